@@ -1,0 +1,1 @@
+// The scripted runner behind quorix-script.

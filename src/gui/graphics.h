@@ -1,0 +1,127 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace quorix::platform {
+struct Framebuffer;
+}
+
+namespace quorix::gui {
+
+// The drawing operations of the old graphics library, on our software screen.
+// Coordinates are screen pixels; drawing goes to the active page, relative to
+// the active viewport and clipped to it when clipping is on.
+
+enum class WriteMode { Copy, Xor };
+enum class LineStyle { Solid, Dotted };
+enum class FillPattern { Solid, CloseDot };  // 1 and 11 of the old library
+enum class TextFont { Default8x8, Small };   // the small font labels desktop icons
+enum class HorizontalJustify { Left, Centre, Right };
+enum class VerticalJustify { Bottom, Centre, Top };
+
+struct Point {
+  int x = 0;
+  int y = 0;
+};
+
+struct ViewPort {
+  int x1 = 0, y1 = 0, x2 = 639, y2 = 349;
+  bool clip = true;
+};
+
+struct FillSettings {
+  FillPattern pattern = FillPattern::Solid;
+  int colour = 15;
+};
+
+struct TextSettings {
+  TextFont font = TextFont::Default8x8;
+  int size = 1;
+  HorizontalJustify horizontal = HorizontalJustify::Left;
+  VerticalJustify vertical = VerticalJustify::Top;
+};
+
+// An image in the library's layout: 16-bit width - 1, 16-bit height - 1 (little
+// endian), then per row the four colour planes one after another, each
+// (width + 7) / 8 bytes with the leftmost pixel in bit 7 (plane 0 = bit 0 of
+// the colour index). Callers rely on this layout (sprite masks work on bytes).
+using Image = std::vector<std::uint8_t>;
+
+class Graphics {
+ public:
+  explicit Graphics(platform::Framebuffer& screen);
+
+  platform::Framebuffer& Screen() { return screen_; }
+  const platform::Framebuffer& Screen() const { return screen_; }
+
+  int MaxX() const { return 639; }
+  int MaxY() const { return 349; }
+  // The aspect ratio of the 640 x 350 mode on a 4:3 monitor, as x : y.
+  void AspectRatio(int& xAspect, int& yAspect) const;
+
+  void SetAllPalette(const std::array<std::uint8_t, 16>& egaValues);
+  void SetPalette(int index, int egaValue);
+  int PaletteEntry(int index) const;
+
+  void SetActivePage(int page);
+  int ActivePage() const { return activePage_; }
+  void ClearDevice();  // the whole active page in colour 0, viewport reset, position (0, 0)
+
+  void SetViewPort(int x1, int y1, int x2, int y2, bool clip);
+  ViewPort GetViewSettings() const { return viewPort_; }
+  void ClearViewPort();  // fills the viewport with the background colour 0, position (0, 0)
+
+  void MoveTo(int x, int y);
+  int GetX() const { return posX_; }
+  int GetY() const { return posY_; }
+  void LineTo(int x, int y);
+  void Line(int x1, int y1, int x2, int y2);
+  void Rectangle(int x1, int y1, int x2, int y2);
+  void Bar(int x1, int y1, int x2, int y2);  // filled with the fill style, no outline
+  void FillPoly(std::span<const Point> points);  // outlined in the colour, filled with the fill style
+  void Ellipse(int x, int y, int startAngle, int endAngle, int xRadius, int yRadius);
+  void FillEllipse(int x, int y, int xRadius, int yRadius);
+  void Circle(int x, int y, int radius);
+  void PutPixel(int x, int y, int colour);
+  int GetPixel(int x, int y) const;
+
+  void SetColor(int colour) { colour_ = colour & 15; }
+  int GetColor() const { return colour_; }
+  int GetBkColor() const { return 0; }
+  void SetFillStyle(FillPattern pattern, int colour);
+  FillSettings GetFillSettings() const { return fill_; }
+  void SetLineStyle(LineStyle style) { lineStyle_ = style; }
+  LineStyle GetLineStyle() const { return lineStyle_; }
+  void SetWriteMode(WriteMode mode) { writeMode_ = mode; }
+  WriteMode GetWriteMode() const { return writeMode_; }
+
+  void SetTextStyle(TextFont font, int size);
+  void SetTextJustify(HorizontalJustify horizontal, VerticalJustify vertical);
+  TextSettings GetTextSettings() const { return text_; }
+  // Texts are bytes of code page 437.
+  void OutText(std::string_view text);  // at the position, which moves past the text
+  void OutTextXY(int x, int y, std::string_view text);
+  int TextWidth(std::string_view text) const;
+  int TextHeight(std::string_view text) const;
+
+  std::size_t ImageSize(int x1, int y1, int x2, int y2) const;
+  Image GetImage(int x1, int y1, int x2, int y2) const;
+  void PutImage(int x, int y, const Image& image);  // copy mode
+
+ private:
+  platform::Framebuffer& screen_;
+  int activePage_ = 0;
+  ViewPort viewPort_{};
+  int posX_ = 0, posY_ = 0;
+  int colour_ = 15;
+  FillSettings fill_{};
+  LineStyle lineStyle_ = LineStyle::Solid;
+  WriteMode writeMode_ = WriteMode::Copy;
+  TextSettings text_{};
+};
+
+}  // namespace quorix::gui

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "gui/graphics.h"
+#include "gui/mouse.h"
+#include "platform/platform.h"
+
+namespace quorix::gui {
+
+// Where a scripted run hears what the user would see: each console row left
+// by a line end, and each message box. Null in the window program.
+class TranscriptSink {
+ public:
+  virtual ~TranscriptSink() = default;
+  virtual void ConsoleRow(std::string_view text) = 0;  // trailing blanks already removed
+  virtual void MessageBoxShown(std::string_view line1, std::string_view line2,
+                               std::string_view line3) = 0;
+};
+
+// What every window and dialogue of the toolkit works with: the screen, the
+// mouse, the platform for keys, tones and waits, and the toolkit's own state.
+struct Toolkit {
+  Toolkit(platform::Platform& platform, Graphics& graphics, Mouse& mouse)
+      : platform(platform), graphics(graphics), mouse(mouse) {}
+
+  platform::Platform& platform;
+  Graphics& graphics;
+  Mouse& mouse;
+
+  std::string lastLine;  // LastLine: the line last accepted with remember, for F1 and F3
+  TranscriptSink* transcript = nullptr;
+
+  // Beep(frequency, milliseconds): sound on, wait, sound off.
+  void Beep(int hertz, int milliseconds) {
+    platform.ToneOn(hertz);
+    platform.Wait(milliseconds);
+    platform.ToneOff();
+  }
+};
+
+}  // namespace quorix::gui

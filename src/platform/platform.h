@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace quorix::platform {
+
+struct Framebuffer;
+
+// Key codes as the old keyboard service gave them: an ordinary key is its
+// character code (Enter 13, Backspace 8, Esc 27, 32..255 code page 437); an
+// extended key is reported as 0, and the next ReadKey returns its scan code.
+namespace key {
+inline constexpr int kEnter = 13;
+inline constexpr int kBackspace = 8;
+inline constexpr int kEsc = 27;
+inline constexpr int kExtended = 0;
+inline constexpr int kScanUp = 72;
+inline constexpr int kScanDown = 80;
+inline constexpr int kScanLeft = 75;
+inline constexpr int kScanRight = 77;
+inline constexpr int kScanF1 = 59;
+inline constexpr int kScanF3 = 61;
+}  // namespace key
+
+struct MouseState {
+  int x = 0;
+  int y = 0;
+  std::uint8_t buttons = 0;  // bit 0 left, bit 1 right
+};
+
+// A graphics cursor: row 0 first, bit 15 the leftmost pixel. A screen pixel is
+// ANDed with the screen mask, then XORed with the cursor mask.
+struct CursorShape {
+  std::array<std::uint16_t, 16> screenMask{};
+  std::array<std::uint16_t, 16> cursorMask{};
+  int hotX = 0;
+  int hotY = 0;
+};
+
+struct HostDateTime {
+  int year = 1992, month = 1, day = 1;
+  int weekday = 0;  // 0 = Sunday .. 6 = Saturday
+  int hour = 0, minute = 0, second = 0, hundredths = 0;
+};
+
+// Everything of the outside world the program uses. No backend type crosses
+// this interface. Every call that polls or waits also lets the backend pump
+// its events and present the attached screen when it changed.
+//
+// Closing: when the user closes the window (or a script is used up), the
+// backend raises CloseRequested; from then on every key read gives Esc and no
+// mouse button is down, so that every dialogue ends and the shell can quit.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // The screen the backend presents; attached once by the program.
+  virtual void AttachScreen(const Framebuffer* screen) = 0;
+
+  virtual bool KeyPressed() = 0;
+  virtual int ReadKey() = 0;  // waits (without spinning) until a key arrives
+
+  virtual bool MousePresent() const = 0;
+  virtual int MouseButtonCount() const = 0;
+  virtual MouseState ReadMouse() = 0;
+  virtual void ShowMouseCursor(bool visible) = 0;
+  virtual void SetMouseRange(int minX, int maxX, int minY, int maxY) = 0;
+  virtual void SetMouseCursor(const CursorShape& shape) = 0;
+
+  virtual void ToneOn(int hertz) = 0;
+  virtual void ToneOff() = 0;
+
+  virtual void Wait(int milliseconds) = 0;
+  virtual HostDateTime Now() = 0;
+
+  // A uniform integer in [0, bound) (0 when bound is 0), and reseeding from the clock.
+  virtual std::uint32_t Random(std::uint32_t bound) = 0;
+  virtual void Reseed() = 0;
+
+  virtual bool CloseRequested() = 0;
+};
+
+}  // namespace quorix::platform

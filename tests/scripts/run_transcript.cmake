@@ -1,0 +1,50 @@
+# Runs one transcript test: SCRIPT (NAME.qs) through RUNNER in DATA_DIR and
+# compares stdout with NAME.out. Optional NAME.args holds extra runner
+# arguments, one per line (e.g. --tones). On a mismatch the actual output is
+# written to NAME.actual beside the expectation, and the first differing line
+# is named.
+string(REGEX REPLACE "\\.qs$" "" base "${SCRIPT}")
+set(args "")
+if(EXISTS "${base}.args")
+  file(STRINGS "${base}.args" args)
+endif()
+execute_process(
+  COMMAND "${RUNNER}" ${args} "${SCRIPT}"
+  WORKING_DIRECTORY "${DATA_DIR}"
+  OUTPUT_VARIABLE actual
+  ERROR_VARIABLE errors
+  RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "quorix-script exited with ${status}\n${errors}")
+endif()
+if(NOT EXISTS "${base}.out")
+  file(WRITE "${base}.actual" "${actual}")
+  message(FATAL_ERROR "no expected transcript ${base}.out; actual output written to ${base}.actual")
+endif()
+file(READ "${base}.out" expected)
+if(NOT actual STREQUAL expected)
+  file(WRITE "${base}.actual" "${actual}")
+  string(REPLACE "\n" ";" expected_lines "${expected}")
+  string(REPLACE "\n" ";" actual_lines "${actual}")
+  list(LENGTH expected_lines ne)
+  list(LENGTH actual_lines na)
+  set(i 0)
+  while(i LESS ne AND i LESS na)
+    list(GET expected_lines ${i} e)
+    list(GET actual_lines ${i} a)
+    if(NOT e STREQUAL a)
+      break()
+    endif()
+    math(EXPR i "${i} + 1")
+  endwhile()
+  math(EXPR line "${i} + 1")
+  set(e "<end>")
+  set(a "<end>")
+  if(i LESS ne)
+    list(GET expected_lines ${i} e)
+  endif()
+  if(i LESS na)
+    list(GET actual_lines ${i} a)
+  endif()
+  message(FATAL_ERROR "transcript differs at line ${line}\n expected: ${e}\n actual:   ${a}\nfull output in ${base}.actual")
+endif()
