@@ -72,6 +72,9 @@ class Platform {
   virtual void ToneOff() = 0;
 
   virtual void Wait(int milliseconds) = 0;
+  // Blocks until a key or a mouse change arrives or the time has passed; the
+  // one way a polling dialogue waits without spinning.
+  virtual void WaitForInput(int milliseconds) = 0;
   virtual HostDateTime Now() = 0;
 
   // A uniform integer in [0, bound) (0 when bound is 0), and reseeding from the clock.

@@ -1,0 +1,26 @@
+// Behaviours whose programs are still to be built. Each one moves to its own
+// file when its program is written; until then running the file does nothing.
+#include "dos/behaviours.h"
+#include "dos/command_args.h"
+
+namespace quorix::dos::behaviour {
+
+void NotSimulated(Lab&, const CommandArgs&, bool) {}
+void NotAProgram(Lab&, const CommandArgs&, bool) {}
+void Attrib(Lab&, const CommandArgs&, bool) {}
+void Sys(Lab&, const CommandArgs&, bool) {}
+void Format(Lab&, const CommandArgs&, bool) {}
+void Counter(Lab&, const CommandArgs&, bool) {}
+void Song(Lab&, const CommandArgs&, bool) {}
+void Uhr(Lab&, const CommandArgs&, bool) {}
+void Rechner(Lab&, const CommandArgs&, bool) {}
+void Spiel(Lab&, const CommandArgs&, bool) {}
+void Selfchk(Lab&, const CommandArgs&, bool) {}
+void Rovevuz(Lab&, const CommandArgs&, bool) {}
+void Zoradode(Lab&, const CommandArgs&, bool) {}
+void Rodizada(Lab&, const CommandArgs&, bool) {}
+void Zirerazu(Lab&, const CommandArgs&, bool) {}
+void Vivirir(Lab&, const CommandArgs&, bool) {}
+void Ruvovara(Lab&, const CommandArgs&, bool) {}
+
+}  // namespace quorix::dos::behaviour

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+
+#include "platform/platform.h"
+#include "platform/random.h"
+
+namespace quorix::platform {
+
+// A run stopped because it went past its bound of virtual time or of polls
+// without progress; the message says which.
+class RunawayError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The platform without a window: a virtual clock (a wait passes at once and
+// advances the clock; every poll advances it by a small step so that polling
+// loops progress), scripted keys and mouse steps consumed in order as the
+// program asks for input, a log of tones, and no sound or window at all.
+//
+// When the queued input is used up and the input source has nothing more,
+// the platform raises CloseRequested; from then on every key read gives Esc
+// and no button is down.
+class HeadlessPlatform : public Platform {
+ public:
+  struct Options {
+    HostDateTime start{1992, 6, 1, 1, 9, 0, 0, 0};  // Monday, 1 June 1992, 09:00:00
+    std::uint64_t seed = 1;
+    std::ostream* toneLog = nullptr;      // "[tone] F Hz D ms" lines when set
+    std::int64_t maxVirtualMs = 48LL * 3600 * 1000;
+    std::int64_t maxPollsWithoutProgress = 5'000'000;
+  };
+
+  HeadlessPlatform();
+  explicit HeadlessPlatform(Options options);
+  ~HeadlessPlatform() override;
+
+  // Scripted input. Keys are consumed by KeyPressed/ReadKey; a mouse step
+  // takes effect only after the program has read the mouse since the step
+  // before; a key queued after mouse steps waits until the last of them has
+  // been seen. A wait lets the time pass with no input.
+  void PushKey(int code);
+  void PushExtendedKey(int scanCode);   // 0, then the scan code
+  void PushText(std::string_view cp437); // each byte as one key
+  void PushMouse(int x, int y, std::uint8_t buttons);
+  void PushWait(int milliseconds);
+  void RequestClose();
+
+  // Asked whenever the program wants input and nothing is queued; it may
+  // queue more and returns false when no more input will ever come.
+  void SetInputSource(std::function<bool()> refill);
+
+  std::int64_t ElapsedMs() const;
+  void SetClock(const HostDateTime& now);  // the host clock jumps; virtual time goes on from there
+  const Framebuffer* AttachedScreen() const;
+  bool MouseCursorVisible() const;
+  MouseState CurrentMouse() const;
+
+  // Platform
+  void AttachScreen(const Framebuffer* screen) override;
+  bool KeyPressed() override;
+  int ReadKey() override;
+  bool MousePresent() const override;
+  int MouseButtonCount() const override;
+  MouseState ReadMouse() override;
+  void ShowMouseCursor(bool visible) override;
+  void SetMouseRange(int minX, int maxX, int minY, int maxY) override;
+  void SetMouseCursor(const CursorShape& shape) override;
+  void ToneOn(int hertz) override;
+  void ToneOff() override;
+  void Wait(int milliseconds) override;
+  void WaitForInput(int milliseconds) override;
+  HostDateTime Now() override;
+  std::uint32_t Random(std::uint32_t bound) override;
+  void Reseed() override;
+  bool CloseRequested() override;
+
+ private:
+  // Implementation detail of the engineer who owns this backend.
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace quorix::platform

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace quorix {
+class Lab;
+}
+
+namespace quorix::shell {
+
+// The whole program on a built lab: start-up (screen, desktop, boot), the
+// main loop until Quit, and shutdown. Returns the exit code (0).
+int RunProgram(Lab& lab);
+
+}  // namespace quorix::shell
