@@ -1,1 +1,20 @@
-int main() { return 0; }
+// The laboratory in a window.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "lab/lab.h"
+#include "platform/sdl/sdl_platform.h"
+#include "shell/program.h"
+
+int main(int argc, char** argv) {
+  try {
+    quorix::platform::SdlPlatform platform;
+    quorix::Lab lab(platform, std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    platform.AttachScreen(&lab.screen);
+    return quorix::shell::RunProgram(lab);
+  } catch (const quorix::platform::WindowUnavailable& error) {
+    std::cerr << "quorix: " << error.what() << " (is a graphical display available?)\n";
+    return 1;
+  }
+}

@@ -5,17 +5,6 @@
 
 namespace quorix::dos::behaviour {
 
-void NotSimulated(Lab&, const CommandArgs&, bool) {}
-void NotAProgram(Lab&, const CommandArgs&, bool) {}
-void Attrib(Lab&, const CommandArgs&, bool) {}
-void Sys(Lab&, const CommandArgs&, bool) {}
-void Format(Lab&, const CommandArgs&, bool) {}
-void Counter(Lab&, const CommandArgs&, bool) {}
-void Song(Lab&, const CommandArgs&, bool) {}
-void Uhr(Lab&, const CommandArgs&, bool) {}
-void Rechner(Lab&, const CommandArgs&, bool) {}
-void Spiel(Lab&, const CommandArgs&, bool) {}
-void Selfchk(Lab&, const CommandArgs&, bool) {}
 void Rovevuz(Lab&, const CommandArgs&, bool) {}
 void Zoradode(Lab&, const CommandArgs&, bool) {}
 void Rodizada(Lab&, const CommandArgs&, bool) {}

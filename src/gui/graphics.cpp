@@ -1,9 +1,577 @@
 #include "gui/graphics.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+#include "gui/small_font.h"
 #include "platform/framebuffer.h"
 
 namespace quorix::gui {
 
-Graphics::Graphics(platform::Framebuffer& screen) : screen_(screen) {}
+namespace {
+
+constexpr int kWidth = platform::Framebuffer::kWidth;
+constexpr int kHeight = platform::Framebuffer::kHeight;
+
+// The old library worked in 16-bit coordinates; keeping ours in that range
+// bounds every drawing loop, whatever a caller passes.
+constexpr int kCoordinateLimit = 32767;
+int Limit(int v) { return std::clamp(v, -kCoordinateLimit, kCoordinateLimit); }
+
+constexpr std::array<std::array<std::uint8_t, 8>, 256> kFont8x8 = {{
+#include "gui/font8x8_cp437.inc"
+}};
+
+// The EGA palette after a mode set: the 16 colours of the text screen.
+constexpr std::array<std::uint8_t, 16> kDefaultPalette = {0,  1,  2,  3,  4,  5,  20, 7,
+                                                          56, 57, 58, 59, 60, 61, 62, 63};
+
+constexpr std::uint16_t kDottedPattern = 0xCCCC;
+constexpr std::array<std::uint8_t, 8> kCloseDotRows = {0x88, 0x00, 0x22, 0x00,
+                                                       0x88, 0x00, 0x22, 0x00};
+
+constexpr int kAspectX = 7750;
+constexpr int kAspectY = 10000;
+
+// One drawing operation on the active page: viewport-relative coordinates,
+// clipping, and one version bump at the end if page 0 changed.
+class Canvas {
+ public:
+  Canvas(platform::Framebuffer& screen, int page, const ViewPort& viewPort)
+      : screen_(screen), page_(page), originX_(viewPort.x1), originY_(viewPort.y1) {
+    if (viewPort.clip) {
+      clipX1_ = viewPort.x1;
+      clipY1_ = viewPort.y1;
+      clipX2_ = viewPort.x2;
+      clipY2_ = viewPort.y2;
+    }
+  }
+  ~Canvas() {
+    if (changed_ && page_ == 0) ++screen_.version;
+  }
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  // Relative coordinates of the clip rectangle, for bounding loops.
+  int Left() const { return clipX1_ - originX_; }
+  int Right() const { return clipX2_ - originX_; }
+  int Top() const { return clipY1_ - originY_; }
+  int Bottom() const { return clipY2_ - originY_; }
+
+  void Plot(int x, int y, int colour, WriteMode mode = WriteMode::Copy) {
+    const int ax = originX_ + x;
+    const int ay = originY_ + y;
+    if (ax < clipX1_ || ax > clipX2_ || ay < clipY1_ || ay > clipY2_) return;
+    std::uint8_t& pixel = screen_.pages[page_][static_cast<std::size_t>(ay) * kWidth + ax];
+    const auto value = static_cast<std::uint8_t>(
+        mode == WriteMode::Xor ? (pixel ^ colour) & 15 : colour & 15);
+    if (pixel != value) {
+      pixel = value;
+      changed_ = true;
+    }
+  }
+
+  // The fill colour of a pixel; patterns are anchored to the screen, so that
+  // neighbouring bars join without a seam.
+  void PlotFill(int x, int y, const FillSettings& fill) {
+    int colour = fill.colour;
+    if (fill.pattern == FillPattern::CloseDot) {
+      const int ax = originX_ + x;
+      const int ay = originY_ + y;
+      if (ax < 0 || ay < 0) return;  // off the screen anyway
+      const bool set = (kCloseDotRows[ay & 7] & (0x80 >> (ax & 7))) != 0;
+      colour = set ? fill.colour : 0;
+    }
+    Plot(x, y, colour);
+  }
+
+  void FillSpan(int x1, int x2, int y, const FillSettings& fill) {
+    if (y < Top() || y > Bottom()) return;
+    for (int x = std::max(x1, Left()); x <= std::min(x2, Right()); ++x) PlotFill(x, y, fill);
+  }
+
+ private:
+  platform::Framebuffer& screen_;
+  int page_;
+  int originX_, originY_;
+  int clipX1_ = 0, clipY1_ = 0, clipX2_ = kWidth - 1, clipY2_ = kHeight - 1;
+  bool changed_ = false;
+};
+
+// Outlines are gathered first and each pixel drawn once, so that an XOR
+// outline whose pieces meet (rectangle corners, polygon vertices) still
+// erases itself when drawn again.
+using PixelList = std::vector<Point>;
+
+void AddLine(PixelList& pixels, int x1, int y1, int x2, int y2, LineStyle style) {
+  const int dx = std::abs(x2 - x1);
+  const int dy = -std::abs(y2 - y1);
+  const int sx = x1 < x2 ? 1 : -1;
+  const int sy = y1 < y2 ? 1 : -1;
+  int error = dx + dy;
+  int x = x1, y = y1;
+  for (int step = 0;; ++step) {
+    const bool on = style == LineStyle::Solid || ((kDottedPattern >> (15 - step % 16)) & 1) != 0;
+    if (on) pixels.push_back({x, y});
+    if (x == x2 && y == y2) break;
+    const int e2 = 2 * error;
+    if (e2 >= dy) {
+      error += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      error += dx;
+      y += sy;
+    }
+  }
+}
+
+void AddPolygonOutline(PixelList& pixels, std::span<const Point> points, LineStyle style) {
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const Point& a = points[i];
+    const Point& b = points[(i + 1) % points.size()];
+    AddLine(pixels, Limit(a.x), Limit(a.y), Limit(b.x), Limit(b.y), style);
+  }
+}
+
+void PlotOnce(Canvas& canvas, PixelList& pixels, int colour, WriteMode mode) {
+  std::sort(pixels.begin(), pixels.end(),
+            [](const Point& a, const Point& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+  auto same = [](const Point& a, const Point& b) { return a.x == b.x && a.y == b.y; };
+  pixels.erase(std::unique(pixels.begin(), pixels.end(), same), pixels.end());
+  for (const Point& p : pixels) canvas.Plot(p.x, p.y, colour, mode);
+}
+
+// The boundary of an axis-parallel ellipse, relative to its centre, by the
+// midpoint method (each quadrant point reflected into the other three).
+PixelList EllipseBoundary(int rx, int ry) {
+  PixelList pixels;
+  rx = std::abs(rx);
+  ry = std::abs(ry);
+  if (rx == 0 || ry == 0) {
+    AddLine(pixels, -rx, -ry, rx, ry, LineStyle::Solid);
+    return pixels;
+  }
+  auto mirror = [&pixels](int x, int y) {
+    pixels.push_back({x, y});
+    pixels.push_back({-x, y});
+    pixels.push_back({x, -y});
+    pixels.push_back({-x, -y});
+  };
+  const double rx2 = static_cast<double>(rx) * rx;
+  const double ry2 = static_cast<double>(ry) * ry;
+  int x = 0, y = ry;
+  double d = ry2 - rx2 * ry + rx2 / 4;
+  while (ry2 * x < rx2 * y) {
+    mirror(x, y);
+    ++x;
+    if (d < 0) {
+      d += ry2 * (2 * x + 1);
+    } else {
+      --y;
+      d += ry2 * (2 * x + 1) - rx2 * 2 * y;
+    }
+  }
+  d = ry2 * (x + 0.5) * (x + 0.5) + rx2 * (y - 1.0) * (y - 1.0) - rx2 * ry2;
+  while (y >= 0) {
+    mirror(x, y);
+    --y;
+    if (d > 0) {
+      d += rx2 * (1 - 2 * y);
+    } else {
+      ++x;
+      d += ry2 * 2 * x + rx2 * (1 - 2 * y);
+    }
+  }
+  return pixels;
+}
+
+// The point of an ellipse at an angle in degrees, counter-clockwise from
+// 3 o'clock (screen y grows downwards).
+Point EllipsePoint(int rx, int ry, int degrees) {
+  const double a = degrees * std::numbers::pi / 180.0;
+  return {static_cast<int>(std::lround(rx * std::cos(a))),
+          static_cast<int>(-std::lround(ry * std::sin(a)))};
+}
+
+struct ArcRange {
+  bool full = false;
+  int start = 0;  // 0..359
+  int sweep = 0;  // 0..359 degrees counter-clockwise from start
+};
+
+ArcRange MakeArc(int startAngle, int endAngle) {
+  ArcRange arc;
+  arc.start = ((startAngle % 360) + 360) % 360;
+  arc.sweep = (((endAngle - startAngle) % 360) + 360) % 360;
+  arc.full = arc.sweep == 0 && startAngle != endAngle;
+  return arc;
+}
+
+bool OnArc(const ArcRange& arc, int rx, int ry, const Point& p) {
+  if (arc.full) return true;
+  // The angle of the ellipse's parameter, not of the ray: (rx cos a, -ry sin a).
+  double a = std::atan2(-static_cast<double>(p.y) * std::max(rx, 1),
+                        static_cast<double>(p.x) * std::max(ry, 1)) *
+             180.0 / std::numbers::pi;
+  double from = a - arc.start;
+  while (from < 0) from += 360;
+  while (from >= 360) from -= 360;
+  return from <= arc.sweep;
+}
+
+// The 8 x 8 font grows by whole pixels per size step; the small font's size 4
+// is one pixel per dot, size 8 two, and so on.
+int TextScale(const TextSettings& text) {
+  if (text.font == TextFont::Small) return std::max(1, text.size / 4);
+  return std::max(1, text.size);
+}
+
+int BaselineRow(TextFont font) { return font == TextFont::Small ? kSmallBaselineRow : 6; }
+
+}  // namespace
+
+Graphics::Graphics(platform::Framebuffer& screen) : screen_(screen) {
+  SetAllPalette(kDefaultPalette);
+}
+
+void Graphics::AspectRatio(int& xAspect, int& yAspect) const {
+  xAspect = kAspectX;
+  yAspect = kAspectY;
+}
+
+void Graphics::SetAllPalette(const std::array<std::uint8_t, 16>& egaValues) {
+  bool changed = false;
+  for (std::size_t i = 0; i < egaValues.size(); ++i) {
+    const auto value = static_cast<std::uint8_t>(egaValues[i] & 0x3F);
+    changed = changed || screen_.palette[i] != value;
+    screen_.palette[i] = value;
+  }
+  if (changed) ++screen_.version;
+}
+
+void Graphics::SetPalette(int index, int egaValue) {
+  if (index < 0 || index > 15) return;
+  const auto value = static_cast<std::uint8_t>(egaValue & 0x3F);
+  if (screen_.palette[index] == value) return;
+  screen_.palette[index] = value;
+  ++screen_.version;
+}
+
+int Graphics::PaletteEntry(int index) const {
+  if (index < 0 || index > 15) return 0;
+  return screen_.palette[index];
+}
+
+void Graphics::SetActivePage(int page) {
+  if (page >= 0 && page < platform::Framebuffer::kPages) activePage_ = page;
+}
+
+void Graphics::ClearDevice() {
+  viewPort_ = ViewPort{};
+  {
+    Canvas canvas(screen_, activePage_, viewPort_);
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) canvas.Plot(x, y, 0);
+    }
+  }
+  posX_ = posY_ = 0;
+}
+
+void Graphics::SetViewPort(int x1, int y1, int x2, int y2, bool clip) {
+  // A viewport that is not on the screen is refused, as the old library did.
+  if (x1 < 0 || y1 < 0 || x2 > MaxX() || y2 > MaxY() || x1 > x2 || y1 > y2) return;
+  viewPort_ = ViewPort{x1, y1, x2, y2, clip};
+  posX_ = posY_ = 0;
+}
+
+void Graphics::ClearViewPort() {
+  {
+    Canvas canvas(screen_, activePage_, ViewPort{viewPort_.x1, viewPort_.y1, viewPort_.x2,
+                                                 viewPort_.y2, true});
+    const FillSettings background{FillPattern::Solid, 0};
+    for (int y = 0; y <= viewPort_.y2 - viewPort_.y1; ++y) {
+      canvas.FillSpan(0, viewPort_.x2 - viewPort_.x1, y, background);
+    }
+  }
+  posX_ = posY_ = 0;
+}
+
+void Graphics::MoveTo(int x, int y) {
+  posX_ = Limit(x);
+  posY_ = Limit(y);
+}
+
+void Graphics::LineTo(int x, int y) {
+  Line(posX_, posY_, x, y);
+  MoveTo(x, y);
+}
+
+void Graphics::Line(int x1, int y1, int x2, int y2) {
+  Canvas canvas(screen_, activePage_, viewPort_);
+  PixelList pixels;
+  AddLine(pixels, Limit(x1), Limit(y1), Limit(x2), Limit(y2), lineStyle_);
+  PlotOnce(canvas, pixels, colour_, writeMode_);
+}
+
+void Graphics::Rectangle(int x1, int y1, int x2, int y2) {
+  const std::array<Point, 4> corners = {Point{x1, y1}, Point{x2, y1}, Point{x2, y2}, Point{x1, y2}};
+  Canvas canvas(screen_, activePage_, viewPort_);
+  PixelList pixels;
+  AddPolygonOutline(pixels, corners, lineStyle_);
+  PlotOnce(canvas, pixels, colour_, writeMode_);
+}
+
+void Graphics::Bar(int x1, int y1, int x2, int y2) {
+  x1 = Limit(x1), y1 = Limit(y1), x2 = Limit(x2), y2 = Limit(y2);
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  Canvas canvas(screen_, activePage_, viewPort_);
+  for (int y = std::max(y1, canvas.Top()); y <= std::min(y2, canvas.Bottom()); ++y) {
+    canvas.FillSpan(x1, x2, y, fill_);
+  }
+}
+
+void Graphics::FillPoly(std::span<const Point> points) {
+  if (points.empty()) return;
+  Canvas canvas(screen_, activePage_, viewPort_);
+  // Even-odd rule, sampled at the pixel rows; an edge counts for the rows
+  // from its upper end up to, not including, its lower end, so that a vertex
+  // between two edges is crossed once.
+  int top = kCoordinateLimit, bottom = -kCoordinateLimit;
+  for (const Point& p : points) {
+    top = std::min(top, Limit(p.y));
+    bottom = std::max(bottom, Limit(p.y));
+  }
+  std::vector<double> crossings;
+  for (int y = std::max(top, canvas.Top()); y <= std::min(bottom, canvas.Bottom()); ++y) {
+    crossings.clear();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const Point a{Limit(points[i].x), Limit(points[i].y)};
+      const Point& next = points[(i + 1) % points.size()];
+      const Point b{Limit(next.x), Limit(next.y)};
+      if (a.y == b.y) continue;
+      if (y < std::min(a.y, b.y) || y >= std::max(a.y, b.y)) continue;
+      crossings.push_back(a.x + static_cast<double>(y - a.y) * (b.x - a.x) / (b.y - a.y));
+    }
+    std::sort(crossings.begin(), crossings.end());
+    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+      canvas.FillSpan(static_cast<int>(std::ceil(crossings[i])),
+                      static_cast<int>(std::floor(crossings[i + 1])), y, fill_);
+    }
+  }
+  PixelList outline;
+  AddPolygonOutline(outline, points, lineStyle_);
+  PlotOnce(canvas, outline, colour_, writeMode_);
+}
+
+void Graphics::Ellipse(int x, int y, int startAngle, int endAngle, int xRadius, int yRadius) {
+  x = Limit(x), y = Limit(y);
+  xRadius = std::abs(Limit(xRadius)), yRadius = std::abs(Limit(yRadius));
+  const ArcRange arc = MakeArc(startAngle, endAngle);
+  PixelList pixels;
+  for (const Point& p : EllipseBoundary(xRadius, yRadius)) {
+    if (OnArc(arc, xRadius, yRadius, p)) pixels.push_back({x + p.x, y + p.y});
+  }
+  if (!arc.full) {
+    // The ends lie exactly at the angles, whatever the boundary's rounding.
+    for (int angle : {startAngle, endAngle}) {
+      const Point end = EllipsePoint(xRadius, yRadius, angle);
+      pixels.push_back({x + end.x, y + end.y});
+    }
+  }
+  // Arcs are always drawn solid, whatever the line style.
+  Canvas canvas(screen_, activePage_, viewPort_);
+  PlotOnce(canvas, pixels, colour_, writeMode_);
+}
+
+void Graphics::FillEllipse(int x, int y, int xRadius, int yRadius) {
+  x = Limit(x), y = Limit(y);
+  xRadius = std::abs(Limit(xRadius)), yRadius = std::abs(Limit(yRadius));
+  {
+    // The inside spans each row between the outline's own pixels, so that
+    // fill and outline meet without gaps.
+    const PixelList boundary = EllipseBoundary(xRadius, yRadius);
+    std::vector<int> left(static_cast<std::size_t>(2 * yRadius + 1), kCoordinateLimit);
+    std::vector<int> right(left.size(), -kCoordinateLimit);
+    for (const Point& p : boundary) {
+      const auto row = static_cast<std::size_t>(p.y + yRadius);
+      left[row] = std::min(left[row], p.x);
+      right[row] = std::max(right[row], p.x);
+    }
+    Canvas canvas(screen_, activePage_, viewPort_);
+    for (std::size_t row = 0; row < left.size(); ++row) {
+      canvas.FillSpan(x + left[row], x + right[row], y + static_cast<int>(row) - yRadius, fill_);
+    }
+  }
+  Ellipse(x, y, 0, 360, xRadius, yRadius);
+}
+
+void Graphics::Circle(int x, int y, int radius) {
+  // Corrected by the aspect ratio, so that the circle looks round on the monitor.
+  const int yRadius = static_cast<int>(std::lround(static_cast<double>(Limit(radius)) * kAspectX / kAspectY));
+  Ellipse(x, y, 0, 360, radius, yRadius);
+}
+
+void Graphics::PutPixel(int x, int y, int colour) {
+  Canvas canvas(screen_, activePage_, viewPort_);
+  canvas.Plot(Limit(x), Limit(y), colour);
+}
+
+int Graphics::GetPixel(int x, int y) const {
+  const long ax = static_cast<long>(viewPort_.x1) + x;
+  const long ay = static_cast<long>(viewPort_.y1) + y;
+  if (ax < 0 || ax >= kWidth || ay < 0 || ay >= kHeight) return 0;
+  return screen_.Pixel(static_cast<int>(ax), static_cast<int>(ay), activePage_);
+}
+
+void Graphics::SetFillStyle(FillPattern pattern, int colour) { fill_ = FillSettings{pattern, colour & 15}; }
+
+void Graphics::SetTextStyle(TextFont font, int size) {
+  text_.font = font;
+  text_.size = std::clamp(size, 1, 40);
+}
+
+void Graphics::SetTextJustify(HorizontalJustify horizontal, VerticalJustify vertical) {
+  text_.horizontal = horizontal;
+  text_.vertical = vertical;
+}
+
+void Graphics::OutText(std::string_view text) {
+  OutTextXY(posX_, posY_, text);
+  if (text_.horizontal == HorizontalJustify::Left) MoveTo(posX_ + TextWidth(text), posY_);
+}
+
+void Graphics::OutTextXY(int x, int y, std::string_view text) {
+  if (text.empty()) return;
+  const int scale = TextScale(text_);
+  const int width = TextWidth(text);
+  const int height = TextHeight(text);
+  int left = Limit(x);
+  int top = Limit(y);
+  switch (text_.horizontal) {
+    case HorizontalJustify::Left: break;
+    case HorizontalJustify::Centre: left -= width / 2; break;
+    case HorizontalJustify::Right: left -= width - 1; break;
+  }
+  switch (text_.vertical) {
+    case VerticalJustify::Top: break;
+    case VerticalJustify::Centre: top -= height / 2; break;
+    // The text stands on y: its capitals end on that row, descenders hang below.
+    case VerticalJustify::Bottom: top -= (BaselineRow(text_.font) + 1) * scale - 1; break;
+  }
+
+  Canvas canvas(screen_, activePage_, viewPort_);
+  auto drawRows = [&](const std::uint8_t* rows, int rowCount, int glyphLeft) {
+    for (int row = 0; row < rowCount; ++row) {
+      for (int column = 0; column < 8; ++column) {
+        if ((rows[row] & (0x80 >> column)) == 0) continue;
+        for (int dy = 0; dy < scale; ++dy) {
+          for (int dx = 0; dx < scale; ++dx) {
+            canvas.Plot(glyphLeft + column * scale + dx, top + row * scale + dy, colour_);
+          }
+        }
+      }
+    }
+  };
+  int glyphLeft = left;
+  for (char ch : text) {
+    const auto code = static_cast<unsigned char>(ch);
+    if (glyphLeft > canvas.Right()) break;
+    if (text_.font == TextFont::Small) {
+      const SmallGlyph& glyph = SmallFontGlyph(code);
+      drawRows(glyph.rows.data(), kSmallCellHeight, glyphLeft);
+      glyphLeft += (glyph.width + 1) * scale;
+    } else {
+      drawRows(kFont8x8[code].data(), 8, glyphLeft);
+      glyphLeft += 8 * scale;
+    }
+  }
+}
+
+int Graphics::TextWidth(std::string_view text) const {
+  const int scale = TextScale(text_);
+  if (text_.font == TextFont::Default8x8) return static_cast<int>(text.size()) * 8 * scale;
+  // The ink from the first glyph's left edge to the last one's right edge.
+  int width = 0;
+  for (char ch : text) width += SmallFontGlyph(static_cast<unsigned char>(ch)).width + 1;
+  return text.empty() ? 0 : (width - 1) * scale;
+}
+
+int Graphics::TextHeight(std::string_view) const {
+  const int scale = TextScale(text_);
+  return (text_.font == TextFont::Small ? kSmallCellHeight : 8) * scale;
+}
+
+namespace {
+
+struct ImageRect {
+  int left, top, width, height;
+};
+
+ImageRect NormaliseRect(int x1, int y1, int x2, int y2) {
+  x1 = Limit(x1), y1 = Limit(y1), x2 = Limit(x2), y2 = Limit(y2);
+  return {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1};
+}
+
+std::size_t PlaneBytes(int width) { return static_cast<std::size_t>(width + 7) / 8; }
+
+// The last two bytes of an image record are unused, as in the old library.
+std::size_t ImageBytes(int width, int height) {
+  return 4 * PlaneBytes(width) * static_cast<std::size_t>(height) + 6;
+}
+
+}  // namespace
+
+std::size_t Graphics::ImageSize(int x1, int y1, int x2, int y2) const {
+  const ImageRect r = NormaliseRect(x1, y1, x2, y2);
+  return ImageBytes(r.width, r.height);
+}
+
+Image Graphics::GetImage(int x1, int y1, int x2, int y2) const {
+  const ImageRect r = NormaliseRect(x1, y1, x2, y2);
+  Image image(ImageBytes(r.width, r.height), 0);
+  image[0] = static_cast<std::uint8_t>((r.width - 1) & 0xFF);
+  image[1] = static_cast<std::uint8_t>((r.width - 1) >> 8);
+  image[2] = static_cast<std::uint8_t>((r.height - 1) & 0xFF);
+  image[3] = static_cast<std::uint8_t>((r.height - 1) >> 8);
+  const std::size_t planeBytes = PlaneBytes(r.width);
+  for (int row = 0; row < r.height; ++row) {
+    std::uint8_t* rowStart = image.data() + 4 + static_cast<std::size_t>(row) * 4 * planeBytes;
+    for (int column = 0; column < r.width; ++column) {
+      const int colour = GetPixel(r.left + column, r.top + row);
+      const auto bit = static_cast<std::uint8_t>(0x80 >> (column & 7));
+      for (int plane = 0; plane < 4; ++plane) {
+        if ((colour >> plane) & 1) rowStart[plane * planeBytes + column / 8] |= bit;
+      }
+    }
+  }
+  return image;
+}
+
+void Graphics::PutImage(int x, int y, const Image& image) {
+  if (image.size() < 4) return;
+  const int width = (image[0] | (image[1] << 8)) + 1;
+  const int height = (image[2] | (image[3] << 8)) + 1;
+  const std::size_t planeBytes = PlaneBytes(width);
+  // A short buffer is not an image of that size; drawing it would read past its end.
+  if (image.size() < 4 + 4 * planeBytes * static_cast<std::size_t>(height)) return;
+  x = Limit(x), y = Limit(y);
+  Canvas canvas(screen_, activePage_, viewPort_);
+  for (int row = 0; row < height; ++row) {
+    if (y + row < canvas.Top() || y + row > canvas.Bottom()) continue;
+    const std::uint8_t* rowStart = image.data() + 4 + static_cast<std::size_t>(row) * 4 * planeBytes;
+    for (int column = 0; column < width; ++column) {
+      const auto bit = static_cast<std::uint8_t>(0x80 >> (column & 7));
+      int colour = 0;
+      for (int plane = 0; plane < 4; ++plane) {
+        if (rowStart[plane * planeBytes + column / 8] & bit) colour |= 1 << plane;
+      }
+      canvas.Plot(x + column, y + row, colour);
+    }
+  }
+}
 
 }  // namespace quorix::gui

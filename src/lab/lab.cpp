@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "dos/dos.h"
+#include "dos/preset.h"
 #include "fsys/file_system.h"
 #include "memory/memory.h"
 #include "shell/console.h"
@@ -20,11 +21,13 @@ Lab::Lab(platform::Platform& platform, std::vector<std::string> arguments)
       toolkit(platform, graphics, mouse) {
   console_ = std::make_unique<shell::Console>(*this);
   desktop_ = std::make_unique<shell::Desktop>(*this);
-  notify_ = &silent_;  // until the desktop answers
+  notify_ = desktop_.get();
   memory_ = std::make_unique<memory::Memory>(*this);
   virus_ = std::make_unique<virus::Engine>(*this);
   guards_ = std::make_unique<tools::Guards>(*this);
   fs_ = std::make_unique<fsys::FileSystem>(*this);
+  dos::BuildMachine(*this);
+  dos::FillMachine(*this);
   dos_ = std::make_unique<dos::Dos>(*this);
 }
 

@@ -63,6 +63,8 @@ class Lab {
   shell::Console& console() { return *console_; }
   shell::Desktop& desktop() { return *desktop_; }
   Notifications& notify() { return *notify_; }
+  // Lets a test listen to the notifications instead of the desktop.
+  void ListenToNotifications(Notifications& listener) { notify_ = &listener; }
   fsys::FileSystem& fs() { return *fs_; }
   memory::Memory& memory() { return *memory_; }
   virus::Engine& virus() { return *virus_; }
@@ -72,7 +74,6 @@ class Lab {
  private:
   std::unique_ptr<shell::Console> console_;
   std::unique_ptr<shell::Desktop> desktop_;
-  Notifications silent_;
   Notifications* notify_ = nullptr;
   std::unique_ptr<memory::Memory> memory_;
   std::unique_ptr<virus::Engine> virus_;

@@ -1,1 +1,203 @@
-// The headless backend (virtual clock, scripted input, tone log).
+// The headless backend: a virtual clock, scripted input and a tone log.
+#include "platform/headless/headless_platform.h"
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <utility>
+
+#include "platform/headless/scripted_input.h"
+#include "platform/headless/virtual_clock.h"
+
+namespace quorix::platform {
+namespace {
+
+// How far a look at the keyboard or the mouse that finds nothing new moves
+// the clock, so that a polling loop that never waits still lets time pass.
+constexpr std::int64_t kPollMs = 1;
+
+}  // namespace
+
+struct HeadlessPlatform::State {
+  explicit State(const Options& o) : options(o), random(o.seed), clock(o.start), input(clock) {}
+
+  Options options;
+  RandomSource random;
+  VirtualClock clock;
+  ScriptedInput input;
+
+  std::int64_t pollsWithoutProgress = 0;
+  std::uint64_t progressSeen = 0;
+
+  bool cursorVisible = false;
+  CursorShape cursor;
+  const Framebuffer* screen = nullptr;
+
+  bool toneOn = false;
+  int toneHertz = 0;
+  std::int64_t toneStartMs = 0;
+
+  void Advance(std::int64_t ms) {
+    if (ms <= 0) return;
+    clock.Advance(ms);
+    if (clock.ElapsedMs() > options.maxVirtualMs) {
+      throw RunawayError("runaway: the run went past its bound of " +
+                         std::to_string(options.maxVirtualMs) + " ms of virtual time" + Hint());
+    }
+  }
+
+  // Every input call counts as a poll; taking scripted input resets the
+  // count. After the close nothing counts as progress, so a program that
+  // ignores the endless Esc still meets the bound.
+  void BeginCall(ScriptedInput::Asking asking) {
+    input.BeginCall(asking);
+    if (input.Progress() != progressSeen && !input.Closed()) {
+      progressSeen = input.Progress();
+      pollsWithoutProgress = 0;
+    }
+    if (++pollsWithoutProgress > options.maxPollsWithoutProgress) {
+      throw RunawayError("runaway: " + std::to_string(options.maxPollsWithoutProgress) +
+                         " polls of the keyboard and mouse passed without the program taking any input" +
+                         Hint());
+    }
+  }
+
+  std::string Hint() const {
+    if (input.FrontIsMouse()) return " (it does not read the mouse steps queued before the next key)";
+    if (input.Closed()) return " (after the input was used up)";
+    return "";
+  }
+
+  void EndTone() {
+    if (!toneOn) return;
+    toneOn = false;
+    if (options.toneLog != nullptr) {
+      *options.toneLog << "[tone] " << toneHertz << " Hz " << (clock.ElapsedMs() - toneStartMs)
+                       << " ms\n";
+    }
+  }
+};
+
+HeadlessPlatform::HeadlessPlatform() : HeadlessPlatform(Options{}) {}
+
+HeadlessPlatform::HeadlessPlatform(Options options) : state_(std::make_unique<State>(options)) {}
+
+// A tone still sounding at the end is logged with the time it sounded.
+HeadlessPlatform::~HeadlessPlatform() { state_->EndTone(); }
+
+void HeadlessPlatform::PushKey(int code) { state_->input.PushKey(code); }
+
+void HeadlessPlatform::PushExtendedKey(int scanCode) {
+  PushKey(key::kExtended);
+  PushKey(scanCode);
+}
+
+void HeadlessPlatform::PushText(std::string_view cp437) {
+  for (const char c : cp437) PushKey(static_cast<std::uint8_t>(c));
+}
+
+void HeadlessPlatform::PushMouse(int x, int y, std::uint8_t buttons) {
+  state_->input.PushMouse(MouseState{x, y, buttons});
+}
+
+void HeadlessPlatform::PushWait(int milliseconds) { state_->input.PushWait(milliseconds); }
+
+void HeadlessPlatform::RequestClose() { state_->input.PushClose(); }
+
+void HeadlessPlatform::SetInputSource(std::function<bool()> refill) {
+  state_->input.SetSource(std::move(refill));
+}
+
+std::int64_t HeadlessPlatform::ElapsedMs() const { return state_->clock.ElapsedMs(); }
+
+void HeadlessPlatform::SetClock(const HostDateTime& now) { state_->clock.Set(now); }
+
+const Framebuffer* HeadlessPlatform::AttachedScreen() const { return state_->screen; }
+
+bool HeadlessPlatform::MouseCursorVisible() const { return state_->cursorVisible; }
+
+MouseState HeadlessPlatform::CurrentMouse() const { return state_->input.CurrentMouse(); }
+
+void HeadlessPlatform::AttachScreen(const Framebuffer* screen) { state_->screen = screen; }
+
+bool HeadlessPlatform::KeyPressed() {
+  State& s = *state_;
+  s.BeginCall(ScriptedInput::Asking::Look);
+  s.input.NoteWaited();
+  if (s.input.Closed() || s.input.KeyReady()) return true;
+  s.Advance(kPollMs);
+  return false;
+}
+
+int HeadlessPlatform::ReadKey() {
+  State& s = *state_;
+  while (true) {
+    s.BeginCall(ScriptedInput::Asking::Wait);
+    s.input.NoteWaited();
+    if (s.input.Closed()) return key::kEsc;
+    if (s.input.KeyReady()) return s.input.TakeKey();
+    if (s.input.FrontIsMouse()) {
+      throw RunawayError(
+          "runaway: the program waits for a key, but mouse steps it never reads are queued before it");
+    }
+    s.Advance(s.input.WaitLeftMs());
+  }
+}
+
+bool HeadlessPlatform::MousePresent() const { return true; }
+
+int HeadlessPlatform::MouseButtonCount() const { return 2; }
+
+MouseState HeadlessPlatform::ReadMouse() {
+  State& s = *state_;
+  s.BeginCall(ScriptedInput::Asking::Look);
+  const bool stepDue = s.input.MouseStepDue();
+  const MouseState state = s.input.ReadMouse();
+  if (!stepDue) s.Advance(kPollMs);
+  return state;
+}
+
+void HeadlessPlatform::ShowMouseCursor(bool visible) { state_->cursorVisible = visible; }
+
+void HeadlessPlatform::SetMouseRange(int minX, int maxX, int minY, int maxY) {
+  state_->input.SetMouseRange(minX, maxX, minY, maxY);
+}
+
+void HeadlessPlatform::SetMouseCursor(const CursorShape& shape) { state_->cursor = shape; }
+
+void HeadlessPlatform::ToneOn(int hertz) {
+  State& s = *state_;
+  s.EndTone();
+  s.toneOn = true;
+  s.toneHertz = hertz;
+  s.toneStartMs = s.clock.ElapsedMs();
+}
+
+void HeadlessPlatform::ToneOff() { state_->EndTone(); }
+
+void HeadlessPlatform::Wait(int milliseconds) {
+  state_->input.NoteWaited();
+  state_->Advance(milliseconds);
+}
+
+void HeadlessPlatform::WaitForInput(int milliseconds) {
+  State& s = *state_;
+  s.BeginCall(ScriptedInput::Asking::Wait);
+  s.input.NoteWaited();
+  if (s.input.Closed() || s.input.KeyReady() || s.input.MouseStepDue()) return;
+  std::int64_t ms = std::max(milliseconds, 0);
+  if (s.input.WaitLeftMs() > 0) ms = std::min(ms, s.input.WaitLeftMs());
+  s.Advance(ms);
+}
+
+HostDateTime HeadlessPlatform::Now() { return state_->clock.Now(); }
+
+std::uint32_t HeadlessPlatform::Random(std::uint32_t bound) { return state_->random.Below(bound); }
+
+void HeadlessPlatform::Reseed() {
+  state_->random.Seed(static_cast<std::uint64_t>(state_->clock.EpochMs()));
+}
+
+bool HeadlessPlatform::CloseRequested() { return state_->input.Closed(); }
+
+}  // namespace quorix::platform

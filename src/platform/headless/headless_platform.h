@@ -44,8 +44,11 @@ class HeadlessPlatform : public Platform {
 
   // Scripted input. Keys are consumed by KeyPressed/ReadKey; a mouse step
   // takes effect only after the program has read the mouse since the step
-  // before; a key queued after mouse steps waits until the last of them has
-  // been seen. A wait lets the time pass with no input.
+  // before (and then waited or looked at the keyboard, so that the several
+  // reads of one check all see the same step); a key queued after mouse steps
+  // waits until the last of them has been seen. A wait lets the time pass
+  // with no input. RequestClose raises CloseRequested once the input queued
+  // before it is used up.
   void PushKey(int code);
   void PushExtendedKey(int scanCode);   // 0, then the scan code
   void PushText(std::string_view cp437); // each byte as one key

@@ -1,1 +1,396 @@
 // The SDL2 backend.
+#include "platform/sdl/sdl_platform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <deque>
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/framebuffer.h"
+#include "platform/random.h"
+#include "platform/sdl/frame_composer.h"
+#include "platform/sdl/key_translation.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/speaker.h"
+
+namespace quorix::platform {
+namespace {
+
+constexpr int kInitialWidth = 960;
+constexpr int kInitialHeight = 720;
+// Between two polls that do not block, a changed screen is shown at most this
+// often, so that a program drawing much between polls is not slowed down.
+constexpr Uint64 kPollPresentIntervalMs = 15;
+
+constexpr std::uint8_t kLeft = 1;
+constexpr std::uint8_t kRight = 2;
+
+std::uint64_t ClockSeed() {
+  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+std::uint8_t ButtonBit(Uint8 sdlButton) {
+  if (sdlButton == SDL_BUTTON_LEFT) return kLeft;
+  if (sdlButton == SDL_BUTTON_RIGHT) return kRight;
+  return 0;
+}
+
+enum class Blocking { No, Yes };
+
+}  // namespace
+
+struct SdlPlatform::State {
+  State() : random(ClockSeed()) {}
+  ~State() {
+    speaker.reset();
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (window != nullptr) SDL_DestroyWindow(window);
+    if (videoStarted) SDL_Quit();
+  }
+
+  bool videoStarted = false;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  std::unique_ptr<Speaker> speaker;
+  RandomSource random;
+
+  const Framebuffer* screen = nullptr;
+  std::deque<int> keys;
+  bool closed = false;
+
+  // The mouse as the program sees it. A press is shown to at least one
+  // ReadMouse even when its release arrived in the same batch of events (a
+  // quick click), or the polling program would never see it.
+  MouseState mouse{Framebuffer::kWidth / 2, Framebuffer::kHeight / 2, 0};
+  std::uint8_t unseenPress = 0;
+  std::uint8_t deferredRelease = 0;
+  bool mouseChanged = false;  // since the last ReadMouse or WaitForInput
+  bool pointerKnown = false;
+  int pointerX = 0, pointerY = 0;  // window coordinates of the host pointer
+  int minX = 0, maxX = Framebuffer::kWidth - 1, minY = 0, maxY = Framebuffer::kHeight - 1;
+
+  CursorShape cursor;
+  bool cursorVisible = false;
+
+  // What the window shows now.
+  bool windowDirty = true;
+  bool cursorDirty = true;
+  std::uint64_t shownVersion = 0;
+  Uint64 lastPresent = 0;
+
+  Letterbox Box() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    return Letterbox::Fit(w, h);
+  }
+
+  void PlaceMouse() {
+    int x = mouse.x, y = mouse.y;
+    if (pointerKnown) {
+      Letterbox box = Box();
+      x = box.ScreenX(pointerX);
+      y = box.ScreenY(pointerY);
+    }
+    x = std::clamp(x, minX, maxX);
+    y = std::clamp(y, minY, maxY);
+    if (x != mouse.x || y != mouse.y) {
+      mouse.x = x;
+      mouse.y = y;
+      mouseChanged = true;
+      if (cursorVisible) cursorDirty = true;
+    }
+  }
+
+  void PointerAt(int windowX, int windowY) {
+    pointerKnown = true;
+    pointerX = windowX;
+    pointerY = windowY;
+    PlaceMouse();
+  }
+
+  void Press(std::uint8_t bit) {
+    if (bit == 0) return;
+    mouse.buttons |= bit;
+    unseenPress |= bit;
+    deferredRelease &= static_cast<std::uint8_t>(~bit);
+    mouseChanged = true;
+  }
+
+  void Release(std::uint8_t bit) {
+    if (bit == 0) return;
+    if (unseenPress & bit) {
+      deferredRelease |= bit;
+    } else {
+      mouse.buttons &= static_cast<std::uint8_t>(~bit);
+    }
+    mouseChanged = true;
+  }
+
+  void ToggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    windowDirty = true;
+  }
+
+  void Handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        closed = true;
+        break;
+      case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_CLOSE:
+            closed = true;
+            break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // The picture moved under the pointer.
+            if (pointerKnown) PlaceMouse();
+            windowDirty = true;
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+            windowDirty = true;
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_KEYDOWN: {
+        const SDL_Keysym& sym = event.key.keysym;
+        const bool enter = sym.sym == SDLK_RETURN || sym.sym == SDLK_KP_ENTER;
+        if (enter && (sym.mod & KMOD_ALT)) {
+          if (event.key.repeat == 0) ToggleFullScreen();
+          break;
+        }
+        for (int code : TranslateKeyDown(sym.sym, sym.mod)) keys.push_back(code);
+        break;
+      }
+      case SDL_TEXTINPUT:
+        for (char byte : Utf8ToCp437(event.text.text)) keys.push_back(static_cast<unsigned char>(byte));
+        break;
+      case SDL_MOUSEMOTION:
+        PointerAt(event.motion.x, event.motion.y);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        PointerAt(event.button.x, event.button.y);
+        Press(ButtonBit(event.button.button));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        PointerAt(event.button.x, event.button.y);
+        Release(ButtonBit(event.button.button));
+        break;
+      default:
+        break;
+    }
+  }
+
+  bool InputWaiting() const { return closed || !keys.empty() || mouseChanged; }
+
+  void Present() {
+    if (screen != nullptr) {
+      void* pixels = nullptr;
+      int pitch = 0;
+      if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+        CursorOverlay overlay{cursor, mouse.x, mouse.y};
+        ComposeFrame(*screen, cursorVisible ? &overlay : nullptr, static_cast<std::uint32_t*>(pixels),
+                     pitch / static_cast<int>(sizeof(std::uint32_t)));
+        SDL_UnlockTexture(texture);
+      }
+      shownVersion = screen->version;
+    }
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    Letterbox box = Letterbox::Fit(w, h);
+    SDL_Rect target{box.x, box.y, box.w, box.h};
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    if (screen != nullptr) SDL_RenderCopy(renderer, texture, nullptr, &target);
+    SDL_RenderPresent(renderer);
+    windowDirty = false;
+    cursorDirty = false;
+    lastPresent = SDL_GetTicks64();
+  }
+
+  void PresentIfChanged(Blocking blocking) {
+    const bool changed = windowDirty || cursorDirty || (screen != nullptr && screen->version != shownVersion);
+    if (!changed) return;
+    if (blocking == Blocking::No && SDL_GetTicks64() - lastPresent < kPollPresentIntervalMs) return;
+    Present();
+  }
+
+  void Pump(Blocking blocking) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) Handle(event);
+    PresentIfChanged(blocking);
+  }
+
+  // Blocks in the event queue until the deadline, or until input arrives
+  // when `stop` says so.
+  template <typename Stop>
+  void BlockUntil(Uint64 deadline, Stop stop) {
+    Pump(Blocking::Yes);
+    while (!stop()) {
+      const Uint64 now = SDL_GetTicks64();
+      if (now >= deadline) return;
+      const Uint64 left = std::min<Uint64>(deadline - now, 1000 * 60);
+      SDL_Event event;
+      if (SDL_WaitEventTimeout(&event, static_cast<int>(left)) != 0) Handle(event);
+      Pump(Blocking::Yes);
+    }
+  }
+};
+
+SdlPlatform::SdlPlatform() : state_(std::make_unique<State>()) {
+  State& s = *state_;
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // Only video (with its events) and audio: an open joystick subsystem would
+  // turn every wait into polling.
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    throw WindowUnavailable(std::string("cannot open the window: ") + SDL_GetError());
+  }
+  s.videoStarted = true;
+  // Without a display SDL falls back to an invisible window; nobody could
+  // use the lab there, unless that driver was asked for by name.
+  const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
+    throw WindowUnavailable("cannot open the window: no display found (DISPLAY and WAYLAND_DISPLAY are not set)");
+  }
+  s.window = SDL_CreateWindow("QUORIX", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kInitialWidth,
+                              kInitialHeight, SDL_WINDOW_RESIZABLE);
+  if (s.window == nullptr) throw WindowUnavailable(std::string("cannot open the window: ") + SDL_GetError());
+  SDL_SetWindowMinimumSize(s.window, 320, 240);
+  s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+  if (s.renderer == nullptr) throw WindowUnavailable(std::string("cannot draw in the window: ") + SDL_GetError());
+  s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                Framebuffer::kWidth, Framebuffer::kHeight);
+  if (s.texture == nullptr) throw WindowUnavailable(std::string("cannot draw in the window: ") + SDL_GetError());
+  // Our own cursor is drawn into the picture.
+  SDL_ShowCursor(SDL_DISABLE);
+  SDL_StartTextInput();
+  s.speaker = std::make_unique<Speaker>();
+  s.Present();
+}
+
+SdlPlatform::~SdlPlatform() = default;
+
+void SdlPlatform::AttachScreen(const Framebuffer* screen) {
+  state_->screen = screen;
+  state_->windowDirty = true;
+  state_->Pump(Blocking::Yes);
+}
+
+bool SdlPlatform::KeyPressed() {
+  state_->Pump(Blocking::No);
+  return state_->closed || !state_->keys.empty();
+}
+
+int SdlPlatform::ReadKey() {
+  State& s = *state_;
+  s.BlockUntil(UINT64_MAX, [&s] { return s.closed || !s.keys.empty(); });
+  if (s.closed) return key::kEsc;
+  int code = s.keys.front();
+  s.keys.pop_front();
+  return code;
+}
+
+bool SdlPlatform::MousePresent() const { return true; }
+
+int SdlPlatform::MouseButtonCount() const { return 2; }
+
+MouseState SdlPlatform::ReadMouse() {
+  State& s = *state_;
+  s.Pump(Blocking::No);
+  MouseState seen = s.mouse;
+  if (s.closed) seen.buttons = 0;
+  s.unseenPress = 0;
+  if (s.deferredRelease != 0) {
+    s.mouse.buttons &= static_cast<std::uint8_t>(~s.deferredRelease);
+    s.deferredRelease = 0;
+    s.mouseChanged = true;  // the release is news for the next wait
+  } else {
+    s.mouseChanged = false;
+  }
+  return seen;
+}
+
+void SdlPlatform::ShowMouseCursor(bool visible) {
+  if (state_->cursorVisible == visible) return;
+  state_->cursorVisible = visible;
+  state_->cursorDirty = true;
+}
+
+void SdlPlatform::SetMouseRange(int minX, int maxX, int minY, int maxY) {
+  State& s = *state_;
+  s.minX = std::clamp(std::min(minX, maxX), 0, Framebuffer::kWidth - 1);
+  s.maxX = std::clamp(std::max(minX, maxX), 0, Framebuffer::kWidth - 1);
+  s.minY = std::clamp(std::min(minY, maxY), 0, Framebuffer::kHeight - 1);
+  s.maxY = std::clamp(std::max(minY, maxY), 0, Framebuffer::kHeight - 1);
+  s.PlaceMouse();
+}
+
+void SdlPlatform::SetMouseCursor(const CursorShape& shape) {
+  State& s = *state_;
+  const bool same = s.cursor.screenMask == shape.screenMask && s.cursor.cursorMask == shape.cursorMask &&
+                    s.cursor.hotX == shape.hotX && s.cursor.hotY == shape.hotY;
+  if (same) return;
+  s.cursor = shape;
+  if (s.cursorVisible) s.cursorDirty = true;
+}
+
+void SdlPlatform::ToneOn(int hertz) { state_->speaker->ToneOn(hertz); }
+
+void SdlPlatform::ToneOff() { state_->speaker->ToneOff(); }
+
+void SdlPlatform::Wait(int milliseconds) {
+  State& s = *state_;
+  const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(milliseconds, 0));
+  s.BlockUntil(deadline, [] { return false; });
+}
+
+void SdlPlatform::WaitForInput(int milliseconds) {
+  State& s = *state_;
+  const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(milliseconds, 0));
+  s.BlockUntil(deadline, [&s] { return s.InputWaiting(); });
+  s.mouseChanged = false;
+}
+
+HostDateTime SdlPlatform::Now() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  HostDateTime t;
+  t.year = local.tm_year + 1900;
+  t.month = local.tm_mon + 1;
+  t.day = local.tm_mday;
+  t.weekday = local.tm_wday;
+  t.hour = local.tm_hour;
+  t.minute = local.tm_min;
+  t.second = std::min(local.tm_sec, 59);  // a leap second shows as :59
+  t.hundredths = static_cast<int>(ms / 10);
+  return t;
+}
+
+std::uint32_t SdlPlatform::Random(std::uint32_t bound) { return state_->random.Below(bound); }
+
+void SdlPlatform::Reseed() { state_->random.Seed(ClockSeed()); }
+
+bool SdlPlatform::CloseRequested() {
+  state_->Pump(Blocking::No);
+  return state_->closed;
+}
+
+}  // namespace quorix::platform

@@ -1,0 +1,213 @@
+#include "app/script/script_parser.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cstddef>
+
+#include "app/script/clock_text.h"
+#include "platform/cp437.h"
+#include "platform/platform.h"
+
+namespace quorix::script {
+namespace {
+
+// Enough for any sensible script; keeps a typo from queueing millions of keys.
+constexpr int kMaxRepeat = 10000;
+constexpr int kMaxWaitMs = 24 * 3600 * 1000;
+
+struct NamedKey {
+  std::string_view name;
+  std::array<int, 2> codes;  // the second is -1 for an ordinary key
+};
+
+constexpr std::array<NamedKey, 9> kNamedKeys = {{
+    {"Enter", {platform::key::kEnter, -1}},
+    {"Esc", {platform::key::kEsc, -1}},
+    {"Backspace", {platform::key::kBackspace, -1}},
+    {"Up", {platform::key::kExtended, platform::key::kScanUp}},
+    {"Down", {platform::key::kExtended, platform::key::kScanDown}},
+    {"Left", {platform::key::kExtended, platform::key::kScanLeft}},
+    {"Right", {platform::key::kExtended, platform::key::kScanRight}},
+    {"F1", {platform::key::kExtended, platform::key::kScanF1}},
+    {"F3", {platform::key::kExtended, platform::key::kScanF3}},
+}};
+
+LineResult Fail(std::string message) { return LineResult{std::nullopt, std::move(message)}; }
+LineResult Ok(Action action) { return LineResult{std::move(action), {}}; }
+
+std::vector<std::string_view> Words(std::string_view text) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && text[i] == ' ') ++i;
+    const std::size_t start = i;
+    while (i < text.size() && text[i] != ' ') ++i;
+    if (i > start) words.push_back(text.substr(start, i - start));
+  }
+  return words;
+}
+
+std::optional<int> Number(std::string_view word, int min, int max) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (ec != std::errc{} || end != word.data() + word.size()) return std::nullopt;
+  if (value < min || value > max) return std::nullopt;
+  return value;
+}
+
+std::size_t CodePoints(std::string_view utf8) {
+  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+// The text as code page 437, or nothing when a character has no byte there.
+std::optional<std::string> Typeable(std::string_view utf8) {
+  std::string cp437 = platform::Utf8ToCp437(utf8);
+  if (cp437.size() != CodePoints(utf8)) return std::nullopt;
+  return cp437;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+LineResult ParseKey(const std::vector<std::string_view>& args) {
+  if (args.empty() || args.size() > 2) return Fail("@key needs a key name and an optional count");
+  PressKey press;
+  for (const NamedKey& named : kNamedKeys) {
+    if (SameName(args[0], named.name)) {
+      press.codes.push_back(named.codes[0]);
+      if (named.codes[1] >= 0) press.codes.push_back(named.codes[1]);
+    }
+  }
+  if (press.codes.empty()) {
+    const std::optional<std::string> single = Typeable(args[0]);
+    if (!single || single->size() != 1) {
+      return Fail("unknown key \"" + std::string(args[0]) +
+                  "\" (Enter, Esc, Backspace, Up, Down, Left, Right, F1, F3 or one character)");
+    }
+    press.codes.push_back(static_cast<unsigned char>((*single)[0]));
+  }
+  if (args.size() == 2) {
+    const std::optional<int> count = Number(args[1], 1, kMaxRepeat);
+    if (!count) return Fail("the count of @key must be a number from 1 to " + std::to_string(kMaxRepeat));
+    press.count = *count;
+  }
+  return Ok(press);
+}
+
+std::optional<std::uint8_t> Button(std::string_view word) {
+  if (word == "left") return 1;
+  if (word == "right") return 2;
+  return std::nullopt;
+}
+
+std::optional<int> Coordinate(std::string_view word) { return Number(word, -100000, 100000); }
+
+LineResult ParseMouse(std::string_view name, const std::vector<std::string_view>& args) {
+  MouseAction action;
+  if (name == "release") {
+    if (!args.empty()) return Fail("@release takes no arguments");
+    action.kind = MouseAction::Kind::Release;
+    return Ok(action);
+  }
+  if (name == "drag") {
+    if (args.size() != 4) return Fail("@drag needs X1 Y1 X2 Y2");
+    const auto x1 = Coordinate(args[0]), y1 = Coordinate(args[1]);
+    const auto x2 = Coordinate(args[2]), y2 = Coordinate(args[3]);
+    if (!x1 || !y1 || !x2 || !y2) return Fail("@drag needs four whole numbers");
+    action = MouseAction{MouseAction::Kind::Drag, *x1, *y1, *x2, *y2, 1};
+    return Ok(action);
+  }
+  const bool takesButton = name != "move";
+  if (args.size() < 2 || args.size() > (takesButton ? 3u : 2u)) {
+    return Fail("@" + std::string(name) + (takesButton ? " needs X Y [left|right]" : " needs X Y"));
+  }
+  const auto x = Coordinate(args[0]), y = Coordinate(args[1]);
+  if (!x || !y) return Fail("@" + std::string(name) + " needs whole numbers for X and Y");
+  action.x = *x;
+  action.y = *y;
+  if (args.size() == 3) {
+    const auto button = Button(args[2]);
+    if (!button) return Fail("the button must be left or right, not \"" + std::string(args[2]) + "\"");
+    action.button = *button;
+  }
+  action.kind = name == "click"   ? MouseAction::Kind::Click
+                : name == "press" ? MouseAction::Kind::Press
+                                  : MouseAction::Kind::Move;
+  return Ok(action);
+}
+
+LineResult ParseDirective(std::string_view body) {
+  const std::size_t nameEnd = std::min(body.find(' '), body.size());
+  const std::string_view name = body.substr(0, nameEnd);
+  const std::string_view rest = body.substr(nameEnd);
+  const std::vector<std::string_view> args = Words(rest);
+
+  if (name == "type") {
+    if (rest.size() < 2) return Fail("@type needs the text to type");
+    const std::optional<std::string> text = Typeable(rest.substr(1));
+    if (!text) return Fail("@type: the text has characters that cannot be typed");
+    return Ok(TypeText{*text, false});
+  }
+  if (name == "key") return ParseKey(args);
+  if (name == "click" || name == "press" || name == "move" || name == "release" || name == "drag") {
+    return ParseMouse(name, args);
+  }
+  if (name == "wait") {
+    const std::optional<int> ms = args.size() == 1 ? Number(args[0], 0, kMaxWaitMs) : std::nullopt;
+    if (!ms) return Fail("@wait needs a number of milliseconds from 0 to " + std::to_string(kMaxWaitMs));
+    return Ok(WaitTime{*ms});
+  }
+  if (name == "screen") {
+    if (!args.empty()) return Fail("@screen takes no arguments");
+    return Ok(ShowScreen{});
+  }
+  if (name == "screenshot") {
+    if (args.size() != 1) return Fail("@screenshot needs one file name");
+    return Ok(SaveScreenshot{std::string(args[0])});
+  }
+  if (name == "clock") {
+    const std::string_view text = rest.empty() ? rest : rest.substr(1);
+    const std::optional<ClockText> time = ParseClockText(text);
+    if (!time) return Fail("@clock needs a date and time as YYYY-MM-DD HH:MM:SS");
+    return Ok(SetClock{*time});
+  }
+  return Fail("unknown directive \"@" + std::string(name) + "\"");
+}
+
+}  // namespace
+
+LineResult ParseLine(std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  if (line.starts_with("@#")) return LineResult{};
+  if (line.starts_with("@")) return ParseDirective(line.substr(1));
+  const std::optional<std::string> text = Typeable(line);
+  if (!text) return Fail("the line has characters that cannot be typed");
+  return Ok(TypeText{*text, true});
+}
+
+ParsedScript ParseScript(std::string_view text) {
+  ParsedScript script;
+  int number = 0;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    ++number;
+    LineResult result = ParseLine(line);
+    if (!result.error.empty()) {
+      script.error = ParseError{number, std::move(result.error)};
+      return script;
+    }
+    if (result.action) script.steps.push_back(ScriptStep{number, std::move(*result.action)});
+  }
+  return script;
+}
+
+}  // namespace quorix::script

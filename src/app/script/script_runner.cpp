@@ -1,1 +1,0 @@
-// The scripted runner behind quorix-script.

@@ -1,0 +1,104 @@
+#include "dos/command_args.h"
+#include "dos/commands/commands.h"
+#include "dos/commands/frame.h"
+#include "fsys/file_system.h"
+#include "lab/lab.h"
+
+namespace quorix::dos::commands {
+namespace {
+
+struct CopyJob {
+  const fsys::ResolvedArg& source;
+  const fsys::ResolvedArg& target;
+};
+
+// What the write guard is shown: C:\DOS\SONG.COM, A:\SONG.COM.
+std::string TargetText(Lab& lab, const fsys::ResolvedArg& target, const fsys::FileName83& name) {
+  std::string text = std::string(1, lab.fs().LetterOf(target.disk)) + ":" + fsys::FullPath(*target.directory);
+  if (!target.directory->IsRoot()) text += "\\";
+  return text + fsys::FullName(name);
+}
+
+void CreationFailed(Lab& lab) {
+  WriteLine(lab, lab.fs().LastError());
+  WriteLine(lab, "Error when creating a file");
+}
+
+// One source file; true when it was copied.
+bool CopyOne(Lab& lab, const CopyJob& job, const fsys::SimFile& file,
+             const std::shared_ptr<fsys::SimFile>& existing, const fsys::FileName83& targetName) {
+  auto& fs = lab.fs();
+  fsys::SimDir& targetDir = *job.target.directory;
+  if (existing.get() == &file || (job.source.directory == job.target.directory && job.target.leaf.empty())) {
+    WriteLine(lab, "File cannot be copied onto itself");
+    WriteLine(lab, "");
+    return false;
+  }
+  // A copy replaces a file of the same name without asking.
+  if (existing && !fs.DeleteFile(*existing, targetDir)) {
+    CreationFailed(lab);
+    return false;
+  }
+  auto copy = fs.CopyOf(file);
+  fs.DriveAccess(job.source.disk);
+  // The target name is taken as typed, a "*" included: COPY A.COM *.BAK makes *.BAK.
+  if (!job.target.leaf.empty()) copy->name = targetName;
+  if (fs.GuardCheck(fsys::WriteKind::WriteFile, TargetText(lab, job.target, copy->name))) return false;
+  fs.DriveAccess(job.target.disk);
+  const bool added = fs.AddFile(copy, targetDir);
+  if (!added) CreationFailed(lab);
+  fs.DriveAccess(job.target.disk);
+  return added;
+}
+
+}  // namespace
+
+void Copy(Lab& lab, const CommandArgs& args) {
+  if (args.count < 1 || args.count > 2) {
+    WriteLine(lab, "Invalid number of parameters");
+    return;
+  }
+  const auto source = ResolveArgument(lab, args, 1, VirusHook::AfterEventCheck, Access::Flash);
+  if (!source) return;
+  if (!source->directory) {
+    WriteLine(lab, "Invalid directory");
+    return;
+  }
+  const auto target = ResolveArgument(lab, args, 2, VirusHook::AfterEventCheck, Access::Flash);
+  if (!target) return;
+  if (!target->directory) {
+    WriteLine(lab, "Invalid directory");
+    return;
+  }
+
+  auto& fs = lab.fs();
+  const CopyJob job{*source, *target};
+  const fsys::SimDir& sourceDir = *source->directory;
+  const fsys::FileName83 sourcePattern = fsys::ParseName(source->leaf);
+  fsys::FileName83 targetName = fsys::ParseName(target->leaf);
+  int copied = 0;
+  bool anyMatch = false;
+  // The live list: a copy into the same directory is met again further on.
+  // The file visited is never taken out, so the walk goes on from it.
+  for (const fsys::SimFile* file = sourceDir.files.RingFirst(); file != nullptr;
+       file = sourceDir.files.RingNext(file)) {
+    if (file->IsHidden()) continue;
+    if (target->leaf.empty()) targetName = file->name;
+    const auto existing = fs.FindFile(targetName, *target->directory);
+    if (!source->leaf.empty() && !fsys::MatchName(file->name, sourcePattern)) continue;
+    anyMatch = true;
+    if (source->leaf.empty() || fsys::HasWildcard(sourcePattern)) WriteLine(lab, fsys::FullName(file->name));
+    const auto keep = sourceDir.files.Share(file);  // the record outlives any change below
+    if (!keep) break;
+    if (CopyOne(lab, job, *keep, existing, targetName)) ++copied;
+    if (lab.flags.eventPending) return;
+  }
+  if (!anyMatch) {
+    WriteLine(lab, "File not found");
+    return;
+  }
+  RefreshDiskInfoFor(lab, *target->disk);
+  WriteLine(lab, RightAligned(copied, 8) + " " + "file(s) copied");
+}
+
+}  // namespace quorix::dos::commands

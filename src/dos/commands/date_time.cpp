@@ -1,0 +1,94 @@
+#include <array>
+#include <optional>
+
+#include "dos/command_args.h"
+#include "dos/commands/commands.h"
+#include "dos/commands/frame.h"
+#include "fsys/file_system.h"
+#include "lab/lab.h"
+#include "shell/console.h"
+
+namespace quorix::dos::commands {
+namespace {
+
+constexpr std::array<const char*, 7> kDayNames = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
+
+struct FieldRange {
+  int low;
+  int high;
+};
+
+// Three numbers separated by ".", each the longest run of digits at the
+// front and within its range; anything after the third is ignored.
+std::optional<std::array<int, 3>> ParseThreeFields(std::string_view text, const std::array<FieldRange, 3>& ranges) {
+  std::array<int, 3> fields{};
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) {
+      if (at >= text.size() || text[at] != '.') return std::nullopt;
+      ++at;
+    }
+    const std::size_t start = at;
+    long long value = 0;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+      if (value <= 100000) value = value * 10 + (text[at] - '0');  // only the range matters
+      ++at;
+    }
+    if (at == start || value < ranges[i].low || value > ranges[i].high) return std::nullopt;
+    fields[i] = static_cast<int>(value);
+  }
+  return fields;
+}
+
+// The common loop of DATE and TIME: the typed argument first, then asked
+// until a valid answer or an empty one.
+struct Setting {
+  const char* question;
+  const char* refusal;
+  std::array<FieldRange, 3> ranges;
+};
+
+std::optional<std::array<int, 3>> AskUntilValid(Lab& lab, const CommandArgs& args, const Setting& setting) {
+  auto& console = lab.console();
+  std::string text = args.count >= 1 ? args.words[1] : std::string();
+  for (;;) {
+    if (text.empty()) {
+      console.WriteText(setting.question);
+      console.ReadLine(text, gui::Remember::No);
+      if (lab.flags.eventPending || text.empty()) return std::nullopt;
+    }
+    if (auto fields = ParseThreeFields(text, setting.ranges)) return fields;
+    console.WriteLine(setting.refusal);
+    text.clear();
+  }
+}
+
+std::string TwoDigits(int n) { return (n < 10 && n >= 0 ? "0" : "") + std::to_string(n); }
+
+}  // namespace
+
+void Date(Lab& lab, const CommandArgs& args) {
+  auto& fs = lab.fs();
+  if (args.count == 0) {
+    const fsys::SimCalendarDate date = fs.SimDate();
+    const char* dayName = date.weekday >= 0 && date.weekday < 7 ? kDayNames[static_cast<std::size_t>(date.weekday)] : "??";
+    WriteLine(lab, std::string("Current date: ") + dayName + ". " + std::to_string(date.day) + "." +
+                       std::to_string(date.month) + "." + std::to_string(date.year));
+  }
+  const Setting setting{"Enter new date (tt.mm.jjjj) : ", "Invalid date", {{{1, 31}, {1, 12}, {1, 3000}}}};
+  // Day and month are not checked against each other: 31.2.1992 is taken.
+  if (const auto fields = AskUntilValid(lab, args, setting)) fs.SetSimDate((*fields)[2], (*fields)[1], (*fields)[0]);
+}
+
+void Time(Lab& lab, const CommandArgs& args) {
+  auto& fs = lab.fs();
+  if (args.count == 0) {
+    const fsys::SimClockTime time = fs.SimTime();
+    WriteLine(lab, "Current time: " + std::to_string(time.hour) + "." + TwoDigits(time.minute) + "." +
+                       TwoDigits(time.second));
+  }
+  const Setting setting{"Enter new time (hh.mm.ss) : ", "Invalid time", {{{0, 23}, {0, 59}, {0, 59}}}};
+  if (const auto fields = AskUntilValid(lab, args, setting)) fs.SetSimTime((*fields)[0], (*fields)[1], (*fields)[2]);
+}
+
+}  // namespace quorix::dos::commands

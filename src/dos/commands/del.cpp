@@ -1,0 +1,71 @@
+#include "dos/command_args.h"
+#include "dos/commands/commands.h"
+#include "dos/commands/frame.h"
+#include "fsys/file_system.h"
+#include "lab/lab.h"
+#include "shell/console.h"
+
+namespace quorix::dos::commands {
+namespace {
+
+bool ConfirmDeleteAll(Lab& lab) {
+  auto& console = lab.console();
+  console.WriteText("Are you sure (Y/N)?  ");
+  std::string answer;
+  console.ReadLine(answer, gui::Remember::No);
+  if (lab.flags.eventPending) return false;
+  return answer == "Y" || answer == "y";
+}
+
+// Deletes the matching visible files, each once in list order; the light is
+// on throughout.
+void DeleteMatching(Lab& lab, fsys::SimDir& dir, const std::string& leaf) {
+  auto& fs = lab.fs();
+  const fsys::FileName83 pattern = fsys::ParseName(leaf);
+  int deleted = 0;
+  int matched = 0;
+  for (const auto& file : dir.files.Snapshot()) {
+    if (file->IsHidden()) continue;
+    if (!leaf.empty() && !fsys::MatchName(file->name, pattern)) continue;
+    // A path naming a directory gives no pattern at all: nothing is found.
+    if (!fs.FindFile(pattern, dir)) {
+      WriteLine(lab, fs.LastError());
+      return;
+    }
+    ++matched;
+    if (fs.GuardCheck(fsys::WriteKind::DeleteFiles, "")) return;  // files deleted so far stay deleted
+    if (fs.DeleteFile(*file, dir)) {
+      ++deleted;
+    } else {
+      WriteLine(lab, fs.LastError());
+    }
+  }
+  if (matched == 0) {
+    WriteLine(lab, "File not found");
+  } else if (dir.disk != nullptr) {
+    RefreshDiskInfoFor(lab, *dir.disk);
+  }
+  if (deleted > 2) WriteLine(lab, RightAligned(deleted, 8) + " " + "files deleted");
+}
+
+}  // namespace
+
+void Del(Lab& lab, const CommandArgs& args) {
+  if (args.count != 1) {
+    WriteLine(lab, "Invalid number of parameters");
+    return;
+  }
+  const auto arg = ResolveArgument(lab, args, 1, VirusHook::AfterEventCheck, Access::Flash);
+  if (!arg) return;
+  if (!arg->directory) {
+    WriteLine(lab, "Invalid directory");
+    return;
+  }
+  if (arg->leaf == "*.*" && !ConfirmDeleteAll(lab)) return;
+  auto& fs = lab.fs();
+  fs.SetDriveLight(arg->disk, true);
+  DeleteMatching(lab, *arg->directory, arg->leaf);
+  fs.SetDriveLight(arg->disk, false);
+}
+
+}  // namespace quorix::dos::commands

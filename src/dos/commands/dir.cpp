@@ -1,0 +1,74 @@
+#include "dos/command_args.h"
+#include "dos/commands/commands.h"
+#include "dos/commands/frame.h"
+#include "fsys/file_system.h"
+#include "lab/lab.h"
+#include "shell/console.h"
+#include "virus/engine.h"
+
+namespace quorix::dos::commands {
+namespace {
+
+std::string StampText(const fsys::SimDateTime& stamp) { return ListingDate(stamp) + "  " + ListingTime(stamp); }
+
+std::string DirectoryLine(std::string_view name, const fsys::SimDateTime& stamp) {
+  return PaddedRight(name, 8) + "     <DIR>     " + StampText(stamp);
+}
+
+// The listing proper; the caller puts the light out afterwards.
+void List(Lab& lab, const fsys::ResolvedArg& arg) {
+  auto& console = lab.console();
+  const char letter = lab.fs().LetterOf(arg.disk);
+  console.WriteText(std::string("Disk, Drive ") + letter + ", has ");
+  console.WriteLine(arg.disk->label.empty() ? std::string("no name") : "the name " + arg.disk->label);
+  if (!arg.directory) {
+    console.WriteLine("Invalid directory");
+    return;
+  }
+  const fsys::SimDir& dir = *arg.directory;
+  console.WriteLine(std::string("Directory of ") + letter + ":" + fsys::FullPath(dir));
+  console.WriteLine(" ");
+
+  int count = 0;
+  if (arg.leaf.empty()) {
+    if (!dir.IsRoot()) {
+      console.WriteLine(DirectoryLine(".", dir.stamp));
+      console.WriteLine(DirectoryLine("..", dir.stamp));
+      count += 2;
+    }
+    for (const auto& sub : dir.subdirs) {
+      console.WriteLine(DirectoryLine(sub->name, sub->stamp));
+      ++count;
+    }
+  }
+  const fsys::FileName83 pattern = fsys::ParseName(arg.leaf);
+  for (const auto& file : dir.files) {
+    if (file->IsHidden()) continue;
+    if (!arg.leaf.empty() && !fsys::MatchName(file->name, pattern)) continue;
+    console.WriteLine(PaddedRight(file->name.base, 8) + " " + PaddedRight(file->name.ext, 3) + " " +
+                      RightAligned(lab.virus().VisibleFileSize(*file), 8) + "  " + StampText(file->stamp));
+    ++count;
+  }
+
+  if (count == 0) {
+    console.WriteLine("File not found");
+  } else {
+    console.WriteText(RightAligned(count, 8) + " " + "file(s) ");
+    console.WriteLine(RightAligned(arg.disk->freeBytes, 9) + " " + "bytes free");
+  }
+}
+
+}  // namespace
+
+void Dir(Lab& lab, const CommandArgs& args) {
+  if (args.count > 1) {
+    WriteLine(lab, "Invalid parameter");
+    return;
+  }
+  const auto arg = ResolveArgument(lab, args, 1, VirusHook::AfterEventCheck, Access::LightStaysOn);
+  if (!arg) return;
+  List(lab, *arg);
+  lab.fs().SetDriveLight(arg->disk, false);
+}
+
+}  // namespace quorix::dos::commands

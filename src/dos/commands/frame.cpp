@@ -1,0 +1,85 @@
+#include "dos/commands/frame.h"
+
+#include <cstdio>
+
+#include "dos/command_args.h"
+#include "fsys/file_system.h"
+#include "lab/lab.h"
+#include "shell/console.h"
+#include "virus/engine.h"
+
+namespace quorix::dos::commands {
+
+void DirectoryVirusHook(Lab& lab, fsys::SimDir* directory) {
+  auto& virus = lab.virus();
+  if ((virus.virusResident || virus.commandInterpreterInfected) && virus.ActiveIsDirectoryInfector()) {
+    virus.DirectoryVirusAttack(directory);
+  }
+}
+
+std::optional<fsys::ResolvedArg> ResolveArgument(Lab& lab, const CommandArgs& args, int k,
+                                                 VirusHook hook, Access access) {
+  auto& fs = lab.fs();
+  fsys::ResolvedArg arg = fs.ResolveArg(args.words.at(static_cast<std::size_t>(k)));
+  if (hook == VirusHook::BeforeEventCheck) DirectoryVirusHook(lab, arg.directory.get());
+  if (lab.flags.eventPending) return std::nullopt;
+  if (hook == VirusHook::AfterEventCheck) DirectoryVirusHook(lab, arg.directory.get());
+  if (arg.disk == nullptr) {
+    WriteLine(lab, "Invalid drive");
+    return std::nullopt;
+  }
+  lab.virus().lastAccessedDrive = fs.LetterOf(arg.disk);
+  switch (access) {
+    case Access::Flash:
+      fs.DriveAccess(arg.disk);
+      break;
+    case Access::LightStaysOn:
+      fs.SetDriveLight(arg.disk, true);
+      fs.AccessDelay(arg.disk);
+      break;
+    case Access::None:
+      break;
+  }
+  return arg;
+}
+
+void RefreshDiskInfoFor(Lab& lab, const fsys::SimDisk& disk) {
+  lab.notify().RefreshDiskInfo(lab.fs().LetterOf(&disk) == 'C' ? "Hard disk" : "Disk");
+}
+
+void WriteLine(Lab& lab, std::string_view text) { lab.console().WriteLine(text); }
+
+namespace {
+
+std::string TwoDigits(int n) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d", n);
+  return text;
+}
+
+}  // namespace
+
+std::string ListingDate(const fsys::SimDateTime& stamp) {
+  const int year = ((stamp.year % 100) + 100) % 100;
+  return TwoDigits(stamp.day) + "." + TwoDigits(stamp.month) + "." + TwoDigits(year);
+}
+
+std::string ListingTime(const fsys::SimDateTime& stamp) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%2d.%02d", stamp.hour, stamp.minute);
+  return text;
+}
+
+std::string RightAligned(long long number, int width) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%*lld", width, number);
+  return text;
+}
+
+std::string PaddedRight(std::string_view text, std::size_t width) {
+  std::string padded(text);
+  if (padded.size() < width) padded.append(width - padded.size(), ' ');
+  return padded;
+}
+
+}  // namespace quorix::dos::commands

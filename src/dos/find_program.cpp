@@ -1,0 +1,82 @@
+#include "dos/find_program.h"
+
+#include <vector>
+
+#include "fsys/file_system.h"
+#include "lab/lab.h"
+#include "shell/console.h"
+
+namespace quorix::dos {
+namespace {
+
+std::vector<std::string> ExtensionsToTry(const fsys::FileName83& name) {
+  if (name.ext.empty()) return {"COM", "EXE", "BAT"};
+  if (name.ext == "COM" || name.ext == "EXE" || name.ext == "BAT") return {name.ext};
+  return {};  // SONG.TXT is never a program
+}
+
+std::shared_ptr<fsys::SimFile> TryDirectory(fsys::FileSystem& fs, const fsys::FileName83& name,
+                                            const std::vector<std::string>& extensions, const fsys::SimDir& dir) {
+  for (const auto& ext : extensions) {
+    if (auto file = fs.FindFile(fsys::FileName83{name.base, ext}, dir)) return file;
+  }
+  return nullptr;
+}
+
+// The directory an entry X:\NAME names on a disk: its root, or one
+// sub-directory of the root.
+std::shared_ptr<fsys::SimDir> EntryOnDisk(fsys::FileSystem& fs, fsys::SimDisk& disk, std::string_view rest) {
+  if (rest.empty()) return disk.root;
+  return fs.FindSubdir(rest, *disk.root);
+}
+
+std::vector<std::string_view> SplitEntries(std::string_view path) {
+  std::vector<std::string_view> entries;
+  if (path.empty()) return entries;
+  if (path.back() == ';') path.remove_suffix(1);  // a ";" at the very end ends nothing
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = path.find(';', start);
+    entries.push_back(path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return entries;
+}
+
+}  // namespace
+
+std::shared_ptr<fsys::SimFile> FindProgram(Lab& lab, std::string_view name, const fsys::SimDir& dir,
+                                           std::string_view searchPath) {
+  auto& fs = lab.fs();
+  const fsys::FileName83 program = fsys::ParseName(name);
+  const std::vector<std::string> extensions = ExtensionsToTry(program);
+  if (auto file = TryDirectory(fs, program, extensions, dir)) return file;
+
+  // The entries point into a copy: the Not-ready dialogue on the way serves
+  // the menus, and nothing may pull the text from under them.
+  const std::string path(searchPath);
+  for (const std::string_view entry : SplitEntries(path)) {
+    std::shared_ptr<fsys::SimDir> candidate;
+    if (entry.starts_with("A:\\")) {
+      fsys::SimDisk* disk = fs.WaitForDisk('A');
+      if (lab.flags.eventPending) return nullptr;
+      if (disk != nullptr) candidate = EntryOnDisk(fs, *disk, entry.substr(3));
+    } else if (entry.size() >= 3 && entry[0] >= 'B' && entry[0] <= 'Z' && entry.substr(1, 2) == ":\\") {
+      fsys::SimDisk* disk = entry[0] == 'C' ? fs.drives.DiskIn('C') : nullptr;
+      if (disk == nullptr) {
+        lab.console().WriteLine("Invalid drive");
+        continue;
+      }
+      candidate = EntryOnDisk(fs, *disk, entry.substr(3));
+    } else {
+      candidate = fs.FindSubdir(entry, dir);
+    }
+    if (candidate) {
+      if (auto file = TryDirectory(fs, program, extensions, *candidate)) return file;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace quorix::dos

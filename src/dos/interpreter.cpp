@@ -1,0 +1,66 @@
+// The command interpreter: one command line at a time.
+#include "dos/change_drive.h"
+#include "dos/command_line.h"
+#include "dos/commands/commands.h"
+#include "dos/dos.h"
+#include "dos/find_program.h"
+#include "dos/run_program.h"
+#include "fsys/file_system.h"
+#include "lab/lab.h"
+#include "shell/console.h"
+#include "virus/engine.h"
+
+namespace quorix::dos {
+
+void Dos::Interpret(const std::string& line) {
+  auto& fs = lab_.fs();
+  auto& virus = lab_.virus();
+  auto& flags = lab_.flags;
+  if ((virus.virusResident || virus.commandInterpreterInfected) && !virus.ActiveIsDirectoryInfector()) {
+    virus.ResidentVirusActivation();
+    if (flags.eventPending) return;
+  }
+  const CommandArgs args = ParseCommandLine(line);
+  if (line.size() == 2 && line[1] == ':') {
+    ChangeDrive(lab_, line);
+    return;
+  }
+
+  // The command word may name a program by drive and path (C:\DOS\FORMAT).
+  const fsys::ResolvedArg word = fs.ResolveArg(args.words[0]);
+  if (flags.eventPending) return;
+  const commands::InternalCommand internal = commands::FindInternalCommand(args.words[0]);
+  if (word.disk == nullptr) {
+    lab_.console().WriteLine("Invalid drive");
+    return;
+  }
+  if (!word.directory) {
+    // CD\ and CD\DOS lead to no directory as a program path, but are CD.
+    if (internal != nullptr) {
+      internal(lab_, args);
+    } else {
+      lab_.console().WriteLine("Bad command or file name");
+    }
+    return;
+  }
+
+  // The search runs before the internal commands are recognised, so a search
+  // path entry A:\ asks for a disk even before DIR.
+  const std::shared_ptr<fsys::SimFile> program = FindProgram(lab_, word.leaf, *word.directory, fs.SearchPath());
+  if (flags.eventPending) return;
+  if (internal != nullptr) {
+    internal(lab_, args);
+    return;
+  }
+  if (program) {
+    RunProgram(lab_, args, word, program);
+    return;
+  }
+  if (virus.virusResident && virus.ActiveIsDirectoryInfector()) {
+    virus.ResidentVirusActivation();
+    if (flags.eventPending) return;
+  }
+  lab_.console().WriteLine("Bad command or file name");
+}
+
+}  // namespace quorix::dos

@@ -1,0 +1,174 @@
+#include "dos/preset.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "dos/behaviours.h"
+#include "fsys/file_system.h"
+#include "lab/lab.h"
+
+namespace quorix::dos {
+
+namespace {
+
+using fsys::SimDisk;
+
+// Every preset entry carries the same stamp, year 86 as the old disks had it.
+constexpr fsys::SimDateTime kPresetStamp{86, 5, 28, 12, 0, 10};
+constexpr std::uint16_t kSystemFile = fsys::SimFile::kReadOnly | fsys::SimFile::kHidden;
+
+// The run-time error codes with which a preset that cannot be placed stops.
+constexpr int kFileNotPlaced = 111;
+constexpr int kDirNotPlaced = 112;
+
+struct PresetFile {
+  std::string_view base;
+  std::string_view ext;
+  std::int32_t size;
+  std::uint16_t attributes;
+  ProgramBehaviour behaviour;
+};
+
+constexpr PresetFile kIbmIo{"IBMIO", "SYS", 16358, kSystemFile, &behaviour::NotAProgram};
+constexpr PresetFile kIbmDos{"IBMDOS", "SYS", 28464, kSystemFile, &behaviour::NotAProgram};
+constexpr PresetFile kAutoexec{"AUTOEXEC", "BAT", 768, 0, &behaviour::NotSimulated};
+constexpr PresetFile kConfig{"CONFIG", "SYS", 345, 0, &behaviour::NotAProgram};
+constexpr PresetFile kCommand{"COMMAND", "COM", 26214, 0, &behaviour::NotSimulated};
+
+constexpr PresetFile kFormat{"FORMAT", "COM", 11474, 0, &behaviour::Format};
+constexpr PresetFile kAttrib{"ATTRIB", "EXE", 8248, 0, &behaviour::Attrib};
+constexpr PresetFile kSys{"SYS", "COM", 4671, 0, &behaviour::Sys};
+
+constexpr PresetFile kSpiel{"SPIEL", "EXE", 6934, 0, &behaviour::Spiel};
+constexpr PresetFile kUhr{"UHR", "EXE", 7497, 0, &behaviour::Uhr};
+constexpr PresetFile kRechner{"RECHNER", "COM", 56487, 0, &behaviour::Rechner};
+constexpr PresetFile kSong{"SONG", "COM", 23927, 0, &behaviour::Song};
+constexpr PresetFile kCounter{"COUNTER", "EXE", 7491, 0, &behaviour::Counter};
+constexpr PresetFile kSelfchk{"SELFCHK", "EXE", 1000, 0, &behaviour::Selfchk};
+
+constexpr PresetFile kRovevuz{"ROVEVUZ", "EXE", 80000, 0, &behaviour::Rovevuz};
+constexpr PresetFile kZoradode{"ZORADODE", "EXE", 10000, 0, &behaviour::Zoradode};
+constexpr PresetFile kRodizada{"RODIZADA", "EXE", 35000, 0, &behaviour::Rodizada};
+constexpr PresetFile kZirerazu{"ZIRERAZU", "EXE", 20000, 0, &behaviour::Zirerazu};
+constexpr PresetFile kVivirir{"VIVIRIR", "EXE", 4000, 0, &behaviour::Vivirir};
+constexpr PresetFile kRuvovara{"RUVOVARA", "EXE", 3000, 0, &behaviour::Ruvovara};
+
+constexpr PresetFile kE10000{"E10000", "EXE", 10000, 0, &behaviour::NotSimulated};
+constexpr PresetFile kE1000{"E1000", "EXE", 1000, 0, &behaviour::NotSimulated};
+constexpr PresetFile kC1000{"C1000", "COM", 1000, 0, &behaviour::NotSimulated};
+constexpr PresetFile kC5000{"C5000", "COM", 5000, 0, &behaviour::NotSimulated};
+
+constexpr PresetFile kFloppy1[] = {kIbmIo,   kIbmDos, kAutoexec, kConfig,
+                                   kCommand, kFormat, kAttrib,   kSys};
+constexpr PresetFile kFloppy2[] = {kIbmIo, kIbmDos, kCommand};
+constexpr PresetFile kApplications[] = {kSpiel, kUhr, kRechner, kSong, kCounter, kSelfchk};
+constexpr PresetFile kTools[] = {kRovevuz, kZoradode, kRodizada, kZirerazu, kVivirir, kRuvovara};
+constexpr PresetFile kHardDiskRoot[] = {kIbmIo,  kIbmDos, kAutoexec, kConfig,  kCommand, kSpiel,
+                                        kUhr,    kRechner, kSong,    kCounter, kSelfchk};
+constexpr PresetFile kDosDir[] = {kFormat, kAttrib, kSys};
+constexpr PresetFile kUserDir[] = {kE10000, kE1000, kC1000, kC5000};
+
+struct PresetDir {
+  std::string_view name;
+  std::span<const PresetFile> files;
+};
+
+const PresetDir kHardDiskDirs[] = {
+    {"DOS", kDosDir}, {"USER", kUserDir}, {"ANTIVIR", kTools}, {"TEMP", {}}};
+
+struct FloppySettings {
+  bool writeProtected;
+  bool systemDisk;
+  std::string_view label;
+};
+
+constexpr FloppySettings kFloppySettings[] = {
+    {true, true, "DOS"}, {false, true, ""}, {false, false, ""}, {true, false, "ANTIVIRUS"},
+    {false, false, ""}};
+
+[[noreturn]] void StopWithRunTimeError(int code, std::string_view what, std::string_view why) {
+  std::cerr << "Runtime error " << code << ": the preset " << what << " cannot be placed ("
+            << why << ")\n";
+  std::exit(code);
+}
+
+void PlaceFiles(fsys::FileSystem& fs, fsys::SimDir& dir, std::span<const PresetFile> files) {
+  for (const PresetFile& preset : files) {
+    auto file = std::make_shared<fsys::SimFile>(fsys::FileName83::Make(preset.base, preset.ext),
+                                                preset.size, kPresetStamp, preset.attributes,
+                                                preset.behaviour);
+    if (!fs.AddFile(file, dir)) StopWithRunTimeError(kFileNotPlaced, fsys::FullName(file->name), fs.LastError());
+  }
+}
+
+std::shared_ptr<fsys::SimDir> PlaceDir(fsys::FileSystem& fs, fsys::SimDir& parent,
+                                       std::string_view name) {
+  auto dir = std::make_shared<fsys::SimDir>(name, kPresetStamp, 0, nullptr, nullptr);
+  if (!fs.MakeDir(dir, parent)) StopWithRunTimeError(kDirNotPlaced, name, fs.LastError());
+  return dir;
+}
+
+}  // namespace
+
+void BuildMachine(Lab& lab) {
+  fsys::FileSystem& fs = lab.fs();
+  for (int i = 0; i < 5; ++i) {
+    fs.floppies.RingAppend(std::make_shared<SimDisk>("", SimDisk::kFloppyBytes,
+                                                     fsys::SystemDisk::No, 0,
+                                                     fsys::WriteProtection::Off));
+  }
+  fs.hardDisk = std::make_shared<SimDisk>("HARDDISK", SimDisk::kHardDiskBytes,
+                                          fsys::SystemDisk::Yes, 0, fsys::WriteProtection::Off);
+  fs.drives.InsertDisk('C', fs.hardDisk.get());
+}
+
+void FillMachine(Lab& lab) {
+  fsys::FileSystem& fs = lab.fs();
+  const std::span<const PresetFile> floppyContents[] = {kFloppy1, kFloppy2, kApplications, kTools,
+                                                        {}};
+  for (int n = 1; n <= 5; ++n) {
+    if (SimDisk* floppy = fs.Floppy(n)) PlaceFiles(fs, *floppy->root, floppyContents[n - 1]);
+  }
+  if (fs.hardDisk) {
+    fsys::SimDir& root = *fs.hardDisk->root;
+    PlaceFiles(fs, root, kHardDiskRoot);
+    for (const PresetDir& preset : kHardDiskDirs) PlaceFiles(fs, *PlaceDir(fs, root, preset.name), preset.files);
+  }
+  // Write protection only once a disk is filled.
+  for (int n = 1; n <= 5; ++n) {
+    SimDisk* floppy = fs.Floppy(n);
+    if (floppy == nullptr) continue;
+    const FloppySettings& settings = kFloppySettings[n - 1];
+    floppy->SetLabel(settings.label);
+    floppy->systemDisk = settings.systemDisk;
+    floppy->writeProtected = settings.writeProtected;
+  }
+}
+
+void InsertFloppy(Lab& lab, SimDisk& disk) {
+  fsys::FileSystem& fs = lab.fs();
+  if (fs.drives.DiskIn('A') != nullptr || fs.FloppyNumber(&disk) == 0) return;
+  fs.drives.InsertDisk('A', &disk);
+}
+
+void EjectFloppy(Lab& lab, SimDisk& disk) {
+  fsys::FileSystem& fs = lab.fs();
+  if (fs.drives.DiskIn('A') != &disk) return;
+  disk.SetCurrentDir(disk.root);
+  fs.drives.RemoveDisk('A');
+}
+
+void TearDown(Lab& lab) {
+  fsys::FileSystem& fs = lab.fs();
+  if (SimDisk* inserted = fs.drives.DiskIn('A')) EjectFloppy(lab, *inserted);
+  fs.drives.RemoveDisk('A');
+  fs.floppies.RingDisposeAll();
+  fs.drives.RemoveDisk('C');
+  fs.hardDisk.reset();
+}
+
+}  // namespace quorix::dos

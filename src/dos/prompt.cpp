@@ -1,0 +1,42 @@
+// The prompt text, and the check that keeps it from naming a directory that
+// is gone.
+#include <vector>
+
+#include "dos/dos.h"
+#include "fsys/file_system.h"
+#include "lab/lab.h"
+
+namespace quorix::dos {
+namespace {
+
+// The deepest directory on the way from the root to dir that is still in the
+// tree: FORMAT, RD or a virus may have taken dir or one above it away.
+std::shared_ptr<fsys::SimDir> StillInTree(fsys::SimDisk& disk, const std::shared_ptr<fsys::SimDir>& dir) {
+  std::vector<std::shared_ptr<fsys::SimDir>> upwards;
+  for (auto d = dir; d; d = d->Parent()) upwards.push_back(d);
+  std::shared_ptr<fsys::SimDir> reached = disk.root;
+  if (upwards.empty() || upwards.back() != disk.root) return reached;
+  for (auto it = std::next(upwards.rbegin()); it != upwards.rend(); ++it) {
+    auto child = reached->subdirs.Share(it->get());
+    if (!child) break;
+    reached = std::move(child);
+  }
+  return reached;
+}
+
+}  // namespace
+
+std::string Dos::BuildPrompt() {
+  auto& fs = lab_.fs();
+  std::string text = std::string(1, fs.currentDrive) + ":";
+  fsys::SimDisk* disk = fs.WaitForDisk(fs.currentDrive);
+  if (lab_.flags.eventPending) return {};
+  // The user gave up at an empty drive A:: the prompt names the drive alone.
+  if (disk == nullptr) return text;
+  const std::shared_ptr<fsys::SimDir> current = disk->CurrentDirOf();
+  std::shared_ptr<fsys::SimDir> kept = StillInTree(*disk, current);
+  if (kept != current) disk->SetCurrentDir(kept);
+  return text + fsys::FullPath(*kept);
+}
+
+}  // namespace quorix::dos

@@ -1,0 +1,171 @@
+// FORMAT drive [/V] [/S]: erases a disk, optionally with a volume label and
+// the system.
+#include <algorithm>
+#include <string>
+
+#include "dos/behaviours.h"
+#include "dos/command_args.h"
+#include "dos/commands/frame.h"
+#include "dos/utilities/system_transfer.h"
+#include "fsys/file_system.h"
+#include "lab/lab.h"
+#include "shell/console.h"
+
+namespace quorix::dos::behaviour {
+namespace {
+
+// Larger than this is the hard disk: it is asked for its label and has more
+// cylinders and heads.
+constexpr std::int32_t kFloppyLimitBytes = 2097152;
+constexpr int kAbortWaitMs = 600;
+constexpr int kAfterStepMs = 400;
+constexpr int kBetweenTotalsMs = 200;
+
+struct FormatOptions {
+  bool askLabel = false;      // /V
+  bool transferSystem = false;  // /S
+};
+
+struct Geometry {
+  int cylinders;
+  int heads;
+  int stepMs;
+};
+
+constexpr Geometry kHardDiskGeometry{269, 5, 10};
+constexpr Geometry kFloppyGeometry{40, 2, 200};
+
+bool IsLarge(const fsys::SimDisk* disk) { return disk != nullptr && disk->totalBytes > kFloppyLimitBytes; }
+
+std::string UpperCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : static_cast<char>(c); });
+  return text;
+}
+
+// The hard disk is formatted only when the user names it by its label.
+bool ConfirmLabel(Lab& lab, const fsys::SimDisk& disk, const std::string& drive) {
+  auto& console = lab.console();
+  console.WriteLine("Current name of disk");
+  console.WriteText("drive " + drive + " " + "Enter : ");
+  std::string answer;
+  console.ReadLine(answer, gui::Remember::No);
+  if (lab.flags.Interrupted()) return false;
+  if (UpperCase(answer) == disk.label) return true;
+  console.WriteLine("Invalid name");
+  console.WriteLine("Error when formatting");
+  return false;
+}
+
+// The floppy to format may be put in now; none when the drive stays empty.
+fsys::SimDisk* AskForFloppy(Lab& lab, char letter, const std::string& drive) {
+  auto& console = lab.console();
+  console.WriteLine("new floppy in drive " + drive + " " + "insert,");
+  console.WriteText("then hit return ");
+  std::string answer;
+  console.ReadLine(answer, gui::Remember::No);
+  return lab.fs().drives.DiskIn(letter);
+}
+
+void ShowProgress(Lab& lab, const fsys::SimDisk& disk) {
+  auto& console = lab.console();
+  const Geometry geometry = IsLarge(&disk) ? kHardDiskGeometry : kFloppyGeometry;
+  for (int cylinder = 0; cylinder < geometry.cylinders; ++cylinder) {
+    for (int head = 0; head < geometry.heads; ++head) {
+      console.SetCursor(4, console.CursorRow());
+      console.WriteText("Head: " + std::to_string(head) + "  " + "Cylinder: " + std::to_string(cylinder));
+      lab.platform.Wait(geometry.stepMs);
+    }
+  }
+}
+
+void AskVolumeLabel(Lab& lab, fsys::SimDisk& disk) {
+  auto& console = lab.console();
+  console.WriteText("Volume label (11 characters, ENTER for none)?");
+  std::string answer;
+  console.ReadLine(answer, gui::Remember::No);
+  if (lab.flags.Interrupted()) return;
+  disk.SetLabel(answer);  // as typed: neither cut to 11 nor upper-cased
+  console.WriteLine("");
+  lab.platform.Wait(kAfterStepMs);
+}
+
+void ShowCapacity(Lab& lab, const fsys::SimDisk& disk) {
+  auto& fs = lab.fs();
+  auto& console = lab.console();
+  fs.SetDriveLight(&disk, true);
+  fs.AccessDelay(&disk);
+  const std::string capacity = std::to_string(disk.totalBytes);
+  console.WriteLine("   " + capacity + " " + "bytes total");
+  lab.platform.Wait(kBetweenTotalsMs);
+  console.WriteLine("   " + capacity + " " + "Byte available on this disk");
+  fs.SetDriveLight(&disk, false);
+}
+
+}  // namespace
+
+void Format(Lab& lab, const CommandArgs& args, bool /*modified*/) {
+  auto& console = lab.console();
+  if (args.count == 0) {
+    console.WriteLine("You must supply a drive letter");
+    return;
+  }
+  if (args.count > 3) {
+    console.WriteLine("Invalid number of parameters");
+    return;
+  }
+  FormatOptions options;
+  for (int k = 2; k <= args.count; ++k) {
+    const std::string& word = args.words[static_cast<std::size_t>(k)];
+    if (word == "/V") options.askLabel = true;
+    if (word == "/S") options.transferSystem = true;
+  }
+  const std::string& drive = args.words[1];
+  const char letter = utilities::DriveOfArgument(drive);
+  if (letter == 0) {
+    console.WriteLine("Invalid drive");
+    return;
+  }
+
+  auto& fs = lab.fs();
+  fsys::SimDisk* disk = fs.WaitForDisk(letter);
+  if (lab.flags.Interrupted()) return;
+  const auto kind = letter == 'C' ? fsys::WriteKind::FormatHardDisk : fsys::WriteKind::FormatFloppy;
+  if (fs.GuardCheck(kind, "")) return;
+  if (lab.flags.Interrupted()) return;
+  if (IsLarge(disk)) {
+    if (!ConfirmLabel(lab, *disk, drive)) return;
+  } else {
+    disk = AskForFloppy(lab, letter, drive);
+  }
+  if (lab.flags.Interrupted()) return;
+
+  fs.SetDriveLight(disk, true);
+  fs.AccessDelay(disk);
+  if (disk == nullptr || disk->writeProtected) {
+    lab.platform.Wait(kAbortWaitMs);
+    console.WriteLine(disk == nullptr ? "no disk in drive -" : "write protection -");
+    console.WriteLine("Formatting is not possible");
+    console.WriteLine("Formatting aborted");
+    fs.SetDriveLight(disk, false);
+    return;
+  }
+  fs.Format(*disk, "", 0);
+  console.WriteLine("");
+  ShowProgress(lab, *disk);
+  fs.SetDriveLight(disk, false);
+  console.SetCursor(1, console.CursorRow());
+  console.WriteLine("Formatting completed              ");
+  console.WriteLine("");
+  lab.platform.Wait(kAfterStepMs);
+
+  if (options.askLabel) {
+    AskVolumeLabel(lab, *disk);
+    if (lab.flags.Interrupted()) return;
+  }
+  ShowCapacity(lab, *disk);
+  if (options.transferSystem) utilities::TransferSystem(lab, *disk);
+  commands::RefreshDiskInfoFor(lab, *disk);
+}
+
+}  // namespace quorix::dos::behaviour

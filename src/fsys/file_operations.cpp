@@ -1,0 +1,144 @@
+// The checked operations on the tree. Each failure leaves the tree and the
+// free space as they were; the order of the checks is part of the contract.
+#include "fsys/file_system.h"
+#include "fsys/messages.h"
+
+namespace quorix::fsys {
+
+namespace {
+
+// A directory name that could never be reached again by a path, or that
+// would stand for something else.
+bool UsableDirName(std::string_view name) {
+  return !name.empty() && name.front() != '.' && name.find('\\') == std::string_view::npos &&
+         name.find('*') == std::string_view::npos;
+}
+
+// The look-ups inside the checked operations leave LastError alone, so that a
+// successful operation keeps the previous message.
+bool HasSubdir(std::string_view name, const SimDir& dir) {
+  name = name.substr(0, SimDir::kNameMax);
+  for (const auto& sub : dir.subdirs)
+    if (sub->name == name) return true;
+  return false;
+}
+
+bool HasFile(const FileName83& pattern, const SimDir& dir) {
+  for (const auto& file : dir.files)
+    if (MatchName(file->name, pattern)) return true;
+  return false;
+}
+
+}  // namespace
+
+std::shared_ptr<SimDir> FileSystem::FindSubdir(std::string_view name, const SimDir& dir) {
+  name = name.substr(0, SimDir::kNameMax);
+  for (const auto& sub : dir.subdirs)
+    if (sub->name == name) return sub;
+  SetLastError(message::kInvalidPath);
+  return nullptr;
+}
+
+std::shared_ptr<SimFile> FileSystem::FindFile(const FileName83& pattern, const SimDir& dir) {
+  for (const auto& file : dir.files)
+    if (MatchName(file->name, pattern)) return file;
+  SetLastError(message::kFileNotFound);
+  return nullptr;
+}
+
+bool FileSystem::AddFile(const std::shared_ptr<SimFile>& file, SimDir& dir) {
+  if (!file || dir.disk == nullptr || dir.files.Contains(file.get())) {
+    SetLastError(message::kFileNameExists);
+    return false;
+  }
+  SimDisk& disk = *dir.disk;
+  if (HasFile(file->name, dir)) {
+    SetLastError(message::kFileNameExists);
+    return false;
+  }
+  if (disk.writeProtected) {
+    SetLastError(message::kWriteProtected);
+    return false;
+  }
+  if (file->TotalSize() > disk.freeBytes) {
+    SetLastError(message::kInsufficientSpace);
+    return false;
+  }
+  disk.freeBytes -= file->TotalSize();
+  dir.files.RingAppend(file);
+  return true;
+}
+
+bool FileSystem::DeleteFile(const SimFile& file, SimDir& dir) {
+  if (dir.disk == nullptr) {
+    SetLastError(message::kFileNotFound);
+    return false;
+  }
+  SimDisk& disk = *dir.disk;
+  if (disk.writeProtected) {
+    SetLastError(message::kWriteProtected);
+    return false;
+  }
+  // The file itself must be in the list: crediting a same-named other file
+  // would break the free-space bookkeeping.
+  if (!dir.files.Contains(&file)) {
+    SetLastError(message::kFileNotFound);
+    return false;
+  }
+  if (file.IsReadOnly()) {
+    SetLastError(message::kAccessDenied);
+    return false;
+  }
+  disk.freeBytes += file.TotalSize();
+  dir.files.RingRemove(&file);
+  return true;
+}
+
+bool FileSystem::MakeDir(const std::shared_ptr<SimDir>& newDir, SimDir& parent) {
+  if (!newDir || parent.disk == nullptr || !UsableDirName(newDir->name) ||
+      newDir.get() == &parent || !newDir->subdirs.RingIsEmpty() || !newDir->files.RingIsEmpty() ||
+      HasSubdir(newDir->name, parent) || HasFile(ParseName(newDir->name), parent)) {
+    SetLastError(message::kCannotCreateDir);
+    return false;
+  }
+  SimDisk& disk = *parent.disk;
+  if (disk.writeProtected) {
+    SetLastError(message::kWriteProtected);
+    return false;
+  }
+  if (SimDir::kSize > disk.freeBytes) {
+    SetLastError(message::kInsufficientSpace);
+    return false;
+  }
+  disk.freeBytes -= SimDir::kSize;
+  parent.subdirs.RingAppend(newDir);
+  newDir->disk = &disk;
+  newDir->parent = parent.weak_from_this();
+  return true;
+}
+
+bool FileSystem::RemoveDir(SimDir& dir, SimDir* parent) {
+  if (parent == nullptr || parent->disk == nullptr) {
+    SetLastError(message::kInvalidPath);
+    return false;
+  }
+  SimDisk& disk = *parent->disk;
+  if (disk.writeProtected) {
+    SetLastError(message::kWriteProtected);
+    return false;
+  }
+  if (!parent->subdirs.Contains(&dir)) {
+    SetLastError(message::kInvalidPath);
+    return false;
+  }
+  if (!dir.subdirs.RingIsEmpty() || !dir.files.RingIsEmpty()) {
+    SetLastError(message::kDirNotEmpty);
+    return false;
+  }
+  disk.freeBytes += SimDir::kSize;
+  if (disk.currentDir.get() == &dir) disk.currentDir = parent->weak_from_this().lock();
+  parent->subdirs.RingRemove(&dir);
+  return true;
+}
+
+}  // namespace quorix::fsys

@@ -1,0 +1,131 @@
+#include "fsys/sim_disk.h"
+
+#include "fsys/messages.h"
+
+namespace quorix::fsys {
+
+namespace {
+// Units of 256 bytes taken in 32 bits: 65535 units do not wrap.
+std::int32_t UnitsBytes(std::uint16_t units) {
+  return static_cast<std::int32_t>(units) * SimDisk::kUnitBytes;
+}
+
+bool AnyFileInfected(const SimDir& dir) {
+  for (const auto& sub : dir.subdirs)
+    if (AnyFileInfected(*sub)) return true;
+  for (const auto& file : dir.files)
+    if (file->infected) return true;
+  return false;
+}
+}  // namespace
+
+SimDisk::SimDisk(std::string_view label, std::int32_t totalBytes, SystemDisk system,
+                 std::uint16_t reservedUnits, WriteProtection protection)
+    : label(label.substr(0, kLabelMax)),
+      totalBytes(totalBytes),
+      freeBytes(totalBytes - UnitsBytes(reservedUnits)),
+      systemDisk(system == SystemDisk::Yes),
+      reservedUnits(reservedUnits),
+      writeProtected(protection == WriteProtection::On),
+      root(MakeRoot(this)),
+      currentDir(root) {}
+
+SimDisk::~SimDisk() {
+  currentDir.reset();
+  if (root) {
+    DetachTree(*root);
+    root->subdirs.RingDisposeAll();
+    root->files.RingDisposeAll();
+    root.reset();
+  }
+}
+
+std::shared_ptr<SimDir> SimDisk::MakeRoot(SimDisk* disk) {
+  return std::make_shared<SimDir>("", kRootStamp, 0, nullptr, disk);
+}
+
+void SimDisk::InfectBoot() {
+  if (writeProtected) return;
+  bootInfected = true;
+  if (bootChecksumRecorded) bootChangedByVirus = true;
+}
+
+void SimDisk::SetDirVirusInfected() {
+  if (!writeProtected) dirVirusInfected = true;
+}
+
+void SimDisk::ClearDirVirusInfected() {
+  if (!writeProtected) dirVirusInfected = false;
+}
+
+bool SimDisk::ToggleDirVirusSector(int n) {
+  if (n == +1) {
+    if (dirVirusSectorHeld || freeBytes < kUnitBytes) return false;
+    reservedUnits += 1;
+    freeBytes -= kUnitBytes;
+    dirVirusSectorHeld = true;
+    return true;
+  }
+  if (n == -1) {
+    if (!dirVirusSectorHeld) return false;
+    reservedUnits -= 1;
+    freeBytes += kUnitBytes;
+    dirVirusSectorHeld = false;
+    return true;
+  }
+  return false;
+}
+
+bool SimDisk::DiskInfected() const {
+  return bootInfected || dirVirusInfected || (root && AnyFileInfected(*root));
+}
+
+void SimDisk::CleanDisk(Exactness exactness) {
+  bootInfected = false;
+  dirVirusInfected = false;
+  if (!root) return;
+  ForEachFile(*root, [&](SimFile& file) {
+    if (!file.infected) return;
+    freeBytes += file.growth;
+    file.Disinfect(exactness);
+  });
+}
+
+void SimDisk::DropAllChecksums() {
+  if (root) ForEachFile(*root, [](SimFile& file) { file.DropChecksum(); });
+}
+
+bool SimDisk::Format(std::string_view newLabel, std::uint16_t units, std::string& lastError) {
+  if (writeProtected) {
+    lastError = message::kWriteProtected;
+    return false;
+  }
+  SetLabel(newLabel);
+  systemDisk = false;
+  bootInfected = false;
+  dirVirusInfected = false;
+  dirVirusSectorHeld = false;
+  dirVirusActive = false;
+  reservedUnits = units;
+  freeBytes = totalBytes - UnitsBytes(units);
+  auto oldRoot = std::move(root);
+  currentDir.reset();
+  if (oldRoot) {
+    // Whatever someone still holds of the old tree is no longer on this disk.
+    DetachTree(*oldRoot);
+    oldRoot->subdirs.RingDisposeAll();
+    oldRoot->files.RingDisposeAll();
+  }
+  root = MakeRoot(this);
+  currentDir = root;
+  return true;
+}
+
+std::shared_ptr<SimDir> SimDisk::CurrentDirOf() {
+  if (!currentDir) currentDir = root;
+  return currentDir;
+}
+
+void SimDisk::SetLabel(std::string_view text) { label = std::string(text.substr(0, kLabelMax)); }
+
+}  // namespace quorix::fsys

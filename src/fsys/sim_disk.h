@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "fsys/ring_list.h"
+#include "fsys/sim_dir.h"
+#include "fsys/sim_file.h"
+
+namespace quorix::fsys {
+
+enum class SystemDisk : bool { No, Yes };
+enum class WriteProtection : bool { Off, On };
+
+// One disk: capacity, free space, boot-sector marks and a tree of directories.
+// A disk owns its root. Free space is never recomputed from the tree: every
+// operation adjusts it by exactly what it adds or removes.
+class SimDisk : public RingNode {
+ public:
+  static constexpr std::int32_t kHardDiskBytes = 20971520;
+  static constexpr std::int32_t kFloppyBytes = 362496;
+  static constexpr std::int32_t kUnitBytes = 256;
+  static constexpr std::size_t kLabelMax = 255;
+
+  // The root (empty name, stamped 1978-01-01 12:00:00) is not charged.
+  SimDisk(std::string_view label, std::int32_t totalBytes, SystemDisk system,
+          std::uint16_t reservedUnits, WriteProtection protection);
+  ~SimDisk() override;
+  SimDisk(const SimDisk&) = delete;
+  SimDisk& operator=(const SimDisk&) = delete;
+
+  std::string label;
+  std::int32_t totalBytes = 0;
+  std::int32_t freeBytes = 0;
+  bool systemDisk = false;
+  bool bootInfected = false;        // on the hard disk this also stands for the partition table
+  bool dirVirusInfected = false;    // a directory virus sits in a sector of this disk
+  std::uint16_t reservedUnits = 0;  // 256-byte units taken outside any file
+  bool dirVirusSectorHeld = false;  // the directory virus's sector is taken from the free space
+  bool dirVirusActive = false;      // the directory entries point to the directory virus
+  bool writeProtected = false;
+  std::shared_ptr<SimDir> root;
+  std::shared_ptr<SimDir> currentDir;  // none means the root
+  bool bootChecksumRecorded = false;
+  bool bootChangedByVirus = false;
+  bool bootChangedBySys = false;
+
+  // Write-protected: nothing happens.
+  void InfectBoot();
+  void SetDirVirusInfected();
+  void ClearDirVirusInfected();
+
+  // +1 takes the directory virus's sector (needs 256 free bytes), -1 gives it
+  // back. False, with nothing changed, when that is not possible.
+  bool ToggleDirVirusSector(int n);
+
+  bool DiskInfected() const;
+  // Boot and directory-virus marks cleared; every infected file cured and its
+  // growth given back to the free space.
+  void CleanDisk(Exactness exactness);
+  void DropAllChecksums();
+
+  // The whole tree is destroyed and an empty root made current; the boot
+  // checksum marks stay. Write-protected: "Disk is write protected", false.
+  bool Format(std::string_view newLabel, std::uint16_t units, std::string& lastError);
+
+  // Never none: an unset current directory is the root.
+  std::shared_ptr<SimDir> CurrentDirOf();
+  void SetCurrentDir(std::shared_ptr<SimDir> dir) { currentDir = std::move(dir); }
+  void SetLabel(std::string_view text);
+
+ private:
+  static std::shared_ptr<SimDir> MakeRoot(SimDisk* disk);
+};
+
+}  // namespace quorix::fsys

@@ -1,0 +1,77 @@
+#include "gui/draw_helpers.h"
+
+#include <cstdint>
+
+#include "gui/drawing_guards.h"
+#include "gui/graphics.h"
+#include "gui/toolkit.h"
+
+namespace quorix::gui {
+namespace {
+
+constexpr int kBlinkPhaseMs = 250;
+constexpr int kReleasePollMs = 20;
+
+// Milliseconds since midnight on the host clock, which a headless run steps.
+std::int64_t ClockMs(platform::Platform& platform) {
+  const platform::HostDateTime now = platform.Now();
+  return ((now.hour * 60LL + now.minute) * 60 + now.second) * 1000 + now.hundredths * 10LL;
+}
+
+bool InputWaiting(Toolkit& toolkit) {
+  return toolkit.platform.KeyPressed() || !toolkit.mouse.NoButton();
+}
+
+}  // namespace
+
+void DrawLabel(Graphics& graphics, int x, int y, int textColour, int backColour,
+               std::string_view text) {
+  if (text.empty()) return;
+  const int colour = graphics.GetColor();
+  const FillSettings fill = graphics.GetFillSettings();
+  graphics.SetFillStyle(FillPattern::Solid, backColour);
+  graphics.Bar(x - 1, y - 1, x + graphics.TextWidth(text) - 1, y + graphics.TextHeight(text) - 1);
+  graphics.SetColor(textColour);
+  graphics.OutTextXY(x, y, text);
+  graphics.SetFillStyle(fill.pattern, fill.colour);
+  graphics.SetColor(colour);
+}
+
+void XorLine(Graphics& graphics, int x1, int y1, int x2, int y2) {
+  const int colour = graphics.GetColor();
+  graphics.SetWriteMode(WriteMode::Xor);
+  graphics.SetColor(1);
+  graphics.Line(x1, y1, x2, y2);
+  graphics.SetWriteMode(WriteMode::Copy);
+  graphics.SetColor(colour);
+}
+
+void WaitUntilNoButton(Toolkit& toolkit) {
+  while (!toolkit.mouse.NoButton()) toolkit.platform.WaitForInput(kReleasePollMs);
+}
+
+void BlinkCursor(Toolkit& toolkit, int x1, int x2, int y) {
+  WaitUntilNoButton(toolkit);
+  bool shown = false;
+  const auto toggle = [&] {
+    HiddenMouse hidden(toolkit.mouse);
+    XorLine(toolkit.graphics, x1, y, x2, y);
+    shown = !shown;
+  };
+  while (true) {
+    toggle();
+    const std::int64_t start = ClockMs(toolkit.platform);
+    while (true) {
+      if (InputWaiting(toolkit)) {
+        if (shown) toggle();
+        return;
+      }
+      const std::int64_t elapsed = ClockMs(toolkit.platform) - start;
+      // A clock that went back (midnight, or the host clock was set) ends the phase.
+      if (elapsed < 0 || elapsed >= kBlinkPhaseMs) break;
+      toolkit.platform.WaitForInput(static_cast<int>(kBlinkPhaseMs - elapsed));
+    }
+  }
+}
+
+}  // namespace quorix::gui

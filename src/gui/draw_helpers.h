@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+namespace quorix::gui {
+
+class Graphics;
+struct Toolkit;
+
+// Nothing for an empty text; otherwise the text in textColour on a bar of
+// backColour one pixel larger to the left and top. Colour and fill are kept.
+void DrawLabel(Graphics& graphics, int x, int y, int textColour, int backColour,
+               std::string_view text);
+
+// A line in XOR mode in colour 1; drawing it again erases it.
+void XorLine(Graphics& graphics, int x1, int y1, int x2, int y2);
+
+// The text cursor of the line editor: waits until no mouse button is down,
+// then blinks an XOR underline from (x1, y) to (x2, y), about four phases a
+// second, until a key is waiting or a mouse button is down. The underline is
+// erased before it returns.
+void BlinkCursor(Toolkit& toolkit, int x1, int x2, int y);
+
+// Polls until no mouse button is down, so that one press is not seen twice.
+void WaitUntilNoButton(Toolkit& toolkit);
+
+}  // namespace quorix::gui

@@ -1,0 +1,30 @@
+#include "gui/text_page.h"
+
+namespace quorix::gui {
+
+void TextPage::SetLine(int number, std::string_view text) {
+  if (number < 1 || number > kLines) return;
+  lines[static_cast<std::size_t>(number - 1)] = text.substr(0, kLineLength);
+}
+
+TextPage& TextPageChain::Append() {
+  auto page = std::make_unique<TextPage>();
+  if (!pages_.empty()) {
+    TextPage& last = *pages_.back();
+    page->prev = &last;
+    page->number = last.number + 1;
+    last.next = page.get();
+  }
+  pages_.push_back(std::move(page));
+  return *pages_.back();
+}
+
+void TextPageChain::Clear() { pages_.clear(); }
+
+TextPage& Rewind(TextPage& page) {
+  TextPage* first = &page;
+  while (first->prev != first) first = first->prev;
+  return *first;
+}
+
+}  // namespace quorix::gui

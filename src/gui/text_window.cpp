@@ -1,0 +1,238 @@
+#include "gui/text_window.h"
+
+#include <algorithm>
+
+#include "gui/draw_helpers.h"
+#include "gui/drawing_guards.h"
+#include "gui/toolkit.h"
+
+namespace quorix::gui {
+namespace {
+
+constexpr int kLowestCharacter = 32;
+constexpr int kHighestCharacter = 255;
+constexpr int kScanF1 = platform::key::kScanF1;
+constexpr int kScanF3 = platform::key::kScanF3;
+
+std::string_view WithoutTrailingBlanks(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+}
+
+}  // namespace
+
+TextWindow::TextWindow(Toolkit& toolkit, int x1, int y1, int x2, int y2, int textColour,
+                       int backColour)
+    : ViewRect(x1, y1, x2, y2),
+      toolkit_(toolkit),
+      // A window too small for one cell still gets one, so that the ring and the
+      // cursor arithmetic stay sound.
+      rows_(std::max(1, (y2 - y1) / kLineHeight)),
+      columns_(std::max(1, (x2 - x1) / kCharWidth)),
+      textColour_(textColour),
+      backColour_(backColour),
+      ring_(static_cast<std::size_t>(rows_)) {}
+
+void TextWindow::Done() { ClearWindow(); }
+
+void TextWindow::ClearWindow() {
+  {
+    HiddenMouse hidden(toolkit_.mouse);
+    Fill(toolkit_.graphics, backColour_);
+  }
+  ForgetText();
+  ScreenViewport.Activate(toolkit_.graphics);
+}
+
+void TextWindow::ForgetText() {
+  for (std::string& row : ring_) row.clear();
+  currentLine_ = 0;
+  cursorRow_ = 1;
+  SetCursor(1, 1);
+}
+
+std::size_t TextWindow::BufferOfRow(int row) const {
+  const int offset = ((row - cursorRow_) % rows_ + rows_) % rows_;
+  return (currentLine_ + static_cast<std::size_t>(offset)) % ring_.size();
+}
+
+const std::string& TextWindow::RowText(int row) const {
+  return ring_[BufferOfRow(std::clamp(row, 1, rows_))];
+}
+
+void TextWindow::SetRowText(int row, std::string_view text) {
+  ring_[BufferOfRow(std::clamp(row, 1, rows_))] = text.substr(0, kRowBufferLength);
+}
+
+void TextWindow::SetCursor(int column, int row) {
+  // Callers keep inside the window; a position outside would break the ring walk.
+  row = std::clamp(row, 1, rows_);
+  column = std::clamp(column, 1, columns_);
+  if (row != cursorRow_) {
+    const int advance = row > cursorRow_ ? row - cursorRow_ : rows_ + row - cursorRow_;
+    currentLine_ = (currentLine_ + static_cast<std::size_t>(advance)) % ring_.size();
+  }
+  cursorRow_ = row;
+  cursorColumn_ = column;
+  cursorX_ = kCharWidth * (column - 1) + 1;
+  cursorY_ = (row - 1) * kLineHeight + 1;
+}
+
+void TextWindow::WriteText(std::string_view text) {
+  HiddenMouse hidden(toolkit_.mouse);
+  while (true) {
+    const std::size_t room = static_cast<std::size_t>(std::max(0, columns_ - cursorColumn_));
+    if (text.size() <= room) {
+      WriteFitting(text);
+      break;
+    }
+    // A one-column window has no room for any character; the text is dropped
+    // rather than wrapped for ever.
+    if (columns_ < 2) break;
+    WriteFitting(text.substr(0, room));
+    LineEnd();
+    text.remove_prefix(room);
+  }
+  ScreenViewport.Activate(toolkit_.graphics);
+}
+
+void TextWindow::WriteLine(std::string_view text) {
+  HiddenMouse hidden(toolkit_.mouse);
+  WriteText(text);
+  LineEnd();
+  ScreenViewport.Activate(toolkit_.graphics);
+}
+
+void TextWindow::WriteFitting(std::string_view text) {
+  Graphics& graphics = toolkit_.graphics;
+  {
+    SavedDrawingState saved(graphics);
+    Activate(graphics);
+    graphics.SetTextStyle(TextFont::Default8x8, 1);
+    graphics.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+    if (!text.empty()) {
+      const int width = kCharWidth * static_cast<int>(text.size());
+      // Exactly the cells written, so that the row below keeps its top pixels.
+      graphics.SetFillStyle(FillPattern::Solid, backColour_);
+      graphics.Bar(cursorX_, cursorY_, cursorX_ + width - 1, cursorY_ + kLineHeight - 1);
+      graphics.SetColor(textColour_);
+      graphics.OutTextXY(cursorX_, cursorY_, text);
+    }
+  }
+  if (text.empty()) return;
+  std::string& buffer = ring_[currentLine_];
+  const std::size_t start = static_cast<std::size_t>(cursorColumn_ - 1);
+  if (buffer.size() < start) buffer.resize(start, ' ');
+  buffer.replace(start, text.size(), text);
+  if (buffer.size() > kRowBufferLength) buffer.resize(kRowBufferLength);
+  cursorColumn_ += static_cast<int>(text.size());
+  cursorX_ += kCharWidth * static_cast<int>(text.size());
+}
+
+void TextWindow::ReportRow() {
+  if (reportsRows_ && toolkit_.transcript != nullptr) {
+    toolkit_.transcript->ConsoleRow(WithoutTrailingBlanks(ring_[currentLine_]));
+  }
+}
+
+void TextWindow::LineEnd() {
+  ReportRow();
+  currentLine_ = (currentLine_ + 1) % ring_.size();
+  if (cursorRow_ == rows_) {
+    Redraw();
+  } else {
+    cursorY_ += kLineHeight;
+    ++cursorRow_;
+  }
+  cursorX_ = 1;
+  cursorColumn_ = 1;
+}
+
+void TextWindow::Redraw() {
+  HiddenMouse hidden(toolkit_.mouse);
+  Graphics& graphics = toolkit_.graphics;
+  ring_[currentLine_].clear();
+  {
+    SavedDrawingState saved(graphics);
+    Activate(graphics);
+    graphics.SetTextStyle(TextFont::Default8x8, 1);
+    graphics.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+    graphics.SetFillStyle(FillPattern::Solid, backColour_);
+    graphics.SetColor(textColour_);
+    for (int row = 1; row <= rows_; ++row) {
+      SetCursor(1, row);
+      graphics.Bar(cursorX_, cursorY_, cursorX_ + columns_ * kCharWidth - 1,
+                   cursorY_ + kLineHeight - 1);
+      graphics.OutTextXY(cursorX_, cursorY_, ring_[currentLine_]);
+    }
+  }
+  SetCursor(1, rows_);
+  ScreenViewport.Activate(graphics);
+}
+
+void TextWindow::Append(std::string& line, std::string_view text) {
+  const std::size_t room = kMaxLineLength - std::min(kMaxLineLength, line.size());
+  if (text.size() > room) {
+    // The line is full: what fits is still taken, the rest is refused audibly.
+    text = text.substr(0, room);
+    toolkit_.Beep(500, 200);
+  }
+  if (text.empty()) return;
+  WriteText(text);
+  line.append(text);
+}
+
+void TextWindow::ReadLine(std::string& line, bool& aborted, Remember remember) {
+  aborted = false;
+  Graphics& graphics = toolkit_.graphics;
+  while (true) {
+    {
+      SavedDrawingState saved(graphics);
+      Activate(graphics);
+      graphics.SetColor(textColour_);
+      BlinkCursor(toolkit_, cursorX_, cursorX_ + kCharWidth, cursorY_ + kLineHeight);
+    }
+    ScreenViewport.Activate(graphics);
+    // BlinkCursor read the buttons last; reading again could miss a short press.
+    if (toolkit_.mouse.LastButtons() != 0) return;
+    if (!toolkit_.platform.KeyPressed()) continue;
+
+    const int code = toolkit_.platform.ReadKey();
+    if (code == platform::key::kEnter) {
+      WriteLine("");
+      if (remember == Remember::Yes) toolkit_.lastLine = line;
+      return;
+    }
+    if (code == platform::key::kEsc) {
+      aborted = true;
+      return;
+    }
+    if (code == platform::key::kBackspace) {
+      if (!line.empty() && cursorColumn_ > 1) {
+        SetCursor(cursorColumn_ - 1, cursorRow_);
+        line.pop_back();
+        WriteText(" ");
+        SetCursor(cursorColumn_ - 1, cursorRow_);
+      }
+    } else if (code == platform::key::kExtended) {
+      const int scan = toolkit_.platform.ReadKey();
+      const std::string& last = toolkit_.lastLine;
+      if (last.size() > line.size()) {
+        if (scan == kScanF3) {
+          const std::string rest = last.substr(line.size());
+          Append(line, rest);
+        } else if (scan == kScanF1) {
+          const std::string next(1, last[line.size()]);
+          Append(line, next);
+        }
+      }
+    } else if (code >= kLowestCharacter && code <= kHighestCharacter) {
+      const std::string typed(1, static_cast<char>(code));
+      Append(line, typed);
+    } else if (code < kLowestCharacter) {
+      toolkit_.Beep(500, 200);
+    }
+  }
+}
+
+}  // namespace quorix::gui

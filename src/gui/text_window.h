@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gui/view_rect.h"
+
+namespace quorix::gui {
+
+struct Toolkit;
+
+// Whether an accepted line becomes LastLine, the line F1 and F3 copy from.
+enum class Remember { No, Yes };
+
+// A window of text rows in the 8 x 8 font. Cursor positions are 1-based; the
+// pixel cursor is relative to the window's top-left corner and starts at 1.
+//
+// The rows' texts live in a ring of row buffers so that the window can scroll
+// by repainting: the buffer at currentLine holds the cursor's row and the
+// buffers after it in ring order hold the rows below, wrapping to row 1.
+class TextWindow : public ViewRect {
+ public:
+  static constexpr int kCharWidth = 8;
+  static constexpr int kLineHeight = 9;  // text height 8 + 1
+  static constexpr std::size_t kRowBufferLength = 80;
+  static constexpr std::size_t kMaxLineLength = 255;
+
+  // Init: computes rows and columns, all rows empty, cursor at row 1, column 1.
+  // Nothing is drawn.
+  TextWindow(Toolkit& toolkit, int x1, int y1, int x2, int y2, int textColour, int backColour);
+  virtual ~TextWindow() = default;
+  TextWindow(const TextWindow&) = delete;
+  TextWindow& operator=(const TextWindow&) = delete;
+
+  void Done();  // clears the window on the screen
+  void ClearWindow();
+  // A row holds at most columns - 1 characters; the rest of a longer text
+  // continues on the next row.
+  void WriteText(std::string_view text);
+  void WriteLine(std::string_view text);
+  void SetCursor(int column, int row);  // 1 <= column <= columns, 1 <= row <= rows
+  int CursorColumn() const { return cursorColumn_; }
+  int CursorRow() const { return cursorRow_; }
+  void Redraw();  // scrolls up by one row
+
+  // The line editor. The text already in line counts as typed and shown.
+  // Returns on Enter (the cursor then starts the next row), on Esc (aborted)
+  // or as soon as a mouse button is down (line keeps what was typed; the next
+  // call continues it once the button is released).
+  void ReadLine(std::string& line, bool& aborted, Remember remember);
+
+  int Rows() const { return rows_; }
+  int Columns() const { return columns_; }
+  int LineHeight() const { return kLineHeight; }
+  int CursorX() const { return cursorX_; }
+  int CursorY() const { return cursorY_; }
+  int TextColour() const { return textColour_; }
+  int BackColour() const { return backColour_; }
+  // The text kept for a row (1..rows), as the screen shows it.
+  const std::string& RowText(int row) const;
+
+ protected:
+  Toolkit& toolkit_;
+  // Set by the console: rows left by a line end go to the toolkit's transcript.
+  bool reportsRows_ = false;
+
+  // The kept text of a row changes without drawing (a page loaded for later).
+  void SetRowText(int row, std::string_view text);
+  // Empties every row and puts the cursor home without drawing (the window is hidden).
+  void ForgetText();
+
+ private:
+  std::size_t BufferOfRow(int row) const;
+  void WriteFitting(std::string_view text);  // text fits in the cursor's row
+  void LineEnd();                            // to column 1 of the next row, scrolling on the last
+  void ReportRow();
+  void Append(std::string& line, std::string_view text);  // the editor types text
+
+  int rows_ = 1;
+  int columns_ = 1;
+  int cursorRow_ = 1;
+  int cursorColumn_ = 1;
+  int cursorX_ = 1;
+  int cursorY_ = 1;
+  int textColour_;
+  int backColour_;
+  std::vector<std::string> ring_;
+  std::size_t currentLine_ = 0;  // index into ring_
+};
+
+}  // namespace quorix::gui

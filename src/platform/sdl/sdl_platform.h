@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+
+#include "platform/platform.h"
+
+namespace quorix::platform {
+
+// No window could be opened (no display, no video driver). The message says
+// why, in SDL's words.
+class WindowUnavailable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The real outside world: a resizable window that shows the 640 x 350 screen
+// stretched to the 4:3 of the old monitor, keyboard and mouse from its
+// events, the loudspeaker as a square wave, the system clock.
+//
+// Every poll and wait pumps the window's events; waits block in the event
+// queue until their deadline, so an idle program costs no processor time.
+// The screen is presented only when it, the cursor or the window changed.
+class SdlPlatform : public Platform {
+ public:
+  SdlPlatform();  // throws WindowUnavailable
+  ~SdlPlatform() override;
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+  void AttachScreen(const Framebuffer* screen) override;
+  bool KeyPressed() override;
+  int ReadKey() override;
+  bool MousePresent() const override;
+  int MouseButtonCount() const override;
+  MouseState ReadMouse() override;
+  void ShowMouseCursor(bool visible) override;
+  void SetMouseRange(int minX, int maxX, int minY, int maxY) override;
+  void SetMouseCursor(const CursorShape& shape) override;
+  void ToneOn(int hertz) override;
+  void ToneOff() override;
+  void Wait(int milliseconds) override;
+  void WaitForInput(int milliseconds) override;
+  HostDateTime Now() override;
+  std::uint32_t Random(std::uint32_t bound) override;
+  void Reseed() override;
+  bool CloseRequested() override;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace quorix::platform

@@ -1,0 +1,144 @@
+// DIR, CD, MD, RD and the other commands that show or change where the DOS is.
+#include <gtest/gtest.h>
+
+#include "interpreter_test_lab.h"
+
+namespace quorix::testing {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+TEST(Dir, ListsTheHardDiskRootWithDirectoriesCountedAsFiles) {
+  DosLab t;
+  EXPECT_EQ(t.Type("DIR"), (Rows{
+                               "Disk, Drive C, has the name HARDDISK",
+                               "Directory of C:\\",
+                               "",
+                               "DOS          <DIR>     28.05.86  12.00",
+                               "USER         <DIR>     28.05.86  12.00",
+                               "ANTIVIR      <DIR>     28.05.86  12.00",
+                               "TEMP         <DIR>     28.05.86  12.00",
+                               "AUTOEXEC BAT      768  28.05.86  12.00",
+                               "CONFIG   SYS      345  28.05.86  12.00",
+                               "COMMAND  COM    26214  28.05.86  12.00",
+                               "SPIEL    EXE     6934  28.05.86  12.00",
+                               "UHR      EXE     7497  28.05.86  12.00",
+                               "RECHNER  COM    56487  28.05.86  12.00",
+                               "SONG     COM    23927  28.05.86  12.00",
+                               "COUNTER  EXE     7491  28.05.86  12.00",
+                               "SELFCHK  EXE     1000  28.05.86  12.00",
+                               "      13 file(s)  20598546 bytes free",
+                           }));
+  t.lab.console().ClearWindow();
+  t.Type("DIR \\TEMP");
+  // The line under the heading holds one blank on the screen.
+  EXPECT_EQ(t.lab.console().RowText(3), " ");
+}
+
+TEST(Dir, ListsDotEntriesOfASubdirectoryAndOnlyMatchingFilesForAPattern) {
+  DosLab t;
+  EXPECT_EQ(t.Type("DIR \\DOS"), (Rows{
+                                     "Disk, Drive C, has the name HARDDISK",
+                                     "Directory of C:\\DOS",
+                                     "",
+                                     ".            <DIR>     28.05.86  12.00",
+                                     "..           <DIR>     28.05.86  12.00",
+                                     "FORMAT   COM    11474  28.05.86  12.00",
+                                     "ATTRIB   EXE     8248  28.05.86  12.00",
+                                     "SYS      COM     4671  28.05.86  12.00",
+                                     "       5 file(s)  20598546 bytes free",
+                                 }));
+  EXPECT_EQ(t.Type("DIR C:\\DOS\\*.COM"), (Rows{
+                                              "Disk, Drive C, has the name HARDDISK",
+                                              "Directory of C:\\DOS",
+                                              "",
+                                              "FORMAT   COM    11474  28.05.86  12.00",
+                                              "SYS      COM     4671  28.05.86  12.00",
+                                              "       2 file(s)  20598546 bytes free",
+                                          }));
+  EXPECT_EQ(t.Type("DIR \\DOS\\*"), (Rows{"Disk, Drive C, has the name HARDDISK", "Directory of C:\\DOS", "",
+                                         "File not found"}));
+  EXPECT_EQ(t.Type("DIR \\NONE\\X"), (Rows{"Disk, Drive C, has the name HARDDISK", "Invalid directory"}));
+  EXPECT_EQ(t.Type("DIR A B"), (Rows{"Invalid parameter"}));
+  EXPECT_EQ(t.Type("DIR B:"), (Rows{"Invalid drive"}));
+}
+
+TEST(Dir, FloppyListingKeepsTheLightOnForItsAccessDelay) {
+  DosLab t;
+  t.Insert(3);
+  const std::int64_t before = t.platform.ElapsedMs();
+  const Rows rows = t.Type("DIR A:");
+  // Drawing the rows polls the mouse too, which takes a little virtual time.
+  EXPECT_GE(t.platform.ElapsedMs() - before, 800);
+  EXPECT_LT(t.platform.ElapsedMs() - before, 900);
+  ASSERT_EQ(rows.size(), 10u);
+  EXPECT_EQ(rows[0], "Disk, Drive A, has no name");
+  EXPECT_EQ(rows[3], "SPIEL    EXE     6934  28.05.86  12.00");
+  EXPECT_EQ(rows[9], "       6 file(s)    259160 bytes free");
+  const std::int64_t onHardDisk = t.platform.ElapsedMs();
+  t.Type("DIR C:\\TEMP");
+  EXPECT_GE(t.platform.ElapsedMs() - onHardDisk, 100);
+  EXPECT_LT(t.platform.ElapsedMs() - onHardDisk, 800);
+}
+
+TEST(Cd, ChangesTheDirectoryOfTheNamedDiskOnly) {
+  DosLab t;
+  EXPECT_EQ(t.Type("CD"), (Rows{"C:\\"}));
+  EXPECT_EQ(t.Type("CD \\DOS"), (Rows{}));
+  EXPECT_EQ(t.Type("CD"), (Rows{"C:\\DOS"}));
+  EXPECT_EQ(t.Type("CD.."), (Rows{}));
+  EXPECT_EQ(t.Type("CD"), (Rows{"C:\\"}));
+  EXPECT_EQ(t.Type("CD \\DOS\\FORMAT.COM"), (Rows{"Invalid directory"}));
+  EXPECT_EQ(t.Type("CD ANTIVIRUS"), (Rows{"Invalid directory"}));
+  EXPECT_EQ(t.Type("CD A B"), (Rows{"Invalid parameter"}));
+  t.Insert(5);
+  t.Type("MD A:\\X");
+  EXPECT_EQ(t.Type("CD A:\\X"), (Rows{}));
+  EXPECT_EQ(t.lab.fs().currentDrive, 'C');
+  EXPECT_EQ(t.lab.dos().BuildPrompt(), "C:\\");
+  t.Type("A:");
+  EXPECT_EQ(t.lab.dos().BuildPrompt(), "A:\\X");
+}
+
+TEST(MdRd, MakeAndRemoveDirectoriesWithTheirMessages) {
+  DosLab t;
+  const std::int32_t free = t.hardDisk().freeBytes;
+  EXPECT_EQ(t.Type("MD \\TEMP\\NEWDIRECTORY"), (Rows{}));
+  EXPECT_EQ(t.hardDisk().freeBytes, free - 1024);
+  EXPECT_TRUE(t.Dir("\\TEMP\\NEWDIREC")) << "the name is cut to 8";
+  EXPECT_EQ(t.Type("MD \\TEMP\\NEWDIREC"), (Rows{"Directory cannot be created"}));
+  EXPECT_EQ(t.Type("MD SONG"), (Rows{}));
+  EXPECT_EQ(t.Type("MD ..\\DOS"), (Rows{"Directory cannot be created"}));
+  EXPECT_EQ(t.Type("MD \\NONE\\X"), (Rows{"Directory cannot be created"}));
+  EXPECT_EQ(t.Type("MD"), (Rows{"Invalid number of parameters"}));
+  EXPECT_EQ(t.Type("RD \\DOS"), (Rows{"Directory is not empty"}));
+  EXPECT_EQ(t.Type("RD \\DOS\\FORMAT.COM"), (Rows{"Invalid path or no directory"}));
+  EXPECT_EQ(t.Type("RD \\"), (Rows{"Invalid path or no directory"}));
+  EXPECT_EQ(t.Type("RD A B"), (Rows{"Invalid number of parameters"}));
+  t.Type("CD \\TEMP\\NEWDIREC");
+  EXPECT_EQ(t.Type("RD \\TEMP\\NEWDIREC"), (Rows{}));
+  EXPECT_EQ(t.Type("CD"), (Rows{"C:\\TEMP"})) << "the removed directory's parent becomes current";
+  t.Type("RD \\SONG");
+  EXPECT_EQ(t.hardDisk().freeBytes, free);
+  t.Insert(1);
+  EXPECT_EQ(t.Type("MD A:\\X"), (Rows{"Disk is write protected"}));
+}
+
+TEST(SmallCommands, VerClsAndPath) {
+  DosLab t;
+  EXPECT_EQ(t.Type("VER"), (Rows{"restricted simulation of DOS 3.2"}));
+  EXPECT_EQ(t.Type("PATH"), (Rows{"C:\\DOS;C:\\ANTIVIR"}));
+  EXPECT_EQ(t.Type("PATH A,B"), (Rows{"Invalid number of parameters"}));
+  EXPECT_EQ(t.Type("PATH A B"), (Rows{"Invalid number of parameters"}));
+  EXPECT_EQ(t.Type("PATH=c:\\user"), (Rows{}));
+  EXPECT_EQ(t.Type("PATH"), (Rows{"C:\\USER"}));
+  EXPECT_EQ(t.Type("PATH ;"), (Rows{}));
+  EXPECT_EQ(t.Type("PATH"), (Rows{""}));
+  t.lab.console().WriteText("left on the screen");
+  t.Type("CLS");
+  EXPECT_EQ(t.lab.console().RowText(1), "");
+  EXPECT_EQ(t.lab.console().CursorRow(), 2) << "CLS, then the row the test ends";
+}
+
+}  // namespace
+}  // namespace quorix::testing

@@ -1,0 +1,148 @@
+#include <cstdio>
+// Random and hostile command lines straight into the interpreter: whatever is
+// typed, every disk's free space still adds up and every current directory
+// is still in its disk's tree.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "interpreter_test_lab.h"
+
+namespace quorix::testing {
+namespace {
+
+// What the tree charges the free space: each file its total size, each
+// directory but the root its 1024 bytes.
+std::int64_t Charged(const fsys::SimDir& dir) {
+  std::int64_t bytes = dir.IsRoot() ? 0 : fsys::SimDir::kSize;
+  for (const auto& file : dir.files) bytes += file->TotalSize();
+  for (const auto& sub : dir.subdirs) bytes += Charged(*sub);
+  return bytes;
+}
+
+bool InTree(const fsys::SimDir& dir, const fsys::SimDir* wanted) {
+  if (&dir == wanted) return true;
+  for (const auto& sub : dir.subdirs) {
+    if (InTree(*sub, wanted)) return true;
+  }
+  return false;
+}
+
+void ExpectDiskSound(fsys::SimDisk& disk, const std::string& name, const std::string& line) {
+  const std::int64_t expected = std::int64_t{disk.totalBytes} - std::int64_t{disk.reservedUnits} * 256 -
+                                Charged(*disk.root);
+  EXPECT_EQ(disk.freeBytes, expected) << name << " after \"" << line << "\"";
+  EXPECT_TRUE(InTree(*disk.root, disk.CurrentDirOf().get())) << name << " after \"" << line << "\"";
+}
+
+class LineMaker {
+ public:
+  explicit LineMaker(std::uint32_t seed) : random_(seed) {}
+
+  std::string Line() {
+    std::string line = Pick(kWords);
+    const int words = Below(6);
+    for (int i = 0; i < words; ++i) line += (Below(4) == 0 ? "" : " ") + Argument();
+    if (Below(5) == 0) Lower(line);
+    if (Below(8) == 0) line = "  " + line + "   ";
+    return line.substr(0, 255);
+  }
+
+ private:
+  static constexpr std::array<const char*, 34> kWords = {
+      "DIR",    "CD",      "MD",      "RD",     "COPY",        "DEL",          "ERASE", "REN",
+      "RENAME", "DATE",    "TIME",    "CLS",    "VER",         "PATH",         "CD..",  "PATH=",
+      "CDX",    "SONG",    "COUNTER", "SELFCHK", "\\USER\\E1000", "C:\\DOS\\ATTRIB", "FORMAT", "SYS",
+      "A:",     "C:",      "B:",      "Z:",     "*",           "*.EXE",        "RECHNER", "UHR",
+      "SPIEL",  "\\ANTIVIR\\ROVEVUZ"};
+  static constexpr std::array<const char*, 26> kParts = {
+      "DOS", "USER", "TEMP", "ANTIVIR", "NEW", "X", "..", ".", "*", "*.*", "*.COM", "A.*", "*.BAK",
+      "SONG.COM", "E1000.EXE", "C1000.COM", "IBMIO.SYS", "COMMAND.COM", "LONGNAME9.TXT", "#W", "/S",
+      "/", ";", ",", "#", "ABCDEFGHIJK"};
+
+  int Below(int n) { return static_cast<int>(random_() % static_cast<std::uint32_t>(n)); }
+  template <std::size_t N>
+  std::string Pick(const std::array<const char*, N>& from) {
+    return from[static_cast<std::size_t>(Below(static_cast<int>(N)))];
+  }
+
+  std::string Argument() {
+    std::string arg;
+    if (Below(2) == 0) {  // a plausible path, so that commands get to work
+      if (Below(3) == 0) arg += Below(2) == 0 ? "A:" : "C:";
+      if (Below(2) == 0) arg += "\\";
+      arg += Pick(kParts);
+      if (Below(2) == 0) arg += "\\" + Pick(kParts);
+      return arg;
+    }
+    if (Below(3) == 0) arg += std::string(1, static_cast<char>('A' + Below(26))) + ":";
+    if (Below(2) == 0) arg += "\\";
+    const int parts = 1 + Below(3);
+    for (int i = 0; i < parts; ++i) {
+      if (i > 0) arg += Below(6) == 0 ? "\\\\" : "\\";
+      switch (Below(8)) {
+        case 0:
+          arg += std::string(static_cast<std::size_t>(1 + Below(200)), static_cast<char>('A' + Below(26)));
+          break;
+        case 1:
+          for (int k = 0; k < 1 + Below(6); ++k) arg += static_cast<char>(128 + Below(128));
+          break;
+        case 2:
+          for (int k = 0; k < 1 + Below(6); ++k) arg += static_cast<char>(32 + Below(224));
+          break;
+        default:
+          arg += Pick(kParts);
+      }
+    }
+    return arg;
+  }
+
+  static void Lower(std::string& text) {
+    for (char& c : text) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+  }
+
+  std::mt19937 random_;
+};
+
+TEST(InterpreterFuzz, AnyLineLeavesEveryDiskSound) {
+  constexpr int kLabs = 12;
+  constexpr int kLinesPerLab = 60;
+  for (int run = 0; run < kLabs; ++run) {
+    LineMaker maker(static_cast<std::uint32_t>(4711 + run));
+    std::mt19937 dice(static_cast<std::uint32_t>(run));
+    DosLab t;
+    // Answers for whatever asks; once they are used up the headless close
+    // ends every further dialogue with Esc.
+    const std::array<const char*, 9> answers = {"y", "w", "n", "", "a", "1.1.1990", "12.00.00", "50", "Y"};
+    for (int i = 0; i < 40; ++i) t.Answer({answers[dice() % answers.size()]});
+    t.platform.RequestClose();
+
+    for (int i = 0; i < kLinesPerLab; ++i) {
+      if (dice() % 6 == 0) {
+        t.Eject();
+        if (dice() % 3 != 0) t.Insert(1 + static_cast<int>(dice() % 5));
+      }
+      const std::string line = maker.Line();
+      if (dice() % 2 == 0) {
+        for (auto& r : t.Type(line)) fprintf(stderr, "[%s] %s\n", line.substr(0,30).c_str(), r.c_str());
+      } else {
+        t.lab.dos().Interpret(line);
+      }
+      // A closed window quits; the next line is typed all the same.
+      t.lab.flags.eventPending = false;
+      t.lab.flags.quitRequested = false;
+      ExpectDiskSound(t.hardDisk(), "hard disk", line);
+      for (int n = 1; n <= 5; ++n) ExpectDiskSound(*t.fs().Floppy(n), "floppy " + std::to_string(n), line);
+      ASSERT_FALSE(HasFailure()) << "run " << run << " line " << i;
+      const std::string prompt = t.lab.dos().BuildPrompt();
+      t.lab.flags.eventPending = false;
+      t.lab.flags.quitRequested = false;
+      EXPECT_TRUE(prompt.empty() || prompt[0] == 'A' || prompt[0] == 'C') << prompt;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorix::testing

@@ -1,0 +1,168 @@
+#include "dos/preset.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dos/behaviours.h"
+#include "dos/command_args.h"
+#include "fsys/file_system.h"
+#include "gui/toolkit.h"
+#include "support/test_lab.h"
+
+namespace quorix::dos {
+namespace {
+
+std::vector<std::string> Names(const fsys::SimDir& dir) {
+  std::vector<std::string> names;
+  for (const auto& file : dir.files) names.push_back(fsys::FullName(file->name));
+  for (const auto& sub : dir.subdirs) names.push_back(sub->name + "\\");
+  return names;
+}
+
+struct PresetTest : ::testing::Test {
+  quorix::testing::TestLab t;
+  fsys::FileSystem& fs = t.lab.fs();
+};
+
+TEST_F(PresetTest, FreeBytesRightAfterStart) {
+  const std::int32_t floppies[] = {265954, 291460, 259160, 210496, 362496};
+  for (int n = 1; n <= 5; ++n) EXPECT_EQ(fs.Floppy(n)->freeBytes, floppies[n - 1]) << "floppy " << n;
+  EXPECT_EQ(fs.hardDisk->freeBytes, 20598546);
+  EXPECT_EQ(fs.floppies.Count(), 5u);
+}
+
+TEST_F(PresetTest, ContentsInCreationOrder) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(Names(*fs.Floppy(1)->root),
+            (V{"IBMIO.SYS", "IBMDOS.SYS", "AUTOEXEC.BAT", "CONFIG.SYS", "COMMAND.COM", "FORMAT.COM",
+               "ATTRIB.EXE", "SYS.COM"}));
+  EXPECT_EQ(Names(*fs.Floppy(2)->root), (V{"IBMIO.SYS", "IBMDOS.SYS", "COMMAND.COM"}));
+  EXPECT_EQ(Names(*fs.Floppy(3)->root),
+            (V{"SPIEL.EXE", "UHR.EXE", "RECHNER.COM", "SONG.COM", "COUNTER.EXE", "SELFCHK.EXE"}));
+  EXPECT_EQ(Names(*fs.Floppy(4)->root), (V{"ROVEVUZ.EXE", "ZORADODE.EXE", "RODIZADA.EXE",
+                                           "ZIRERAZU.EXE", "VIVIRIR.EXE", "RUVOVARA.EXE"}));
+  EXPECT_TRUE(Names(*fs.Floppy(5)->root).empty());
+  const fsys::SimDir& root = *fs.hardDisk->root;
+  EXPECT_EQ(Names(root), (V{"IBMIO.SYS", "IBMDOS.SYS", "AUTOEXEC.BAT", "CONFIG.SYS", "COMMAND.COM",
+                            "SPIEL.EXE", "UHR.EXE", "RECHNER.COM", "SONG.COM", "COUNTER.EXE",
+                            "SELFCHK.EXE", "DOS\\", "USER\\", "ANTIVIR\\", "TEMP\\"}));
+  EXPECT_EQ(Names(*fs.FindSubdir("DOS", root)), (V{"FORMAT.COM", "ATTRIB.EXE", "SYS.COM"}));
+  EXPECT_EQ(Names(*fs.FindSubdir("USER", root)),
+            (V{"E10000.EXE", "E1000.EXE", "C1000.COM", "C5000.COM"}));
+  EXPECT_EQ(Names(*fs.FindSubdir("ANTIVIR", root)), Names(*fs.Floppy(4)->root));
+  EXPECT_TRUE(Names(*fs.FindSubdir("TEMP", root)).empty());
+}
+
+TEST_F(PresetTest, StampsAttributesBehavioursAndSettings) {
+  const fsys::SimDir& root = *fs.hardDisk->root;
+  const auto io = fs.FindFile(fsys::ParseName("IBMIO.SYS"), *fs.Floppy(2)->root);
+  EXPECT_EQ(io->Attributes(), 0x0101);
+  EXPECT_EQ(io->behaviour, &behaviour::NotAProgram);
+  EXPECT_EQ(io->stamp, (fsys::SimDateTime{86, 5, 28, 12, 0, 10}));
+  EXPECT_EQ(fs.FindSubdir("USER", root)->stamp, (fsys::SimDateTime{86, 5, 28, 12, 0, 10}));
+  const auto format = fs.FindFile(fsys::ParseName("FORMAT.COM"), *fs.FindSubdir("DOS", root));
+  EXPECT_EQ(format->Attributes(), 0);
+  EXPECT_EQ(format->behaviour, &behaviour::Format);
+  EXPECT_EQ(fs.FindFile(fsys::ParseName("C1000.COM"), *fs.FindSubdir("USER", root))->behaviour,
+            &behaviour::NotSimulated);
+  EXPECT_EQ(fs.FindFile(fsys::ParseName("SONG.COM"), root)->behaviour, &behaviour::Song);
+
+  struct Settings {
+    bool writeProtected, systemDisk;
+    std::string label;
+  } const settings[] = {{true, true, "DOS"}, {false, true, ""}, {false, false, ""},
+                        {true, false, "ANTIVIRUS"}, {false, false, ""}};
+  for (int n = 1; n <= 5; ++n) {
+    const fsys::SimDisk& floppy = *fs.Floppy(n);
+    EXPECT_EQ(floppy.writeProtected, settings[n - 1].writeProtected) << n;
+    EXPECT_EQ(floppy.systemDisk, settings[n - 1].systemDisk) << n;
+    EXPECT_EQ(floppy.label, settings[n - 1].label) << n;
+    EXPECT_EQ(floppy.totalBytes, 362496);
+  }
+  EXPECT_EQ(fs.hardDisk->label, "HARDDISK");
+  EXPECT_TRUE(fs.hardDisk->systemDisk);
+  EXPECT_EQ(fs.drives.DiskIn('C'), fs.hardDisk.get());
+  EXPECT_EQ(fs.drives.DiskIn('A'), nullptr);
+  EXPECT_EQ(fs.SearchPath(), "C:\\DOS;C:\\ANTIVIR");
+}
+
+TEST_F(PresetTest, InsertOnlyIntoAnEmptyDriveAndEjectBackToTheRoot) {
+  fsys::SimDisk& one = *fs.Floppy(1);
+  fsys::SimDisk& two = *fs.Floppy(2);
+  InsertFloppy(t.lab, one);
+  InsertFloppy(t.lab, two);  // the drive is occupied: nothing changes
+  EXPECT_EQ(fs.drives.DiskIn('A'), &one);
+  EXPECT_EQ(fs.LetterOf(&one), 'A');
+  EXPECT_EQ(fs.LetterOf(&two), 0);
+
+  EjectFloppy(t.lab, two);  // not inserted: nothing
+  EXPECT_EQ(fs.drives.DiskIn('A'), &one);
+  EjectFloppy(t.lab, one);
+  EXPECT_EQ(fs.drives.DiskIn('A'), nullptr);
+
+  fsys::SimDisk stranger("", 362496, fsys::SystemDisk::No, 0, fsys::WriteProtection::Off);
+  InsertFloppy(t.lab, stranger);
+  EXPECT_EQ(fs.drives.DiskIn('A'), nullptr);
+  InsertFloppy(t.lab, *fs.hardDisk);
+  EXPECT_EQ(fs.drives.DiskIn('A'), nullptr);
+
+  auto games = std::make_shared<fsys::SimDir>("GAMES", fsys::SimDateTime{}, 0, nullptr, nullptr);
+  InsertFloppy(t.lab, two);
+  ASSERT_TRUE(fs.MakeDir(games, *two.root));
+  two.SetCurrentDir(games);
+  EjectFloppy(t.lab, two);
+  InsertFloppy(t.lab, two);
+  EXPECT_EQ(two.CurrentDirOf(), two.root);
+}
+
+TEST_F(PresetTest, TearDownEmptiesEverythingAndMayRunTwice) {
+  InsertFloppy(t.lab, *fs.Floppy(3));
+  auto song = fs.FindFile(fsys::ParseName("SONG.COM"), *fs.Floppy(3)->root);
+  dos::TearDown(t.lab);
+  EXPECT_TRUE(fs.floppies.RingIsEmpty());
+  EXPECT_EQ(fs.hardDisk, nullptr);
+  EXPECT_EQ(fs.drives.DiskIn('A'), nullptr);
+  EXPECT_EQ(fs.drives.DiskIn('C'), nullptr);
+  EXPECT_EQ(song->size, 23927);  // a held record stays valid
+  dos::TearDown(t.lab);
+  EXPECT_TRUE(fs.floppies.RingIsEmpty());
+}
+
+TEST_F(PresetTest, APresetThatCannotBePlacedStopsTheProgram) {
+  // A second filling finds every name taken.
+  EXPECT_EXIT(FillMachine(t.lab), ::testing::ExitedWithCode(111), "Runtime error 111");
+  // A file named DOS stands where the directory DOS should go.
+  EXPECT_EXIT(
+      {
+        dos::TearDown(t.lab);
+        BuildMachine(t.lab);
+        fs.AddFile(std::make_shared<fsys::SimFile>(fsys::ParseName("DOS"), 1, fsys::SimDateTime{},
+                                                   0, &behaviour::NotAProgram),
+                   *fs.hardDisk->root);
+        FillMachine(t.lab);
+      },
+      ::testing::ExitedWithCode(112), "Runtime error 112");
+}
+
+class RowRecorder : public gui::TranscriptSink {
+ public:
+  void ConsoleRow(std::string_view text) override { rows.emplace_back(text); }
+  void MessageBoxShown(std::string_view, std::string_view, std::string_view) override {}
+  std::vector<std::string> rows;
+};
+
+TEST_F(PresetTest, TheGenericBehavioursWriteTheirLine) {
+  RowRecorder recorder;
+  t.lab.toolkit.transcript = &recorder;
+  behaviour::NotSimulated(t.lab, CommandArgs{}, true);
+  behaviour::NotAProgram(t.lab, CommandArgs{}, false);
+  t.lab.toolkit.transcript = nullptr;
+  EXPECT_EQ(recorder.rows,
+            (std::vector<std::string>{"(this program is not simulated)", "Bad command or file name"}));
+}
+
+}  // namespace
+}  // namespace quorix::dos

@@ -1,0 +1,90 @@
+// Whatever sequence of operations runs, a disk's free space stays its
+// capacity less what its tree and its reserved units take.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "fs_test_support.h"
+#include "fsys/file_system.h"
+#include "support/test_lab.h"
+
+namespace quorix::fsys {
+namespace {
+
+std::vector<std::shared_ptr<SimDir>> AllDirs(const std::shared_ptr<SimDir>& dir) {
+  std::vector<std::shared_ptr<SimDir>> dirs{dir};
+  for (const auto& sub : dir->subdirs) {
+    auto below = AllDirs(sub);
+    dirs.insert(dirs.end(), below.begin(), below.end());
+  }
+  return dirs;
+}
+
+template <class T>
+const T& Pick(std::mt19937& random, const std::vector<T>& items) {
+  return items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(random)];
+}
+
+TEST(FreeSpace, StaysCapacityLessTheChargeOfTheTreeThroughRandomOperations) {
+  quorix::testing::TestLab t;
+  FileSystem& fs = t.lab.fs();
+  std::vector<SimDisk*> disks{fs.hardDisk.get()};
+  for (int n = 1; n <= 5; ++n) disks.push_back(fs.Floppy(n));
+  const std::vector<std::string> names{"A", "B", "C.COM", "D.EXE", "SONG.COM", "IBMIO.SYS", "DOS",
+                                       "TEMP", ".", "..", "", "LONGNAME9", "X.TXT"};
+
+  std::mt19937 random(20240611);
+  for (int step = 0; step < 4000; ++step) {
+    SimDisk& disk = *Pick(random, disks);
+    const auto dirs = AllDirs(disk.root);
+    const auto& dir = Pick(random, dirs);
+    const std::string& name = Pick(random, names);
+    switch (std::uniform_int_distribution<int>(0, 9)(random)) {
+      case 0:
+      case 1: {
+        const int size = std::uniform_int_distribution<int>(0, 120000)(random);
+        fs.AddFile(testing::NewFile(name, size, step % 7 == 0 ? SimFile::kReadOnly : 0), *dir);
+        break;
+      }
+      case 2:
+        if (auto file = fs.FindFile(ParseName(name), *dir)) fs.DeleteFile(*file, *dir);
+        else fs.DeleteFile(*testing::NewFile(name, 5), *dir);
+        break;
+      case 3:
+        fs.MakeDir(testing::NewDir(name), *dir);
+        break;
+      case 4:
+        if (auto sub = fs.FindSubdir(name, *dir)) fs.RemoveDir(*sub, dir.get());
+        else if (!dir->IsRoot()) fs.RemoveDir(*dir, dir->Parent().get());
+        break;
+      case 5:
+        if (auto file = fs.FindFile(ParseName("*.*"), *dir)) fs.AddSelfCheck(*file, disk);
+        break;
+      case 6:
+        if (auto file = fs.FindFile(ParseName("*.*"), *dir)) file->RemoveSelfCheck(disk);
+        break;
+      case 7:
+        disk.writeProtected = !disk.writeProtected;
+        break;
+      case 8:
+        if (step % 50 == 0) fs.Format(disk, "", static_cast<std::uint16_t>(step % 3));
+        else disk.ToggleDirVirusSector(step % 2 == 0 ? +1 : -1);
+        break;
+      case 9:
+        if (auto file = fs.FindFile(ParseName("*.*"), *dir)) {
+          const auto growth = static_cast<std::uint16_t>(step % 2000);
+          if (growth <= disk.freeBytes && file->Infect(growth))
+            disk.freeBytes -= growth;  // the infection engine charges it
+          if (step % 5 == 0) disk.CleanDisk(Exactness::Inexact);
+        }
+        break;
+    }
+    ASSERT_EQ(disk.freeBytes, testing::ExpectedFree(disk)) << "after step " << step;
+    ASSERT_GE(disk.freeBytes, 0) << "after step " << step;
+  }
+}
+
+}  // namespace
+}  // namespace quorix::fsys

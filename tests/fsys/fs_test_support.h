@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fsys/file_system.h"
+#include "gui/toolkit.h"
+
+namespace quorix::fsys::testing {
+
+// The console rows left behind, in order.
+class RowRecorder : public gui::TranscriptSink {
+ public:
+  void ConsoleRow(std::string_view text) override { rows.emplace_back(text); }
+  void MessageBoxShown(std::string_view, std::string_view, std::string_view) override {}
+  std::vector<std::string> rows;
+};
+
+inline std::shared_ptr<SimFile> NewFile(std::string_view name, std::int32_t size,
+                                        std::uint16_t attributes = 0) {
+  return std::make_shared<SimFile>(ParseName(name), size, SimDateTime{92, 6, 1, 9, 0, 0},
+                                   attributes, &dos::behaviour::NotSimulated);
+}
+
+inline std::shared_ptr<SimDir> NewDir(std::string_view name) {
+  return std::make_shared<SimDir>(name, SimDateTime{92, 6, 1, 9, 0, 0}, 0, nullptr, nullptr);
+}
+
+// Every directory and file below dir with its size, in listing order.
+inline void DescribeTree(const SimDir& dir, std::string& out) {
+  out += FullPath(dir) + "{";
+  for (const auto& file : dir.files) out += FullName(file->name) + ":" + std::to_string(file->TotalSize()) + " ";
+  for (const auto& sub : dir.subdirs) DescribeTree(*sub, out);
+  out += "}";
+}
+
+inline std::string DescribeDisk(const SimDisk& disk) {
+  std::string out = std::to_string(disk.freeBytes) + " ";
+  DescribeTree(*disk.root, out);
+  return out;
+}
+
+// What the disk has charged by its tree: files at their total size, every
+// directory but the root at 1024, every reserved unit at 256.
+inline std::int64_t ChargeOf(const SimDir& dir, bool isRoot) {
+  std::int64_t charge = isRoot ? 0 : 1024;
+  for (const auto& file : dir.files) charge += file->TotalSize();
+  for (const auto& sub : dir.subdirs) charge += ChargeOf(*sub, false);
+  return charge;
+}
+
+inline std::int64_t ExpectedFree(const SimDisk& disk) {
+  return std::int64_t{disk.totalBytes} - std::int64_t{disk.reservedUnits} * 256 -
+         ChargeOf(*disk.root, true);
+}
+
+}  // namespace quorix::fsys::testing

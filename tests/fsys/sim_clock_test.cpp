@@ -1,0 +1,112 @@
+#include "fsys/sim_clock.h"
+
+#include <gtest/gtest.h>
+
+#include "support/test_lab.h"
+#include "fsys/file_system.h"
+
+namespace quorix::fsys {
+namespace {
+
+platform::HostDateTime Host(int year, int month, int day, int weekday, int hour = 9,
+                            int minute = 0, int second = 0) {
+  return platform::HostDateTime{year, month, day, weekday, hour, minute, second, 0};
+}
+
+TEST(SimClock, UnsetClockIsTheHostClock) {
+  const SimClock clock;
+  const auto host = Host(1992, 6, 1, 1, 9, 30, 15);
+  const SimCalendarDate date = clock.SimDate(host);
+  EXPECT_EQ(date.year, 1992);
+  EXPECT_EQ(date.month, 6);
+  EXPECT_EQ(date.day, 1);
+  EXPECT_EQ(date.weekday, 1);
+  const SimClockTime time = clock.SimTime(host);
+  EXPECT_EQ(time.hour, 9);
+  EXPECT_EQ(time.minute, 30);
+  EXPECT_EQ(time.second, 15);
+}
+
+TEST(SimClock, ASetDateIsNormalisedByOneCalendarStep) {
+  struct Case {
+    int year, month, day;
+    int wantYear, wantMonth, wantDay;
+  } const cases[] = {
+      {1992, 4, 31, 1992, 5, 1},  {1992, 2, 30, 1992, 3, 1},   {1993, 2, 30, 1993, 3, 2},
+      {1992, 12, 32, 1993, 1, 1}, {1992, 13, 15, 1993, 1, 15}, {1992, 1, 0, 1991, 12, 31},
+      {1900, 2, 29, 1900, 2, 29},  // every fourth year is a leap year here
+      {1992, 6, 15, 1992, 6, 15},
+  };
+  const auto host = Host(1992, 6, 1, 1);
+  for (const auto& c : cases) {
+    SimClock clock;
+    clock.SetSimDate(c.year, c.month, c.day, host);
+    const SimCalendarDate date = clock.SimDate(host);
+    EXPECT_EQ(date.year, c.wantYear) << c.day << "." << c.month << "." << c.year;
+    EXPECT_EQ(date.month, c.wantMonth) << c.day << "." << c.month << "." << c.year;
+    EXPECT_EQ(date.day, c.wantDay) << c.day << "." << c.month << "." << c.year;
+  }
+}
+
+TEST(SimClock, TheSetDateRunsOnWithTheHostButItsWeekdayStays) {
+  SimClock clock;
+  clock.SetSimDate(1990, 12, 31, Host(1992, 6, 1, 1));
+  EXPECT_EQ(clock.setWeekday, 1);  // 31.12.1990 was a Monday
+  const SimCalendarDate later = clock.SimDate(Host(1992, 6, 3, 3));
+  EXPECT_EQ(later.year, 1991);
+  EXPECT_EQ(later.month, 1);
+  EXPECT_EQ(later.day, 2);
+  EXPECT_EQ(later.weekday, 1);
+  // A date that does not exist takes the host's weekday.
+  clock.SetSimDate(1992, 2, 30, Host(1992, 6, 1, 1));
+  EXPECT_EQ(clock.setWeekday, 1);
+  clock.SetSimDate(2100, 1, 1, Host(1992, 6, 4, 4));
+  EXPECT_EQ(clock.setWeekday, 4);
+}
+
+TEST(SimClock, SimulatedMidnightMovesTheDateOnBeforeTheHostsDoes) {
+  SimClock clock;
+  clock.SetSimTime(23, 59, 0, Host(1992, 6, 1, 1, 9, 0, 0));
+  const auto twoMinutesLater = Host(1992, 6, 1, 1, 9, 2, 0);
+  const SimClockTime time = clock.SimTime(twoMinutesLater);
+  EXPECT_EQ(time.hour, 0);
+  EXPECT_EQ(time.minute, 1);
+  EXPECT_EQ(time.second, 0);
+  const SimCalendarDate date = clock.SimDate(twoMinutesLater);
+  EXPECT_EQ(date.day, 2);
+  EXPECT_EQ(date.weekday, 2);
+  EXPECT_EQ(clock.SimDate(Host(1992, 6, 1, 1, 9, 0, 30)).day, 1);  // not yet past midnight
+}
+
+TEST(SimClock, CarriesRunThroughSecondsAndMinutes) {
+  SimClock clock;
+  clock.SetSimTime(10, 59, 59, Host(1992, 6, 1, 1, 9, 0, 0));
+  const SimClockTime time = clock.SimTime(Host(1992, 6, 1, 1, 9, 0, 1));
+  EXPECT_EQ(time.hour, 11);
+  EXPECT_EQ(time.minute, 0);
+  EXPECT_EQ(time.second, 0);
+  // Setting a time earlier than the host's runs behind it.
+  clock.SetSimTime(8, 0, 0, Host(1992, 6, 1, 1, 9, 30, 30));
+  const SimClockTime behind = clock.SimTime(Host(1992, 6, 1, 1, 9, 31, 0));
+  EXPECT_EQ(behind.hour, 8);
+  EXPECT_EQ(behind.minute, 0);
+  EXPECT_EQ(behind.second, 30);
+}
+
+TEST(SimClock, TheLabReadsTheHostClockOfItsPlatformAndNeverSetsIt) {
+  testing::TestLab t;
+  t.platform.SetClock(Host(1992, 6, 1, 1, 23, 58, 30));
+  FileSystem& fs = t.lab.fs();
+  fs.SetSimDate(1992, 2, 28);
+  const SimDateTime stamp = fs.SimNow();
+  EXPECT_EQ(stamp, (SimDateTime{1992, 2, 28, 23, 58, 30}));
+  t.platform.Wait(2 * 60 * 1000);
+  const SimDateTime next = fs.SimNow();
+  EXPECT_EQ(next.month, 2);
+  EXPECT_EQ(next.day, 29);  // the host passed midnight, and so did the simulation
+  EXPECT_EQ(next.hour, 0);
+  EXPECT_EQ(t.platform.Now().month, 6);
+}
+
+}  // namespace
+}  // namespace quorix::fsys

@@ -1,0 +1,120 @@
+#include "fsys/sim_file.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "fsys/sim_disk.h"
+
+namespace quorix::fsys {
+namespace {
+
+SimFile Program(std::int32_t size = 1000) {
+  return SimFile(ParseName("C1000.COM"), size, SimDateTime{86, 5, 28, 12, 0, 10}, 0,
+                 &dos::behaviour::NotSimulated);
+}
+
+TEST(SimFile, InfectOnlyOnceAndItsMarksFollowTheChecksumAndSelfCheck) {
+  SimFile file = Program();
+  file.RecordChecksum();
+  EXPECT_TRUE(file.Infect(500));
+  EXPECT_EQ(file.TotalSize(), 1500);
+  EXPECT_TRUE(file.ChecksumChanged());
+  EXPECT_FALSE(file.Infect(700));
+  EXPECT_EQ(file.growth, 500);
+
+  file.Disinfect(Exactness::Exact);
+  EXPECT_EQ(file.growth, 0);
+  EXPECT_FALSE(file.changedByInfection);
+  file.Infect(500);
+  file.Disinfect(Exactness::Exact);
+  EXPECT_FALSE(file.changedByInfection);  // twice in turn: back to unchanged
+  EXPECT_FALSE(file.ChecksumChanged());
+}
+
+TEST(SimFile, DisinfectTreatsTheSelfCheckAlarmByExactness) {
+  struct Case {
+    bool alarmRaisedByInfection;
+    Exactness exactness;
+    bool alarmAfter;
+  } const cases[] = {
+      {true, Exactness::Exact, false},
+      {true, Exactness::Inexact, true},
+      {false, Exactness::Exact, true},  // the cure itself is a change the self-check sees
+  };
+  for (const auto& c : cases) {
+    SimFile file = Program();
+    file.selfChecked = true;
+    file.infected = true;
+    file.growth = 300;
+    file.selfCheckAlarm = c.alarmRaisedByInfection;
+    file.Disinfect(c.exactness);
+    EXPECT_EQ(file.selfCheckAlarm, c.alarmAfter);
+    EXPECT_FALSE(file.infected);
+  }
+}
+
+TEST(SimFile, SelfCheckCostsExactlyOneHundredBytes) {
+  SimDisk disk("", 362496, SystemDisk::No, 0, WriteProtection::Off);
+  disk.freeBytes = 100;
+  SimFile file = Program();
+  file.RecordChecksum();
+  std::string lastError = "earlier";
+  const SimDateTime now{1992, 6, 1, 9, 0, 0};
+  ASSERT_TRUE(file.AddSelfCheck(disk, now, lastError));
+  EXPECT_EQ(disk.freeBytes, 0);
+  EXPECT_EQ(file.size, 1100);
+  EXPECT_EQ(file.stamp, now);
+  EXPECT_TRUE(file.changedBySigning);
+  EXPECT_TRUE(file.IsModified());
+  EXPECT_EQ(lastError, "earlier");
+  EXPECT_FALSE(file.AddSelfCheck(disk, now, lastError));  // already signed: no message
+  EXPECT_EQ(lastError, "earlier");
+
+  SimFile other = Program();
+  EXPECT_FALSE(other.AddSelfCheck(disk, now, lastError));
+  EXPECT_EQ(lastError, "Insufficient disk space");
+  EXPECT_EQ(other.size, 1000);
+
+  ASSERT_TRUE(file.RemoveSelfCheck(disk));
+  EXPECT_EQ(disk.freeBytes, 100);
+  EXPECT_EQ(file.size, 1000);
+  EXPECT_EQ(file.stamp, now);
+  EXPECT_FALSE(file.changedBySigning);
+  EXPECT_FALSE(file.RemoveSelfCheck(disk));
+  EXPECT_EQ(disk.freeBytes, 100);
+}
+
+TEST(SimFile, AttributeWordHasReadOnlyLowAndHiddenHigh) {
+  SimFile file = Program();
+  file.SetAttributes(0x0101);
+  EXPECT_TRUE(file.IsReadOnly());
+  EXPECT_TRUE(file.IsHidden());
+  file.SetAttributes(0x0100);
+  EXPECT_FALSE(file.IsReadOnly());
+  EXPECT_TRUE(file.IsHidden());
+  EXPECT_EQ(file.Attributes(), 0x0100);
+  file.SetAttributes(0x0001);
+  EXPECT_EQ(file.Attributes(), 0x0001);
+}
+
+TEST(SimFile, CopyCarriesEveryMarkAndANullBehaviourIsNoProgram) {
+  SimFile file = Program();
+  file.Infect(123);
+  file.selfChecked = true;
+  file.RecordChecksum();
+  file.SetAttributes(0x0101);
+  const auto copy = file.MakeCopy();
+  EXPECT_EQ(copy->name, file.name);
+  EXPECT_EQ(copy->TotalSize(), file.TotalSize());
+  EXPECT_TRUE(copy->infected && copy->selfChecked && copy->checksumRecorded);
+  EXPECT_EQ(copy->Attributes(), 0x0101);
+  EXPECT_EQ(copy->behaviour, file.behaviour);
+
+  SimFile data(ParseName("X.DAT"), 10, {}, 0, nullptr);
+  EXPECT_EQ(data.behaviour, &dos::behaviour::NotAProgram);
+}
+
+}  // namespace
+}  // namespace quorix::fsys

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gui/console_window.h"
+#include "gui_fixture.h"
+#include "platform/platform.h"
+
+namespace quorix::gui::testing {
+namespace {
+
+using platform::key::kBackspace;
+using platform::key::kEnter;
+using platform::key::kEsc;
+using platform::key::kExtended;
+using platform::key::kScanF1;
+using platform::key::kScanF3;
+constexpr int kScanF2 = 60;
+
+class LineEditorTest : public GuiTest {
+ protected:
+  LineEditorTest() {
+    console.ClearWindow();
+    console.WriteText("C:\\> ");
+  }
+
+  void PushKeys(const std::vector<int>& keys) {
+    for (int key : keys) platform.PushKey(key);
+  }
+
+  ConsoleWindow console{toolkit, 15, 35, 345, 182, 15, 3};
+};
+
+struct EditCase {
+  const char* name;
+  std::string lastLine;
+  std::vector<int> keys;  // an extended key is 0 followed by its scan code
+  Remember remember;
+  std::string line;       // what ReadLine gives
+  std::string lastAfter;  // LastLine afterwards
+};
+
+TEST_F(LineEditorTest, EditsTheLineAsTheKeysSay) {
+  const std::vector<EditCase> cases = {
+      {"typed and remembered", "", {'d', 'i', 'r', ' ', 'a', ':', kEnter}, Remember::Yes,
+       "dir a:", "dir a:"},
+      {"typed, not remembered", "OLD", {'X', kEnter}, Remember::No, "X", "OLD"},
+      {"F1 three times", "DIR A:", {kExtended, kScanF1, kExtended, kScanF1, kExtended, kScanF1, kEnter},
+       Remember::Yes, "DIR", "DIR"},
+      {"F3 on an empty line", "DIR A:", {kExtended, kScanF3, kEnter}, Remember::Yes, "DIR A:",
+       "DIR A:"},
+      {"F3 adds what lies beyond the typed length", "DIR A:",
+       {'D', 'I', 'X', kExtended, kScanF3, kEnter}, Remember::Yes, "DIX A:", "DIX A:"},
+      {"F1 and F3 past the remembered line", "AB",
+       {'A', 'B', 'C', kExtended, kScanF1, kExtended, kScanF3, kEnter}, Remember::Yes, "ABC", "ABC"},
+      {"Backspace removes the last character", "", {'D', 'I', 'X', kBackspace, 'R', kEnter},
+       Remember::Yes, "DIR", "DIR"},
+      {"Backspace on an empty line", "", {kBackspace, 'A', kEnter}, Remember::Yes, "A", "A"},
+      {"other extended keys are ignored", "DIR", {'C', kExtended, kScanF2, kEnter}, Remember::Yes,
+       "C", "C"},
+      {"code page 437 characters are typed", "", {0x81, 0xE1, kEnter}, Remember::Yes,
+       "\x81\xE1", "\x81\xE1"},
+  };
+  for (const EditCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    console.ClearWindow();
+    console.WriteText("C:\\> ");
+    transcript.rows.clear();
+    toolkit.lastLine = c.lastLine;
+    PushKeys(c.keys);
+    std::string line;
+    bool aborted = true;
+    console.ReadLine(line, aborted, c.remember);
+    EXPECT_FALSE(aborted);
+    EXPECT_EQ(line, c.line);
+    EXPECT_EQ(toolkit.lastLine, c.lastAfter);
+    EXPECT_EQ(console.RowText(1).substr(0, 5 + line.size()), "C:\\> " + line);
+    EXPECT_EQ(console.CursorRow(), 2);
+    EXPECT_EQ(console.CursorColumn(), 1);
+    EXPECT_EQ(transcript.rows, std::vector<std::string>{"C:\\> " + line});
+  }
+}
+
+TEST_F(LineEditorTest, TheTextGivenCountsAsTypedAndEditingContinuesIt) {
+  console.WriteText("CD");
+  PushKeys({'\\', kBackspace, kBackspace, 'X', kEnter});
+  std::string line = "CD";
+  bool aborted = false;
+  console.ReadLine(line, aborted, Remember::Yes);
+  EXPECT_EQ(line, "CX");
+  EXPECT_EQ(transcript.rows.back(), "C:\\> CX");
+}
+
+TEST_F(LineEditorTest, BackspaceAtColumnOneDoesNothingEvenWhenTheLineBeganAbove) {
+  console.WriteLine("");
+  console.SetCursor(1, 2);
+  PushKeys({kBackspace, kBackspace, kEnter});
+  std::string line = "ABC";  // typed on the row before
+  bool aborted = false;
+  console.ReadLine(line, aborted, Remember::No);
+  EXPECT_EQ(line, "ABC");
+  EXPECT_EQ(console.CursorRow(), 3);
+}
+
+TEST_F(LineEditorTest, EscAbortsAndKeepsTheText) {
+  PushKeys({'D', 'I', kEsc});
+  std::string line;
+  bool aborted = false;
+  console.ReadLine(line, aborted, Remember::Yes);
+  EXPECT_TRUE(aborted);
+  EXPECT_EQ(line, "DI");
+  EXPECT_EQ(toolkit.lastLine, "");
+  EXPECT_EQ(console.CursorRow(), 1);
+  EXPECT_EQ(console.CursorColumn(), 8);
+}
+
+TEST_F(LineEditorTest, RefusedKeysBeepAndChangeNothing) {
+  struct Case {
+    const char* name;
+    std::string line;
+    int key;
+  };
+  const std::vector<Case> cases = {
+      {"a control key", "DIR", 1},
+      {"Tab", "DIR", 9},
+      {"a character on a full line", std::string(255, 'x'), 'y'},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    toneLog.str("");
+    console.ClearWindow();
+    platform.PushKey(c.key);
+    platform.PushKey(kEnter);
+    std::string line = c.line;
+    bool aborted = false;
+    console.ReadLine(line, aborted, Remember::No);
+    EXPECT_EQ(line, c.line);
+    EXPECT_NE(toneLog.str().find("500 Hz 200 ms"), std::string::npos) << toneLog.str();
+  }
+}
+
+TEST_F(LineEditorTest, AMousePressEndsTheEditorAtOnceAndTheNextCallContinues) {
+  InStages({
+      [&] { platform.PushText("DI"); },
+      [&] { platform.PushMouse(200, 100, 1); },
+      [&] {
+        platform.PushMouse(200, 100, 0);
+        platform.PushText("R");
+        platform.PushKey(kEnter);
+      },
+  });
+  std::string line;
+  bool aborted = true;
+  console.ReadLine(line, aborted, Remember::Yes);
+  EXPECT_FALSE(aborted);
+  EXPECT_EQ(line, "DI");
+  EXPECT_EQ(mouse.LastButtons(), 1);
+  EXPECT_EQ(console.CursorRow(), 1);
+  EXPECT_EQ(console.RowText(1), "C:\\> DI");
+
+  console.ReadLine(line, aborted, Remember::Yes);
+  EXPECT_FALSE(aborted);
+  EXPECT_EQ(line, "DIR");
+  EXPECT_EQ(transcript.rows, std::vector<std::string>{"C:\\> DIR"});
+}
+
+TEST_F(LineEditorTest, TheBlinkingUnderlineIsGoneWhenTheEditorReturns) {
+  const std::vector<std::uint8_t> before = Page0();
+  // Time passes first, so that the underline blinks a few times.
+  InStages({[&] { platform.PushWait(1000); }, [&] { platform.PushKey(kEsc); }});
+  std::string line;
+  bool aborted = false;
+  console.ReadLine(line, aborted, Remember::No);
+  EXPECT_TRUE(aborted);
+  EXPECT_TRUE(SameScreen(before, Page0()));
+  EXPECT_GE(platform.ElapsedMs(), 1000);
+}
+
+TEST_F(LineEditorTest, TheConsoleInputIgnoresEscAndClicksUntilEnter) {
+  InStages({
+      [&] { platform.PushText("A"); platform.PushKey(kEsc); platform.PushText("B"); },
+      [&] { platform.PushMouse(100, 100, 2); },
+      [&] { platform.PushMouse(100, 100, 0); platform.PushText("C"); platform.PushKey(kEnter); },
+  });
+  std::string line;
+  console.ReadLine(line, Remember::Yes);
+  EXPECT_EQ(line, "ABC");
+  EXPECT_EQ(toolkit.lastLine, "ABC");
+}
+
+TEST_F(LineEditorTest, TheConsoleInputGivesUpWhenThePlatformCloses) {
+  platform.PushText("AB");
+  std::string line;
+  console.ReadLine(line, Remember::Yes);  // the queue runs dry: the window is closing
+  EXPECT_EQ(line, "AB");
+  EXPECT_TRUE(platform.CloseRequested());
+}
+
+}  // namespace
+}  // namespace quorix::gui::testing

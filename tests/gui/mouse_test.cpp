@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "gui/hot_rect.h"
+#include "gui/mouse.h"
+#include "gui/sprite.h"
+#include "gui_fixture.h"
+
+namespace quorix::gui::testing {
+namespace {
+
+// Counts the cursor calls that reach the platform.
+class CountingPlatform : public platform::HeadlessPlatform {
+ public:
+  void ShowMouseCursor(bool visible) override {
+    ++cursorCalls;
+    HeadlessPlatform::ShowMouseCursor(visible);
+  }
+  int cursorCalls = 0;
+};
+
+// A machine without a mouse driver.
+class MouselessPlatform : public platform::HeadlessPlatform {
+ public:
+  bool MousePresent() const override { return false; }
+  int MouseButtonCount() const override { return 0; }
+};
+
+TEST(Mouse, ShowingAndHidingFollowOneFlagAndReachThePlatformOnlyOnAChange) {
+  CountingPlatform platform;
+  Mouse mouse(platform);
+  mouse.InitMouse();
+  EXPECT_FALSE(mouse.CursorVisible());
+  const int afterInit = platform.cursorCalls;
+
+  mouse.ShowMouse();
+  mouse.HideMouse();
+  mouse.HideMouse();
+  mouse.ShowMouse();
+  EXPECT_TRUE(mouse.CursorVisible());
+  EXPECT_TRUE(platform.MouseCursorVisible());
+
+  mouse.ShowMouse();
+  mouse.ShowMouse();
+  mouse.HideMouse();
+  EXPECT_FALSE(mouse.CursorVisible());
+  EXPECT_FALSE(platform.MouseCursorVisible());
+  EXPECT_EQ(platform.cursorCalls - afterInit, 4);
+}
+
+TEST(Mouse, ButtonTestsAreExact) {
+  struct Case {
+    std::uint8_t buttons;
+    bool none, left, right;
+  };
+  const std::vector<Case> cases = {
+      {0, true, false, false},
+      {1, false, true, false},
+      {2, false, false, true},
+      {3, false, false, false},  // both held: neither left nor right
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.buttons));
+    platform::HeadlessPlatform platform;
+    Mouse mouse(platform);
+    mouse.InitMouse();
+    platform.PushMouse(100, 50, c.buttons);
+    platform.PushWait(1000);  // the state holds while the program looks at it
+    EXPECT_EQ(mouse.MouseButtons(), c.buttons);
+    EXPECT_EQ(mouse.NoButton(), c.none);
+    EXPECT_EQ(mouse.LeftButton(), c.left);
+    EXPECT_EQ(mouse.RightButton(), c.right);
+    EXPECT_EQ(mouse.ClickInRect(100, 50, 100, 50, 1), c.left);
+    EXPECT_EQ(mouse.ClickInRect(0, 0, 99, 49, c.buttons), false);
+  }
+}
+
+TEST(Mouse, ReadsThePositionAndTestsRectanglesInclusively) {
+  platform::HeadlessPlatform platform;
+  Mouse mouse(platform);
+  mouse.InitMouse();
+  EXPECT_TRUE(mouse.MousePresent());
+  EXPECT_GE(mouse.ButtonCount(), 2);
+  platform.PushMouse(123, 45, 0);
+  EXPECT_EQ(mouse.MouseX(), 123);
+  EXPECT_EQ(mouse.MouseY(), 45);
+  EXPECT_TRUE(mouse.MouseInRect(123, 45, 123, 45));
+  EXPECT_TRUE(mouse.MouseInRect(-10, -10, 200, 200));
+  EXPECT_FALSE(mouse.MouseInRect(124, 0, 639, 349));
+  EXPECT_FALSE(mouse.MouseInRect(0, 46, 639, 349));
+}
+
+TEST(Mouse, WithoutADriverNothingIsPresentPressedOrHit) {
+  MouselessPlatform platform;
+  platform::Framebuffer screen;
+  Graphics graphics(screen);
+  Mouse mouse(platform);
+  Toolkit toolkit(platform, graphics, mouse);
+  mouse.InitMouse();
+  EXPECT_FALSE(mouse.MousePresent());
+  EXPECT_EQ(mouse.ButtonCount(), 0);
+  EXPECT_TRUE(mouse.NoButton());  // so that every wait for a release ends
+  EXPECT_FALSE(mouse.LeftButton());
+  EXPECT_FALSE(mouse.MouseInRect(0, 0, 639, 349));
+  EXPECT_FALSE(HotRect(320, 175, 640, 350).MouseOnHotRect(mouse));
+  Sprite icon(toolkit, 0, 0, 40, 32);
+  EXPECT_FALSE(icon.HitTest(HitArea::Whole));
+}
+
+TEST(Mouse, TheCursorShapesHaveTheirHotSpots) {
+  EXPECT_EQ(ArrowCursor.hotX, 0);
+  EXPECT_EQ(ArrowCursor.hotY, 0);
+  EXPECT_EQ(HourglassCursor.hotX, 7);
+  EXPECT_EQ(HourglassCursor.hotY, 7);
+  // Where the cursor mask draws, the screen mask clears the screen first, so
+  // the shape shows in one colour on any background.
+  for (std::size_t row = 0; row < 16; ++row) {
+    EXPECT_EQ(ArrowCursor.screenMask[row] & ArrowCursor.cursorMask[row], 0) << row;
+    EXPECT_EQ(HourglassCursor.screenMask[row] & HourglassCursor.cursorMask[row], 0) << row;
+  }
+}
+
+}  // namespace
+}  // namespace quorix::gui::testing

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gui/toolkit.h"
+#include "platform/framebuffer.h"
+#include "shell/console.h"
+#include "shell/program.h"
+#include "support/test_lab.h"
+
+namespace quorix {
+namespace {
+
+class RecordingSink : public gui::TranscriptSink {
+ public:
+  void ConsoleRow(std::string_view text) override { rows.emplace_back(text); }
+  void MessageBoxShown(std::string_view, std::string_view, std::string_view) override {}
+  std::vector<std::string> rows;
+};
+
+// Runs the whole program on the given typed lines; the script's end quits.
+struct ProgramRun {
+  explicit ProgramRun(std::vector<std::string> arguments = {}) : t(std::move(arguments)) {
+    t.lab.toolkit.transcript = &sink;
+  }
+  int Run(const std::vector<std::string>& lines) {
+    for (const auto& line : lines) {
+      t.platform.PushText(line);
+      t.platform.PushKey(platform::key::kEnter);
+    }
+    t.platform.SetInputSource([this] {
+      if (!firstPrompt) firstPrompt = t.lab.screen;
+      return false;
+    });
+    return shell::RunProgram(t.lab);
+  }
+  testing::TestLab t;
+  RecordingSink sink;
+  std::optional<platform::Framebuffer> firstPrompt;  // the screen when input ran out
+};
+
+TEST(Program, EndsWithExitCodeZeroWhenTheInputIsUsedUp) {
+  ProgramRun run;
+  EXPECT_EQ(run.Run({}), 0);
+  EXPECT_TRUE(run.t.lab.flags.quitRequested);
+}
+
+TEST(Program, EmptyAndBlankLinesExecuteNothingAndPromptAgain) {
+  ProgramRun run;
+  run.Run({"", "    "});
+  // Each Enter leaves the prompt's row; nothing is written in between.
+  ASSERT_GE(run.sink.rows.size(), 2u);
+  const auto n = run.sink.rows.size();
+  EXPECT_EQ(run.sink.rows[n - 2], "C:\\>");
+  EXPECT_EQ(run.sink.rows[n - 1], "C:\\>");
+}
+
+TEST(Program, QuitWhileTheConsoleWaitsDiscardsTheHalfTypedLine) {
+  ProgramRun run;
+  run.t.platform.PushText("dir");  // no Enter: the script ends while typing
+  EXPECT_EQ(run.Run({}), 0);
+  EXPECT_TRUE(run.t.lab.flags.inputLine.empty());
+  for (const auto& row : run.sink.rows) EXPECT_EQ(row.find("DIR"), std::string::npos) << row;
+}
+
+TEST(Program, OnlyAnExactFirstArgumentSelectsThreeInchFloppies) {
+  const struct {
+    std::vector<std::string> arguments;
+    bool threeInch;
+  } cases[] = {
+      {{"/3"}, true},       {{"/3.5"}, true}, {{"/3,5"}, true}, {{"/3.50"}, false},
+      {{"/35"}, false},     {{"x", "/3"}, false}, {{}, false},   {{"/3 "}, false},
+  };
+  for (const auto& c : cases) {
+    ProgramRun run(c.arguments);
+    run.Run({});
+    EXPECT_EQ(run.t.lab.flags.threeInchDisks, c.threeInch)
+        << (c.arguments.empty() ? "(none)" : c.arguments.front());
+  }
+}
+
+TEST(Program, DrawsTheDesktopPaletteAndConsoleWhereTheLayoutPutsThem) {
+  ProgramRun run;
+  run.Run({});
+  ASSERT_TRUE(run.firstPrompt.has_value());
+  const auto& screen = *run.firstPrompt;
+  const std::uint8_t expectedPalette[16] = {1, 0, 7, 8, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 4, 15};
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(screen.palette[i], expectedPalette[i]) << "entry " << i;
+
+  const struct {
+    int x, y, colour;
+    const char* what;
+  } pixels[] = {
+      {5, 300, 0, "screen background"},
+      {15, 35, 3, "console top-left"},
+      {345, 182, 3, "console bottom-right"},
+      {12, 33, 2, "monitor bezel"},
+      {420, 155, 2, "computer case front"},
+      {490, 127, 1, "floppy drive slot"},
+  };
+  for (const auto& p : pixels) EXPECT_EQ(screen.Pixel(p.x, p.y), p.colour) << p.what;
+
+  // The console is 16 rows of 41 columns.
+  EXPECT_EQ(run.t.lab.console().Rows(), 16);
+  EXPECT_EQ(run.t.lab.console().Columns(), 41);
+}
+
+TEST(Program, ShutdownLeavesTheScreenInTheBackgroundColour) {
+  ProgramRun run;
+  run.Run({});
+  for (int y = 0; y < platform::Framebuffer::kHeight; y += 7)
+    for (int x = 0; x < platform::Framebuffer::kWidth; x += 7)
+      ASSERT_EQ(run.t.lab.screen.Pixel(x, y), 0) << x << "," << y;
+}
+
+}  // namespace
+}  // namespace quorix
