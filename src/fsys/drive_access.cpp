@@ -52,25 +52,4 @@ SimDisk* FileSystem::WaitForDisk(char letter) {
   return drives.DiskIn(letter);
 }
 
-ResolvedArg FileSystem::ResolveArg(std::string_view text) {
-  const PathSpec spec = ParsePathSpec(text);
-  ResolvedArg result;
-  result.disk = WaitForDisk(spec.drive != 0 ? spec.drive : currentDrive);
-  if (lab_.flags.eventPending || result.disk == nullptr) {
-    result.disk = lab_.flags.eventPending ? nullptr : result.disk;
-    return result;
-  }
-  SimDisk& disk = *result.disk;
-  result.directory = disk.CurrentDirOf();
-  if (spec.path.empty()) return result;
-  if (auto dir = ResolveDir(disk, spec.path)) {
-    result.directory = std::move(dir);  // a path naming a directory means the directory
-    return result;
-  }
-  result.leaf = LastComponent(spec.path);
-  const std::string_view path = spec.path;
-  result.directory = ResolveDir(disk, path.substr(0, path.size() - result.leaf.size()));
-  return result;
-}
-
 }  // namespace quorix::fsys

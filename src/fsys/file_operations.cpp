@@ -47,7 +47,11 @@ std::shared_ptr<SimFile> FileSystem::FindFile(const FileName83& pattern, const S
 }
 
 bool FileSystem::AddFile(const std::shared_ptr<SimFile>& file, SimDir& dir) {
-  if (!file || dir.disk == nullptr || dir.files.Contains(file.get())) {
+  if (dir.disk == nullptr) {  // detached: no longer on any disk
+    SetLastError(message::kInvalidPath);
+    return false;
+  }
+  if (!file || dir.files.Contains(file.get())) {
     SetLastError(message::kFileNameExists);
     return false;
   }
@@ -71,7 +75,7 @@ bool FileSystem::AddFile(const std::shared_ptr<SimFile>& file, SimDir& dir) {
 
 bool FileSystem::DeleteFile(const SimFile& file, SimDir& dir) {
   if (dir.disk == nullptr) {
-    SetLastError(message::kFileNotFound);
+    SetLastError(message::kInvalidPath);
     return false;
   }
   SimDisk& disk = *dir.disk;

@@ -1,5 +1,6 @@
 #include "fsys/file_system.h"
 #include "fsys/messages.h"
+#include "lab/lab.h"
 
 namespace quorix::fsys {
 
@@ -38,6 +39,25 @@ std::shared_ptr<SimDir> FileSystem::ResolveDir(SimDisk& disk, std::string_view p
     }
   }
   return dir;
+}
+
+ResolvedArg FileSystem::ResolveArg(std::string_view text) {
+  const PathSpec spec = ParsePathSpec(text);
+  ResolvedArg result;
+  result.disk = WaitForDisk(spec.drive != 0 ? spec.drive : currentDrive);
+  if (lab_.flags.eventPending) return {};  // the caller abandons its command
+  if (result.disk == nullptr) return result;
+  SimDisk& disk = *result.disk;
+  result.directory = disk.CurrentDirOf();
+  if (spec.path.empty()) return result;
+  if (auto dir = ResolveDir(disk, spec.path)) {
+    result.directory = std::move(dir);  // a path naming a directory means the directory
+    return result;
+  }
+  result.leaf = LastComponent(spec.path);
+  const std::string_view path = spec.path;
+  result.directory = ResolveDir(disk, path.substr(0, path.size() - result.leaf.size()));
+  return result;
 }
 
 }  // namespace quorix::fsys

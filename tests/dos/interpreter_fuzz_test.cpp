@@ -1,4 +1,3 @@
-#include <cstdio>
 // Random and hostile command lines straight into the interpreter: whatever is
 // typed, every disk's free space still adds up and every current directory
 // is still in its disk's tree.
@@ -40,9 +39,11 @@ class LineMaker {
   explicit LineMaker(std::uint32_t seed) : random_(seed) {}
 
   std::string Line() {
+    if (Below(2) == 0) return Useful();
     std::string line = Pick(kWords);
-    const int words = Below(6);
-    for (int i = 0; i < words; ++i) line += (Below(4) == 0 ? "" : " ") + Argument();
+    // Mostly as many arguments as the commands take, sometimes far too many.
+    const int words = Below(4) == 0 ? Below(12) : 1 + Below(2);
+    for (int i = 0; i < words; ++i) line += (Below(8) == 0 ? "" : " ") + Argument();
     if (Below(5) == 0) Lower(line);
     if (Below(8) == 0) line = "  " + line + "   ";
     return line.substr(0, 255);
@@ -59,6 +60,18 @@ class LineMaker {
       "DOS", "USER", "TEMP", "ANTIVIR", "NEW", "X", "..", ".", "*", "*.*", "*.COM", "A.*", "*.BAK",
       "SONG.COM", "E1000.EXE", "C1000.COM", "IBMIO.SYS", "COMMAND.COM", "LONGNAME9.TXT", "#W", "/S",
       "/", ";", ",", "#", "ABCDEFGHIJK"};
+
+  // A command that gets to work on files and directories.
+  std::string Useful() {
+    static constexpr std::array<const char*, 8> kCommands = {"COPY", "DEL", "REN", "MD", "RD", "CD", "DIR", "COPY"};
+    static constexpr std::array<const char*, 16> kPaths = {
+        "\\USER\\*.COM", "SONG.COM", "*.*",      "A:*.*",    "\\DOS\\*.*", "C1000.COM", "A:",
+        "\\TEMP",         "\\TEMP\\*.BAK", "A:\\X", "\\TEMP\\NEW", "NEW",  "..", "*.COM", "A:\\X\\*.*",
+        "\\TEMP\\NEW\\*.*"};
+    std::string line = Pick(kCommands);
+    for (int i = Below(3); i >= 0; --i) line += std::string(" ") + Pick(kPaths);
+    return line;
+  }
 
   int Below(int n) { return static_cast<int>(random_() % static_cast<std::uint32_t>(n)); }
   template <std::size_t N>
@@ -108,7 +121,7 @@ class LineMaker {
 
 TEST(InterpreterFuzz, AnyLineLeavesEveryDiskSound) {
   constexpr int kLabs = 12;
-  constexpr int kLinesPerLab = 60;
+  constexpr int kLinesPerLab = 120;
   for (int run = 0; run < kLabs; ++run) {
     LineMaker maker(static_cast<std::uint32_t>(4711 + run));
     std::mt19937 dice(static_cast<std::uint32_t>(run));
@@ -126,7 +139,7 @@ TEST(InterpreterFuzz, AnyLineLeavesEveryDiskSound) {
       }
       const std::string line = maker.Line();
       if (dice() % 2 == 0) {
-        for (auto& r : t.Type(line)) fprintf(stderr, "[%s] %s\n", line.substr(0,30).c_str(), r.c_str());
+        t.Type(line);
       } else {
         t.lab.dos().Interpret(line);
       }

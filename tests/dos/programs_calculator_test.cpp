@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "dos/behaviours.h"
+#include "dos/programs/applications.h"
 #include "dos/programs/number_input.h"
 #include "programs_test_lab.h"
 
@@ -120,6 +123,30 @@ TEST(ProgramsCalculator, APendingEventEndsTheRunAtTheFirstRead) {
     EXPECT_NE(row, "Again?  y/n");
     EXPECT_EQ(row.find("-->"), std::string::npos);
   }
+}
+
+// One problem solved with a disturbing virus resident: the answer row.
+std::string SolveDisturbed(const std::string& problem, std::uint64_t seed) {
+  ProgramsLab t(seed);
+  t.Type({problem});
+  programs::SolveProblem(t.lab, programs::Disturbance::Disturbed);
+  return t.Rows().size() == 3 ? t.Rows()[2] : "rows: " + std::to_string(t.Rows().size());
+}
+
+TEST(ProgramsCalculator, DisturbedItAddsUpToTheResultItself) {
+  std::set<std::string> seen;
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    const std::string answer = SolveDisturbed("10*10", seed);
+    double value = 0;
+    ASSERT_EQ(std::sscanf(answer.c_str(), "--> %lf", &value), 1) << answer;
+    EXPECT_GE(value, 100.0) << answer;
+    EXPECT_LE(value, 199.0) << answer;
+    EXPECT_EQ(value, static_cast<int>(value)) << answer;
+    seen.insert(answer);
+    // Nothing is added when the result rounds to 0.
+    EXPECT_EQ(SolveDisturbed("0.4*1", seed), "--> 0.400");
+  }
+  EXPECT_GT(seen.size(), 10u);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "dos/behaviours.h"
+#include "dos/programs/applications.h"
 #include "fsys/file_system.h"
 #include "programs_test_lab.h"
 
@@ -41,6 +43,23 @@ TEST(ProgramsUhr, TicksOnTheSimulatedTimeUntilTheKey) {
   EXPECT_EQ(t.Rows(), (std::vector<std::string>{"Hit a key to interrupt", "00:00:00"}));
   EXPECT_GE(t.platform.ElapsedMs(), 3800);
   EXPECT_LT(t.platform.ElapsedMs(), 3900);
+}
+
+TEST(ProgramsUhr, DisturbedTheSecondsJumpBeyondTheirRange) {
+  std::set<std::string> shown;
+  for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+    ProgramsLab t(seed);
+    t.platform.SetClock({1992, 6, 1, 1, 9, 0, 1, 0});
+    t.platform.PushKey('x');
+    programs::ShowClock(t.lab, programs::Disturbance::Disturbed);
+    ASSERT_EQ(t.Rows().size(), 2u);
+    shown.insert(t.Rows()[1]);
+    EXPECT_EQ(t.platform.ElapsedMs(), 1300);
+  }
+  const std::set<std::string> expected = {"09:00:-4", "09:00:-3", "09:00:-2", "09:00:-1",
+                                          "09:00:00", "09:00:01", "09:00:02", "09:00:03",
+                                          "09:00:04", "09:00:05"};
+  EXPECT_EQ(shown, expected);
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "dos/behaviours.h"
+#include "dos/programs/applications.h"
 #include "dos/programs/overwritten_program.h"
 #include "dos/programs/program_support.h"
+#include "platform/cp437.h"
 #include "programs_test_lab.h"
 
 namespace quorix::dos {
@@ -81,6 +85,61 @@ TEST(ProgramsOverwritten, ScreechesGarbageAndCrashes) {
   EXPECT_EQ(t.Rows(), (std::vector<std::string>{first, wrapped, second, "Runtime error"}));
   EXPECT_EQ(Lines(t.tones.str()),
             (std::vector<std::string>{ToneLine(900, 200), ToneLine(600, 400)}));
+}
+
+TEST(ProgramsOverwritten, TheGarbageReadsAsThePcCharacterSet) {
+  ProgramsLab t;
+  OverwrittenProgram(t.lab);
+  std::vector<std::string> shown;
+  for (const auto& row : t.Rows()) shown.push_back(platform::Cp437ToUtf8(row));
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "ÇÑª¬½┘|Θ~Çé╡╢Φ╖≤⌠â√ⁿàåç░êº¿⌐èïÅæÆ£¥₧ƒ█ñ≈",
+                       "°¼¡▒",
+                       "╕╣▀π£¥₧ƒ█ñ≈°¼¡▒ÿ¢▓στΩ∞φε∩≡±≥⌡÷²■",
+                       "Runtime error",
+                   }));
+}
+
+// "[tone] F Hz D ms" as (F, D).
+std::vector<std::pair<int, int>> Tones(const std::string& log) {
+  std::vector<std::pair<int, int>> tones;
+  for (const auto& line : Lines(log)) {
+    int hertz = 0;
+    int ms = 0;
+    if (std::sscanf(line.c_str(), "[tone] %d Hz %d ms", &hertz, &ms) == 2) tones.emplace_back(hertz, ms);
+  }
+  return tones;
+}
+
+TEST(ProgramsSong, DisturbedItGoesOutOfTuneAndTime) {
+  ProgramsLab t(3);
+  programs::PlaySong(t.lab, programs::Disturbance::Disturbed);
+  const auto tones = Tones(t.tones.str());
+  ASSERT_EQ(tones.size(), 22u);
+  EXPECT_EQ(tones[0].first, 250);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_GE(tones[i].second, 475) << i;
+    EXPECT_LE(tones[i].second, 524) << i;
+  }
+  for (int i = 1; i < 4; ++i) {
+    const int step = tones[i].first - tones[i - 1].first;
+    EXPECT_GE(step, 5) << i;
+    EXPECT_LE(step, 54) << i;
+  }
+  EXPECT_EQ(tones[4], tones[5]) << "the two long notes keep their pitch";
+  EXPECT_EQ(tones[4].second, 1000);
+  EXPECT_EQ(tones[21], std::make_pair(248, 1500));
+  bool offKey = false;
+  for (int i = 6; i < 10; ++i) offKey = offKey || tones[i].first != tones[6].first;
+  EXPECT_TRUE(offKey) << "four notes at one pitch, each jittered by up to 50 Hz";
+  EXPECT_EQ(t.Rows(), std::vector<std::string>{""});
+}
+
+TEST(ProgramsCounter, DisturbedItTakesTwentySeconds) {
+  ProgramsLab t;
+  programs::Count(t.lab, programs::Disturbance::Disturbed);
+  EXPECT_EQ(t.Rows(), std::vector<std::string>{"counter: 50"});
+  EXPECT_EQ(t.platform.ElapsedMs(), 20000);
 }
 
 }  // namespace

@@ -196,6 +196,17 @@ TEST(FileOperations, SelfCheckAndFormatThroughTheFileSystemLeaveTheirMessages) {
   ASSERT_TRUE(m.fs.Format(m.apps, "", 0));
   EXPECT_EQ(m.apps.freeBytes, SimDisk::kFloppyBytes);
   EXPECT_EQ(song->size, 23927 + 100);  // a held record outlives the wipe
+
+  // A directory held across a FORMAT is off the disk: nothing charges the disk through it.
+  auto dos = m.fs.FindSubdir("DOS", *m.hd.root);
+  auto format = m.fs.FindFile(ParseName("FORMAT.COM"), *dos);
+  ASSERT_TRUE(m.fs.Format(m.hd, "", 0));
+  EXPECT_FALSE(m.fs.AddFile(NewFile("NEW.COM", 10), *dos));
+  EXPECT_EQ(m.fs.LastError(), "Invalid path or no directory");
+  EXPECT_FALSE(m.fs.DeleteFile(*format, *dos));
+  EXPECT_FALSE(m.fs.MakeDir(NewDir("SUB"), *dos));
+  EXPECT_EQ(m.hd.freeBytes, SimDisk::kHardDiskBytes);
+  EXPECT_EQ(FullPath(*dos), "\\");  // its parent, the old root, is gone
 }
 
 TEST(FileOperations, ACopyIsExactWhileNoDirectoryVirusIsPlanted) {
@@ -206,6 +217,17 @@ TEST(FileOperations, ACopyIsExactWhileNoDirectoryVirusIsPlanted) {
   EXPECT_EQ(copy->TotalSize(), song->TotalSize());
   EXPECT_TRUE(copy->infected);
   EXPECT_NE(copy.get(), song.get());
+}
+
+TEST(FileOperations, GuardCheckStoresTheRequestAndRefusesNothingWithoutAGuard) {
+  Machine m;
+  m.fs.guardRequest.refused = true;  // left over from an earlier write
+  EXPECT_FALSE(m.fs.GuardCheck(WriteKind::WriteFile, "C:\\COMMAND.COM"));
+  EXPECT_EQ(m.fs.guardRequest.target, "C:\\COMMAND.COM");
+  EXPECT_EQ(m.fs.guardRequest.kind, WriteKind::WriteFile);
+  EXPECT_FALSE(m.fs.guardRequest.IsRefused());
+  m.fs.GuardCheck(WriteKind::DeleteFiles, std::string(300, 'X'));
+  EXPECT_EQ(m.fs.guardRequest.target.size(), 255u);
 }
 
 }  // namespace

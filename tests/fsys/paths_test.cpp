@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "dos/preset.h"
@@ -124,6 +125,36 @@ TEST_F(PathsTest, FullPathAndLastComponent) {
   EXPECT_EQ(LastComponent("\\DOS\\FORMAT.COM"), "FORMAT.COM");
   EXPECT_EQ(LastComponent("FORMAT.COM"), "FORMAT.COM");
   EXPECT_EQ(LastComponent("\\DOS\\"), "");
+}
+
+// Any typed text: whatever ResolveArg returns lies on its disk, and a
+// directory made from its leaf can be reached again by its full path.
+TEST_F(PathsTest, AnyTypedTextResolvesSoundlyAndEveryNewDirectoryIsReachable) {
+  dos::InsertFloppy(t.lab, *fs.Floppy(5));
+  std::mt19937 random(7);
+  const std::string common = "\\\\..:.*AC DOS";
+  for (int i = 0; i < 3000; ++i) {
+    std::string text;
+    const int length = std::uniform_int_distribution<int>(0, 40)(random);
+    for (int k = 0; k < length; ++k) {
+      text += random() % 2 == 0 ? common[random() % common.size()]
+                                : static_cast<char>(32 + random() % 224);
+    }
+    if (i % 10 == 0) text.append(260, 'X');
+    const ResolvedArg arg = fs.ResolveArg(text);
+    if (arg.disk == nullptr) continue;
+    if (!arg.directory) continue;
+    ASSERT_EQ(arg.directory->disk, arg.disk) << text;
+    if (arg.leaf.empty()) continue;
+    auto dir = testing::NewDir(arg.leaf);
+    const std::int32_t freeBefore = arg.disk->freeBytes;
+    if (fs.MakeDir(dir, *arg.directory)) {
+      EXPECT_EQ(fs.ResolveDir(*arg.disk, FullPath(*dir)), dir) << text;
+      EXPECT_EQ(arg.disk->freeBytes, freeBefore - 1024);
+    } else {
+      EXPECT_EQ(arg.disk->freeBytes, freeBefore) << text;
+    }
+  }
 }
 
 }  // namespace

@@ -78,11 +78,23 @@ struct SdlPlatform::State {
   CursorShape cursor;
   bool cursorVisible = false;
 
-  // What the window shows now.
+  // What the window shows now. The cursor is compared, not flagged: hiding
+  // and showing it around every drawing operation changes nothing on screen.
   bool windowDirty = true;
-  bool cursorDirty = true;
   std::uint64_t shownVersion = 0;
+  bool shownCursorVisible = false;
+  CursorOverlay shownCursor;
   Uint64 lastPresent = 0;
+
+  static bool SameShape(const CursorShape& a, const CursorShape& b) {
+    return a.screenMask == b.screenMask && a.cursorMask == b.cursorMask && a.hotX == b.hotX && a.hotY == b.hotY;
+  }
+
+  bool CursorChanged() const {
+    if (cursorVisible != shownCursorVisible) return true;
+    if (!cursorVisible) return false;
+    return mouse.x != shownCursor.x || mouse.y != shownCursor.y || !SameShape(cursor, shownCursor.shape);
+  }
 
   Letterbox Box() const {
     int w = 0, h = 0;
@@ -103,7 +115,6 @@ struct SdlPlatform::State {
       mouse.x = x;
       mouse.y = y;
       mouseChanged = true;
-      if (cursorVisible) cursorDirty = true;
     }
   }
 
@@ -199,8 +210,8 @@ struct SdlPlatform::State {
       void* pixels = nullptr;
       int pitch = 0;
       if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
-        CursorOverlay overlay{cursor, mouse.x, mouse.y};
-        ComposeFrame(*screen, cursorVisible ? &overlay : nullptr, static_cast<std::uint32_t*>(pixels),
+        shownCursor = CursorOverlay{cursor, mouse.x, mouse.y};
+        ComposeFrame(*screen, cursorVisible ? &shownCursor : nullptr, static_cast<std::uint32_t*>(pixels),
                      pitch / static_cast<int>(sizeof(std::uint32_t)));
         SDL_UnlockTexture(texture);
       }
@@ -215,12 +226,12 @@ struct SdlPlatform::State {
     if (screen != nullptr) SDL_RenderCopy(renderer, texture, nullptr, &target);
     SDL_RenderPresent(renderer);
     windowDirty = false;
-    cursorDirty = false;
+    shownCursorVisible = cursorVisible;
     lastPresent = SDL_GetTicks64();
   }
 
   void PresentIfChanged(Blocking blocking) {
-    const bool changed = windowDirty || cursorDirty || (screen != nullptr && screen->version != shownVersion);
+    const bool changed = windowDirty || (screen != nullptr && screen->version != shownVersion) || CursorChanged();
     if (!changed) return;
     if (blocking == Blocking::No && SDL_GetTicks64() - lastPresent < kPollPresentIntervalMs) return;
     Present();
@@ -325,11 +336,7 @@ MouseState SdlPlatform::ReadMouse() {
   return seen;
 }
 
-void SdlPlatform::ShowMouseCursor(bool visible) {
-  if (state_->cursorVisible == visible) return;
-  state_->cursorVisible = visible;
-  state_->cursorDirty = true;
-}
+void SdlPlatform::ShowMouseCursor(bool visible) { state_->cursorVisible = visible; }
 
 void SdlPlatform::SetMouseRange(int minX, int maxX, int minY, int maxY) {
   State& s = *state_;
@@ -340,14 +347,7 @@ void SdlPlatform::SetMouseRange(int minX, int maxX, int minY, int maxY) {
   s.PlaceMouse();
 }
 
-void SdlPlatform::SetMouseCursor(const CursorShape& shape) {
-  State& s = *state_;
-  const bool same = s.cursor.screenMask == shape.screenMask && s.cursor.cursorMask == shape.cursorMask &&
-                    s.cursor.hotX == shape.hotX && s.cursor.hotY == shape.hotY;
-  if (same) return;
-  s.cursor = shape;
-  if (s.cursorVisible) s.cursorDirty = true;
-}
+void SdlPlatform::SetMouseCursor(const CursorShape& shape) { state_->cursor = shape; }
 
 void SdlPlatform::ToneOn(int hertz) { state_->speaker->ToneOn(hertz); }
 

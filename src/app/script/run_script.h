@@ -1,0 +1,20 @@
+#pragma once
+
+#include <iosfwd>
+#include <string_view>
+
+#include "app/script/runner_options.h"
+
+namespace quorix::script {
+
+// Exit codes of quorix-script besides the program's own (0).
+inline constexpr int kExitScriptFault = 2;  // a malformed script or command line
+inline constexpr int kExitRunaway = 3;      // the run went past its bounds
+inline constexpr int kExitFailure = 1;      // anything else that stopped the run
+
+// The whole program on the headless backend in the current directory, fed
+// by the script text; what the user would see goes to out, faults to err.
+int RunScript(const RunnerOptions& options, std::string_view scriptText, std::ostream& out,
+              std::ostream& err);
+
+}  // namespace quorix::script

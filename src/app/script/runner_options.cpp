@@ -1,0 +1,53 @@
+#include "app/script/runner_options.h"
+
+#include <charconv>
+
+#include "app/script/clock_text.h"
+
+namespace quorix::script {
+
+std::optional<RunnerOptions> ParseRunnerArguments(const std::vector<std::string>& arguments,
+                                                  std::string* error) {
+  RunnerOptions options;
+  bool scriptGiven = false;
+  const auto fail = [&](std::string message) -> std::optional<RunnerOptions> {
+    if (error != nullptr) *error = std::move(message);
+    return std::nullopt;
+  };
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& arg = arguments[i];
+    const bool hasValue = i + 1 < arguments.size();
+    if (arg == "--") {
+      options.programArguments.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                      arguments.end());
+      break;
+    }
+    if (arg == "--clock") {
+      if (!hasValue) return fail("--clock needs \"YYYY-MM-DD HH:MM:SS\"");
+      const std::optional<ClockText> time = ParseClockText(arguments[++i]);
+      if (!time) return fail("--clock needs \"YYYY-MM-DD HH:MM:SS\", not \"" + arguments[i] + "\"");
+      options.clock = ToHostDateTime(*time);
+    } else if (arg == "--seed") {
+      if (!hasValue) return fail("--seed needs a number");
+      const std::string& text = arguments[++i];
+      std::uint64_t seed = 0;
+      const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+      if (ec != std::errc{} || end != text.data() + text.size()) {
+        return fail("--seed needs a number, not \"" + text + "\"");
+      }
+      options.seed = seed;
+    } else if (arg == "--tones") {
+      options.tones = true;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return fail("unknown option " + arg);
+    } else if (scriptGiven) {
+      return fail("only one script may be given (program arguments go after --)");
+    } else {
+      options.script = arg;
+      scriptGiven = true;
+    }
+  }
+  return options;
+}
+
+}  // namespace quorix::script

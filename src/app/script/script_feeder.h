@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <vector>
+
+#include "app/script/script_step.h"
+#include "platform/platform.h"
+
+namespace quorix::platform {
+class HeadlessPlatform;
+}
+namespace quorix::gui {
+class TextWindow;
+}
+
+namespace quorix::script {
+
+// Feeds the script to the platform as the program asks for input: each
+// call queues the input of the next line that has some, and on the way
+// carries out the lines that act at once (@screen, @screenshot, @clock).
+class ScriptFeeder {
+ public:
+  ScriptFeeder(std::vector<ScriptStep> steps, platform::HeadlessPlatform& platform,
+               const gui::TextWindow& console, std::ostream& out);
+
+  // The platform's input source: false when the script is used up.
+  bool Refill();
+
+ private:
+  void Queue(const ScriptStep& step);
+  void PushMouse(int x, int y, std::uint8_t buttons);
+
+  std::vector<ScriptStep> steps_;
+  std::size_t next_ = 0;
+  platform::HeadlessPlatform& platform_;
+  const gui::TextWindow& console_;
+  std::ostream& out_;
+  platform::MouseState pushed_;  // the mouse as the last queued step leaves it
+};
+
+}  // namespace quorix::script

@@ -1,0 +1,47 @@
+#include "app/script/transcript_output.h"
+
+#include <ostream>
+
+#include "gui/text_window.h"
+#include "platform/cp437.h"
+
+namespace quorix::script {
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+std::string_view WithoutTrailingBlanks(std::string_view text) {
+  const std::size_t last = text.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
+}
+
+}  // namespace
+
+void StreamTranscript::ConsoleRow(std::string_view text) {
+  out_ << platform::Cp437ToUtf8(text) << '\n';
+}
+
+void StreamTranscript::MessageBoxShown(std::string_view line1, std::string_view line2,
+                                       std::string_view line3) {
+  out_ << BoxLine(line1, line2, line3) << '\n';
+}
+
+std::string BoxLine(std::string_view line1, std::string_view line2, std::string_view line3) {
+  return "[box] " + platform::Cp437ToUtf8(Trimmed(line1)) + " | " + platform::Cp437ToUtf8(Trimmed(line2)) +
+         " | " + platform::Cp437ToUtf8(Trimmed(line3));
+}
+
+void WriteScreen(std::ostream& out, const gui::TextWindow& window) {
+  out << "--- screen\n";
+  for (int row = 1; row <= window.Rows(); ++row) {
+    out << platform::Cp437ToUtf8(WithoutTrailingBlanks(window.RowText(row))) << '\n';
+  }
+  out << "---\n";
+}
+
+}  // namespace quorix::script

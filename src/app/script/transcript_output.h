@@ -1,0 +1,33 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "gui/toolkit.h"
+
+namespace quorix::gui {
+class TextWindow;
+}
+
+namespace quorix::script {
+
+// What a scripted run prints on stdout as it happens: each console row left
+// by a line end, and each message box as one "[box] " line, in UTF-8.
+class StreamTranscript : public gui::TranscriptSink {
+ public:
+  explicit StreamTranscript(std::ostream& out) : out_(out) {}
+  void ConsoleRow(std::string_view text) override;
+  void MessageBoxShown(std::string_view line1, std::string_view line2, std::string_view line3) override;
+
+ private:
+  std::ostream& out_;
+};
+
+// "[box] " and the three lines, blanks trimmed, joined by " | " (code page 437 in, UTF-8 out).
+std::string BoxLine(std::string_view line1, std::string_view line2, std::string_view line3);
+
+// Every row of the window between "--- screen" and "---", trailing blanks removed.
+void WriteScreen(std::ostream& out, const gui::TextWindow& window);
+
+}  // namespace quorix::script

@@ -1,0 +1,57 @@
+#include "app/script/run_script.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace quorix::script {
+namespace {
+
+// The whole program in this process, in the data directory the tests run in.
+struct ScriptedRun {
+  explicit ScriptedRun(const std::string& script, RunnerOptions options = {}) {
+    code = RunScript(options, script, out, err);
+  }
+  bool Printed(const std::string& text) const { return out.str().find(text) != std::string::npos; }
+  int code = -1;
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+TEST(RunScript, TheProgramRunsUntilTheScriptIsUsedUpAndQuits) {
+  const ScriptedRun run("@type di\n@key r\n@key Enter\n@screen\n");
+  EXPECT_EQ(run.code, 0) << run.err.str();
+  EXPECT_TRUE(run.Printed("\nC:\\> dir\n")) << run.out.str();
+  EXPECT_TRUE(run.Printed("--- screen\n")) << run.out.str();
+  EXPECT_TRUE(run.Printed("\n---\n")) << run.out.str();
+  EXPECT_EQ(run.err.str(), "");
+}
+
+TEST(RunScript, TonesArePrintedOnlyWhenAskedFor) {
+  RunnerOptions withTones;
+  withTones.tones = true;
+  const ScriptedRun loud("song\n", withTones);
+  EXPECT_EQ(loud.code, 0) << loud.err.str();
+  EXPECT_TRUE(loud.Printed("\n[tone] 250 Hz 500 ms\n")) << loud.out.str();
+  const ScriptedRun quiet("song\n");
+  EXPECT_FALSE(quiet.Printed("[tone]"));
+}
+
+TEST(RunScript, AMalformedScriptRunsNothingAndNamesTheLine) {
+  const ScriptedRun run("dir\n@wait soon\n");
+  EXPECT_EQ(run.code, kExitScriptFault);
+  EXPECT_EQ(run.out.str(), "");
+  EXPECT_NE(run.err.str().find("script line 2: @wait needs"), std::string::npos) << run.err.str();
+}
+
+TEST(RunScript, ARunawayStopsWithItsMessage) {
+  RunnerOptions options;
+  options.maxVirtualMs = 20'000;
+  const ScriptedRun run("@wait 30000\n", options);
+  EXPECT_EQ(run.code, kExitRunaway);
+  EXPECT_NE(run.err.str().find("runaway"), std::string::npos) << run.err.str();
+}
+
+}  // namespace
+}  // namespace quorix::script

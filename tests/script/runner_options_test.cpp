@@ -1,0 +1,48 @@
+#include "app/script/runner_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quorix::script {
+namespace {
+
+TEST(RunnerOptions, DefaultsAndEveryOption) {
+  std::string error;
+  const auto defaults = ParseRunnerArguments({}, &error);
+  ASSERT_TRUE(defaults.has_value());
+  EXPECT_EQ(defaults->script, "-");
+  EXPECT_EQ(defaults->seed, 1u);
+  EXPECT_FALSE(defaults->tones);
+  EXPECT_EQ(defaults->clock.year, 1992);
+  EXPECT_EQ(defaults->clock.month, 6);
+  EXPECT_EQ(defaults->clock.day, 1);
+  EXPECT_EQ(defaults->clock.hour, 9);
+
+  const auto all = ParseRunnerArguments(
+      {"--clock", "1999-12-31 23:59:50", "--seed", "42", "--tones", "demo.qs", "--", "/3", "--seed"},
+      &error);
+  ASSERT_TRUE(all.has_value()) << error;
+  EXPECT_EQ(all->clock.year, 1999);
+  EXPECT_EQ(all->clock.second, 50);
+  EXPECT_EQ(all->seed, 42u);
+  EXPECT_TRUE(all->tones);
+  EXPECT_EQ(all->script, "demo.qs");
+  EXPECT_EQ(all->programArguments, (std::vector<std::string>{"/3", "--seed"}));
+}
+
+TEST(RunnerOptions, FaultsAreNamed) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--clock"}, {"--clock", "tomorrow"}, {"--seed"}, {"--seed", "-1"}, {"--seed", "7x"},
+      {"--verbose"}, {"a.qs", "b.qs"},
+  };
+  for (const auto& args : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseRunnerArguments(args, &error).has_value()) << args[0];
+    EXPECT_FALSE(error.empty()) << args[0];
+  }
+}
+
+}  // namespace
+}  // namespace quorix::script

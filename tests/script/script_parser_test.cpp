@@ -1,0 +1,142 @@
+#include "app/script/script_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/script/clock_text.h"
+#include "platform/platform.h"
+
+namespace quorix::script {
+namespace {
+
+using Kind = MouseAction::Kind;
+namespace key = platform::key;
+
+TEST(ScriptParser, EachLineBecomesItsAction) {
+  struct Case {
+    std::string line;
+    Action expected;
+  };
+  const std::vector<Case> cases = {
+      {"dir a:", TypeText{"dir a:", true}},
+      {"", TypeText{"", true}},
+      {"  copy  ", TypeText{"  copy  ", true}},            // blanks are typed too
+      {"dir\r", TypeText{"dir", true}},                    // a CRLF script
+      {"type \xC3\xA4rger", TypeText{"type \x84rger", true}},  // UTF-8 to code page 437
+      {"@type DI", TypeText{"DI", false}},
+      {"@type  two", TypeText{" two", false}},
+      {"@key Enter", PressKey{{key::kEnter}, 1}},
+      {"@key esc 3", PressKey{{key::kEsc}, 3}},
+      {"@key Backspace 2", PressKey{{key::kBackspace}, 2}},
+      {"@key Up", PressKey{{0, key::kScanUp}, 1}},
+      {"@key Down", PressKey{{0, key::kScanDown}, 1}},
+      {"@key Left", PressKey{{0, key::kScanLeft}, 1}},
+      {"@key Right 4", PressKey{{0, key::kScanRight}, 4}},
+      {"@key F1 3", PressKey{{0, key::kScanF1}, 3}},
+      {"@key F3", PressKey{{0, key::kScanF3}, 1}},
+      {"@key y", PressKey{{'y'}, 1}},
+      {"@key \xC3\xBC", PressKey{{0x81}, 1}},
+      {"@click 10 20", MouseAction{Kind::Click, 10, 20, 0, 0, 1}},
+      {"@click 10 20 right", MouseAction{Kind::Click, 10, 20, 0, 0, 2}},
+      {"@press 5 6 left", MouseAction{Kind::Press, 5, 6, 0, 0, 1}},
+      {"@move 300 200", MouseAction{Kind::Move, 300, 200, 0, 0, 1}},
+      {"@release", MouseAction{Kind::Release, 0, 0, 0, 0, 1}},
+      {"@drag 489 40 589 200", MouseAction{Kind::Drag, 489, 40, 589, 200, 1}},
+      {"@wait 1500", WaitTime{1500}},
+      {"@wait 0", WaitTime{0}},
+      {"@screen", ShowScreen{}},
+      {"@screenshot out.png", SaveScreenshot{"out.png"}},
+      {"@clock 1992-12-31 23:59:30", SetClock{{1992, 12, 31, 23, 59, 30}}},
+  };
+  for (const Case& c : cases) {
+    const LineResult result = ParseLine(c.line);
+    EXPECT_EQ(result.error, "") << c.line;
+    ASSERT_TRUE(result.action.has_value()) << c.line;
+    EXPECT_TRUE(*result.action == c.expected) << c.line;
+  }
+}
+
+TEST(ScriptParser, CommentsGiveNothing) {
+  for (const char* line : {"@#", "@# a comment", "@#@screen"}) {
+    const LineResult result = ParseLine(line);
+    EXPECT_EQ(result.error, "") << line;
+    EXPECT_FALSE(result.action.has_value()) << line;
+  }
+}
+
+TEST(ScriptParser, MalformedLinesSayWhatIsWrong) {
+  struct Case {
+    std::string line;
+    std::string part;  // a piece of the message
+  };
+  const std::vector<Case> cases = {
+      {"@", "unknown directive"},
+      {"@typo x", "unknown directive \"@typo\""},
+      {"@Screen", "unknown directive"},
+      {"@type", "@type needs"},
+      {"@key", "@key needs"},
+      {"@key Home", "unknown key \"Home\""},
+      {"@key ab", "unknown key"},
+      {"@key Enter 0", "count"},
+      {"@key Enter x", "count"},
+      {"@key Enter 99999", "count"},
+      {"@key Enter 2 3", "@key needs"},
+      {"@click 10", "@click needs X Y"},
+      {"@click a b", "whole numbers"},
+      {"@click 10 20 middle", "left or right"},
+      {"@press 1 2 3 4", "@press needs"},
+      {"@move 1 2 left", "@move needs X Y"},
+      {"@release 1 2", "no arguments"},
+      {"@drag 1 2 3", "@drag needs"},
+      {"@drag 1 2 3 x", "four whole numbers"},
+      {"@wait", "@wait needs"},
+      {"@wait -5", "@wait needs"},
+      {"@wait 1.5", "@wait needs"},
+      {"@screen now", "no arguments"},
+      {"@screenshot", "one file name"},
+      {"@screenshot a b", "one file name"},
+      {"@clock 1992-02-30 10:00:00", "@clock needs"},
+      {"@clock 1992-06-01 24:00:00", "@clock needs"},
+      {"@clock 1992-06-01", "@clock needs"},
+      {"@clock 92-06-01 10:00:00", "@clock needs"},
+      {"\xE2\x82\xAC 5", "cannot be typed"},  // the euro sign has no byte
+  };
+  for (const Case& c : cases) {
+    const LineResult result = ParseLine(c.line);
+    EXPECT_FALSE(result.action.has_value()) << c.line;
+    EXPECT_NE(result.error.find(c.part), std::string::npos) << c.line << " -> " << result.error;
+  }
+}
+
+TEST(ScriptParser, AScriptKeepsLineNumbersAndStopsAtTheFirstFault) {
+  const ParsedScript good = ParseScript("@# start\ndir\n\n@screen\n");
+  ASSERT_FALSE(good.error.has_value());
+  ASSERT_EQ(good.steps.size(), 3u);
+  EXPECT_EQ(good.steps[0].line, 2);
+  EXPECT_EQ(good.steps[1].line, 3);
+  EXPECT_EQ(good.steps[2].line, 4);
+  EXPECT_TRUE((good.steps[1].action == Action{TypeText{"", true}}));
+
+  const ParsedScript bad = ParseScript("dir\n@wait soon\n@bogus\n");
+  ASSERT_TRUE(bad.error.has_value());
+  EXPECT_EQ(bad.error->line, 2);
+
+  EXPECT_EQ(ParseScript("dir").steps.size(), 1u) << "the last line needs no line end";
+  EXPECT_TRUE(ParseScript("").steps.empty());
+}
+
+TEST(ClockText, OnlyARealDateAndTimeInTheOneFormat) {
+  const std::optional<ClockText> leap = ParseClockText("1992-02-29 00:00:00");
+  ASSERT_TRUE(leap.has_value());
+  EXPECT_TRUE(*leap == (ClockText{1992, 2, 29, 0, 0, 0}));
+  for (const char* text : {"1993-02-29 00:00:00", "1992-13-01 00:00:00", "1992-06-01 12:60:00",
+                           "1992-06-01T12:00:00", "1992-06-01 12:00:0", " 1992-06-01 12:00:00",
+                           "1992-06-0a 12:00:00"}) {
+    EXPECT_FALSE(ParseClockText(text).has_value()) << text;
+  }
+}
+
+}  // namespace
+}  // namespace quorix::script

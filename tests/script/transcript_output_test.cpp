@@ -1,0 +1,50 @@
+#include "app/script/transcript_output.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "gui/console_window.h"
+#include "gui/graphics.h"
+#include "gui/mouse.h"
+#include "gui/toolkit.h"
+#include "platform/framebuffer.h"
+#include "platform/headless/headless_platform.h"
+
+namespace quorix::script {
+namespace {
+
+TEST(TranscriptOutput, BoxLinesAreTrimmedJoinedAndInUtf8) {
+  EXPECT_EQ(BoxLine("  Virus found!  ", "", " in C:\\SONG.COM"), "[box] Virus found! |  | in C:\\SONG.COM");
+  EXPECT_EQ(BoxLine("\x84rger", "   ", "x"), "[box] \xC3\xA4rger |  | x");
+
+  std::ostringstream out;
+  StreamTranscript sink(out);
+  sink.ConsoleRow("C:\\> type \x81");
+  sink.MessageBoxShown(" A ", "B", "C ");
+  sink.ConsoleRow("");
+  EXPECT_EQ(out.str(), "C:\\> type \xC3\xBC\n[box] A | B | C\n\n");
+}
+
+TEST(TranscriptOutput, TheScreenShowsEveryRowWithoutTrailingBlanks) {
+  platform::HeadlessPlatform platform;
+  platform::Framebuffer screen;
+  gui::Graphics graphics{screen};
+  gui::Mouse mouse{platform};
+  gui::Toolkit toolkit{platform, graphics, mouse};
+  gui::ConsoleWindow console{toolkit, 15, 35, 345, 182, 15, 3};
+  console.ClearWindow();
+  console.WriteLine("first   ");
+  console.WriteText("C:\\> \x81");
+
+  std::ostringstream out;
+  WriteScreen(out, console);
+  std::string expected = "--- screen\nfirst\nC:\\> \xC3\xBC\n";
+  for (int row = 3; row <= console.Rows(); ++row) expected += "\n";
+  expected += "---\n";
+  EXPECT_EQ(out.str(), expected);
+  EXPECT_GT(console.Rows(), 10);
+}
+
+}  // namespace
+}  // namespace quorix::script

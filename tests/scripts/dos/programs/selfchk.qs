@@ -1,0 +1,2 @@
+@# SELFCHK finds its file unchanged.
+selfchk

@@ -1,0 +1,2 @@
+@# Tones appear among the console rows in the order they sound.
+song
