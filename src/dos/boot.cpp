@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "dos/dos.h"
 #include "fsys/file_system.h"

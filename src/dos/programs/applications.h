@@ -9,8 +9,8 @@ namespace quorix::dos::programs {
 // Whether a resident virus disturbs the running program (see Disturbed).
 enum class Disturbance { None, Disturbed };
 
-// The applications' runs, behind their behaviours; the disturbance is decided
-// once, when the program starts.
+// The applications' runs behind their behaviours, which pass in whether a
+// resident virus disturbs them (Disturbed, program_support.h).
 void Count(Lab& lab, Disturbance disturbance);
 void PlaySong(Lab& lab, Disturbance disturbance);
 void ShowClock(Lab& lab, Disturbance disturbance);

@@ -9,9 +9,10 @@
 namespace quorix::dos::behaviour {
 
 void Rechner(Lab& lab, const CommandArgs&, bool) {
-  const programs::Disturbance disturbance = programs::Disturbed(lab);
   do {
-    programs::SolveProblem(lab, disturbance);
+    // Asked anew for each problem: a menu command between two may have
+    // removed the virus from memory.
+    programs::SolveProblem(lab, programs::Disturbed(lab));
     if (lab.flags.Interrupted()) return;
     lab.console().WriteLine("");
   } while (programs::AskAgain(lab));

@@ -1,6 +1,5 @@
 // FORMAT drive [/V] [/S]: erases a disk, optionally with a volume label and
 // the system.
-#include <algorithm>
 #include <string>
 
 #include "dos/behaviours.h"
@@ -22,7 +21,7 @@ constexpr int kAfterStepMs = 400;
 constexpr int kBetweenTotalsMs = 200;
 
 struct FormatOptions {
-  bool askLabel = false;      // /V
+  bool askLabel = false;        // /V
   bool transferSystem = false;  // /S
 };
 
@@ -37,9 +36,11 @@ constexpr Geometry kFloppyGeometry{40, 2, 200};
 
 bool IsLarge(const fsys::SimDisk* disk) { return disk != nullptr && disk->totalBytes > kFloppyLimitBytes; }
 
+// Only a to z: the other bytes of a typed line stay as they are.
 std::string UpperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : static_cast<char>(c); });
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
   return text;
 }
 
