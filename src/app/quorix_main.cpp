@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     platform.AttachScreen(&lab.screen);
     return quorix::shell::RunProgram(lab);
   } catch (const quorix::platform::WindowUnavailable& error) {
-    std::cerr << "quorix: " << error.what() << " (is a graphical display available?)\n";
+    std::cerr << "quorix: " << error.what() << "\n";
     return 1;
   }
 }

@@ -73,23 +73,57 @@ class Canvas {
     }
   }
 
-  // The fill colour of a pixel; patterns are anchored to the screen, so that
-  // neighbouring bars join without a seam.
-  void PlotFill(int x, int y, const FillSettings& fill) {
-    int colour = fill.colour;
-    if (fill.pattern == FillPattern::CloseDot) {
-      const int ax = originX_ + x;
-      const int ay = originY_ + y;
-      if (ax < 0 || ay < 0) return;  // off the screen anyway
-      const bool set = (kCloseDotRows[ay & 7] & (0x80 >> (ax & 7))) != 0;
-      colour = set ? fill.colour : 0;
-    }
-    Plot(x, y, colour);
-  }
-
+  // Fill patterns are anchored to the screen, so that neighbouring bars
+  // join without a seam.
+  // A clipped row of the fill, written straight into the page: bars and
+  // scrolling text windows spend most of their time here.
   void FillSpan(int x1, int x2, int y, const FillSettings& fill) {
     if (y < Top() || y > Bottom()) return;
-    for (int x = std::max(x1, Left()); x <= std::min(x2, Right()); ++x) PlotFill(x, y, fill);
+    const int ax1 = originX_ + std::max(x1, Left());
+    const int ax2 = originX_ + std::min(x2, Right());
+    const int ay = originY_ + y;
+    if (ax1 > ax2 || ay < 0) return;
+    std::uint8_t* row = &screen_.pages[page_][static_cast<std::size_t>(ay) * kWidth];
+    const auto colour = static_cast<std::uint8_t>(fill.colour & 15);
+    if (fill.pattern == FillPattern::Solid) {
+      std::uint8_t* first = row + ax1;
+      std::uint8_t* last = row + ax2 + 1;
+      if (std::find_if(first, last, [colour](std::uint8_t v) { return v != colour; }) != last) {
+        std::fill(first, last, colour);
+        changed_ = true;
+      }
+      return;
+    }
+    for (int ax = ax1; ax <= ax2; ++ax) {
+      std::uint8_t value = colour;
+      if (fill.pattern == FillPattern::CloseDot) {
+        if (ax < 0) continue;  // off the screen anyway
+        value = (kCloseDotRows[ay & 7] & (0x80 >> (ax & 7))) != 0 ? colour : 0;
+      }
+      if (row[ax] != value) {
+        row[ax] = value;
+        changed_ = true;
+      }
+    }
+  }
+
+  // One row of a glyph at scale 1: bit 7 is the leftmost pixel.
+  void PlotBits(int x, int y, std::uint8_t bits, int colour) {
+    if (bits == 0) return;
+    const int ay = originY_ + y;
+    if (ay < clipY1_ || ay > clipY2_) return;
+    const int ax = originX_ + x;
+    std::uint8_t* row = &screen_.pages[page_][static_cast<std::size_t>(ay) * kWidth];
+    const auto value = static_cast<std::uint8_t>(colour & 15);
+    for (int column = 0; column < 8; ++column) {
+      if ((bits & (0x80 >> column)) == 0) continue;
+      const int px = ax + column;
+      if (px < clipX1_ || px > clipX2_) continue;
+      if (row[px] != value) {
+        row[px] = value;
+        changed_ = true;
+      }
+    }
   }
 
  private:
@@ -465,6 +499,10 @@ void Graphics::OutTextXY(int x, int y, std::string_view text) {
 
   Canvas canvas(screen_, activePage_, viewPort_);
   auto drawRows = [&](const std::uint8_t* rows, int rowCount, int glyphLeft) {
+    if (scale == 1) {
+      for (int row = 0; row < rowCount; ++row) canvas.PlotBits(glyphLeft, top + row, rows[row], colour_);
+      return;
+    }
     for (int row = 0; row < rowCount; ++row) {
       for (int column = 0; column < 8; ++column) {
         if ((rows[row] & (0x80 >> column)) == 0) continue;

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "platform/framebuffer.h"
@@ -21,13 +22,14 @@ struct ReadBack {
 
 ReadBack ReadPng(const std::string& path) {
   ReadBack result;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  // Owned outside the setjmp frame, so the jump back needs no fclose of its own.
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> owner(std::fopen(path.c_str(), "rb"), &std::fclose);
+  std::FILE* const file = owner.get();
   if (file == nullptr) return result;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(file);
     return ReadBack{};
   }
   png_init_io(png, file);
@@ -47,7 +49,6 @@ ReadBack ReadPng(const std::string& path) {
   for (int y = 0; y < result.height; ++y) rows[y] = pixels.data() + static_cast<std::size_t>(y) * result.width;
   png_read_image(png, rows.data());
   png_destroy_read_struct(&png, &info, nullptr);
-  std::fclose(file);
   result.indices = std::move(pixels);
   return result;
 }

@@ -65,6 +65,16 @@ TEST(Program, QuitWhileTheConsoleWaitsDiscardsTheHalfTypedLine) {
   for (const auto& row : run.sink.rows) EXPECT_EQ(row.find("DIR"), std::string::npos) << row;
 }
 
+TEST(Program, QuitInsideARunningProgramUnwindsToTheMainLoopAndRunsNothingMore) {
+  ProgramRun run;
+  // RECHNER asks for its problem; the script ends there, which is Quit:
+  // RECHNER gives up without a word and no further prompt is written.
+  EXPECT_EQ(run.Run({"rechner"}), 0);
+  EXPECT_TRUE(run.t.lab.flags.quitRequested);
+  ASSERT_FALSE(run.sink.rows.empty());
+  EXPECT_EQ(run.sink.rows.back(), "the problem:");
+}
+
 TEST(Program, OnlyAnExactFirstArgumentSelectsThreeInchFloppies) {
   const struct {
     std::vector<std::string> arguments;

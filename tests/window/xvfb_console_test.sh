@@ -61,6 +61,8 @@ done
 export DISPLAY=":$(head -n 1 "$work/display")"
 ok "Xvfb runs on display $DISPLAY"
 
+# In a sanitizer build, leaks inside the system's D-Bus library are not ours.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan_system_libraries.supp"
 SDL_AUDIODRIVER=dummy "$quorix" >"$work/quorix.out" 2>"$work/quorix.err" &
 quorix_pid=$!
 

@@ -63,7 +63,10 @@ std::optional<std::array<int, 3>> AskUntilValid(Lab& lab, const CommandArgs& arg
   }
 }
 
-std::string TwoDigits(int n) { return (n < 10 && n >= 0 ? "0" : "") + std::to_string(n); }
+std::string TwoDigits(int n) {
+  std::string digits = std::to_string(n);
+  return n >= 0 && n < 10 ? std::string(1, '0').append(digits) : digits;
+}
 
 }  // namespace
 

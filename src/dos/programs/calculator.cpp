@@ -57,10 +57,9 @@ double Disturb(Lab& lab, double result) {
 // At least 5 characters with 3 decimals, right-aligned; cut to a text's length.
 std::string FormatResult(double result) {
   if (result == 0) result = 0;  // no "-0.000"
-  const int length = std::snprintf(nullptr, 0, "%5.3f", result);
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  std::snprintf(text.data(), text.size(), "%5.3f", result);
-  text.resize(static_cast<std::size_t>(length));
+  char buffer[400];  // the widest double in %5.3f takes 5 + 309 characters
+  std::snprintf(buffer, sizeof buffer, "%5.3f", result);
+  std::string text(buffer);
   if (text.size() > gui::TextWindow::kMaxLineLength) text.resize(gui::TextWindow::kMaxLineLength);
   return text;
 }

@@ -1,36 +1,41 @@
 #include "platform/sdl/frame_composer.h"
 
-#include <array>
+#include <algorithm>
+#include <cstring>
 
 namespace quorix::platform {
 
-void ComposeFrame(const Framebuffer& screen, const CursorOverlay* cursor, std::uint32_t* out,
-                  int pitchPixels) {
-  std::array<std::uint32_t, 16> argb{};
-  for (int i = 0; i < 16; ++i) {
-    Rgb rgb = EgaToRgb(static_cast<std::uint8_t>(screen.palette[i] & 0x3F));
-    argb[i] = 0xFF000000u | (std::uint32_t{rgb.r} << 16) | (std::uint32_t{rgb.g} << 8) | rgb.b;
+PixelRect PixelRect::Union(const PixelRect& other) const {
+  if (Empty()) return other;
+  if (other.Empty()) return *this;
+  return {std::min(x0, other.x0), std::min(y0, other.y0), std::max(x1, other.x1), std::max(y1, other.y1)};
+}
+
+PixelRect PixelRect::ClippedToScreen() const {
+  return {std::max(x0, 0), std::max(y0, 0), std::min(x1, Framebuffer::kWidth), std::min(y1, Framebuffer::kHeight)};
+}
+
+void ComposeIndices(const Framebuffer& screen, const CursorOverlay* cursor, const PixelRect& region,
+                    std::uint8_t* out) {
+  const int width = region.x1 - region.x0;
+  for (int y = region.y0; y < region.y1; ++y) {
+    std::memcpy(out + static_cast<std::ptrdiff_t>(y - region.y0) * width,
+                screen.pages[0].data() + static_cast<std::ptrdiff_t>(y) * Framebuffer::kWidth + region.x0,
+                static_cast<std::size_t>(width));
   }
-  const std::uint8_t* source = screen.pages[0].data();
-  for (int y = 0; y < Framebuffer::kHeight; ++y) {
-    std::uint32_t* row = out + static_cast<std::ptrdiff_t>(y) * pitchPixels;
-    const std::uint8_t* sourceRow = source + static_cast<std::ptrdiff_t>(y) * Framebuffer::kWidth;
-    for (int x = 0; x < Framebuffer::kWidth; ++x) row[x] = argb[sourceRow[x] & 15];
-  }
+  for (int i = 0; i < width * (region.y1 - region.y0); ++i) out[i] &= 15;
   if (cursor == nullptr) return;
-  const int left = cursor->x - cursor->shape.hotX;
-  const int top = cursor->y - cursor->shape.hotY;
+  const PixelRect area = cursor->Area();
   for (int r = 0; r < 16; ++r) {
-    const int y = top + r;
-    if (y < 0 || y >= Framebuffer::kHeight) continue;
+    const int y = area.y0 + r;
+    if (y < region.y0 || y >= region.y1) continue;
     for (int c = 0; c < 16; ++c) {
-      const int x = left + c;
-      if (x < 0 || x >= Framebuffer::kWidth) continue;
-      const std::uint16_t bit = static_cast<std::uint16_t>(0x8000u >> c);
-      std::uint8_t index = screen.Pixel(x, y) & 15;
+      const int x = area.x0 + c;
+      if (x < region.x0 || x >= region.x1) continue;
+      const auto bit = static_cast<std::uint16_t>(0x8000u >> c);
+      std::uint8_t& index = out[static_cast<std::ptrdiff_t>(y - region.y0) * width + (x - region.x0)];
       if ((cursor->shape.screenMask[r] & bit) == 0) index = 0;
       if ((cursor->shape.cursorMask[r] & bit) != 0) index ^= 15;
-      out[static_cast<std::ptrdiff_t>(y) * pitchPixels + x] = argb[index];
     }
   }
 }

@@ -1,39 +1,43 @@
 #pragma once
 
-#include <algorithm>
-
-#include "platform/framebuffer.h"
+#include <vector>
 
 namespace quorix::platform {
 
-// Where the screen shows inside a window: the 350 lines were stretched to a
-// 4:3 tube, so the picture keeps 4:3 and the rest of the window stays black.
-struct Letterbox {
-  int x = 0, y = 0, w = 1, h = 1;
+// Where the screen shows inside a window and which screen pixel each window
+// pixel shows. The 350 lines were stretched to a 4:3 tube, so the picture
+// keeps 4:3 and the rest of the window stays black. Each window pixel shows
+// the screen pixel under its centre; the same tables map the pointer back,
+// so a click lands on the pixel the user sees under it.
+class Letterbox {
+ public:
+  Letterbox() : Letterbox(1, 1) {}
+  Letterbox(int windowW, int windowH);
 
-  static Letterbox Fit(int windowW, int windowH) {
-    Letterbox box;
-    windowW = std::max(windowW, 1);
-    windowH = std::max(windowH, 1);
-    if (static_cast<long>(windowW) * 3 > static_cast<long>(windowH) * 4) {
-      box.h = windowH;
-      box.w = std::max(windowH * 4 / 3, 1);
-    } else {
-      box.w = windowW;
-      box.h = std::max(windowW * 3 / 4, 1);
-    }
-    box.x = (windowW - box.w) / 2;
-    box.y = (windowH - box.h) / 2;
-    return box;
-  }
+  int x() const { return x_; }
+  int y() const { return y_; }
+  int w() const { return w_; }
+  int h() const { return h_; }
+  int windowW() const { return windowW_; }
+  int windowH() const { return windowH_; }
 
-  // The screen pixel under a window position; outside the picture the value
-  // lies outside 0..639 / 0..349 and the caller clamps it.
-  int ScreenX(int windowX) const { return FloorDiv((windowX - x) * Framebuffer::kWidth, w); }
-  int ScreenY(int windowY) const { return FloorDiv((windowY - y) * Framebuffer::kHeight, h); }
+  // The screen pixel under a window position; left of or above the picture
+  // it is -1, right of or below it the screen size, and the caller clamps.
+  int ScreenX(int windowX) const;
+  int ScreenY(int windowY) const;
+
+  // Columns [FirstColumn(a), FirstColumn(b)) of the picture show screen
+  // columns [a, b); the same for rows. Picture-relative, 0 .. w / h.
+  int FirstColumn(int screenX) const { return firstColumn_[screenX]; }
+  int FirstRow(int screenY) const { return firstRow_[screenY]; }
+  int SourceColumn(int column) const { return sourceColumn_[column]; }
+  int SourceRow(int row) const { return sourceRow_[row]; }
 
  private:
-  static int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+  int windowW_, windowH_;
+  int x_ = 0, y_ = 0, w_ = 1, h_ = 1;
+  std::vector<int> sourceColumn_, sourceRow_;  // per picture column / row
+  std::vector<int> firstColumn_, firstRow_;    // per screen column / row, plus the end
 };
 
 }  // namespace quorix::platform

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <ctime>
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "platform/cp437.h"
@@ -16,6 +17,7 @@
 #include "platform/sdl/key_translation.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/speaker.h"
+#include "platform/sdl/window_picture.h"
 
 namespace quorix::platform {
 namespace {
@@ -47,16 +49,14 @@ struct SdlPlatform::State {
   State() : random(ClockSeed()) {}
   ~State() {
     speaker.reset();
-    if (texture != nullptr) SDL_DestroyTexture(texture);
-    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    picture.reset();
     if (window != nullptr) SDL_DestroyWindow(window);
     if (videoStarted) SDL_Quit();
   }
 
   bool videoStarted = false;
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
+  std::unique_ptr<WindowPicture> picture;
   std::unique_ptr<Speaker> speaker;
   RandomSource random;
 
@@ -78,34 +78,28 @@ struct SdlPlatform::State {
   CursorShape cursor;
   bool cursorVisible = false;
 
-  // What the window shows now. The cursor is compared, not flagged: hiding
-  // and showing it around every drawing operation changes nothing on screen.
+  // The window must be painted afresh (exposed, resized); other changes are
+  // found by comparing with what the picture showed last.
   bool windowDirty = true;
-  std::uint64_t shownVersion = 0;
-  bool shownCursorVisible = false;
-  CursorOverlay shownCursor;
   Uint64 lastPresent = 0;
 
-  static bool SameShape(const CursorShape& a, const CursorShape& b) {
-    return a.screenMask == b.screenMask && a.cursorMask == b.cursorMask && a.hotX == b.hotX && a.hotY == b.hotY;
+  std::optional<CursorOverlay> Cursor() const {
+    if (!cursorVisible) return std::nullopt;
+    return CursorOverlay{cursor, mouse.x, mouse.y};
   }
 
-  bool CursorChanged() const {
-    if (cursorVisible != shownCursorVisible) return true;
-    if (!cursorVisible) return false;
-    return mouse.x != shownCursor.x || mouse.y != shownCursor.y || !SameShape(cursor, shownCursor.shape);
-  }
-
-  Letterbox Box() const {
+  Letterbox pointerBox;
+  const Letterbox& Box() {
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
-    return Letterbox::Fit(w, h);
+    if (w != pointerBox.windowW() || h != pointerBox.windowH()) pointerBox = Letterbox(w, h);
+    return pointerBox;
   }
 
   void PlaceMouse() {
     int x = mouse.x, y = mouse.y;
     if (pointerKnown) {
-      Letterbox box = Box();
+      const Letterbox& box = Box();
       x = box.ScreenX(pointerX);
       y = box.ScreenY(pointerY);
     }
@@ -206,33 +200,13 @@ struct SdlPlatform::State {
   bool InputWaiting() const { return closed || !keys.empty() || mouseChanged; }
 
   void Present() {
-    if (screen != nullptr) {
-      void* pixels = nullptr;
-      int pitch = 0;
-      if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
-        shownCursor = CursorOverlay{cursor, mouse.x, mouse.y};
-        ComposeFrame(*screen, cursorVisible ? &shownCursor : nullptr, static_cast<std::uint32_t*>(pixels),
-                     pitch / static_cast<int>(sizeof(std::uint32_t)));
-        SDL_UnlockTexture(texture);
-      }
-      shownVersion = screen->version;
-    }
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
-    Letterbox box = Letterbox::Fit(w, h);
-    SDL_Rect target{box.x, box.y, box.w, box.h};
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    if (screen != nullptr) SDL_RenderCopy(renderer, texture, nullptr, &target);
-    SDL_RenderPresent(renderer);
+    picture->Show(screen, Cursor(), windowDirty ? Redraw::Everything : Redraw::ChangesOnly);
     windowDirty = false;
-    shownCursorVisible = cursorVisible;
     lastPresent = SDL_GetTicks64();
   }
 
   void PresentIfChanged(Blocking blocking) {
-    const bool changed = windowDirty || (screen != nullptr && screen->version != shownVersion) || CursorChanged();
-    if (!changed) return;
+    if (!windowDirty && !picture->Outdated(screen, Cursor())) return;
     if (blocking == Blocking::No && SDL_GetTicks64() - lastPresent < kPollPresentIntervalMs) return;
     Present();
   }
@@ -261,9 +235,10 @@ struct SdlPlatform::State {
 
 SdlPlatform::SdlPlatform() : state_(std::make_unique<State>()) {
   State& s = *state_;
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  // The window's surface must stay in memory we fill ourselves: a GL path
+  // behind it costs some ten times the memory of the whole lab.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   // Only video (with its events) and audio: an open joystick subsystem would
   // turn every wait into polling.
@@ -276,17 +251,18 @@ SdlPlatform::SdlPlatform() : state_(std::make_unique<State>()) {
   const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
   const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
   if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
-    throw WindowUnavailable("cannot open the window: no display found (DISPLAY and WAYLAND_DISPLAY are not set)");
+    const char* display = SDL_getenv("DISPLAY");
+    throw WindowUnavailable(std::string("cannot open the window: no display could be opened (DISPLAY=") +
+                            (display != nullptr ? display : "") + ")");
   }
   s.window = SDL_CreateWindow("QUORIX", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kInitialWidth,
                               kInitialHeight, SDL_WINDOW_RESIZABLE);
   if (s.window == nullptr) throw WindowUnavailable(std::string("cannot open the window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(s.window, 320, 240);
-  s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
-  if (s.renderer == nullptr) throw WindowUnavailable(std::string("cannot draw in the window: ") + SDL_GetError());
-  s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                Framebuffer::kWidth, Framebuffer::kHeight);
-  if (s.texture == nullptr) throw WindowUnavailable(std::string("cannot draw in the window: ") + SDL_GetError());
+  if (SDL_GetWindowSurface(s.window) == nullptr) {
+    throw WindowUnavailable(std::string("cannot draw in the window: ") + SDL_GetError());
+  }
+  s.picture = std::make_unique<WindowPicture>(s.window);
   // Our own cursor is drawn into the picture.
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();

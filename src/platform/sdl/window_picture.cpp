@@ -1,0 +1,131 @@
+#include "platform/sdl/window_picture.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+namespace quorix::platform {
+namespace {
+
+bool SameCursor(const std::optional<CursorOverlay>& a, const std::optional<CursorOverlay>& b) {
+  if (a.has_value() != b.has_value()) return false;
+  if (!a) return true;
+  return a->x == b->x && a->y == b->y && a->shape.screenMask == b->shape.screenMask &&
+         a->shape.cursorMask == b->shape.cursorMask && a->shape.hotX == b->shape.hotX &&
+         a->shape.hotY == b->shape.hotY;
+}
+
+constexpr PixelRect kWholeScreen{0, 0, Framebuffer::kWidth, Framebuffer::kHeight};
+
+}  // namespace
+
+WindowPicture::WindowPicture(SDL_Window* window)
+    : window_(window), shownPage_(static_cast<std::size_t>(Framebuffer::kWidth) * Framebuffer::kHeight, 0) {}
+
+WindowPicture::~WindowPicture() {
+  if (canvas_ != nullptr) SDL_FreeSurface(canvas_);
+}
+
+bool WindowPicture::Outdated(const Framebuffer* screen, const std::optional<CursorOverlay>& cursor) const {
+  if (!shownOnce_) return true;
+  if (screen != nullptr && screen->version != shownVersion_) return true;
+  return !SameCursor(cursor, shownCursor_);
+}
+
+PixelRect WindowPicture::ChangedArea(const Framebuffer& screen) const {
+  PixelRect area;
+  const std::uint8_t* now = screen.pages[0].data();
+  const std::uint8_t* shown = shownPage_.data();
+  for (int y = 0; y < Framebuffer::kHeight; ++y) {
+    const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y) * Framebuffer::kWidth;
+    if (std::memcmp(now + row, shown + row, Framebuffer::kWidth) == 0) continue;
+    int first = 0, last = Framebuffer::kWidth - 1;
+    while (now[row + first] == shown[row + first]) ++first;
+    while (now[row + last] == shown[row + last]) --last;
+    area = area.Union(PixelRect{first, y, last + 1, y + 1});
+  }
+  return area;
+}
+
+void WindowPicture::Show(const Framebuffer* screen, const std::optional<CursorOverlay>& cursor, Redraw redraw) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) return;
+  bool everything = redraw == Redraw::Everything || !shownOnce_ || screen == nullptr;
+  if (surface->w != box_.windowW() || surface->h != box_.windowH()) {
+    box_ = Letterbox(surface->w, surface->h);
+    everything = true;
+  }
+  if (screen != nullptr && screen->palette != shownPalette_) everything = true;
+
+  SDL_Surface* target = surface;
+  if (surface->format->BytesPerPixel != 4) {
+    if (canvas_ == nullptr || canvas_->w != surface->w || canvas_->h != surface->h) {
+      if (canvas_ != nullptr) SDL_FreeSurface(canvas_);
+      canvas_ = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (canvas_ == nullptr) return;
+      everything = true;
+    }
+    target = canvas_;
+  }
+
+  PixelRect region = kWholeScreen;
+  if (!everything) {
+    region = ChangedArea(*screen);
+    if (!SameCursor(cursor, shownCursor_)) {
+      if (shownCursor_) region = region.Union(shownCursor_->Area().ClippedToScreen());
+      if (cursor) region = region.Union(cursor->Area().ClippedToScreen());
+    }
+  }
+  shownOnce_ = true;
+  shownCursor_ = cursor;
+  if (screen != nullptr) {
+    shownVersion_ = screen->version;
+    shownPalette_ = screen->palette;
+  }
+  if (region.Empty()) return;
+
+  std::array<Uint32, 16> colours{};
+  if (screen != nullptr) {
+    for (int i = 0; i < 16; ++i) {
+      const Rgb rgb = EgaToRgb(static_cast<std::uint8_t>(screen->palette[i] & 0x3F));
+      colours[i] = SDL_MapRGB(target->format, rgb.r, rgb.g, rgb.b);
+    }
+    for (int y = region.y0; y < region.y1; ++y) {
+      const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y) * Framebuffer::kWidth;
+      std::memcpy(shownPage_.data() + row, screen->pages[0].data() + row, Framebuffer::kWidth);
+    }
+    const int width = region.x1 - region.x0;
+    indices_.resize(static_cast<std::size_t>(width) * (region.y1 - region.y0));
+    ComposeIndices(*screen, cursor ? &*cursor : nullptr, region, indices_.data());
+  }
+
+  const int c0 = box_.FirstColumn(region.x0), c1 = box_.FirstColumn(region.x1);
+  const int r0 = box_.FirstRow(region.y0), r1 = box_.FirstRow(region.y1);
+  if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+  if (everything) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+  if (screen != nullptr) {
+    const int width = region.x1 - region.x0;
+    for (int r = r0; r < r1; ++r) {
+      const std::uint8_t* source = indices_.data() + static_cast<std::ptrdiff_t>(box_.SourceRow(r) - region.y0) * width;
+      auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
+                                            static_cast<std::ptrdiff_t>(box_.y() + r) * target->pitch) + box_.x();
+      for (int c = c0; c < c1; ++c) out[c] = colours[source[box_.SourceColumn(c) - region.x0]];
+    }
+  }
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+
+  SDL_Rect changed = everything ? SDL_Rect{0, 0, surface->w, surface->h}
+                                : SDL_Rect{box_.x() + c0, box_.y() + r0, c1 - c0, r1 - r0};
+  if (changed.w <= 0 || changed.h <= 0) return;
+  if (target == canvas_) {
+    SDL_Rect to = changed;
+    SDL_BlitSurface(canvas_, &changed, surface, &to);
+  }
+  if (everything) {
+    SDL_UpdateWindowSurface(window_);
+  } else {
+    SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
+  }
+}
+
+}  // namespace quorix::platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/framebuffer.h"
+#include "platform/sdl/frame_composer.h"
+#include "platform/sdl/letterbox.h"
+
+struct SDL_Window;
+struct SDL_Surface;
+
+namespace quorix::platform {
+
+enum class Redraw { ChangesOnly, Everything };
+
+// The screen in the window's own surface (SDL's software path, no renderer:
+// little memory). It remembers what it showed, so that a blinking text
+// cursor or a moved mouse pointer repaints and sends only its few pixels.
+class WindowPicture {
+ public:
+  explicit WindowPicture(SDL_Window* window);
+  ~WindowPicture();
+  WindowPicture(const WindowPicture&) = delete;
+  WindowPicture& operator=(const WindowPicture&) = delete;
+
+  // Whether the screen or the cursor differs from what was shown last.
+  bool Outdated(const Framebuffer* screen, const std::optional<CursorOverlay>& cursor) const;
+  void Show(const Framebuffer* screen, const std::optional<CursorOverlay>& cursor, Redraw redraw);
+
+  // The geometry of the window as it was shown last.
+  const Letterbox& Box() const { return box_; }
+
+ private:
+  PixelRect ChangedArea(const Framebuffer& screen) const;
+
+  SDL_Window* window_;
+  SDL_Surface* canvas_ = nullptr;  // only when the window's surface is not 32-bit
+  Letterbox box_;
+  bool shownOnce_ = false;
+  std::uint64_t shownVersion_ = 0;
+  std::vector<std::uint8_t> shownPage_;
+  std::array<std::uint8_t, 16> shownPalette_{};
+  std::optional<CursorOverlay> shownCursor_;
+  std::vector<std::uint8_t> indices_;  // scratch for one repainted region
+};
+
+}  // namespace quorix::platform
