@@ -108,6 +108,13 @@ void CheckInterpreter(Lab& lab, fsys::SimDisk& disk) {
     if (command->infected) {
       lab.virus().VirusBecomesActive(root.get(), "program");
       lab.virus().commandInterpreterInfected = true;
+    } else if (lab.virus().commandInterpreterInfected) {
+      // A clean interpreter replaces the one in memory: after SYS or a
+      // cleaning, a warm boot must not go on listing and running an
+      // infected COMMAND.COM.
+      lab.virus().commandInterpreterInfected = false;
+      lab.notify().UpdateDesktopColours();
+      lab.notify().RefreshInfo("remove virus");
     }
     return;
   }
@@ -160,6 +167,7 @@ void Dos::WarmBoot() {
   console.WriteLine("restricted simulation of DOS 3.2");
   console.WriteLine("");
   lab_.fs().currentDrive = boot;
+  virus.lastAccessedDrive = boot;  // the boot drive is the one DOS worked on last
   console.WriteText(BuildPrompt() + "> ");
 }
 

@@ -10,8 +10,9 @@ class SimDisk;
 namespace quorix::dos {
 
 // Finds COMMAND.COM in the root of the boot disk and starts it: an infected
-// one activates its virus and marks the command interpreter infected. Without
-// it the machine hangs, reading lines until a menu event is pending.
+// one activates its virus and marks the command interpreter infected, a clean
+// one clears that mark. Without it the machine hangs, reading lines until a
+// menu event is pending.
 void CheckInterpreter(Lab& lab, fsys::SimDisk& disk);
 
 }  // namespace quorix::dos

@@ -141,6 +141,8 @@ bool FileSystem::RemoveDir(SimDir& dir, SimDir* parent) {
   }
   disk.freeBytes += SimDir::kSize;
   if (disk.currentDir.get() == &dir) disk.currentDir = parent->weak_from_this().lock();
+  // Off the disk: whoever still holds it cannot charge the disk through it.
+  dir.disk = nullptr;
   parent->subdirs.RingRemove(&dir);
   return true;
 }

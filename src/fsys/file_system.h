@@ -87,7 +87,8 @@ class FileSystem {
   // newDir already carries its name and stamp; it gets parent and disk here.
   bool MakeDir(const std::shared_ptr<SimDir>& newDir, SimDir& parent);
   // Takes the empty directory out and credits 1024 bytes; a disk whose current
-  // directory it was gets the parent as current directory.
+  // directory it was gets the parent as current directory. The directory is
+  // detached: a holder can place it again only by MakeDir.
   bool RemoveDir(SimDir& dir, SimDir* parent);
 
   // The record operations that leave a message or need the clock.

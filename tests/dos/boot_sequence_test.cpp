@@ -167,6 +167,41 @@ TEST(BootInterpreter, AnInfectedCommandComIsLoadedAsInfected) {
             (std::vector<std::string>{"IBMIO.SYS", "IBMDOS.SYS", "COMMAND.COM (infected)"}));
 }
 
+// The flag means the interpreter that the last boot loaded: a warm boot that
+// loads a clean COMMAND.COM (after SYS or a cleaning) leaves no infected one
+// in memory, whichever disk it boots from.
+TEST(BootInterpreter, ABootThatLoadsACleanCommandComLeavesNoInfectedInterpreter) {
+  for (const bool fromFloppy : {false, true}) {
+    ProgramsLab t;
+    fsys::FileSystem& fs = t.lab.fs();
+    auto command = fs.FindFile(fsys::FileName83::Make("COMMAND", "COM"), *fs.hardDisk->root);
+    command->infected = true;
+    t.lab.dos().ColdBoot();
+    ASSERT_TRUE(t.lab.virus().commandInterpreterInfected);
+
+    if (fromFloppy) {
+      InsertFloppy(t.lab, *fs.Floppy(1));
+    } else {
+      command->infected = false;
+    }
+    t.lab.dos().WarmBoot();
+    EXPECT_FALSE(t.lab.virus().commandInterpreterInfected) << fromFloppy;
+    EXPECT_EQ(MemoryListing(t.lab), (std::vector<std::string>{"IBMIO.SYS", "IBMDOS.SYS", "COMMAND.COM"}))
+        << fromFloppy;
+  }
+}
+
+TEST(BootDrive, TheBootDriveIsTheDriveTheDosLastWorkedOn) {
+  ProgramsLab t;
+  fsys::SimDisk& floppy1 = *t.lab.fs().Floppy(1);
+  InsertFloppy(t.lab, floppy1);
+  t.lab.dos().WarmBoot();
+  EXPECT_EQ(t.lab.virus().lastAccessedDrive, 'A');
+  EjectFloppy(t.lab, floppy1);
+  t.lab.dos().WarmBoot();
+  EXPECT_EQ(t.lab.virus().lastAccessedDrive, 'C');
+}
+
 TEST(BootOff, SwitchingOffEmptiesMemoryAndScreen) {
   ProgramsLab t;
   t.lab.dos().ColdBoot();

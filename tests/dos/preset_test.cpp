@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -118,10 +119,26 @@ TEST_F(PresetTest, InsertOnlyIntoAnEmptyDriveAndEjectBackToTheRoot) {
   EXPECT_EQ(two.CurrentDirOf(), two.root);
 }
 
+// Every disk, directory and file below dir (dir included).
+void Collect(const std::shared_ptr<fsys::SimDir>& dir, std::vector<std::weak_ptr<fsys::RingNode>>& out) {
+  out.push_back(dir);
+  for (const auto& file : dir->files) out.push_back(file);
+  for (const auto& sub : dir->subdirs) Collect(sub, out);
+}
+
 TEST_F(PresetTest, TearDownEmptiesEverythingAndMayRunTwice) {
   InsertFloppy(t.lab, *fs.Floppy(3));
   auto song = fs.FindFile(fsys::ParseName("SONG.COM"), *fs.Floppy(3)->root);
+  std::vector<std::weak_ptr<fsys::RingNode>> records{fs.hardDisk};
+  Collect(fs.hardDisk->root, records);
+  for (const auto& floppy : fs.floppies) {
+    records.push_back(floppy);
+    Collect(floppy->root, records);
+  }
   dos::TearDown(t.lab);
+  std::size_t alive = 0;
+  for (const auto& record : records) alive += record.expired() ? 0 : 1;
+  EXPECT_EQ(alive, 1u);  // all freed but the one still held
   EXPECT_TRUE(fs.floppies.RingIsEmpty());
   EXPECT_EQ(fs.hardDisk, nullptr);
   EXPECT_EQ(fs.drives.DiskIn('A'), nullptr);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,11 +30,6 @@ struct DriveAccessTest : ::testing::Test {
   }
   void TearDown() override { t.lab.toolkit.transcript = nullptr; }
 
-  std::int64_t Measure(const std::function<void()>& work) {
-    const std::int64_t start = t.platform.ElapsedMs();
-    work();
-    return t.platform.ElapsedMs() - start;
-  }
   void Answer(const std::string& text) {
     t.platform.PushText(text);
     t.platform.PushKey(13);
@@ -73,11 +67,11 @@ TEST_F(DriveAccessTest, OnlyAOneLetterWRetries) {
   for (const auto& c : cases) {
     Answer(c.answer);
     recorder.rows.clear();
-    std::int64_t elapsed = Measure([&] { EXPECT_EQ(fs.NotReadyPrompt('A'), c.retry) << c.answer; });
-    EXPECT_GE(elapsed, 1000) << "the light stays on for a second first";
-    ASSERT_GE(lightRecorder.lights.size(), 2u);
-    EXPECT_EQ(lightRecorder.lights[lightRecorder.lights.size() - 1].substr(0, 5), "A off");
     lightRecorder.lights.clear();
+    lightRecorder.start = t.platform.ElapsedMs();
+    EXPECT_EQ(fs.NotReadyPrompt('A'), c.retry) << c.answer;
+    // The light stays on for a second before the question.
+    EXPECT_EQ(lightRecorder.lights, (std::vector<std::string>{"A on 0", "A off 1000"})) << c.answer;
     ASSERT_EQ(recorder.rows.size(), 3u) << c.answer;
     EXPECT_EQ(recorder.rows[0], "");
     EXPECT_EQ(recorder.rows[1], "Not ready error reading drive A");

@@ -171,6 +171,24 @@ TEST(FileOperations, SuccessesChargeAndCreditExactly) {
   EXPECT_EQ(fs.LastError(), "earlier");  // successes leave the last message alone
 }
 
+// Whoever still holds a removed directory cannot charge the disk through it:
+// a file put there would lie in no tree and its bytes would be lost for good.
+TEST(FileOperations, ARemovedDirectoryIsOffItsDiskUntilItIsMadeAgain) {
+  Machine m;
+  auto temp = m.fs.FindSubdir("TEMP", *m.hd.root);
+  ASSERT_TRUE(m.fs.RemoveDir(*temp, m.hd.root.get()));
+  const std::string before = m.Describe();
+  EXPECT_FALSE(m.fs.AddFile(NewFile("LOST.DAT", 5000), *temp));
+  EXPECT_FALSE(m.fs.MakeDir(NewDir("SUB"), *temp));
+  EXPECT_TRUE(temp->files.RingIsEmpty() && temp->subdirs.RingIsEmpty());
+  EXPECT_EQ(m.Describe(), before);
+
+  ASSERT_TRUE(m.fs.MakeDir(temp, *m.hd.root));  // placed again, it is on the disk again
+  ASSERT_TRUE(m.fs.AddFile(NewFile("KEPT.DAT", 5000), *temp));
+  EXPECT_EQ(m.hd.freeBytes, testing::ExpectedFree(m.hd));
+  EXPECT_EQ(m.hd.freeBytes, 20598546 - 5000);
+}
+
 TEST(FileOperations, FindFileTakesTheFirstMatchInListOrder) {
   Machine m;
   const auto first = m.fs.FindFile(ParseName("*.COM"), *m.apps.root);

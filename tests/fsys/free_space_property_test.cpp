@@ -35,11 +35,15 @@ TEST(FreeSpace, StaysCapacityLessTheChargeOfTheTreeThroughRandomOperations) {
   const std::vector<std::string> names{"A", "B", "C.COM", "D.EXE", "SONG.COM", "IBMIO.SYS", "DOS",
                                        "TEMP", ".", "..", "", "LONGNAME9", "X.TXT"};
 
+  // Directories taken out of a tree but still held, as a command may hold one:
+  // nothing done through them may touch any disk.
+  std::vector<std::shared_ptr<SimDir>> removed;
+
   std::mt19937 random(20240611);
   for (int step = 0; step < 4000; ++step) {
     SimDisk& disk = *Pick(random, disks);
-    const auto dirs = AllDirs(disk.root);
-    const auto& dir = Pick(random, dirs);
+    const bool held = !removed.empty() && step % 5 == 0;
+    const auto dir = held ? Pick(random, removed) : Pick(random, AllDirs(disk.root));
     const std::string& name = Pick(random, names);
     switch (std::uniform_int_distribution<int>(0, 9)(random)) {
       case 0:
@@ -56,13 +60,18 @@ TEST(FreeSpace, StaysCapacityLessTheChargeOfTheTreeThroughRandomOperations) {
         fs.MakeDir(testing::NewDir(name), *dir);
         break;
       case 4:
-        if (auto sub = fs.FindSubdir(name, *dir)) fs.RemoveDir(*sub, dir.get());
-        else if (!dir->IsRoot()) fs.RemoveDir(*dir, dir->Parent().get());
+        if (auto sub = fs.FindSubdir(name, *dir)) {
+          if (fs.RemoveDir(*sub, dir.get())) removed.push_back(sub);
+        } else if (!dir->IsRoot() && fs.RemoveDir(*dir, dir->Parent().get())) {
+          removed.push_back(dir);
+        }
         break;
       case 5:
+        if (held) break;  // the caller names the disk to charge
         if (auto file = fs.FindFile(ParseName("*.*"), *dir)) fs.AddSelfCheck(*file, disk);
         break;
       case 6:
+        if (held) break;  // the caller names the disk to charge
         if (auto file = fs.FindFile(ParseName("*.*"), *dir)) file->RemoveSelfCheck(disk);
         break;
       case 7:
@@ -73,6 +82,7 @@ TEST(FreeSpace, StaysCapacityLessTheChargeOfTheTreeThroughRandomOperations) {
         else disk.ToggleDirVirusSector(step % 2 == 0 ? +1 : -1);
         break;
       case 9:
+        if (held) break;  // the caller names the disk to charge
         if (auto file = fs.FindFile(ParseName("*.*"), *dir)) {
           const auto growth = static_cast<std::uint16_t>(step % 2000);
           if (growth <= disk.freeBytes && file->Infect(growth))
@@ -81,8 +91,10 @@ TEST(FreeSpace, StaysCapacityLessTheChargeOfTheTreeThroughRandomOperations) {
         }
         break;
     }
-    ASSERT_EQ(disk.freeBytes, testing::ExpectedFree(disk)) << "after step " << step;
-    ASSERT_GE(disk.freeBytes, 0) << "after step " << step;
+    for (const SimDisk* each : disks) {
+      ASSERT_EQ(each->freeBytes, testing::ExpectedFree(*each)) << "after step " << step;
+      ASSERT_GE(each->freeBytes, 0) << "after step " << step;
+    }
   }
 }
 

@@ -29,7 +29,7 @@ trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*"
-  keep_work=1
+  [ "${shot_count:-0}" -gt 0 ] && keep_work=1
   if [ -s "$work/quorix.err" ]; then
     echo "--- quorix stderr (last lines) ---"
     grep -v '^ALSA lib' "$work/quorix.err" | tail -n 15
@@ -61,8 +61,11 @@ done
 export DISPLAY=":$(head -n 1 "$work/display")"
 ok "Xvfb runs on display $DISPLAY"
 
-# In a sanitizer build, leaks inside the system's D-Bus library are not ours.
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan_system_libraries.supp"
+# In a sanitizer build, leaks inside the system libraries SDL loads are not ours.
+case "${LSAN_OPTIONS:-}" in
+  *suppressions=*) ;;
+  *) export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp" ;;
+esac
 SDL_AUDIODRIVER=dummy "$quorix" >"$work/quorix.out" 2>"$work/quorix.err" &
 quorix_pid=$!
 

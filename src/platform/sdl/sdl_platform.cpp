@@ -74,6 +74,7 @@ struct SdlPlatform::State {
   bool pointerKnown = false;
   int pointerX = 0, pointerY = 0;  // window coordinates of the host pointer
   int minX = 0, maxX = Framebuffer::kWidth - 1, minY = 0, maxY = Framebuffer::kHeight - 1;
+  Letterbox pointerBox;  // the window size the pointer was last mapped with
 
   CursorShape cursor;
   bool cursorVisible = false;
@@ -88,7 +89,6 @@ struct SdlPlatform::State {
     return CursorOverlay{cursor, mouse.x, mouse.y};
   }
 
-  Letterbox pointerBox;
   const Letterbox& Box() {
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
@@ -128,7 +128,7 @@ struct SdlPlatform::State {
   }
 
   void Release(std::uint8_t bit) {
-    if (bit == 0) return;
+    if ((mouse.buttons & bit) == 0) return;
     if (unseenPress & bit) {
       deferredRelease |= bit;
     } else {
@@ -157,6 +157,11 @@ struct SdlPlatform::State {
             // The picture moved under the pointer.
             if (pointerKnown) PlaceMouse();
             windowDirty = true;
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            // A release outside the window may never reach us; no button may stick.
+            Release(kLeft);
+            Release(kRight);
             break;
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SHOWN:
