@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include "dos/dos.h"
+#include "dos/preset.h"
 #include "gui/mouse.h"
 #include "lab/lab.h"
 #include "shell/console.h"
@@ -64,6 +65,7 @@ void Shutdown(Lab& lab) {
   g.SetFillStyle(gui::FillPattern::Solid, 0);
   g.Bar(0, 0, g.MaxX(), g.MaxY());
   lab.mouse.ShowMouse();
+  dos::TearDown(lab);
 }
 
 }  // namespace
