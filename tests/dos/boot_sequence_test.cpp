@@ -114,6 +114,27 @@ TEST(BootFloppy, ANonSystemFloppyIsRefusedUntilItIsTakenOut) {
   EXPECT_EQ(asked, 3);
 }
 
+TEST(BootFloppy, ASystemFloppyPutInForTheRefusedOneBootsFromDriveA) {
+  ProgramsLab t;
+  fsys::SimDisk& floppy3 = *t.lab.fs().Floppy(3);
+  InsertFloppy(t.lab, floppy3);
+  bool swapped = false;
+  t.platform.SetInputSource([&] {
+    if (swapped) return false;
+    swapped = true;
+    EjectFloppy(t.lab, floppy3);  // on the desktop, while the boot waits
+    InsertFloppy(t.lab, *t.lab.fs().Floppy(2));
+    t.platform.PushKey(13);
+    return true;
+  });
+  t.lab.dos().WarmBoot();
+  std::vector<std::string> expected = {"", "Non-System disk or disk error", "Replace and strike RETURN when ready"};
+  expected.insert(expected.end(), kBootTail.begin(), kBootTail.end());
+  EXPECT_EQ(t.Rows(), expected);
+  EXPECT_EQ(t.lab.fs().currentDrive, 'A');
+  EXPECT_EQ(PromptRow(t.lab), "A:\\> ");
+}
+
 TEST(BootFloppy, AMenuEventAtTheRefusalEndsTheBoot) {
   ProgramsLab t;
   InsertFloppy(t.lab, *t.lab.fs().Floppy(3));

@@ -10,15 +10,18 @@ using Rows = std::vector<std::string>;
 
 TEST(Del, AsksBeforeAllFilesAndAcceptsOnlyY) {
   DosLab t;
-  t.Answer({"YES"});
-  EXPECT_EQ(t.Type("DEL \\USER\\*.*"), (Rows{"Are you sure (Y/N)?  YES"}));
-  EXPECT_EQ(t.Dir("\\USER")->files.Count(), 4u);
+  for (const char* no : {"YES", "", " y", "n"}) {
+    t.Answer({no});
+    std::string row = std::string("Are you sure (Y/N)?  ") + no;
+    row.erase(row.find_last_not_of(' ') + 1);  // rows are recorded without trailing blanks
+    EXPECT_EQ(t.Type("DEL \\USER\\*.*"), (Rows{row})) << "answer \"" << no << "\"";
+    EXPECT_EQ(t.Dir("\\USER")->files.Count(), 4u) << "answer \"" << no << "\"";
+  }
   const std::int32_t free = t.hardDisk().freeBytes;
   t.Answer({"y"});
   EXPECT_EQ(t.Type("DEL \\USER\\*.*"), (Rows{"Are you sure (Y/N)?  y", "       4 files deleted"}));
   EXPECT_TRUE(t.Dir("\\USER")->files.RingIsEmpty());
   EXPECT_EQ(t.hardDisk().freeBytes, free + 10000 + 1000 + 1000 + 5000);
-  EXPECT_EQ(t.Type("DEL \\USER\\*.*"), (Rows{"Are you sure (Y/N)?"})) << "the empty answer is no";
 }
 
 TEST(Del, CountsOnlyMoreThanTwoAndReportsEachFailure) {

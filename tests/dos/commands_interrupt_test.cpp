@@ -51,6 +51,16 @@ TEST(Interrupt, AnsweredQuestionsAreDroppedWhenAnEventIsPending) {
     EXPECT_EQ(rows, (Rows{"", "Not ready error reading drive A", "Abort, Retry, Ignore? w"}))
         << "neither another dialogue nor Invalid drive";
   }
+  {
+    DosLab t;
+    t.Insert(5);
+    t.Type("A:");
+    t.Eject();
+    AnswerAndQuit(t, "w");
+    // The command word itself waits for the disk of the current drive.
+    EXPECT_EQ(t.Type("VER"), (Rows{"", "Not ready error reading drive A", "Abort, Retry, Ignore? w"}))
+        << "neither Invalid drive nor the command";
+  }
 }
 
 }  // namespace

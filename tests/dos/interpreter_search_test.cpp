@@ -78,7 +78,7 @@ TEST(Interpreter, EmptyDriveAOnTheSearchPathAsksForADiskEvenBeforeDir) {
   t.Type("PATH A:\\;C:\\DOS");
   t.Answer({"a"});
   const Rows rows = t.Type("DIR \\TEMP");
-  ASSERT_GE(rows.size(), 3u);
+  ASSERT_GE(rows.size(), 4u);
   EXPECT_EQ(rows[0], "");
   EXPECT_EQ(rows[1], "Not ready error reading drive A");
   EXPECT_EQ(rows[2], "Abort, Retry, Ignore? a");
@@ -87,6 +87,26 @@ TEST(Interpreter, EmptyDriveAOnTheSearchPathAsksForADiskEvenBeforeDir) {
   t.Insert(3);
   t.Type("CD \\TEMP");
   EXPECT_EQ(t.Type("SELFCHK"), (Rows{"Hi guys! Im ok.", ""}));
+}
+
+TEST(Interpreter, DriveEntriesNameTheRootOrOneDirectoryBelowIt) {
+  DosLab t;
+  t.Insert(5);
+  t.Type("MD A:\\TOOLS");
+  t.Type("MD A:\\TOOLS\\BIN");
+  auto& floppy = *t.fs().Floppy(5);
+  const auto tools = t.fs().ResolveDir(floppy, "\\TOOLS");
+  ASSERT_TRUE(tools);
+  ASSERT_TRUE(t.AddFile(*floppy.root, "ATROOT.COM", 100, SayCom));
+  ASSERT_TRUE(t.AddFile(*tools, "INTOOLS.EXE", 100, SayExe));
+  ASSERT_TRUE(t.AddFile(*t.fs().ResolveDir(floppy, "\\TOOLS\\BIN"), "INBIN.COM", 100, SayCom));
+  ASSERT_TRUE(t.AddFile(*t.hardDisk().root, "CROOT.COM", 100, SayCom));
+  t.Type("PATH A:\\TOOLS\\BIN;A:\\TOOLS;A:\\;C:\\");
+  t.Type("CD \\DOS");
+  EXPECT_EQ(t.Type("INBIN"), (Rows{"Bad command or file name"})) << "A:\\TOOLS\\BIN is two levels";
+  EXPECT_EQ(t.Type("INTOOLS"), (Rows{"the EXE"}));
+  EXPECT_EQ(t.Type("ATROOT"), (Rows{"the COM"}));
+  EXPECT_EQ(t.Type("CROOT"), (Rows{"the COM"}));
 }
 
 TEST(Interpreter, InternalCommandsComeFirstAndCdTakesAnyWordBeginningWithCd) {
@@ -115,22 +135,39 @@ TEST(Interpreter, DriveAndPathErrorsOfTheCommandWord) {
   EXPECT_EQ(t.lab.fs().currentDrive, 'C');
 }
 
-TEST(Interpreter, DriveChangeRetriesUntilADiskIsThere) {
+TEST(Interpreter, DriveChangeAsksAgainOnWUntilADiskIsThere) {
   DosLab t;
-  t.Answer({"w", "W"});
-  // The third dialogue gets no answer: the headless close gives up.
-  t.Insert(5);
-  EXPECT_EQ(t.Type("A:"), (Rows{}));
+  // The answers are typed as the dialogue asks; the floppy goes in while the
+  // second dialogue waits.
+  int asked = 0;
+  t.platform.SetInputSource([&t, &asked]() {
+    ++asked;
+    if (asked > 2) return false;
+    if (asked == 2) t.Insert(5);
+    t.platform.PushText(asked == 1 ? "w" : "W");
+    t.platform.PushKey(13);
+    return true;
+  });
+  EXPECT_EQ(t.Type("A:"), (Rows{"", "Not ready error reading drive A", "Abort, Retry, Ignore? w", "",
+                                "Not ready error reading drive A", "Abort, Retry, Ignore? W"}));
+  EXPECT_EQ(asked, 2);
   EXPECT_EQ(t.lab.fs().currentDrive, 'A');
   EXPECT_EQ(t.lab.dos().BuildPrompt(), "A:\\");
-  t.Type("C:");
-  t.Eject();
-  t.Answer({"w"});
-  const std::int64_t before = t.platform.ElapsedMs();
-  t.Type("A:");
-  // Two dialogues (each lights the drive for a second) and no disk.
-  EXPECT_GE(t.platform.ElapsedMs() - before, 2000);
-  EXPECT_EQ(t.lab.fs().currentDrive, 'C');
+}
+
+TEST(Interpreter, DriveChangeGivesUpOnAnyAnswerButW) {
+  for (const char* answer : {"r", "R", "a", "i", "", "ww", " w"}) {
+    DosLab t;
+    t.Answer({answer});
+    std::string row = std::string("Abort, Retry, Ignore? ") + answer;
+    row.erase(row.find_last_not_of(' ') + 1);  // rows are recorded without trailing blanks
+    const std::int64_t before = t.platform.ElapsedMs();
+    EXPECT_EQ(t.Type("A:"), (Rows{"", "Not ready error reading drive A", row, "Invalid drive"}))
+        << "answer \"" << answer << "\"";
+    // The dialogue lights the drive for a second, the access for 800 ms.
+    EXPECT_GE(t.platform.ElapsedMs() - before, 1800);
+    EXPECT_EQ(t.lab.fs().currentDrive, 'C');
+  }
 }
 
 TEST(Interpreter, PromptFollowsADirectoryThatVanishedUnderIt) {
