@@ -75,6 +75,12 @@ TEST(Copy, RefusesToCopyOntoItselfAndReportsEachFailedFile) {
   }
   EXPECT_EQ(t.Type("COPY \\ANTIVIR\\ROVEVUZ.EXE A:R4.EXE"),
             (Rows{"Insufficient disk space", "Error when creating a file", "       0 file(s) copied"}));
+  // Replacing a file with a copy that does not fit keeps the old file.
+  const std::int32_t free = t.fs().Floppy(3)->freeBytes;
+  EXPECT_EQ(t.Type("COPY \\ANTIVIR\\ROVEVUZ.EXE A:SONG.COM"),
+            (Rows{"Insufficient disk space", "Error when creating a file", "       0 file(s) copied"}));
+  EXPECT_NE(t.fs().FindFile(fsys::ParseName("SONG.COM"), *t.fs().Floppy(3)->root), nullptr);
+  EXPECT_EQ(t.fs().Floppy(3)->freeBytes, free);
 }
 
 TEST(Copy, TakesATargetNameWithAStarAsTyped) {

@@ -153,6 +153,12 @@ TEST(Interpreter, DriveChangeAsksAgainOnWUntilADiskIsThere) {
   EXPECT_EQ(asked, 2);
   EXPECT_EQ(t.lab.fs().currentDrive, 'A');
   EXPECT_EQ(t.lab.dos().BuildPrompt(), "A:\\");
+  // The floppy taken out, the next prompt asks for it; given up, it names the drive alone.
+  t.Eject();
+  t.Answer({"i"});
+  t.rows.clear();
+  EXPECT_EQ(t.lab.dos().BuildPrompt(), "A:");
+  EXPECT_EQ(t.rows, (Rows{"", "Not ready error reading drive A", "Abort, Retry, Ignore? i"}));
 }
 
 TEST(Interpreter, DriveChangeGivesUpOnAnyAnswerButW) {

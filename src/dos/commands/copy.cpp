@@ -2,6 +2,7 @@
 #include "dos/commands/commands.h"
 #include "dos/commands/frame.h"
 #include "fsys/file_system.h"
+#include "fsys/messages.h"
 #include "lab/lab.h"
 
 namespace quorix::dos::commands {
@@ -34,16 +35,28 @@ bool CopyOne(Lab& lab, const CopyJob& job, const fsys::SimFile& file,
     WriteLine(lab, "");
     return false;
   }
-  // A copy replaces a file of the same name without asking.
-  if (existing && !fs.DeleteFile(*existing, targetDir)) {
-    CreationFailed(lab);
-    return false;
-  }
   auto copy = fs.CopyOf(file);
   fs.DriveAccess(job.source.disk);
   // The target name is taken as typed, a "*" included: COPY A.COM *.BAK makes *.BAK.
   if (!job.target.leaf.empty()) copy->name = targetName;
+  // The file to be replaced goes only once the write can happen: a write the
+  // guard refuses, or a copy too large for the room the old file leaves,
+  // keeps the old file.
   if (fs.GuardCheck(fsys::WriteKind::WriteFile, TargetText(lab, job.target, copy->name))) return false;
+  if (existing) {
+    const fsys::SimDisk* disk = targetDir.Disk();
+    const bool deletable = disk != nullptr && !disk->writeProtected && !existing->IsReadOnly();
+    if (deletable && std::int64_t{disk->freeBytes} + existing->TotalSize() < copy->TotalSize()) {
+      fs.SetLastError(fsys::message::kInsufficientSpace);
+      CreationFailed(lab);
+      return false;
+    }
+    // A copy replaces a file of the same name without asking.
+    if (!fs.DeleteFile(*existing, targetDir)) {
+      CreationFailed(lab);
+      return false;
+    }
+  }
   fs.DriveAccess(job.target.disk);
   const bool added = fs.AddFile(copy, targetDir);
   if (!added) CreationFailed(lab);
