@@ -14,7 +14,7 @@ namespace {
 // How long the switched-off PC waits for the user between two looks.
 constexpr int kOffPollMs = 50;
 
-void WaitForLeftRelease(Lab& lab) {
+void WaitForRelease(Lab& lab) {
   while (!lab.mouse.NoButton() && !lab.platform.CloseRequested()) lab.platform.WaitForInput(kOffPollMs);
 }
 
@@ -36,6 +36,8 @@ void MachineOnStep(Lab& lab) {
 void MachineOffStep(Lab& lab) {
   auto& mouse = lab.mouse;
   if (lab.platform.CloseRequested()) {
+    lab.flags.chosenMenu = menu::kQuorix;
+    lab.flags.chosenItem = menu::kQuit;
     DoMenuCommand(lab, menu::kQuorix, menu::kQuit);
     return;
   }
@@ -47,10 +49,10 @@ void MachineOffStep(Lab& lab) {
       DoMenuCommand(lab, lab.flags.chosenMenu, lab.flags.chosenItem);
       if (lab.flags.eventPending) return;
     }
-    WaitForLeftRelease(lab);
+    WaitForRelease(lab);
   } else if (mouse.RightButton()) {
     ContextHelp(lab);
-    WaitForLeftRelease(lab);
+    WaitForRelease(lab);
   } else if (lab.platform.KeyPressed()) {
     const int key = lab.platform.ReadKey();
     if (key == platform::key::kExtended) {

@@ -7,6 +7,7 @@
 #include "gui/toolkit.h"
 #include "platform/framebuffer.h"
 #include "shell/console.h"
+#include "shell/menu_commands.h"
 #include "shell/program.h"
 #include "support/test_lab.h"
 
@@ -73,6 +74,39 @@ TEST(Program, QuitInsideARunningProgramUnwindsToTheMainLoopAndRunsNothingMore) {
   EXPECT_TRUE(run.t.lab.flags.quitRequested);
   ASSERT_FALSE(run.sink.rows.empty());
   EXPECT_EQ(run.sink.rows.back(), "the problem:");
+}
+
+TEST(Program, StateOffChosenWhileAProgramWaitsSwitchesOffAndClearsTheConsole) {
+  testing::TestLab t;
+  RecordingSink sink;
+  t.lab.toolkit.transcript = &sink;
+  t.platform.PushText("rechner");
+  t.platform.PushKey(platform::key::kEnter);
+  int asked = 0;
+  bool offAndCleared = false;
+  t.platform.SetInputSource([&] {
+    // RECHNER waits for its problem: the user chooses State Off, as the menu
+    // would, and the half-typed answer is ended. The next look for input
+    // comes from the switched-off machine.
+    if (++asked > 1) {
+      offAndCleared = !t.lab.flags.machineOn;
+      for (int row = 1; row <= t.lab.console().Rows(); ++row)
+        offAndCleared = offAndCleared && t.lab.console().RowText(row).empty();
+      return false;
+    }
+    t.lab.flags.chosenMenu = shell::menu::kState;
+    t.lab.flags.chosenItem = shell::menu::kStateOff;
+    shell::DoMenuCommand(t.lab, t.lab.flags.chosenMenu, t.lab.flags.chosenItem);
+    t.platform.PushText("1+");
+    t.platform.PushKey(platform::key::kEnter);
+    return true;
+  });
+  EXPECT_EQ(shell::RunProgram(t.lab), 0);
+  EXPECT_TRUE(offAndCleared);
+  EXPECT_FALSE(t.lab.flags.machineOn);
+  EXPECT_TRUE(t.lab.flags.inputLine.empty());
+  // The calculator never answered the abandoned problem.
+  for (const auto& row : sink.rows) EXPECT_EQ(row.find("-->"), std::string::npos) << row;
 }
 
 TEST(Program, OnlyAnExactFirstArgumentSelectsThreeInchFloppies) {
