@@ -31,12 +31,15 @@ int WeekdayOf(int year, int month, int day) {
 }
 
 void SimClock::SetSimDate(int year, int month, int day, const platform::HostDateTime& host) {
+  // The date typed is the simulated today: past simulated midnight SimDate
+  // adds a day to the host's, which must not move the date just set.
+  const int wrap = PastSimulatedMidnight(host) ? 1 : 0;
   yearOffset = static_cast<std::int16_t>(year - host.year);
   monthOffset = static_cast<std::int16_t>(month - host.month);
-  dayOffset = static_cast<std::int16_t>(day - host.day);
+  dayOffset = static_cast<std::int16_t>(day - host.day - wrap);
   dateSet = true;
   const int weekday = WeekdayOf(year, month, day);
-  setWeekday = static_cast<std::int16_t>(weekday >= 0 ? weekday : host.weekday);
+  setWeekday = static_cast<std::int16_t>(FloorMod((weekday >= 0 ? weekday : host.weekday) - wrap, 7));
 }
 
 void SimClock::SetSimTime(int hour, int minute, int second, const platform::HostDateTime& host) {
@@ -44,6 +47,13 @@ void SimClock::SetSimTime(int hour, int minute, int second, const platform::Host
   minuteOffset = static_cast<std::int16_t>(minute - host.minute);
   secondOffset = static_cast<std::int16_t>(second - host.second);
   timeSet = true;
+}
+
+bool SimClock::PastSimulatedMidnight(const platform::HostDateTime& host) const {
+  const int simHour = SimTime(host).hour;
+  const std::int32_t offset =
+      (static_cast<std::int32_t>(hourOffset) * 60 + minuteOffset) * 60 + secondOffset;
+  return simHour < host.hour && offset > 0;
 }
 
 SimClockTime SimClock::SimTime(const platform::HostDateTime& host) const {
@@ -64,11 +74,7 @@ SimClockTime SimClock::SimTime(const platform::HostDateTime& host) const {
 SimCalendarDate SimClock::SimDate(const platform::HostDateTime& host) const {
   if (!dateSet && !timeSet) return {host.year, host.month, host.day, host.weekday};
 
-  const int simHour = SimTime(host).hour;
-  const std::int32_t offset =
-      (static_cast<std::int32_t>(hourOffset) * 60 + minuteOffset) * 60 + secondOffset;
-  // The simulated time has passed midnight before the host's.
-  const bool wrapped = simHour < host.hour && offset > 0;
+  const bool wrapped = PastSimulatedMidnight(host);
   const int hostDay = host.day + (wrapped ? 1 : 0);
 
   SimCalendarDate date;

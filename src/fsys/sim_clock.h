@@ -43,6 +43,9 @@ struct SimClock {
   SimCalendarDate SimDate(const platform::HostDateTime& host) const;
   SimClockTime SimTime(const platform::HostDateTime& host) const;
   SimDateTime SimNow(const platform::HostDateTime& host) const;
+
+  // The simulated time has passed midnight before the host's.
+  bool PastSimulatedMidnight(const platform::HostDateTime& host) const;
 };
 
 // Gregorian day of the week (0 = Sunday) of a valid date from 1980 to 2099,

@@ -90,6 +90,43 @@ TEST(Copy, TakesATargetNameWithAStarAsTyped) {
   EXPECT_EQ(fsys::FullName(t.Dir("\\TEMP")->files.RingFirst()->name), "*.BAK");
 }
 
+// A "*" in the new name matches every file: after the old file went, another
+// one would still stand in the way, so the old file must stay.
+TEST(Copy, KeepsTheFileAStarNameCannotReplace) {
+  DosLab t;
+  t.Type("CD \\USER");
+  const std::int32_t free = t.hardDisk().freeBytes;
+  EXPECT_EQ(t.Type("COPY *.* *.*"), (Rows{"E10000.EXE", "File cannot be copied onto itself", "",  //
+                                          "E1000.EXE", "File name exists", "Error when creating a file",
+                                          "C1000.COM", "File name exists", "Error when creating a file",
+                                          "C5000.COM", "File name exists", "Error when creating a file",
+                                          "       0 file(s) copied"}));
+  EXPECT_EQ(t.Dir("\\USER")->files.Count(), 4u);
+  EXPECT_EQ(t.hardDisk().freeBytes, free);
+}
+
+// A name cut to nothing (over-long parts are emptied, a leading dot leaves no
+// base) would make a file that no command could name again.
+TEST(CopyAndRen, RefuseANewNameWithoutBase) {
+  for (const char* name : {".", "ABCDEFGHIJK", ".COM", "ABCDEFGHI.COM"}) {
+    DosLab t;
+    t.Type("CD \\TEMP");
+    const std::int32_t free = t.hardDisk().freeBytes;
+    EXPECT_EQ(t.Type(std::string("COPY \\SONG.COM ") + name), (Rows{"Invalid file name"})) << name;
+    EXPECT_TRUE(t.Dir("\\TEMP")->files.RingIsEmpty()) << name;
+    EXPECT_EQ(t.hardDisk().freeBytes, free) << name;
+    t.Type("CD \\USER");
+    EXPECT_EQ(t.Type(std::string("REN C1000.COM ") + name), (Rows{"Invalid file name"})) << name;
+    EXPECT_NE(t.fs().FindFile(fsys::ParseName("C1000.COM"), *t.Dir("\\USER")), nullptr) << name;
+  }
+  DosLab t;
+  t.Type("CD \\USER");
+  for (const char* pattern : {"C1000.* .*", "C1000.* ABCDEFGHIJ.*"}) {
+    EXPECT_EQ(t.Type(std::string("REN ") + pattern), (Rows{"Invalid file name"})) << pattern;
+  }
+  EXPECT_NE(t.fs().FindFile(fsys::ParseName("C1000.COM"), *t.Dir("\\USER")), nullptr);
+}
+
 TEST(Ren, RenamesByPatternAndRefusesHalfPatternsAndDuplicates) {
   DosLab t;
   t.Type("CD \\USER");

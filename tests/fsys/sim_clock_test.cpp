@@ -78,6 +78,28 @@ TEST(SimClock, SimulatedMidnightMovesTheDateOnBeforeTheHostsDoes) {
   EXPECT_EQ(clock.SimDate(Host(1992, 6, 1, 1, 9, 0, 30)).day, 1);  // not yet past midnight
 }
 
+// Past simulated midnight the date is one day ahead of the host's; a date set
+// then is the simulated today, and stays so when the host passes midnight.
+TEST(SimClock, ADateSetAfterSimulatedMidnightIsTheDateShown) {
+  SimClock clock;
+  clock.SetSimTime(23, 59, 0, Host(1992, 6, 1, 1, 9, 0, 0));
+  clock.SetSimDate(1992, 6, 15, Host(1992, 6, 1, 1, 9, 2, 0));  // a Monday
+  for (const auto& host : {Host(1992, 6, 1, 1, 9, 2, 0), Host(1992, 6, 1, 1, 23, 59, 0)}) {
+    const SimCalendarDate date = clock.SimDate(host);
+    EXPECT_EQ(date.month, 6);
+    EXPECT_EQ(date.day, 15);
+    EXPECT_EQ(date.weekday, 1);
+  }
+  // The date holds over the host's midnight, until the next simulated one.
+  EXPECT_EQ(clock.SimDate(Host(1992, 6, 2, 2, 0, 0, 0)).day, 15);
+  EXPECT_EQ(clock.SimDate(Host(1992, 6, 2, 2, 9, 0, 30)).day, 15);
+  EXPECT_EQ(clock.SimDate(Host(1992, 6, 2, 2, 9, 1, 30)).day, 16);
+  // Before simulated midnight a set date is shown as set.
+  clock.SetSimTime(12, 0, 0, Host(1992, 6, 1, 1, 9, 0, 0));
+  clock.SetSimDate(1992, 6, 15, Host(1992, 6, 1, 1, 9, 0, 0));
+  EXPECT_EQ(clock.SimDate(Host(1992, 6, 1, 1, 9, 0, 0)).day, 15);
+}
+
 TEST(SimClock, CarriesRunThroughSecondsAndMinutes) {
   SimClock clock;
   clock.SetSimTime(10, 59, 59, Host(1992, 6, 1, 1, 9, 0, 0));

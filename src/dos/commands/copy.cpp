@@ -25,6 +25,15 @@ void CreationFailed(Lab& lab) {
   WriteLine(lab, "Error when creating a file");
 }
 
+// A "*" in the new name matches other files too: one of them would still
+// stand in the way once the file to be replaced is gone.
+bool NameTakenByAnother(const fsys::SimDir& dir, const fsys::FileName83& name, const fsys::SimFile& replaced) {
+  for (const auto& file : dir.files) {
+    if (file.get() != &replaced && fsys::MatchName(file->name, name)) return true;
+  }
+  return false;
+}
+
 // One source file; true when it was copied.
 bool CopyOne(Lab& lab, const CopyJob& job, const fsys::SimFile& file,
              const std::shared_ptr<fsys::SimFile>& existing, const fsys::FileName83& targetName) {
@@ -40,12 +49,17 @@ bool CopyOne(Lab& lab, const CopyJob& job, const fsys::SimFile& file,
   // The target name is taken as typed, a "*" included: COPY A.COM *.BAK makes *.BAK.
   if (!job.target.leaf.empty()) copy->name = targetName;
   // The file to be replaced goes only once the write can happen: a write the
-  // guard refuses, or a copy too large for the room the old file leaves,
-  // keeps the old file.
+  // guard refuses, a name another file still takes, or a copy too large for
+  // the room the old file leaves, keeps the old file.
   if (fs.GuardCheck(fsys::WriteKind::WriteFile, TargetText(lab, job.target, copy->name))) return false;
   if (existing) {
     const fsys::SimDisk* disk = targetDir.Disk();
     const bool deletable = disk != nullptr && !disk->writeProtected && !existing->IsReadOnly();
+    if (deletable && NameTakenByAnother(targetDir, copy->name, *existing)) {
+      fs.SetLastError(fsys::message::kFileNameExists);
+      CreationFailed(lab);
+      return false;
+    }
     if (deletable && std::int64_t{disk->freeBytes} + existing->TotalSize() < copy->TotalSize()) {
       fs.SetLastError(fsys::message::kInsufficientSpace);
       CreationFailed(lab);
@@ -89,6 +103,12 @@ void Copy(Lab& lab, const CommandArgs& args) {
   const fsys::SimDir& sourceDir = *source->directory;
   const fsys::FileName83 sourcePattern = fsys::ParseName(source->leaf);
   fsys::FileName83 targetName = fsys::ParseName(target->leaf);
+  // Over-long parts are emptied: a copy named ABCDEFGHIJK or "." would have
+  // no name that any command could give again.
+  if (!target->leaf.empty() && targetName.base.empty()) {
+    WriteLine(lab, "Invalid file name");
+    return;
+  }
   int copied = 0;
   bool anyMatch = false;
   // The live list: a copy into the same directory is met again further on.

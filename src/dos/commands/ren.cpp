@@ -87,6 +87,13 @@ void Ren(Lab& lab, const CommandArgs& args) {
     WriteLine(lab, "Invalid file name");
     return;
   }
+  // A new name without base (over-long parts are emptied) would leave a file
+  // that no command could name again, unless each file keeps its own base.
+  const bool baseFromFile = fsys::HasWildcard(oldName) && oldName.base == "*";
+  if (newName.base.empty() && !baseFromFile) {
+    WriteLine(lab, "Invalid file name");
+    return;
+  }
   const int renamed = fsys::HasWildcard(oldName) ? RenameMatching(lab, *from, oldName, newName)
                                                  : RenameOne(lab, *from, oldName, newName);
   if (renamed < 0) return;
