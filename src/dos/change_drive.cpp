@@ -1,5 +1,6 @@
 #include "dos/change_drive.h"
 
+#include "dos/commands/frame.h"
 #include "fsys/file_system.h"
 #include "lab/lab.h"
 #include "shell/console.h"
@@ -18,11 +19,8 @@ void ChangeDrive(Lab& lab, std::string_view line) {
     return;
   }
   fs.currentDrive = fs.LetterOf(disk);
-  auto& virus = lab.virus();
-  virus.lastAccessedDrive = fs.currentDrive;
-  if ((virus.virusResident || virus.commandInterpreterInfected) && virus.ActiveIsDirectoryInfector()) {
-    if (fsys::SimDisk* current = fs.drives.DiskIn(fs.currentDrive)) virus.DirectoryVirusAttack(current->CurrentDirOf().get());
-  }
+  lab.virus().lastAccessedDrive = fs.currentDrive;
+  commands::DirectoryVirusHook(lab, disk->CurrentDirOf().get());
 }
 
 }  // namespace quorix::dos

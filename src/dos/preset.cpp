@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "dos/behaviours.h"
+#include "dos/preset_files.h"
 #include "fsys/file_system.h"
 #include "lab/lab.h"
 
@@ -17,27 +18,12 @@ namespace {
 
 using fsys::SimDisk;
 
-// Every preset entry carries the same stamp, year 86 as the old disks had it.
-constexpr fsys::SimDateTime kPresetStamp{86, 5, 28, 12, 0, 10};
-constexpr std::uint16_t kSystemFile = fsys::SimFile::kReadOnly | fsys::SimFile::kHidden;
-
 // The run-time error codes with which a preset that cannot be placed stops.
 constexpr int kFileNotPlaced = 111;
 constexpr int kDirNotPlaced = 112;
 
-struct PresetFile {
-  std::string_view base;
-  std::string_view ext;
-  std::int32_t size;
-  std::uint16_t attributes;
-  ProgramBehaviour behaviour;
-};
-
-constexpr PresetFile kIbmIo{"IBMIO", "SYS", 16358, kSystemFile, &behaviour::NotAProgram};
-constexpr PresetFile kIbmDos{"IBMDOS", "SYS", 28464, kSystemFile, &behaviour::NotAProgram};
 constexpr PresetFile kAutoexec{"AUTOEXEC", "BAT", 768, 0, &behaviour::NotSimulated};
 constexpr PresetFile kConfig{"CONFIG", "SYS", 345, 0, &behaviour::NotAProgram};
-constexpr PresetFile kCommand{"COMMAND", "COM", 26214, 0, &behaviour::NotSimulated};
 
 constexpr PresetFile kFormat{"FORMAT", "COM", 11474, 0, &behaviour::Format};
 constexpr PresetFile kAttrib{"ATTRIB", "EXE", 8248, 0, &behaviour::Attrib};
@@ -98,9 +84,7 @@ constexpr FloppySettings kFloppySettings[] = {
 
 void PlaceFiles(fsys::FileSystem& fs, fsys::SimDir& dir, std::span<const PresetFile> files) {
   for (const PresetFile& preset : files) {
-    auto file = std::make_shared<fsys::SimFile>(fsys::FileName83::Make(preset.base, preset.ext),
-                                                preset.size, kPresetStamp, preset.attributes,
-                                                preset.behaviour);
+    auto file = MakePresetFile(preset);
     if (!fs.AddFile(file, dir)) StopWithRunTimeError(kFileNotPlaced, fsys::FullName(file->name), fs.LastError());
   }
 }
@@ -113,6 +97,11 @@ std::shared_ptr<fsys::SimDir> PlaceDir(fsys::FileSystem& fs, fsys::SimDir& paren
 }
 
 }  // namespace
+
+std::shared_ptr<fsys::SimFile> MakePresetFile(const PresetFile& preset) {
+  return std::make_shared<fsys::SimFile>(fsys::FileName83::Make(preset.base, preset.ext), preset.size,
+                                         kPresetStamp, preset.attributes, preset.behaviour);
+}
 
 void BuildMachine(Lab& lab) {
   fsys::FileSystem& fs = lab.fs();

@@ -14,36 +14,33 @@ bool UsableDirName(std::string_view name) {
          name.find('*') == std::string_view::npos;
 }
 
-// The look-ups inside the checked operations leave LastError alone, so that a
-// successful operation keeps the previous message.
-bool HasSubdir(std::string_view name, const SimDir& dir) {
+// The look-ups leave LastError alone, so that a successful checked operation
+// keeps the previous message.
+std::shared_ptr<SimDir> SubdirNamed(std::string_view name, const SimDir& dir) {
   name = name.substr(0, SimDir::kNameMax);
   for (const auto& sub : dir.subdirs)
-    if (sub->name == name) return true;
-  return false;
+    if (sub->name == name) return sub;
+  return nullptr;
 }
 
-bool HasFile(const FileName83& pattern, const SimDir& dir) {
+std::shared_ptr<SimFile> FirstMatch(const FileName83& pattern, const SimDir& dir) {
   for (const auto& file : dir.files)
-    if (MatchName(file->name, pattern)) return true;
-  return false;
+    if (MatchName(file->name, pattern)) return file;
+  return nullptr;
 }
 
 }  // namespace
 
 std::shared_ptr<SimDir> FileSystem::FindSubdir(std::string_view name, const SimDir& dir) {
-  name = name.substr(0, SimDir::kNameMax);
-  for (const auto& sub : dir.subdirs)
-    if (sub->name == name) return sub;
-  SetLastError(message::kInvalidPath);
-  return nullptr;
+  auto sub = SubdirNamed(name, dir);
+  if (!sub) SetLastError(message::kInvalidPath);
+  return sub;
 }
 
 std::shared_ptr<SimFile> FileSystem::FindFile(const FileName83& pattern, const SimDir& dir) {
-  for (const auto& file : dir.files)
-    if (MatchName(file->name, pattern)) return file;
-  SetLastError(message::kFileNotFound);
-  return nullptr;
+  auto file = FirstMatch(pattern, dir);
+  if (!file) SetLastError(message::kFileNotFound);
+  return file;
 }
 
 bool FileSystem::AddFile(const std::shared_ptr<SimFile>& file, SimDir& dir) {
@@ -56,7 +53,7 @@ bool FileSystem::AddFile(const std::shared_ptr<SimFile>& file, SimDir& dir) {
     return false;
   }
   SimDisk& disk = *dir.disk;
-  if (HasFile(file->name, dir)) {
+  if (FirstMatch(file->name, dir)) {
     SetLastError(message::kFileNameExists);
     return false;
   }
@@ -101,7 +98,7 @@ bool FileSystem::DeleteFile(const SimFile& file, SimDir& dir) {
 bool FileSystem::MakeDir(const std::shared_ptr<SimDir>& newDir, SimDir& parent) {
   if (!newDir || parent.disk == nullptr || !UsableDirName(newDir->name) ||
       newDir.get() == &parent || !newDir->subdirs.RingIsEmpty() || !newDir->files.RingIsEmpty() ||
-      HasSubdir(newDir->name, parent) || HasFile(ParseName(newDir->name), parent)) {
+      SubdirNamed(newDir->name, parent) || FirstMatch(ParseName(newDir->name), parent)) {
     SetLastError(message::kCannotCreateDir);
     return false;
   }

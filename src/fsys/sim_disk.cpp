@@ -1,5 +1,7 @@
 #include "fsys/sim_disk.h"
 
+#include <utility>
+
 #include "fsys/messages.h"
 
 namespace quorix::fsys {
@@ -32,16 +34,19 @@ SimDisk::SimDisk(std::string_view label, std::int32_t totalBytes, SystemDisk sys
 
 SimDisk::~SimDisk() {
   currentDir.reset();
-  if (root) {
-    DetachTree(*root);
-    root->subdirs.RingDisposeAll();
-    root->files.RingDisposeAll();
-    root.reset();
-  }
+  DisposeTree(std::move(root));
 }
 
 std::shared_ptr<SimDir> SimDisk::MakeRoot(SimDisk* disk) {
   return std::make_shared<SimDir>("", kRootStamp, 0, nullptr, disk);
+}
+
+void SimDisk::DisposeTree(std::shared_ptr<SimDir> oldRoot) {
+  if (!oldRoot) return;
+  // Whatever someone still holds of the old tree is no longer on this disk.
+  DetachTree(*oldRoot);
+  oldRoot->subdirs.RingDisposeAll();
+  oldRoot->files.RingDisposeAll();
 }
 
 void SimDisk::InfectBoot() {
@@ -108,14 +113,8 @@ bool SimDisk::Format(std::string_view newLabel, std::uint16_t units, std::string
   dirVirusActive = false;
   reservedUnits = units;
   freeBytes = totalBytes - UnitsBytes(units);
-  auto oldRoot = std::move(root);
   currentDir.reset();
-  if (oldRoot) {
-    // Whatever someone still holds of the old tree is no longer on this disk.
-    DetachTree(*oldRoot);
-    oldRoot->subdirs.RingDisposeAll();
-    oldRoot->files.RingDisposeAll();
-  }
+  DisposeTree(std::move(root));
   root = MakeRoot(this);
   currentDir = root;
   return true;

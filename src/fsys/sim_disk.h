@@ -73,6 +73,8 @@ class SimDisk : public RingNode {
 
  private:
   static std::shared_ptr<SimDir> MakeRoot(SimDisk* disk);
+  // Detaches the tree and lets go of everything in it that nobody else holds.
+  static void DisposeTree(std::shared_ptr<SimDir> oldRoot);
 };
 
 }  // namespace quorix::fsys

@@ -5,6 +5,7 @@
 #include "gui/drawing_guards.h"
 #include "gui/graphics.h"
 #include "gui/toolkit.h"
+#include "gui/view_rect.h"
 
 namespace quorix::gui {
 namespace {
@@ -37,6 +38,14 @@ void DrawLabel(Graphics& graphics, int x, int y, int textColour, int backColour,
   graphics.SetColor(colour);
 }
 
+void StartPlainDrawing(Graphics& graphics) {
+  ScreenViewport.Activate(graphics);
+  graphics.SetWriteMode(WriteMode::Copy);
+  graphics.SetLineStyle(LineStyle::Solid);
+  graphics.SetTextStyle(TextFont::Default8x8, 1);
+  graphics.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+}
+
 void XorLine(Graphics& graphics, int x1, int y1, int x2, int y2) {
   const int colour = graphics.GetColor();
   graphics.SetWriteMode(WriteMode::Xor);
@@ -44,6 +53,15 @@ void XorLine(Graphics& graphics, int x1, int y1, int x2, int y2) {
   graphics.Line(x1, y1, x2, y2);
   graphics.SetWriteMode(WriteMode::Copy);
   graphics.SetColor(colour);
+}
+
+void DottedXorRectangle(Graphics& graphics, int x1, int y1, int x2, int y2, int colour) {
+  SavedDrawingState saved(graphics);
+  ScreenViewport.Activate(graphics);
+  graphics.SetWriteMode(WriteMode::Xor);
+  graphics.SetLineStyle(LineStyle::Dotted);
+  graphics.SetColor(colour);
+  graphics.Rectangle(x1, y1, x2, y2);
 }
 
 void WaitUntilNoButton(Toolkit& toolkit) {

@@ -12,8 +12,17 @@ struct Toolkit;
 void DrawLabel(Graphics& graphics, int x, int y, int textColour, int backColour,
                std::string_view text);
 
+// Where a window or dialogue starts drawing: the whole screen as viewport,
+// copy mode, solid lines, and the 8 x 8 font written from its top left.
+void StartPlainDrawing(Graphics& graphics);
+
 // A line in XOR mode in colour 1; drawing it again erases it.
 void XorLine(Graphics& graphics, int x1, int y1, int x2, int y2);
+
+// A dotted rectangle in XOR mode in the colour, on the whole screen: the
+// outline that follows a dragged box. Drawing it again erases it; every
+// drawing setting is kept.
+void DottedXorRectangle(Graphics& graphics, int x1, int y1, int x2, int y2, int colour);
 
 // The text cursor of the line editor: waits until no mouse button is down,
 // then blinks an XOR underline from (x1, y) to (x2, y), about four phases a

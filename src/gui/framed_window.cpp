@@ -24,11 +24,7 @@ void FramedWindow::DrawFrame() {
   HiddenMouse hidden(toolkit_.mouse);
   {
     SavedDrawingState saved(graphics);
-    ScreenViewport.Activate(graphics);
-    graphics.SetWriteMode(WriteMode::Copy);
-    graphics.SetLineStyle(LineStyle::Solid);
-    graphics.SetTextStyle(TextFont::Default8x8, 1);
-    graphics.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+    StartPlainDrawing(graphics);
     const ViewRect& f = frame_;
     graphics.SetColor(BackColour());
     graphics.Rectangle(f.x1, f.y1, f.x2, f.y2);

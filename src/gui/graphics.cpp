@@ -73,16 +73,16 @@ class Canvas {
     }
   }
 
-  // Fill patterns are anchored to the screen, so that neighbouring bars
-  // join without a seam.
   // A clipped row of the fill, written straight into the page: bars and
-  // scrolling text windows spend most of their time here.
+  // scrolling text windows spend most of their time here. Fill patterns are
+  // anchored to the screen, so that neighbouring bars join without a seam.
+  // The clip rectangle lies on the screen, so the span does too.
   void FillSpan(int x1, int x2, int y, const FillSettings& fill) {
     if (y < Top() || y > Bottom()) return;
     const int ax1 = originX_ + std::max(x1, Left());
     const int ax2 = originX_ + std::min(x2, Right());
     const int ay = originY_ + y;
-    if (ax1 > ax2 || ay < 0) return;
+    if (ax1 > ax2) return;
     std::uint8_t* row = &screen_.pages[page_][static_cast<std::size_t>(ay) * kWidth];
     const auto colour = static_cast<std::uint8_t>(fill.colour & 15);
     if (fill.pattern == FillPattern::Solid) {
@@ -97,7 +97,6 @@ class Canvas {
     for (int ax = ax1; ax <= ax2; ++ax) {
       std::uint8_t value = colour;
       if (fill.pattern == FillPattern::CloseDot) {
-        if (ax < 0) continue;  // off the screen anyway
         value = (kCloseDotRows[ay & 7] & (0x80 >> (ax & 7))) != 0 ? colour : 0;
       }
       if (row[ax] != value) {
@@ -305,13 +304,7 @@ void Graphics::SetActivePage(int page) {
 
 void Graphics::ClearDevice() {
   viewPort_ = ViewPort{};
-  {
-    Canvas canvas(screen_, activePage_, viewPort_);
-    for (int y = 0; y < kHeight; ++y) {
-      for (int x = 0; x < kWidth; ++x) canvas.Plot(x, y, 0);
-    }
-  }
-  posX_ = posY_ = 0;
+  ClearViewPort();
 }
 
 void Graphics::SetViewPort(int x1, int y1, int x2, int y2, bool clip) {

@@ -7,7 +7,6 @@
 #include "gui/draw_helpers.h"
 #include "gui/drawing_guards.h"
 #include "gui/toolkit.h"
-#include "gui/view_rect.h"
 
 namespace quorix::gui {
 namespace {
@@ -60,12 +59,7 @@ void DragOutline(Toolkit& toolkit, const Box& box, int& dx, int& dy) {
   const int startY = mouse.LastY();
   const auto outline = [&](int ox, int oy) {
     HiddenMouse hidden(mouse);
-    graphics.SetWriteMode(WriteMode::Xor);
-    graphics.SetLineStyle(LineStyle::Dotted);
-    graphics.SetColor(kOutlineColour);
-    graphics.Rectangle(box.x1 + ox, box.y1 + oy, box.x2 + ox, box.y2 + oy);
-    graphics.SetWriteMode(WriteMode::Copy);
-    graphics.SetLineStyle(LineStyle::Solid);
+    DottedXorRectangle(graphics, box.x1 + ox, box.y1 + oy, box.x2 + ox, box.y2 + oy, kOutlineColour);
   };
   dx = dy = 0;
   outline(dx, dy);
@@ -102,11 +96,7 @@ void MessageBox(Toolkit& toolkit, int& x, int& y, int textColour, int backColour
   for (const std::string& line : lines) longest = std::max(longest, line.size());
   for (std::string& line : lines) line.insert(0, (longest - line.size()) / 2, ' ');
 
-  ScreenViewport.Activate(graphics);
-  graphics.SetTextStyle(TextFont::Default8x8, 1);
-  graphics.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
-  graphics.SetLineStyle(LineStyle::Solid);
-  graphics.SetWriteMode(WriteMode::Copy);
+  StartPlainDrawing(graphics);
 
   const int g = graphics.TextHeight("0");
   const int step = g + 1;

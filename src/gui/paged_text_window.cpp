@@ -56,11 +56,7 @@ void PagedTextWindow::Draw() {
   DrawFrame();
   {
     SavedDrawingState saved(graphics);
-    ScreenViewport.Activate(graphics);
-    graphics.SetWriteMode(WriteMode::Copy);
-    graphics.SetLineStyle(LineStyle::Solid);
-    graphics.SetTextStyle(TextFont::Default8x8, 1);
-    graphics.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+    StartPlainDrawing(graphics);
     graphics.SetColor(TextColour());
 
     const HotRect& t = scrollTrack_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gui/draw_helpers.h"
 #include "gui/drawing_guards.h"
 #include "gui/toolkit.h"
 #include "gui/view_rect.h"
@@ -29,10 +30,6 @@ class WholeScreen {
   ViewPort saved_;
 };
 
-void DottedOutline(Graphics& graphics, int x, int y, int halfW, int halfH) {
-  graphics.Rectangle(x - halfW, y - halfH, x + halfW, y + halfH);
-}
-
 }  // namespace
 
 Sprite::Sprite(Toolkit& toolkit, int x, int y, int w, int h)
@@ -40,8 +37,7 @@ Sprite::Sprite(Toolkit& toolkit, int x, int y, int w, int h)
       x_(x),
       y_(y),
       w_(std::max(0, w)),
-      h_(h < 0 ? 1 : h),
-      backgroundColour_(toolkit.graphics.GetBkColor()) {
+      h_(h < 0 ? 1 : h) {
   WholeScreen whole(toolkit_.graphics);
   picture_ = toolkit_.graphics.GetImage(Left(), Top(), Left() + w_, Top() + h_);
   background_ = picture_;
@@ -130,12 +126,7 @@ void Sprite::Drag(std::uint8_t button) {
   int py = mouse.LastY();
   const auto outline = [&](int x, int y) {
     HiddenMouse hidden(mouse);
-    SavedDrawingState saved(graphics);
-    ScreenViewport.Activate(graphics);
-    graphics.SetWriteMode(WriteMode::Xor);
-    graphics.SetLineStyle(LineStyle::Dotted);
-    graphics.SetColor(kOutlineColour);
-    DottedOutline(graphics, x, y, halfW, halfH);
+    DottedXorRectangle(graphics, x - halfW, y - halfH, x + halfW, y + halfH, kOutlineColour);
   };
   outline(px, py);
   while (true) {

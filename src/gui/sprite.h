@@ -54,7 +54,6 @@ class Sprite {
  protected:
   Toolkit& toolkit_;
   int x_, y_, w_, h_;
-  int backgroundColour_;  // the background colour when the sprite was made
   Image picture_, background_, mask_, composite_;
   bool shown_ = false;
 };

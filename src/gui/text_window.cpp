@@ -14,12 +14,12 @@ constexpr int kHighestCharacter = 255;
 constexpr int kScanF1 = platform::key::kScanF1;
 constexpr int kScanF3 = platform::key::kScanF3;
 
+}  // namespace
+
 std::string_view WithoutTrailingBlanks(std::string_view text) {
   const std::size_t end = text.find_last_not_of(' ');
   return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
 }
-
-}  // namespace
 
 TextWindow::TextWindow(Toolkit& toolkit, int x1, int y1, int x2, int y2, int textColour,
                        int backColour)

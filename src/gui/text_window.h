@@ -10,6 +10,9 @@ namespace quorix::gui {
 
 struct Toolkit;
 
+// A row as a transcript shows it: without its trailing blanks.
+std::string_view WithoutTrailingBlanks(std::string_view text);
+
 // Whether an accepted line becomes LastLine, the line F1 and F3 copy from.
 enum class Remember { No, Yes };
 

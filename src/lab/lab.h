@@ -39,7 +39,7 @@ class Dos;
 // it. A test builds a fresh one on the headless backend in one line.
 //
 // Construction runs the start-up steps that build the object graph and the
-// machine (the disks and their preset contents); StartUp (shell/program.h)
+// machine (the disks and their preset contents); RunProgram (shell/program.h)
 // opens the screen, boots and shows the prompt.
 class Lab {
  public:

@@ -1,5 +1,6 @@
 #include "shell/console.h"
 
+#include "gui/draw_helpers.h"
 #include "gui/mouse.h"
 #include "lab/lab.h"
 #include "shell/desktop.h"
@@ -9,13 +10,7 @@
 namespace quorix::shell {
 namespace {
 
-constexpr int kReleasePollMs = 20;
-
 gui::ViewPort Area(Lab& lab) { return layout::ConsoleArea(lab.graphics); }
-
-void WaitUntilNoButton(Lab& lab) {
-  while (!lab.mouse.NoButton()) lab.platform.WaitForInput(kReleasePollMs);
-}
 
 }  // namespace
 
@@ -61,17 +56,17 @@ void Console::ReadLine(std::string& line, gui::Remember remember) {
         DoMenuCommand(lab_, flags.chosenMenu, flags.chosenItem);
         if (flags.quitRequested) return;
       }
-      WaitUntilNoButton(lab_);
+      gui::WaitUntilNoButton(lab_.toolkit);
       if (flags.eventPending) return;
     } else if (buttons == 2) {
       mouse.SetMouseCursor(gui::HourglassCursor);
       ContextHelp(lab_);
-      WaitUntilNoButton(lab_);
+      gui::WaitUntilNoButton(lab_.toolkit);
     } else if (buttons == 0) {
       mouse.SetMouseCursor(gui::HourglassCursor);
       return;
     } else {
-      WaitUntilNoButton(lab_);
+      gui::WaitUntilNoButton(lab_.toolkit);
     }
   }
 }

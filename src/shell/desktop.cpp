@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "gui/draw_helpers.h"
+#include "gui/drawing_guards.h"
 #include "gui/graphics.h"
 #include "lab/lab.h"
 #include "shell/console.h"
@@ -10,42 +12,19 @@
 namespace quorix::shell {
 namespace {
 
-// Keeps the drawing state of the caller and the mouse cursor as they were.
+// Keeps the drawing state of the caller and the mouse cursor as they were,
+// and draws on the whole screen in solid lines.
 class DrawingScope {
  public:
-  explicit DrawingScope(Lab& lab)
-      : lab_(lab),
-        colour_(lab.graphics.GetColor()),
-        fill_(lab.graphics.GetFillSettings()),
-        line_(lab.graphics.GetLineStyle()),
-        mode_(lab.graphics.GetWriteMode()),
-        view_(lab.graphics.GetViewSettings()),
-        cursorShown_(lab.mouse.CursorVisible()) {
-    lab_.mouse.HideMouse();
-    lab_.graphics.SetViewPort(0, 0, lab_.graphics.MaxX(), lab_.graphics.MaxY(), true);
-    lab_.graphics.SetWriteMode(gui::WriteMode::Copy);
-    lab_.graphics.SetLineStyle(gui::LineStyle::Solid);
+  explicit DrawingScope(Lab& lab) : hidden_(lab.mouse), saved_(lab.graphics) {
+    gui::StartPlainDrawing(lab.graphics);
   }
-  ~DrawingScope() {
-    auto& g = lab_.graphics;
-    g.SetColor(colour_);
-    g.SetFillStyle(fill_.pattern, fill_.colour);
-    g.SetLineStyle(line_);
-    g.SetWriteMode(mode_);
-    g.SetViewPort(view_.x1, view_.y1, view_.x2, view_.y2, view_.clip);
-    if (cursorShown_) lab_.mouse.ShowMouse();
-  }
-  DrawingScope(const DrawingScope&) = delete;
-  DrawingScope& operator=(const DrawingScope&) = delete;
 
  private:
-  Lab& lab_;
-  int colour_;
-  gui::FillSettings fill_;
-  gui::LineStyle line_;
-  gui::WriteMode mode_;
-  gui::ViewPort view_;
-  bool cursorShown_;
+  // Declared in this order so that the mouse shows again only after the
+  // drawing state is back.
+  gui::HiddenMouse hidden_;
+  gui::SavedDrawingState saved_;
 };
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "dos/dos.h"
 #include "dos/preset.h"
 #include "fsys/file_system.h"
-#include "gui/toolkit.h"
+#include "fsys/console_io.h"
 #include "lab/lab.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/console.h"
@@ -17,7 +17,7 @@ namespace quorix::testing {
 
 // A headless lab at the prompt C:\> whose console rows are recorded, for
 // typing command lines straight into the interpreter.
-class DosLab : public gui::TranscriptSink {
+class DosLab : public RowRecorder {
  public:
   DosLab() : lab(platform, {}) {
     platform.AttachScreen(&lab.screen);
@@ -26,16 +26,8 @@ class DosLab : public gui::TranscriptSink {
   DosLab(const DosLab&) = delete;
   DosLab& operator=(const DosLab&) = delete;
 
-  void ConsoleRow(std::string_view text) override { rows.emplace_back(text); }
-  void MessageBoxShown(std::string_view, std::string_view, std::string_view) override {}
-
   // Answers for the questions the command will ask, each a line and Enter.
-  void Answer(const std::vector<std::string>& lines) {
-    for (const auto& line : lines) {
-      platform.PushText(line);
-      platform.PushKey(13);
-    }
-  }
+  void Answer(const std::vector<std::string>& lines) { TypeLines(platform, lines); }
 
   // The line as the main loop hands it over; the rows it wrote. A question
   // left open by a command ends its row only with the answer's Enter.
@@ -67,7 +59,6 @@ class DosLab : public gui::TranscriptSink {
 
   platform::HeadlessPlatform platform;
   Lab lab;
-  std::vector<std::string> rows;
 };
 
 }  // namespace quorix::testing

@@ -10,7 +10,7 @@
 #include "dos/behaviours.h"
 #include "dos/command_args.h"
 #include "fsys/file_system.h"
-#include "gui/toolkit.h"
+#include "fsys/console_io.h"
 #include "support/test_lab.h"
 
 namespace quorix::dos {
@@ -164,15 +164,8 @@ TEST_F(PresetTest, APresetThatCannotBePlacedStopsTheProgram) {
       ::testing::ExitedWithCode(112), "Runtime error 112");
 }
 
-class RowRecorder : public gui::TranscriptSink {
- public:
-  void ConsoleRow(std::string_view text) override { rows.emplace_back(text); }
-  void MessageBoxShown(std::string_view, std::string_view, std::string_view) override {}
-  std::vector<std::string> rows;
-};
-
 TEST_F(PresetTest, TheGenericBehavioursWriteTheirLine) {
-  RowRecorder recorder;
+  quorix::testing::RowRecorder recorder;
   t.lab.toolkit.transcript = &recorder;
   behaviour::NotSimulated(t.lab, CommandArgs{}, true);
   behaviour::NotAProgram(t.lab, CommandArgs{}, false);

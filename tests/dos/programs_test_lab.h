@@ -7,19 +7,11 @@
 #include <vector>
 
 #include "dos/command_args.h"
-#include "gui/toolkit.h"
+#include "fsys/console_io.h"
 #include "lab/lab.h"
 #include "platform/headless/headless_platform.h"
 
 namespace quorix::testing {
-
-// The console rows a program leaves behind, in order.
-class RowRecorder : public gui::TranscriptSink {
- public:
-  void ConsoleRow(std::string_view text) override { rows.emplace_back(text); }
-  void MessageBoxShown(std::string_view, std::string_view, std::string_view) override {}
-  std::vector<std::string> rows;
-};
 
 // A headless lab that records the console rows and the tones, for running
 // one application program directly.
@@ -32,12 +24,7 @@ struct ProgramsLab {
   }
 
   // Each text typed as a line and Enter, in order, as the program asks.
-  void Type(const std::vector<std::string>& lines) {
-    for (const auto& line : lines) {
-      platform.PushText(line);
-      platform.PushKey(13);
-    }
-  }
+  void Type(const std::vector<std::string>& lines) { TypeLines(platform, lines); }
 
   std::vector<std::string>& Rows() { return recorder.rows; }
 
@@ -47,5 +34,14 @@ struct ProgramsLab {
   RowRecorder recorder;
   dos::CommandArgs args;
 };
+
+// The parsed line of a command word and its arguments, as a program is given it.
+inline dos::CommandArgs ArgsOf(std::string_view command, const std::vector<std::string>& words) {
+  dos::CommandArgs args;
+  args.words[0] = std::string(command);
+  for (std::size_t i = 0; i < words.size(); ++i) args.words[i + 1] = words[i];
+  args.count = static_cast<int>(words.size());
+  return args;
+}
 
 }  // namespace quorix::testing

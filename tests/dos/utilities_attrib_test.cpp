@@ -13,13 +13,7 @@ namespace {
 
 using testing::ProgramsLab;
 
-CommandArgs Args(std::vector<std::string> words) {
-  CommandArgs args;
-  args.words[0] = "ATTRIB";
-  for (std::size_t i = 0; i < words.size(); ++i) args.words[i + 1] = words[i];
-  args.count = static_cast<int>(words.size());
-  return args;
-}
+CommandArgs Args(const std::vector<std::string>& words) { return testing::ArgsOf("ATTRIB", words); }
 
 std::shared_ptr<fsys::SimFile> FileIn(fsys::SimDir& dir, std::string_view base, std::string_view ext) {
   for (const auto& file : dir.files) {

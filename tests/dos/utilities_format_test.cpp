@@ -34,20 +34,9 @@ struct FormatLab {
     lab.toolkit.transcript = &recorder;
   }
 
-  void Type(const std::vector<std::string>& lines) {
-    for (const auto& line : lines) {
-      platform.PushText(line);
-      platform.PushKey(13);
-    }
-  }
+  void Type(const std::vector<std::string>& lines) { testing::TypeLines(platform, lines); }
 
-  void Format(std::vector<std::string> words) {
-    CommandArgs args;
-    args.words[0] = "FORMAT";
-    for (std::size_t i = 0; i < words.size(); ++i) args.words[i + 1] = words[i];
-    args.count = static_cast<int>(words.size());
-    behaviour::Format(lab, args, false);
-  }
+  void Format(const std::vector<std::string>& words) { behaviour::Format(lab, testing::ArgsOf("FORMAT", words), false); }
 
   // Every wait of stepMs on a row that shows the progress is a step: its row
   // is kept.

@@ -14,13 +14,7 @@ namespace {
 
 using testing::ProgramsLab;
 
-CommandArgs Args(std::vector<std::string> words) {
-  CommandArgs args;
-  args.words[0] = "SYS";
-  for (std::size_t i = 0; i < words.size(); ++i) args.words[i + 1] = words[i];
-  args.count = static_cast<int>(words.size());
-  return args;
-}
+CommandArgs Args(const std::vector<std::string>& words) { return testing::ArgsOf("SYS", words); }
 
 std::vector<std::string> FileNames(const fsys::SimDir& dir) {
   std::vector<std::string> names;

@@ -30,10 +30,7 @@ struct DriveAccessTest : ::testing::Test {
   }
   void TearDown() override { t.lab.toolkit.transcript = nullptr; }
 
-  void Answer(const std::string& text) {
-    t.platform.PushText(text);
-    t.platform.PushKey(13);
-  }
+  void Answer(const std::string& text) { quorix::testing::TypeLines(t.platform, {text}); }
 
   quorix::testing::TestLab t;
   FileSystem& fs = t.lab.fs();

@@ -5,18 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "fsys/console_io.h"
 #include "fsys/file_system.h"
-#include "gui/toolkit.h"
 
 namespace quorix::fsys::testing {
 
-// The console rows left behind, in order.
-class RowRecorder : public gui::TranscriptSink {
- public:
-  void ConsoleRow(std::string_view text) override { rows.emplace_back(text); }
-  void MessageBoxShown(std::string_view, std::string_view, std::string_view) override {}
-  std::vector<std::string> rows;
-};
+using quorix::testing::RowRecorder;
 
 inline std::shared_ptr<SimFile> NewFile(std::string_view name, std::int32_t size,
                                         std::uint16_t attributes = 0) {

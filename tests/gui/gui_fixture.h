@@ -13,32 +13,15 @@
 #include "gui/toolkit.h"
 #include "platform/framebuffer.h"
 #include "platform/headless/headless_platform.h"
+#include "support/recording_transcript.h"
+#include "support/test_toolkit.h"
 
 namespace quorix::gui::testing {
 
-// Hears what a scripted run would print.
-struct RecordingTranscript : TranscriptSink {
-  void ConsoleRow(std::string_view text) override { rows.emplace_back(text); }
-  void MessageBoxShown(std::string_view line1, std::string_view line2,
-                       std::string_view line3) override {
-    boxes.push_back({std::string(line1), std::string(line2), std::string(line3)});
-  }
-  std::vector<std::string> rows;
-  std::vector<std::vector<std::string>> boxes;
-};
+using quorix::testing::RecordingTranscript;
 
 // A toolkit of its own, for table cases that each need untouched input.
-struct FreshGui {
-  FreshGui() {
-    platform.AttachScreen(&screen);
-    mouse.InitMouse();
-  }
-  platform::HeadlessPlatform platform;
-  platform::Framebuffer screen;
-  Graphics graphics{screen};
-  Mouse mouse{platform};
-  Toolkit toolkit{platform, graphics, mouse};
-};
+using FreshGui = quorix::testing::TestToolkit;
 
 // Fills page 0 with a pattern of every colour, so that a restore that is not
 // exact shows.

@@ -12,11 +12,8 @@
 #include "app/script/script_error.h"
 #include "app/script/script_parser.h"
 #include "gui/console_window.h"
-#include "gui/graphics.h"
-#include "gui/mouse.h"
-#include "gui/toolkit.h"
-#include "platform/framebuffer.h"
 #include "platform/headless/headless_platform.h"
+#include "support/test_toolkit.h"
 
 namespace quorix::script {
 namespace {
@@ -26,7 +23,6 @@ struct FeederTest : ::testing::Test {
   void Feed(const std::string& text) {
     ParsedScript script = ParseScript(text);
     ASSERT_FALSE(script.error.has_value()) << script.error->message;
-    platform.AttachScreen(&screen);
     console.ClearWindow();
     feeder = std::make_unique<ScriptFeeder>(std::move(script.steps), platform, console, out);
     platform.SetInputSource([this] { return feeder->Refill(); });
@@ -49,12 +45,9 @@ struct FeederTest : ::testing::Test {
     return keys;
   }
 
-  platform::HeadlessPlatform platform;
-  platform::Framebuffer screen;
-  gui::Graphics graphics{screen};
-  gui::Mouse mouse{platform};
-  gui::Toolkit toolkit{platform, graphics, mouse};
-  gui::ConsoleWindow console{toolkit, 15, 35, 345, 182, 15, 3};
+  testing::TestToolkit kit;
+  platform::HeadlessPlatform& platform = kit.platform;
+  gui::ConsoleWindow console{kit.toolkit, 15, 35, 345, 182, 15, 3};
   std::ostringstream out;
   std::unique_ptr<ScriptFeeder> feeder;
 };

@@ -5,11 +5,7 @@
 #include <sstream>
 
 #include "gui/console_window.h"
-#include "gui/graphics.h"
-#include "gui/mouse.h"
-#include "gui/toolkit.h"
-#include "platform/framebuffer.h"
-#include "platform/headless/headless_platform.h"
+#include "support/test_toolkit.h"
 
 namespace quorix::script {
 namespace {
@@ -27,12 +23,8 @@ TEST(TranscriptOutput, BoxLinesAreTrimmedJoinedAndInUtf8) {
 }
 
 TEST(TranscriptOutput, TheScreenShowsEveryRowWithoutTrailingBlanks) {
-  platform::HeadlessPlatform platform;
-  platform::Framebuffer screen;
-  gui::Graphics graphics{screen};
-  gui::Mouse mouse{platform};
-  gui::Toolkit toolkit{platform, graphics, mouse};
-  gui::ConsoleWindow console{toolkit, 15, 35, 345, 182, 15, 3};
+  testing::TestToolkit kit;
+  gui::ConsoleWindow console{kit.toolkit, 15, 35, 345, 182, 15, 3};
   console.ClearWindow();
   console.WriteLine("first   ");
   console.WriteText("C:\\> \x81");

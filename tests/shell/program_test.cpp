@@ -9,17 +9,11 @@
 #include "shell/console.h"
 #include "shell/menu_commands.h"
 #include "shell/program.h"
+#include "support/recording_transcript.h"
 #include "support/test_lab.h"
 
 namespace quorix {
 namespace {
-
-class RecordingSink : public gui::TranscriptSink {
- public:
-  void ConsoleRow(std::string_view text) override { rows.emplace_back(text); }
-  void MessageBoxShown(std::string_view, std::string_view, std::string_view) override {}
-  std::vector<std::string> rows;
-};
 
 // Runs the whole program on the given typed lines; the script's end quits.
 struct ProgramRun {
@@ -38,7 +32,7 @@ struct ProgramRun {
     return shell::RunProgram(t.lab);
   }
   testing::TestLab t;
-  RecordingSink sink;
+  testing::RecordingTranscript sink;
   std::optional<platform::Framebuffer> firstPrompt;  // the screen when input ran out
 };
 
@@ -78,7 +72,7 @@ TEST(Program, QuitInsideARunningProgramUnwindsToTheMainLoopAndRunsNothingMore) {
 
 TEST(Program, StateOffChosenWhileAProgramWaitsSwitchesOffAndClearsTheConsole) {
   testing::TestLab t;
-  RecordingSink sink;
+  testing::RecordingTranscript sink;
   t.lab.toolkit.transcript = &sink;
   t.platform.PushText("rechner");
   t.platform.PushKey(platform::key::kEnter);

@@ -5,19 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
+#include "platform/headless/headless_platform.h"
 
 namespace quorix::script {
 
 // quorix-script [--clock "YYYY-MM-DD HH:MM:SS"] [--seed N] [--tones] [SCRIPT | -] [-- PROGRAM-ARGS...]
+// The clock, the seed and the bound start as the headless platform's own.
 struct RunnerOptions {
-  platform::HostDateTime clock{1992, 6, 1, 1, 9, 0, 0, 0};
-  std::uint64_t seed = 1;
+  platform::HostDateTime clock = platform::HeadlessPlatform::Options{}.start;
+  std::uint64_t seed = platform::HeadlessPlatform::Options{}.seed;
   bool tones = false;
   std::string script = "-";  // "-" reads standard input
   std::vector<std::string> programArguments;
   // The runaway bound of virtual time; no command-line option, tests shorten it.
-  std::int64_t maxVirtualMs = 48LL * 3600 * 1000;
+  std::int64_t maxVirtualMs = platform::HeadlessPlatform::Options{}.maxVirtualMs;
 };
 
 inline constexpr const char* kUsage =

@@ -15,11 +15,6 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-std::string_view WithoutTrailingBlanks(std::string_view text) {
-  const std::size_t last = text.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
-}
-
 }  // namespace
 
 void StreamTranscript::ConsoleRow(std::string_view text) {
@@ -39,7 +34,7 @@ std::string BoxLine(std::string_view line1, std::string_view line2, std::string_
 void WriteScreen(std::ostream& out, const gui::TextWindow& window) {
   out << "--- screen\n";
   for (int row = 1; row <= window.Rows(); ++row) {
-    out << platform::Cp437ToUtf8(WithoutTrailingBlanks(window.RowText(row))) << '\n';
+    out << platform::Cp437ToUtf8(gui::WithoutTrailingBlanks(window.RowText(row))) << '\n';
   }
   out << "---\n";
 }

@@ -63,11 +63,6 @@ std::optional<std::array<int, 3>> AskUntilValid(Lab& lab, const CommandArgs& arg
   }
 }
 
-std::string TwoDigits(int n) {
-  std::string digits = std::to_string(n);
-  return n >= 0 && n < 10 ? std::string(1, '0').append(digits) : digits;
-}
-
 }  // namespace
 
 void Date(Lab& lab, const CommandArgs& args) {

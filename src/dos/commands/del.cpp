@@ -27,8 +27,9 @@ void DeleteMatching(Lab& lab, fsys::SimDir& dir, const std::string& leaf) {
   for (const auto& file : dir.files.Snapshot()) {
     if (file->IsHidden()) continue;
     if (!leaf.empty() && !fsys::MatchName(file->name, pattern)) continue;
-    // A path naming a directory gives no pattern at all: nothing is found.
-    if (!fs.FindFile(pattern, dir)) {
+    // A path naming a directory gives no pattern at all: nothing is found. (A
+    // file that matched the leaf is always found.)
+    if (leaf.empty() && !fs.FindFile(pattern, dir)) {
       WriteLine(lab, fs.LastError());
       return;
     }

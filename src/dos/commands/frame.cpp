@@ -49,15 +49,11 @@ void RefreshDiskInfoFor(Lab& lab, const fsys::SimDisk& disk) {
 
 void WriteLine(Lab& lab, std::string_view text) { lab.console().WriteLine(text); }
 
-namespace {
-
 std::string TwoDigits(int n) {
   char text[16];
   std::snprintf(text, sizeof text, "%02d", n);
   return text;
 }
-
-}  // namespace
 
 std::string ListingDate(const fsys::SimDateTime& stamp) {
   const int year = ((stamp.year % 100) + 100) % 100;

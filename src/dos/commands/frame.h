@@ -48,6 +48,8 @@ std::string ListingDate(const fsys::SimDateTime& stamp);
 std::string ListingTime(const fsys::SimDateTime& stamp);
 std::string RightAligned(long long number, int width);
 std::string PaddedRight(std::string_view text, std::size_t width);
+// A leading 0 below 10 ("05"); a negative number goes without it ("-5").
+std::string TwoDigits(int n);
 
 }  // namespace commands
 }  // namespace quorix::dos

@@ -3,6 +3,7 @@
 
 #include "dos/behaviours.h"
 #include "dos/command_args.h"
+#include "dos/commands/frame.h"
 #include "dos/programs/program_support.h"
 #include "fsys/file_system.h"
 #include "lab/lab.h"
@@ -10,15 +11,6 @@
 #include "shell/console.h"
 
 namespace quorix::dos {
-namespace {
-
-// Two digits below 10; a disturbed second may be negative and then goes
-// without the leading 0.
-std::string TwoDigits(int value) {
-  return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value);
-}
-
-}  // namespace
 
 void programs::ShowClock(Lab& lab, Disturbance disturbance) {
   const bool disturbed = disturbance == Disturbance::Disturbed;
@@ -30,7 +22,9 @@ void programs::ShowClock(Lab& lab, Disturbance disturbance) {
   while (true) {
     const fsys::SimClockTime now = lab.fs().SimTime();
     const int second = disturbed ? Jitter(lab, now.second, 10) : now.second;
-    console.WriteText(TwoDigits(now.hour) + ":" + TwoDigits(now.minute) + ":" + TwoDigits(second));
+    // A disturbed second may be negative: it then goes without the leading 0.
+    console.WriteText(commands::TwoDigits(now.hour) + ":" + commands::TwoDigits(now.minute) + ":" +
+                      commands::TwoDigits(second));
     lab.platform.Wait(tickMs);
     console.SetCursor(column, row);
     if (lab.platform.KeyPressed()) break;

@@ -106,27 +106,16 @@ void ShowCapacity(Lab& lab, const fsys::SimDisk& disk) {
 }  // namespace
 
 void Format(Lab& lab, const CommandArgs& args, bool /*modified*/) {
-  auto& console = lab.console();
-  if (args.count == 0) {
-    console.WriteLine("You must supply a drive letter");
-    return;
-  }
-  if (args.count > 3) {
-    console.WriteLine("Invalid number of parameters");
-    return;
-  }
+  const char letter = utilities::DriveArgument(lab, args, 3);
+  if (letter == 0) return;
   FormatOptions options;
   for (int k = 2; k <= args.count; ++k) {
     const std::string& word = args.words[static_cast<std::size_t>(k)];
     if (word == "/V") options.askLabel = true;
     if (word == "/S") options.transferSystem = true;
   }
+  auto& console = lab.console();
   const std::string& drive = args.words[1];
-  const char letter = utilities::DriveOfArgument(drive);
-  if (letter == 0) {
-    console.WriteLine("Invalid drive");
-    return;
-  }
 
   auto& fs = lab.fs();
   fsys::SimDisk* disk = fs.WaitForDisk(letter);

@@ -9,20 +9,9 @@
 namespace quorix::dos::behaviour {
 
 void Sys(Lab& lab, const CommandArgs& args, bool /*modified*/) {
+  const char letter = utilities::DriveArgument(lab, args, 1);
+  if (letter == 0) return;
   auto& console = lab.console();
-  if (args.count == 0) {
-    console.WriteLine("You must supply a drive letter");
-    return;
-  }
-  if (args.count > 1) {
-    console.WriteLine("Invalid number of parameters");
-    return;
-  }
-  const char letter = utilities::DriveOfArgument(args.words[1]);
-  if (letter == 0) {
-    console.WriteLine("Invalid drive");
-    return;
-  }
   auto& fs = lab.fs();
   fsys::SimDisk* disk = fs.WaitForDisk(letter);
   if (lab.flags.Interrupted()) return;

@@ -1,10 +1,10 @@
 #include "dos/utilities/system_transfer.h"
 
 #include <array>
-#include <memory>
 
-#include "dos/behaviours.h"
+#include "dos/command_args.h"
 #include "dos/commands/frame.h"
+#include "dos/preset_files.h"
 #include "fsys/file_system.h"
 #include "lab/lab.h"
 #include "shell/console.h"
@@ -12,31 +12,14 @@
 namespace quorix::dos::utilities {
 namespace {
 
-struct SystemFile {
-  std::string_view base;
-  std::string_view ext;
-  std::int32_t size;
-  std::uint16_t attributes;
-  ProgramBehaviour behaviour;
-};
-
-constexpr std::uint16_t kReadOnlyHidden = fsys::SimFile::kReadOnly | fsys::SimFile::kHidden;
-constexpr fsys::SimDateTime kSystemStamp{86, 5, 28, 12, 0, 10};
-
-const std::array<SystemFile, 3> kSystemFiles{{
-    {"IBMIO", "SYS", 16358, kReadOnlyHidden, behaviour::NotAProgram},
-    {"IBMDOS", "SYS", 28464, kReadOnlyHidden, behaviour::NotAProgram},
-    {"COMMAND", "COM", 26214, 0, behaviour::NotSimulated},
-}};
+constexpr std::array<PresetFile, 3> kSystemFiles{kIbmIo, kIbmDos, kCommand};
 
 // An old file of that name goes first; a read-only one stays, and the new
 // file then cannot be added.
-bool WriteSystemFile(Lab& lab, fsys::SimDir& root, const SystemFile& spec) {
+bool WriteSystemFile(Lab& lab, fsys::SimDir& root, const PresetFile& preset) {
   auto& fs = lab.fs();
-  const auto name = fsys::FileName83::Make(spec.base, spec.ext);
-  if (const auto old = fs.FindFile(name, root)) fs.DeleteFile(*old, root);
-  auto file = std::make_shared<fsys::SimFile>(name, spec.size, kSystemStamp, spec.attributes,
-                                              spec.behaviour);
+  auto file = MakePresetFile(preset);
+  if (const auto old = fs.FindFile(file->name, root)) fs.DeleteFile(*old, root);
   if (fs.AddFile(file, root)) return true;
   auto& console = lab.console();
   console.WriteLine(fs.LastError());
@@ -50,8 +33,8 @@ bool TransferSystem(Lab& lab, fsys::SimDisk& disk) {
   lab.fs().DriveAccess(&disk);
   const auto root = disk.root;  // kept: the root must outlive a guard's question
   if (!root) return false;
-  for (const SystemFile& spec : kSystemFiles) {
-    if (!WriteSystemFile(lab, *root, spec)) return false;
+  for (const PresetFile& preset : kSystemFiles) {
+    if (!WriteSystemFile(lab, *root, preset)) return false;
   }
   disk.systemDisk = true;
   disk.bootInfected = false;
@@ -62,9 +45,20 @@ bool TransferSystem(Lab& lab, fsys::SimDisk& disk) {
   return true;
 }
 
-char DriveOfArgument(std::string_view word) {
+char DriveArgument(Lab& lab, const CommandArgs& args, int maxCount) {
+  auto& console = lab.console();
+  if (args.count == 0) {
+    console.WriteLine("You must supply a drive letter");
+    return 0;
+  }
+  if (args.count > maxCount) {
+    console.WriteLine("Invalid number of parameters");
+    return 0;
+  }
+  const std::string& word = args.words[1];
   if (word == "A:") return 'A';
   if (word == "C:") return 'C';
+  console.WriteLine("Invalid drive");
   return 0;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <string_view>
-
 namespace quorix {
 class Lab;
 }
 namespace quorix::fsys {
 class SimDisk;
+}
+
+namespace quorix::dos {
+struct CommandArgs;
 }
 
 namespace quorix::dos::utilities {
@@ -17,7 +19,9 @@ namespace quorix::dos::utilities {
 // far stay. True when all three were written.
 bool TransferSystem(Lab& lab, fsys::SimDisk& disk);
 
-// 'A' or 'C' for the exact words A: and C:, else the character 0.
-char DriveOfArgument(std::string_view word);
+// The drive that SYS and FORMAT take as their first argument, on a line of
+// at most maxCount arguments: 'A' or 'C' for the exact words A: and C:; else
+// the character 0, with what was wrong written.
+char DriveArgument(Lab& lab, const CommandArgs& args, int maxCount);
 
 }  // namespace quorix::dos::utilities

@@ -30,7 +30,6 @@ struct HeadlessPlatform::State {
   std::uint64_t progressSeen = 0;
 
   bool cursorVisible = false;
-  CursorShape cursor;
   const Framebuffer* screen = nullptr;
 
   bool toneOn = false;
@@ -163,7 +162,8 @@ void HeadlessPlatform::SetMouseRange(int minX, int maxX, int minY, int maxY) {
   state_->input.SetMouseRange(minX, maxX, minY, maxY);
 }
 
-void HeadlessPlatform::SetMouseCursor(const CursorShape& shape) { state_->cursor = shape; }
+// Without a window no cursor is drawn, so its shape does not matter.
+void HeadlessPlatform::SetMouseCursor(const CursorShape&) {}
 
 void HeadlessPlatform::ToneOn(int hertz) {
   State& s = *state_;

@@ -86,7 +86,6 @@ class HeadlessPlatform : public Platform {
   bool CloseRequested() override;
 
  private:
-  // Implementation detail of the engineer who owns this backend.
   struct State;
   std::unique_ptr<State> state_;
 };

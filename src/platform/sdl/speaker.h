@@ -16,7 +16,6 @@ class Speaker {
 
   void ToneOn(int hertz);
   void ToneOff();
-  bool Audible() const { return device_ != 0; }
 
   // What the audio thread keeps from one buffer to the next; only the wanted
   // frequency crosses threads.

@@ -30,9 +30,6 @@ class WindowPicture {
   bool Outdated(const Framebuffer* screen, const std::optional<CursorOverlay>& cursor) const;
   void Show(const Framebuffer* screen, const std::optional<CursorOverlay>& cursor, Redraw redraw);
 
-  // The geometry of the window as it was shown last.
-  const Letterbox& Box() const { return box_; }
-
  private:
   PixelRect ChangedArea(const Framebuffer& screen) const;
 
