@@ -13,12 +13,14 @@
 
 namespace quorix {
 
-Lab::Lab(platform::Platform& platform, std::vector<std::string> arguments)
+Lab::Lab(platform::Platform& platform, std::vector<std::string> arguments,
+         std::unique_ptr<platform::DataFiles> dataFiles)
     : platform(platform),
       arguments(std::move(arguments)),
       graphics(screen),
       mouse(platform),
-      toolkit(platform, graphics, mouse) {
+      toolkit(platform, graphics, mouse),
+      dataFiles_(dataFiles ? std::move(dataFiles) : std::make_unique<platform::DirectoryDataFiles>()) {
   console_ = std::make_unique<shell::Console>(*this);
   desktop_ = std::make_unique<shell::Desktop>(*this);
   notify_ = desktop_.get();

@@ -8,6 +8,7 @@
 #include "gui/mouse.h"
 #include "gui/toolkit.h"
 #include "lab/notifications.h"
+#include "platform/data_files.h"
 #include "platform/framebuffer.h"
 #include "platform/platform.h"
 #include "shell/flags.h"
@@ -43,7 +44,10 @@ class Dos;
 // opens the screen, boots and shows the prompt.
 class Lab {
  public:
-  Lab(platform::Platform& platform, std::vector<std::string> arguments);
+  // Without data files of its own, the lab reads them from the current
+  // directory by their bare names, as the program does.
+  Lab(platform::Platform& platform, std::vector<std::string> arguments,
+      std::unique_ptr<platform::DataFiles> dataFiles = nullptr);
   ~Lab();
   Lab(const Lab&) = delete;
   Lab& operator=(const Lab&) = delete;
@@ -57,6 +61,9 @@ class Lab {
   gui::Toolkit toolkit;
 
   shell::Flags flags;
+
+  // Where the virus list, the help and information texts and the picture come from.
+  platform::DataFiles& dataFiles() { return *dataFiles_; }
 
   // Subsystems. The core reaches the desktop and Info window only through
   // `notify`, whose calls do nothing when nobody answers.
@@ -72,6 +79,7 @@ class Lab {
   dos::Dos& dos() { return *dos_; }
 
  private:
+  std::unique_ptr<platform::DataFiles> dataFiles_;
   std::unique_ptr<shell::Console> console_;
   std::unique_ptr<shell::Desktop> desktop_;
   Notifications* notify_ = nullptr;
