@@ -1,39 +1,55 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "fsys/program_behaviour.h"
+
 namespace quorix {
-class Lab;
+struct CommandArgs;
 }
 
 namespace quorix::dos {
 
-struct CommandArgs;
+struct Pc;
 
-// What running a program file simulates: called with the parsed command line
-// and whether the file is modified (infected or self-checked).
-using ProgramBehaviour = void (*)(Lab& lab, const CommandArgs& args, bool modified);
+// What running a program file does: called with the parsed command line and
+// whether the file is modified (infected or self-checked).
+using ProgramRoutine = void (*)(Pc& pc, const CommandArgs& args, bool modified);
+
+// The routine behind every ProgramBehaviour a file can name. A test may set
+// routines of its own under numbers no preset file uses.
+class BehaviourTable {
+ public:
+  BehaviourTable();
+  void Set(fsys::ProgramBehaviour behaviour, ProgramRoutine routine);
+  // A number without a routine runs as "not a program".
+  void Run(Pc& pc, fsys::ProgramBehaviour behaviour, const CommandArgs& args, bool modified) const;
+
+ private:
+  std::array<ProgramRoutine, 256> routines_{};
+};
+
+// The current drive and directory, e.g. C:\DOS; empty when an event
+// interrupted the drive access.
+std::string BuildPrompt(Pc& pc);
 
 namespace behaviour {
 // The two generic ones.
-void NotSimulated(Lab& lab, const CommandArgs& args, bool modified);
-void NotAProgram(Lab& lab, const CommandArgs& args, bool modified);
+void NotSimulated(Pc& pc, const CommandArgs& args, bool modified);
+void NotAProgram(Pc& pc, const CommandArgs& args, bool modified);
 // The DOS utilities.
-void Attrib(Lab& lab, const CommandArgs& args, bool modified);
-void Sys(Lab& lab, const CommandArgs& args, bool modified);
-void Format(Lab& lab, const CommandArgs& args, bool modified);
+void Attrib(Pc& pc, const CommandArgs& args, bool modified);
+void Sys(Pc& pc, const CommandArgs& args, bool modified);
+void Format(Pc& pc, const CommandArgs& args, bool modified);
 // The applications.
-void Counter(Lab& lab, const CommandArgs& args, bool modified);
-void Song(Lab& lab, const CommandArgs& args, bool modified);
-void Uhr(Lab& lab, const CommandArgs& args, bool modified);
-void Rechner(Lab& lab, const CommandArgs& args, bool modified);
-void Spiel(Lab& lab, const CommandArgs& args, bool modified);
-void Selfchk(Lab& lab, const CommandArgs& args, bool modified);
-// The anti-virus tools.
-void Rovevuz(Lab& lab, const CommandArgs& args, bool modified);
-void Zoradode(Lab& lab, const CommandArgs& args, bool modified);
-void Rodizada(Lab& lab, const CommandArgs& args, bool modified);
-void Zirerazu(Lab& lab, const CommandArgs& args, bool modified);
-void Vivirir(Lab& lab, const CommandArgs& args, bool modified);
-void Ruvovara(Lab& lab, const CommandArgs& args, bool modified);
+void Counter(Pc& pc, const CommandArgs& args, bool modified);
+void Song(Pc& pc, const CommandArgs& args, bool modified);
+void Uhr(Pc& pc, const CommandArgs& args, bool modified);
+void Rechner(Pc& pc, const CommandArgs& args, bool modified);
+void Spiel(Pc& pc, const CommandArgs& args, bool modified);
+void Selfchk(Pc& pc, const CommandArgs& args, bool modified);
 }  // namespace behaviour
 
 }  // namespace quorix::dos

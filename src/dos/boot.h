@@ -1,7 +1,7 @@
 #pragma once
 
-namespace quorix {
-class Lab;
+namespace quorix::dos {
+struct Pc;
 }
 namespace quorix::fsys {
 class SimDisk;
@@ -13,6 +13,6 @@ namespace quorix::dos {
 // one activates its virus and marks the command interpreter infected, a clean
 // one clears that mark. Without it the machine hangs, reading lines until a
 // menu event is pending.
-void CheckInterpreter(Lab& lab, fsys::SimDisk& disk);
+void CheckInterpreter(Pc& pc, fsys::SimDisk& disk);
 
 }  // namespace quorix::dos

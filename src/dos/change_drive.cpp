@@ -2,25 +2,24 @@
 
 #include "dos/commands/frame.h"
 #include "fsys/file_system.h"
-#include "lab/lab.h"
-#include "shell/console.h"
+#include "dos/pc.h"
 #include "virus/engine.h"
 
 namespace quorix::dos {
 
-void ChangeDrive(Lab& lab, std::string_view line) {
-  auto& fs = lab.fs();
+void ChangeDrive(Pc& pc, std::string_view line) {
+  auto& fs = pc.fs;
   const char letter = line.empty() ? '\0' : line[0];
   fsys::SimDisk* disk = letter >= 'A' && letter <= 'Z' ? fs.WaitForDisk(letter) : nullptr;
-  if (lab.flags.eventPending) return;
+  if (pc.flags.eventPending) return;
   fs.DriveAccess(disk);
   if (disk == nullptr) {
-    lab.console().WriteLine("Invalid drive");
+    pc.console.WriteLine("Invalid drive");
     return;
   }
   fs.currentDrive = fs.LetterOf(disk);
-  lab.virus().lastAccessedDrive = fs.currentDrive;
-  commands::DirectoryVirusHook(lab, disk->CurrentDirOf().get());
+  pc.virus.DriveAccessed(fs.currentDrive);
+  pc.virus.DirectoryTouched(disk->CurrentDirOf().get());
 }
 
 }  // namespace quorix::dos

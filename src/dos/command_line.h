@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "dos/command_args.h"
+#include "machine/command_args.h"
 
 namespace quorix::dos {
 

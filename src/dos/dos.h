@@ -2,17 +2,20 @@
 
 #include <string>
 
-namespace quorix {
-class Lab;
-}
+#include "dos/behaviours.h"
+#include "dos/pc.h"
 
 namespace quorix::dos {
 
 // The simulated DOS as the shell drives it: boot, prompt and one command
-// line at a time.
+// line at a time. It owns the table of program routines; everything else it
+// works on belongs to the lab.
 class Dos {
  public:
-  explicit Dos(Lab& lab) : lab_(lab) {}
+  Dos(const Machine& machine, virus::Engine& virus, tools::Tools& tools)
+      : pc_{machine, virus, tools, behaviours} {}
+  Dos(const Dos&) = delete;
+  Dos& operator=(const Dos&) = delete;
 
   void ColdBoot();
   void WarmBoot();
@@ -20,11 +23,15 @@ class Dos {
 
   // The current drive and directory, e.g. C:\DOS; empty when an event
   // interrupted the drive access.
-  std::string BuildPrompt();
+  std::string BuildPrompt() { return dos::BuildPrompt(pc_); }
   void Interpret(const std::string& line);
 
+  // A test may add routines of its own (see BehaviourTable).
+  BehaviourTable behaviours;
+  Pc& pc() { return pc_; }
+
  private:
-  Lab& lab_;
+  Pc pc_;
 };
 
 // Leading and trailing blanks removed, a to z turned into A to Z.

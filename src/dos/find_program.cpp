@@ -3,8 +3,7 @@
 #include <vector>
 
 #include "fsys/file_system.h"
-#include "lab/lab.h"
-#include "shell/console.h"
+#include "dos/pc.h"
 
 namespace quorix::dos {
 namespace {
@@ -46,9 +45,9 @@ std::vector<std::string_view> SplitEntries(std::string_view path) {
 
 }  // namespace
 
-std::shared_ptr<fsys::SimFile> FindProgram(Lab& lab, std::string_view name, const fsys::SimDir& dir,
+std::shared_ptr<fsys::SimFile> FindProgram(Pc& pc, std::string_view name, const fsys::SimDir& dir,
                                            std::string_view searchPath) {
-  auto& fs = lab.fs();
+  auto& fs = pc.fs;
   const fsys::FileName83 program = fsys::ParseName(name);
   const std::vector<std::string> extensions = ExtensionsToTry(program);
   if (auto file = TryDirectory(fs, program, extensions, dir)) return file;
@@ -60,12 +59,12 @@ std::shared_ptr<fsys::SimFile> FindProgram(Lab& lab, std::string_view name, cons
     std::shared_ptr<fsys::SimDir> candidate;
     if (entry.starts_with("A:\\")) {
       fsys::SimDisk* disk = fs.WaitForDisk('A');
-      if (lab.flags.eventPending) return nullptr;
+      if (pc.flags.eventPending) return nullptr;
       if (disk != nullptr) candidate = EntryOnDisk(fs, *disk, entry.substr(3));
     } else if (entry.size() >= 3 && entry[0] >= 'B' && entry[0] <= 'Z' && entry.substr(1, 2) == ":\\") {
       fsys::SimDisk* disk = entry[0] == 'C' ? fs.drives.DiskIn('C') : nullptr;
       if (disk == nullptr) {
-        lab.console().WriteLine("Invalid drive");
+        pc.console.WriteLine("Invalid drive");
         continue;
       }
       candidate = EntryOnDisk(fs, *disk, entry.substr(3));

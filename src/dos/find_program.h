@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-namespace quorix {
-class Lab;
+namespace quorix::dos {
+struct Pc;
 }
 namespace quorix::fsys {
 class SimDir;
@@ -18,7 +18,7 @@ namespace quorix::dos {
 // Only one directory level is looked up per entry (A:\TOOLS, not A:\TOOLS\BIN);
 // an A:\ entry waits for a disk, an entry on any drive but A: and C: writes
 // "Invalid drive". None when nothing is found or an event interrupted the search.
-std::shared_ptr<fsys::SimFile> FindProgram(Lab& lab, std::string_view name, const fsys::SimDir& dir,
+std::shared_ptr<fsys::SimFile> FindProgram(Pc& pc, std::string_view name, const fsys::SimDir& dir,
                                            std::string_view searchPath);
 
 }  // namespace quorix::dos

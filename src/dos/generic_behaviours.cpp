@@ -1,12 +1,11 @@
 // The two behaviours of preset files that are no simulated program.
 #include "dos/behaviours.h"
-#include "lab/lab.h"
-#include "shell/console.h"
+#include "dos/pc.h"
 
 namespace quorix::dos::behaviour {
 
-void NotSimulated(Lab& lab, const CommandArgs&, bool) { lab.console().WriteLine("(this program is not simulated)"); }
+void NotSimulated(Pc& pc, const CommandArgs&, bool) { pc.console.WriteLine("(this program is not simulated)"); }
 
-void NotAProgram(Lab& lab, const CommandArgs&, bool) { lab.console().WriteLine("Bad command or file name"); }
+void NotAProgram(Pc& pc, const CommandArgs&, bool) { pc.console.WriteLine("Bad command or file name"); }
 
 }  // namespace quorix::dos::behaviour

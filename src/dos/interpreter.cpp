@@ -6,23 +6,20 @@
 #include "dos/find_program.h"
 #include "dos/run_program.h"
 #include "fsys/file_system.h"
-#include "lab/lab.h"
-#include "shell/console.h"
+#include "dos/pc.h"
 #include "virus/engine.h"
 
 namespace quorix::dos {
 
 void Dos::Interpret(const std::string& line) {
-  auto& fs = lab_.fs();
-  auto& virus = lab_.virus();
-  auto& flags = lab_.flags;
-  if ((virus.virusResident || virus.commandInterpreterInfected) && !virus.ActiveIsDirectoryInfector()) {
-    virus.ResidentVirusActivation();
-    if (flags.eventPending) return;
-  }
+  auto& fs = pc_.fs;
+  auto& virus = pc_.virus;
+  auto& flags = pc_.flags;
+  virus.BeforeCommandLine();
+  if (flags.eventPending) return;
   const CommandArgs args = ParseCommandLine(line);
   if (line.size() == 2 && line[1] == ':') {
-    ChangeDrive(lab_, line);
+    ChangeDrive(pc_, line);
     return;
   }
 
@@ -31,36 +28,34 @@ void Dos::Interpret(const std::string& line) {
   if (flags.eventPending) return;
   const commands::InternalCommand internal = commands::FindInternalCommand(args.words[0]);
   if (word.disk == nullptr) {
-    lab_.console().WriteLine("Invalid drive");
+    pc_.console.WriteLine("Invalid drive");
     return;
   }
   if (!word.directory) {
     // CD\ and CD\DOS lead to no directory as a program path, but are CD.
     if (internal != nullptr) {
-      internal(lab_, args);
+      internal(pc_, args);
     } else {
-      lab_.console().WriteLine("Bad command or file name");
+      pc_.console.WriteLine("Bad command or file name");
     }
     return;
   }
 
   // The search runs before the internal commands are recognised, so a search
   // path entry A:\ asks for a disk even before DIR.
-  const std::shared_ptr<fsys::SimFile> program = FindProgram(lab_, word.leaf, *word.directory, fs.SearchPath());
+  const std::shared_ptr<fsys::SimFile> program = FindProgram(pc_, word.leaf, *word.directory, fs.SearchPath());
   if (flags.eventPending) return;
   if (internal != nullptr) {
-    internal(lab_, args);
+    internal(pc_, args);
     return;
   }
   if (program) {
-    RunProgram(lab_, args, word, program);
+    RunProgram(pc_, args, word, program);
     return;
   }
-  if (virus.virusResident && virus.ActiveIsDirectoryInfector()) {
-    virus.ResidentVirusActivation();
-    if (flags.eventPending) return;
-  }
-  lab_.console().WriteLine("Bad command or file name");
+  virus.AfterUnknownCommand();
+  if (flags.eventPending) return;
+  pc_.console.WriteLine("Bad command or file name");
 }
 
 }  // namespace quorix::dos

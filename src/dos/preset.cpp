@@ -7,10 +7,9 @@
 #include <span>
 #include <string_view>
 
-#include "dos/behaviours.h"
 #include "dos/preset_files.h"
 #include "fsys/file_system.h"
-#include "lab/lab.h"
+#include "fsys/program_behaviour.h"
 
 namespace quorix::dos {
 
@@ -22,31 +21,31 @@ using fsys::SimDisk;
 constexpr int kFileNotPlaced = 111;
 constexpr int kDirNotPlaced = 112;
 
-constexpr PresetFile kAutoexec{"AUTOEXEC", "BAT", 768, 0, &behaviour::NotSimulated};
-constexpr PresetFile kConfig{"CONFIG", "SYS", 345, 0, &behaviour::NotAProgram};
+constexpr PresetFile kAutoexec{"AUTOEXEC", "BAT", 768, 0, fsys::ProgramBehaviour::NotSimulated};
+constexpr PresetFile kConfig{"CONFIG", "SYS", 345, 0, fsys::ProgramBehaviour::NotAProgram};
 
-constexpr PresetFile kFormat{"FORMAT", "COM", 11474, 0, &behaviour::Format};
-constexpr PresetFile kAttrib{"ATTRIB", "EXE", 8248, 0, &behaviour::Attrib};
-constexpr PresetFile kSys{"SYS", "COM", 4671, 0, &behaviour::Sys};
+constexpr PresetFile kFormat{"FORMAT", "COM", 11474, 0, fsys::ProgramBehaviour::Format};
+constexpr PresetFile kAttrib{"ATTRIB", "EXE", 8248, 0, fsys::ProgramBehaviour::Attrib};
+constexpr PresetFile kSys{"SYS", "COM", 4671, 0, fsys::ProgramBehaviour::Sys};
 
-constexpr PresetFile kSpiel{"SPIEL", "EXE", 6934, 0, &behaviour::Spiel};
-constexpr PresetFile kUhr{"UHR", "EXE", 7497, 0, &behaviour::Uhr};
-constexpr PresetFile kRechner{"RECHNER", "COM", 56487, 0, &behaviour::Rechner};
-constexpr PresetFile kSong{"SONG", "COM", 23927, 0, &behaviour::Song};
-constexpr PresetFile kCounter{"COUNTER", "EXE", 7491, 0, &behaviour::Counter};
-constexpr PresetFile kSelfchk{"SELFCHK", "EXE", 1000, 0, &behaviour::Selfchk};
+constexpr PresetFile kSpiel{"SPIEL", "EXE", 6934, 0, fsys::ProgramBehaviour::Spiel};
+constexpr PresetFile kUhr{"UHR", "EXE", 7497, 0, fsys::ProgramBehaviour::Uhr};
+constexpr PresetFile kRechner{"RECHNER", "COM", 56487, 0, fsys::ProgramBehaviour::Rechner};
+constexpr PresetFile kSong{"SONG", "COM", 23927, 0, fsys::ProgramBehaviour::Song};
+constexpr PresetFile kCounter{"COUNTER", "EXE", 7491, 0, fsys::ProgramBehaviour::Counter};
+constexpr PresetFile kSelfchk{"SELFCHK", "EXE", 1000, 0, fsys::ProgramBehaviour::Selfchk};
 
-constexpr PresetFile kRovevuz{"ROVEVUZ", "EXE", 80000, 0, &behaviour::Rovevuz};
-constexpr PresetFile kZoradode{"ZORADODE", "EXE", 10000, 0, &behaviour::Zoradode};
-constexpr PresetFile kRodizada{"RODIZADA", "EXE", 35000, 0, &behaviour::Rodizada};
-constexpr PresetFile kZirerazu{"ZIRERAZU", "EXE", 20000, 0, &behaviour::Zirerazu};
-constexpr PresetFile kVivirir{"VIVIRIR", "EXE", 4000, 0, &behaviour::Vivirir};
-constexpr PresetFile kRuvovara{"RUVOVARA", "EXE", 3000, 0, &behaviour::Ruvovara};
+constexpr PresetFile kRovevuz{"ROVEVUZ", "EXE", 80000, 0, fsys::ProgramBehaviour::Rovevuz};
+constexpr PresetFile kZoradode{"ZORADODE", "EXE", 10000, 0, fsys::ProgramBehaviour::Zoradode};
+constexpr PresetFile kRodizada{"RODIZADA", "EXE", 35000, 0, fsys::ProgramBehaviour::Rodizada};
+constexpr PresetFile kZirerazu{"ZIRERAZU", "EXE", 20000, 0, fsys::ProgramBehaviour::Zirerazu};
+constexpr PresetFile kVivirir{"VIVIRIR", "EXE", 4000, 0, fsys::ProgramBehaviour::Vivirir};
+constexpr PresetFile kRuvovara{"RUVOVARA", "EXE", 3000, 0, fsys::ProgramBehaviour::Ruvovara};
 
-constexpr PresetFile kE10000{"E10000", "EXE", 10000, 0, &behaviour::NotSimulated};
-constexpr PresetFile kE1000{"E1000", "EXE", 1000, 0, &behaviour::NotSimulated};
-constexpr PresetFile kC1000{"C1000", "COM", 1000, 0, &behaviour::NotSimulated};
-constexpr PresetFile kC5000{"C5000", "COM", 5000, 0, &behaviour::NotSimulated};
+constexpr PresetFile kE10000{"E10000", "EXE", 10000, 0, fsys::ProgramBehaviour::NotSimulated};
+constexpr PresetFile kE1000{"E1000", "EXE", 1000, 0, fsys::ProgramBehaviour::NotSimulated};
+constexpr PresetFile kC1000{"C1000", "COM", 1000, 0, fsys::ProgramBehaviour::NotSimulated};
+constexpr PresetFile kC5000{"C5000", "COM", 5000, 0, fsys::ProgramBehaviour::NotSimulated};
 
 constexpr PresetFile kFloppy1[] = {kIbmIo,   kIbmDos, kAutoexec, kConfig,
                                    kCommand, kFormat, kAttrib,   kSys};
@@ -103,8 +102,7 @@ std::shared_ptr<fsys::SimFile> MakePresetFile(const PresetFile& preset) {
                                          kPresetStamp, preset.attributes, preset.behaviour);
 }
 
-void BuildMachine(Lab& lab) {
-  fsys::FileSystem& fs = lab.fs();
+void BuildMachine(fsys::FileSystem& fs) {
   for (int i = 0; i < 5; ++i) {
     fs.floppies.RingAppend(std::make_shared<SimDisk>("", SimDisk::kFloppyBytes,
                                                      fsys::SystemDisk::No, 0,
@@ -115,8 +113,7 @@ void BuildMachine(Lab& lab) {
   fs.drives.InsertDisk('C', fs.hardDisk.get());
 }
 
-void FillMachine(Lab& lab) {
-  fsys::FileSystem& fs = lab.fs();
+void FillMachine(fsys::FileSystem& fs) {
   const std::span<const PresetFile> floppyContents[] = {kFloppy1, kFloppy2, kApplications, kTools,
                                                         {}};
   for (int n = 1; n <= 5; ++n) {
@@ -138,22 +135,19 @@ void FillMachine(Lab& lab) {
   }
 }
 
-void InsertFloppy(Lab& lab, SimDisk& disk) {
-  fsys::FileSystem& fs = lab.fs();
+void InsertFloppy(fsys::FileSystem& fs, SimDisk& disk) {
   if (fs.drives.DiskIn('A') != nullptr || fs.FloppyNumber(&disk) == 0) return;
   fs.drives.InsertDisk('A', &disk);
 }
 
-void EjectFloppy(Lab& lab, SimDisk& disk) {
-  fsys::FileSystem& fs = lab.fs();
+void EjectFloppy(fsys::FileSystem& fs, SimDisk& disk) {
   if (fs.drives.DiskIn('A') != &disk) return;
   disk.SetCurrentDir(disk.root);
   fs.drives.RemoveDisk('A');
 }
 
-void TearDown(Lab& lab) {
-  fsys::FileSystem& fs = lab.fs();
-  if (SimDisk* inserted = fs.drives.DiskIn('A')) EjectFloppy(lab, *inserted);
+void TearDown(fsys::FileSystem& fs) {
+  if (SimDisk* inserted = fs.drives.DiskIn('A')) EjectFloppy(fs, *inserted);
   fs.drives.RemoveDisk('A');
   fs.floppies.RingDisposeAll();
   fs.drives.RemoveDisk('C');

@@ -2,9 +2,9 @@
 // is gone.
 #include <vector>
 
-#include "dos/dos.h"
+#include "dos/behaviours.h"
+#include "dos/pc.h"
 #include "fsys/file_system.h"
-#include "lab/lab.h"
 
 namespace quorix::dos {
 namespace {
@@ -26,11 +26,11 @@ std::shared_ptr<fsys::SimDir> StillInTree(fsys::SimDisk& disk, const std::shared
 
 }  // namespace
 
-std::string Dos::BuildPrompt() {
-  auto& fs = lab_.fs();
+std::string BuildPrompt(Pc& pc) {
+  auto& fs = pc.fs;
   std::string text = std::string(1, fs.currentDrive) + ":";
   fsys::SimDisk* disk = fs.WaitForDisk(fs.currentDrive);
-  if (lab_.flags.eventPending) return {};
+  if (pc.flags.eventPending) return {};
   // The user gave up at an empty drive A:: the prompt names the drive alone.
   if (disk == nullptr) return text;
   const std::shared_ptr<fsys::SimDir> current = disk->CurrentDirOf();

@@ -1,6 +1,8 @@
+#include "base/notifications.h"
+#include "base/run_flags.h"
 #include "fsys/file_system.h"
-#include "lab/lab.h"
-#include "shell/console.h"
+#include "gui/console_window.h"
+#include "platform/platform.h"
 
 namespace quorix::fsys {
 
@@ -15,11 +17,11 @@ void FileSystem::SetDriveLight(const SimDisk* disk, bool on) {
   } else if (drives.DiskIn('A') == nullptr) {
     letter = 'A';  // asking an empty drive A: flashes its light
   }
-  if (letter != 0) lab_.notify().DriveLight(letter, on);
+  if (letter != 0) notify_.DriveLight(letter, on);
 }
 
 void FileSystem::AccessDelay(const SimDisk* disk) {
-  lab_.platform.Wait(AccessDelayMs(disk != nullptr ? drives.LetterOf(disk) : 0));
+  platform_.Wait(AccessDelayMs(disk != nullptr ? drives.LetterOf(disk) : 0));
 }
 
 void FileSystem::DriveAccess(const SimDisk* disk) {
@@ -29,17 +31,17 @@ void FileSystem::DriveAccess(const SimDisk* disk) {
 }
 
 bool FileSystem::NotReadyPrompt(char letter) {
-  lab_.notify().DriveLight(letter, true);
-  lab_.platform.Wait(kNotReadyLightMs);
-  lab_.notify().DriveLight(letter, false);
+  notify_.DriveLight(letter, true);
+  platform_.Wait(kNotReadyLightMs);
+  notify_.DriveLight(letter, false);
 
-  auto& console = lab_.console();
+  auto& console = console_;
   console.WriteLine("");
   console.WriteLine(std::string("Not ready error reading drive ") + letter);
   console.WriteText("Abort, Retry, Ignore? ");
   std::string answer;
   console.ReadLine(answer, gui::Remember::No);
-  if (lab_.flags.eventPending) return false;
+  if (flags_.eventPending) return false;
   // W retries; R, A, I and anything else give up.
   return answer.size() == 1 && (answer[0] == 'W' || answer[0] == 'w');
 }
@@ -47,7 +49,7 @@ bool FileSystem::NotReadyPrompt(char letter) {
 SimDisk* FileSystem::WaitForDisk(char letter) {
   if (letter != 'A' && letter != 'C') return nullptr;
   while (drives.DiskIn(letter) == nullptr) {
-    if (!NotReadyPrompt(letter) || lab_.flags.eventPending) return nullptr;
+    if (!NotReadyPrompt(letter) || flags_.eventPending) return nullptr;
   }
   return drives.DiskIn(letter);
 }

@@ -1,11 +1,10 @@
 #include "fsys/file_system.h"
 
-#include "lab/lab.h"
-#include "virus/engine.h"
-
 namespace quorix::fsys {
 
-FileSystem::FileSystem(Lab& lab) : lab_(lab) {}
+FileSystem::FileSystem(platform::Platform& platform, gui::ConsoleWindow& console,
+                       const RunFlags& flags, Notifications& notify)
+    : platform_(platform), console_(console), flags_(flags), notify_(notify) {}
 
 // The drive table only refers to the disks; empty it before they go.
 FileSystem::~FileSystem() {
@@ -42,18 +41,6 @@ bool FileSystem::Format(SimDisk& disk, std::string_view label, std::uint16_t uni
 
 bool FileSystem::AddSelfCheck(SimFile& file, SimDisk& disk) {
   return file.AddSelfCheck(disk, SimNow(), lastError_);
-}
-
-std::shared_ptr<SimFile> FileSystem::CopyOf(const SimFile& source) const {
-  auto copy = source.MakeCopy();
-  const virus::Engine& engine = lab_.virus();
-  // Without the resident virus to hide it, a copy of a file that a directory
-  // virus claims is the virus itself.
-  if (source.infected && engine.ActiveIsDirectoryInfector() && !engine.virusResident) {
-    const std::int32_t virusSize = engine.ActiveSizeIncrease();
-    if (virusSize >= 0) copy->size = virusSize;  // the special (negative) sizes name no length
-  }
-  return copy;
 }
 
 }  // namespace quorix::fsys

@@ -7,15 +7,23 @@
 #include "fsys/drive_table.h"
 #include "fsys/file_name.h"
 #include "fsys/paths.h"
-#include "fsys/ring_list.h"
+#include "base/ring_list.h"
 #include "fsys/sim_clock.h"
 #include "fsys/sim_dir.h"
 #include "fsys/sim_disk.h"
 #include "fsys/sim_file.h"
 #include "fsys/write_request.h"
+#include "fsys/write_watch.h"
 
 namespace quorix {
-class Lab;
+class Notifications;
+struct RunFlags;
+}  // namespace quorix
+namespace quorix::gui {
+class ConsoleWindow;
+}
+namespace quorix::platform {
+class Platform;
 }
 
 namespace quorix::fsys {
@@ -33,16 +41,21 @@ namespace quorix::fsys {
 //
 // Checked operations return a success flag and leave their message in
 // LastError; nothing here prints except the Not-ready dialogue.
+//
+// It reaches upward only through what it is handed: the console for the
+// Not-ready dialogue, the pending-event flags, the notifications for the
+// drive lights and the resident watch guard (none until one is connected).
 class FileSystem {
  public:
-  explicit FileSystem(Lab& lab);
+  FileSystem(platform::Platform& platform, gui::ConsoleWindow& console, const RunFlags& flags,
+             Notifications& notify);
   ~FileSystem();
   FileSystem(const FileSystem&) = delete;
   FileSystem& operator=(const FileSystem&) = delete;
 
   // --- State ---------------------------------------------------------------
   DriveTable drives;              // Drives
-  RingList<SimDisk> floppies;     // Floppies: "Disk no. 1" to "Disk no. 5"
+  base::RingList<SimDisk> floppies;     // Floppies: "Disk no. 1" to "Disk no. 5"
   std::shared_ptr<SimDisk> hardDisk;  // HardDisk, in slot C
   char currentDrive = 'C';        // CurrentDrive: 'A' or 'C'
   SimClock clock;
@@ -94,15 +107,13 @@ class FileSystem {
   // The record operations that leave a message or need the clock.
   bool Format(SimDisk& disk, std::string_view label, std::uint16_t units);
   bool AddSelfCheck(SimFile& file, SimDisk& disk);
-  // A copy as COPY makes it: when the source is infected with a directory
-  // virus that is not resident, the copy is the bare virus.
-  std::shared_ptr<SimFile> CopyOf(const SimFile& source) const;
 
   // --- Write guard ---------------------------------------------------------
   // Stores kind and target in guardRequest and lets the resident watch guard
   // examine it; true when the write is refused (nothing is refused while no
-  // guard is resident).
+  // guard is resident, nor before one is connected).
   bool GuardCheck(WriteKind kind, std::string_view target);
+  void ConnectWriteWatch(WriteWatch& watch) { watch_ = &watch; }
 
   // --- Drive access --------------------------------------------------------
   // Light on, the access delay, light off.
@@ -127,7 +138,11 @@ class FileSystem {
   SimDateTime SimNow();
 
  private:
-  Lab& lab_;
+  platform::Platform& platform_;
+  gui::ConsoleWindow& console_;
+  const RunFlags& flags_;
+  Notifications& notify_;
+  WriteWatch* watch_ = nullptr;
   std::string lastError_;
   std::string searchPath_ = "C:\\DOS;C:\\ANTIVIR";
 };

@@ -1,6 +1,6 @@
 #include "fsys/file_system.h"
 #include "fsys/messages.h"
-#include "lab/lab.h"
+#include "base/run_flags.h"
 
 namespace quorix::fsys {
 
@@ -45,7 +45,7 @@ ResolvedArg FileSystem::ResolveArg(std::string_view text) {
   const PathSpec spec = ParsePathSpec(text);
   ResolvedArg result;
   result.disk = WaitForDisk(spec.drive != 0 ? spec.drive : currentDrive);
-  if (lab_.flags.eventPending) return {};  // the caller abandons its command
+  if (flags_.eventPending) return {};  // the caller abandons its command
   if (result.disk == nullptr) return result;
   SimDisk& disk = *result.disk;
   result.directory = disk.CurrentDirOf();

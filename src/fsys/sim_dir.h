@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "fsys/ring_list.h"
+#include "base/ring_list.h"
 #include "fsys/sim_date_time.h"
 #include "fsys/sim_file.h"
 
@@ -20,7 +20,7 @@ class SimDisk;
 // detached: its `disk` is none, and once its parent is gone it has none
 // either. The checked operations refuse a detached directory. Directories
 // are made with std::make_shared, so that a child can link to its parent.
-class SimDir : public RingNode, public std::enable_shared_from_this<SimDir> {
+class SimDir : public base::RingNode, public std::enable_shared_from_this<SimDir> {
  public:
   static constexpr std::size_t kNameMax = 8;
   static constexpr std::int32_t kSize = 1024;
@@ -35,8 +35,8 @@ class SimDir : public RingNode, public std::enable_shared_from_this<SimDir> {
   std::int32_t sizeBytes = kSize;
   SimDateTime stamp;
   std::uint16_t attributes = 0;
-  RingList<SimDir> subdirs;  // in creation order
-  RingList<SimFile> files;   // in creation order
+  base::RingList<SimDir> subdirs;  // in creation order
+  base::RingList<SimFile> files;   // in creation order
   std::weak_ptr<SimDir> parent;  // none for a root
   SimDisk* disk = nullptr;       // none once detached
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "fsys/ring_list.h"
+#include "base/ring_list.h"
 #include "fsys/sim_dir.h"
 #include "fsys/sim_file.h"
 
@@ -17,7 +17,7 @@ enum class WriteProtection : bool { Off, On };
 // One disk: capacity, free space, boot-sector marks and a tree of directories.
 // A disk owns its root. Free space is never recomputed from the tree: every
 // operation adjusts it by exactly what it adds or removes.
-class SimDisk : public RingNode {
+class SimDisk : public base::RingNode {
  public:
   static constexpr std::int32_t kHardDiskBytes = 20971520;
   static constexpr std::int32_t kFloppyBytes = 362496;

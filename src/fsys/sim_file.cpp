@@ -8,11 +8,11 @@
 namespace quorix::fsys {
 
 SimFile::SimFile(FileName83 name, std::int32_t size, SimDateTime stamp, std::uint16_t attributes,
-                 dos::ProgramBehaviour behaviour)
+                 ProgramBehaviour behaviour)
     : name(std::move(name)),
       size(size),
       stamp(stamp),
-      behaviour(behaviour != nullptr ? behaviour : &dos::behaviour::NotAProgram) {
+      behaviour(behaviour) {
   SetAttributes(attributes);
 }
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "dos/behaviours.h"
+#include "base/ring_list.h"
 #include "fsys/file_name.h"
-#include "fsys/ring_list.h"
+#include "fsys/program_behaviour.h"
 #include "fsys/sim_date_time.h"
 
 namespace quorix::fsys {
@@ -20,18 +20,17 @@ enum class Exactness : std::uint8_t { Exact, Inexact };
 // One file. There are no contents: a virus or a tool only changes these marks
 // and sizes. Files are held by shared ownership (see RingList), so the file
 // of a running program stays valid even when a damage wipes its disk.
-class SimFile : public RingNode {
+class SimFile : public base::RingNode {
  public:
   static constexpr std::uint16_t kReadOnly = 0x0001;  // low byte of the attribute word
   static constexpr std::uint16_t kHidden = 0x0100;    // high byte
   static constexpr std::int32_t kSelfCheckSize = 100;
 
-  // A null behaviour is taken as "not a program": a file always has one.
   SimFile(FileName83 name, std::int32_t size, SimDateTime stamp, std::uint16_t attributes,
-          dos::ProgramBehaviour behaviour);
+          ProgramBehaviour behaviour);
 
   // An exact copy: name, sizes, stamp, attributes, every mark, behaviour.
-  // (COPY's exception for a directory virus is FileSystem::CopyOf.)
+  // (COPY's exception for a directory virus belongs to the virus engine.)
   std::shared_ptr<SimFile> MakeCopy() const { return std::make_shared<SimFile>(*this); }
 
   FileName83 name;
@@ -46,7 +45,7 @@ class SimFile : public RingNode {
   bool checksumRecorded = false;    // the checksum tool holds a checksum of this file
   bool changedByInfection = false;  // toggled by each infection and cure while recorded
   bool changedBySigning = false;    // set by signing, toggled by unsigning while recorded
-  dos::ProgramBehaviour behaviour;
+  ProgramBehaviour behaviour = ProgramBehaviour::NotAProgram;
 
   // What the file costs in free space.
   std::int32_t TotalSize() const { return size + growth; }

@@ -10,13 +10,44 @@ ConsoleWindow::ConsoleWindow(Toolkit& toolkit, int x1, int y1, int x2, int y2, i
   reportsRows_ = true;
 }
 
+namespace {
+
+InputEnd EndOf(EditEnd end) {
+  switch (end) {
+    case EditEnd::Enter:
+      return InputEnd::Enter;
+    case EditEnd::Escape:
+      return InputEnd::Escape;
+    case EditEnd::LeftButton:
+      return InputEnd::LeftButton;
+    case EditEnd::RightButton:
+      return InputEnd::RightButton;
+    case EditEnd::OtherButtons:
+      break;
+  }
+  return InputEnd::OtherButtons;
+}
+
+}  // namespace
+
 void ConsoleWindow::ReadLine(std::string& line, Remember remember) {
-  while (true) {
-    bool aborted = false;
-    TextWindow::ReadLine(line, aborted, remember);
-    if (!aborted && toolkit_.mouse.LastButtons() == 0) return;  // Enter
-    // A closing platform answers every key with Esc: give up with what was typed.
-    if (toolkit_.platform.CloseRequested()) return;
+  if (router_ == nullptr) {
+    while (EditLine(line, remember) != EditEnd::Enter) {
+      // A closing platform answers every key with Esc: give up with what was typed.
+      if (toolkit_.platform.CloseRequested()) return;
+    }
+    return;
+  }
+  if (router_->Interrupted()) {
+    line.clear();
+    return;
+  }
+  for (;;) {
+    router_->BeforeEditing();
+    const EditEnd edited = EditLine(line, remember);
+    // A closing platform ends the editor with Esc: it is the close that counts.
+    const InputEnd end = toolkit_.platform.CloseRequested() ? InputEnd::Closed : EndOf(edited);
+    if (router_->Route(end) == AfterInput::ReturnLine) return;
   }
 }
 

@@ -182,8 +182,7 @@ void TextWindow::Append(std::string& line, std::string_view text) {
   line.append(text);
 }
 
-void TextWindow::ReadLine(std::string& line, bool& aborted, Remember remember) {
-  aborted = false;
+EditEnd TextWindow::EditLine(std::string& line, Remember remember) {
   Graphics& graphics = toolkit_.graphics;
   while (true) {
     {
@@ -194,19 +193,25 @@ void TextWindow::ReadLine(std::string& line, bool& aborted, Remember remember) {
     }
     ScreenViewport.Activate(graphics);
     // BlinkCursor read the buttons last; reading again could miss a short press.
-    if (toolkit_.mouse.LastButtons() != 0) return;
+    switch (toolkit_.mouse.LastButtons()) {
+      case 0:
+        break;
+      case 1:
+        return EditEnd::LeftButton;
+      case 2:
+        return EditEnd::RightButton;
+      default:
+        return EditEnd::OtherButtons;
+    }
     if (!toolkit_.platform.KeyPressed()) continue;
 
     const int code = toolkit_.platform.ReadKey();
     if (code == platform::key::kEnter) {
       WriteLine("");
       if (remember == Remember::Yes) toolkit_.lastLine = line;
-      return;
+      return EditEnd::Enter;
     }
-    if (code == platform::key::kEsc) {
-      aborted = true;
-      return;
-    }
+    if (code == platform::key::kEsc) return EditEnd::Escape;
     if (code == platform::key::kBackspace) {
       if (!line.empty() && cursorColumn_ > 1) {
         SetCursor(cursorColumn_ - 1, cursorRow_);

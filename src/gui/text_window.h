@@ -8,6 +8,9 @@
 
 namespace quorix::gui {
 
+// What ended the line editor: Enter, Esc, or the mouse buttons it saw down.
+enum class EditEnd { Enter, Escape, LeftButton, RightButton, OtherButtons };
+
 struct Toolkit;
 
 // A row as a transcript shows it: without its trailing blanks.
@@ -48,10 +51,10 @@ class TextWindow : public ViewRect {
   void Redraw();  // scrolls up by one row
 
   // The line editor. The text already in line counts as typed and shown.
-  // Returns on Enter (the cursor then starts the next row), on Esc (aborted)
-  // or as soon as a mouse button is down (line keeps what was typed; the next
-  // call continues it once the button is released).
-  void ReadLine(std::string& line, bool& aborted, Remember remember);
+  // Returns on Enter (the cursor then starts the next row), on Esc or as soon
+  // as a mouse button is down (line keeps what was typed; the next call
+  // continues it once the button is released), and says which it was.
+  EditEnd EditLine(std::string& line, Remember remember);
 
   int Rows() const { return rows_; }
   int Columns() const { return columns_; }

@@ -5,13 +5,21 @@
 #include "dos/dos.h"
 #include "dos/preset.h"
 #include "fsys/file_system.h"
+#include "lab/console_area.h"
+#include "lab/memory_watch.h"
 #include "memory/memory.h"
-#include "shell/console.h"
-#include "shell/desktop.h"
-#include "tools/guards.h"
+#include "tools/tools.h"
 #include "virus/engine.h"
 
 namespace quorix {
+namespace {
+
+std::unique_ptr<gui::ConsoleWindow> MakeConsole(gui::Toolkit& toolkit, const gui::Graphics& g) {
+  const gui::ViewPort area = lab::ConsoleArea(g);
+  return std::make_unique<gui::ConsoleWindow>(toolkit, area.x1, area.y1, area.x2, area.y2, 15, 3);
+}
+
+}  // namespace
 
 Lab::Lab(platform::Platform& platform, std::vector<std::string> arguments,
          std::unique_ptr<platform::DataFiles> dataFiles)
@@ -21,18 +29,21 @@ Lab::Lab(platform::Platform& platform, std::vector<std::string> arguments,
       mouse(platform),
       toolkit(platform, graphics, mouse),
       dataFiles_(dataFiles ? std::move(dataFiles) : std::make_unique<platform::DirectoryDataFiles>()) {
-  console_ = std::make_unique<shell::Console>(*this);
-  desktop_ = std::make_unique<shell::Desktop>(*this);
-  notify_ = desktop_.get();
-  memory_ = std::make_unique<memory::Memory>(*this);
-  virus_ = std::make_unique<virus::Engine>(*this);
-  guards_ = std::make_unique<tools::Guards>(*this);
-  fs_ = std::make_unique<fsys::FileSystem>(*this);
-  dos::BuildMachine(*this);
-  dos::FillMachine(*this);
-  dos_ = std::make_unique<dos::Dos>(*this);
+  console_ = MakeConsole(toolkit, graphics);
+  memory_ = std::make_unique<memory::Memory>(notify_);
+  fs_ = std::make_unique<fsys::FileSystem>(platform, *console_, flags, notify_);
+  virus_ = std::make_unique<virus::Engine>(machine());
+  tools_ = std::make_unique<tools::Tools>(machine(), *virus_);
+  dos_ = std::make_unique<dos::Dos>(machine(), *virus_, *tools_);
+  memoryWatch_ = std::make_unique<LabMemoryWatch>(*virus_, *fs_);
+  memory_->ConnectWatch(*memoryWatch_);
+  fs_->ConnectWriteWatch(*tools_);
+  dos::BuildMachine(*fs_);
+  dos::FillMachine(*fs_);
 }
 
 Lab::~Lab() = default;
+
+Machine Lab::machine() { return Machine{platform, toolkit, *console_, flags, notify_, *fs_, *memory_}; }
 
 }  // namespace quorix

@@ -4,44 +4,44 @@
 #include <string>
 #include <vector>
 
+#include "base/notifications.h"
+#include "gui/console_window.h"
 #include "gui/graphics.h"
 #include "gui/mouse.h"
 #include "gui/toolkit.h"
-#include "lab/notifications.h"
+#include "lab/flags.h"
+#include "machine/machine.h"
 #include "platform/data_files.h"
 #include "platform/framebuffer.h"
 #include "platform/platform.h"
-#include "shell/flags.h"
 
-namespace quorix {
-
-namespace shell {
-class Console;
-class Desktop;
-}  // namespace shell
-namespace fsys {
+namespace quorix::fsys {
 class FileSystem;
 }
-namespace memory {
+namespace quorix::memory {
 class Memory;
 }
-namespace virus {
+namespace quorix::virus {
 class Engine;
 }
-namespace tools {
-class Guards;
+namespace quorix::tools {
+class Tools;
 }
-namespace dos {
+namespace quorix::dos {
 class Dos;
 }
 
-// One running laboratory: every piece of state of the simulated PC, its
-// screen and its shell lives here, and each part reaches the others through
-// it. A test builds a fresh one on the headless backend in one line.
+namespace quorix {
+
+class LabMemoryWatch;
+
+// One running laboratory: every piece of state of the simulated PC and its
+// screen lives here, and each part reaches the others through it. The shell
+// (desktop, menus, windows, main loop) works on a lab and listens to its
+// notifications. A test builds a fresh one on the headless backend in one line.
 //
-// Construction runs the start-up steps that build the object graph and the
-// machine (the disks and their preset contents); RunProgram (shell/program.h)
-// opens the screen, boots and shows the prompt.
+// Construction builds the object graph and the machine (the disks and their
+// preset contents); the shell opens the screen, boots and shows the prompt.
 class Lab {
  public:
   // Without data files of its own, the lab reads them from the current
@@ -60,34 +60,31 @@ class Lab {
   gui::Mouse mouse;
   gui::Toolkit toolkit;
 
-  shell::Flags flags;
+  Flags flags;
 
   // Where the virus list, the help and information texts and the picture come from.
   platform::DataFiles& dataFiles() { return *dataFiles_; }
-
-  // Subsystems. The core reaches the desktop and Info window only through
-  // `notify`, whose calls do nothing when nobody answers.
-  shell::Console& console() { return *console_; }
-  shell::Desktop& desktop() { return *desktop_; }
-  Notifications& notify() { return *notify_; }
-  // Lets a test listen to the notifications instead of the desktop.
-  void ListenToNotifications(Notifications& listener) { notify_ = &listener; }
+  // Every notification of the simulation goes to each listener added here.
+  NotificationHub& notify() { return notify_; }
+  gui::ConsoleWindow& console() { return *console_; }
   fsys::FileSystem& fs() { return *fs_; }
   memory::Memory& memory() { return *memory_; }
   virus::Engine& virus() { return *virus_; }
-  tools::Guards& guards() { return *guards_; }
+  tools::Tools& tools() { return *tools_; }
   dos::Dos& dos() { return *dos_; }
+  // The parts below the viruses, as the engine, the tools and the DOS see them.
+  Machine machine();
 
  private:
   std::unique_ptr<platform::DataFiles> dataFiles_;
-  std::unique_ptr<shell::Console> console_;
-  std::unique_ptr<shell::Desktop> desktop_;
-  Notifications* notify_ = nullptr;
+  NotificationHub notify_;
+  std::unique_ptr<gui::ConsoleWindow> console_;
   std::unique_ptr<memory::Memory> memory_;
-  std::unique_ptr<virus::Engine> virus_;
-  std::unique_ptr<tools::Guards> guards_;
   std::unique_ptr<fsys::FileSystem> fs_;
+  std::unique_ptr<virus::Engine> virus_;
+  std::unique_ptr<tools::Tools> tools_;
   std::unique_ptr<dos::Dos> dos_;
+  std::unique_ptr<LabMemoryWatch> memoryWatch_;
 };
 
 }  // namespace quorix

@@ -2,9 +2,7 @@
 
 #include <memory>
 
-#include "fsys/file_system.h"
-#include "lab/lab.h"
-#include "virus/engine.h"
+#include "base/notifications.h"
 
 namespace quorix::memory {
 
@@ -23,8 +21,7 @@ void Memory::InitMemory() {
 void Memory::ResetMemory() { InitMemory(); }
 
 std::string Memory::LoaderText(std::string_view name) const {
-  auto& engine = lab_.virus();
-  if (engine.HasActiveVirus() && name == engine.ActiveName()) return "program";
+  if (watch_ != nullptr && watch_->IsVirusName(name)) return "program";
   auto tsr = name.find("TSR");
   if (tsr != std::string_view::npos) return std::string(name.substr(0, tsr));
   // A name without "TSR" loses its last character.
@@ -37,9 +34,8 @@ void Memory::LoadResident(std::string_view name, Residence residence) {
   auto program = std::make_shared<ResidentProgram>(name, residence);
   const ResidentProgram* loaded = program.get();
   programs_.RingAppend(std::move(program));
-  lab_.notify().RefreshInfo(kInfoTopic);
-  if (residence == Residence::Tsr &&
-      lab_.fs().GuardCheck(fsys::WriteKind::StayResident, loader)) {
+  notify_.RefreshInfo(kInfoTopic);
+  if (residence == Residence::Tsr && watch_ != nullptr && watch_->RefusesToStayResident(loader)) {
     // The refused entry itself goes, not an older one of the same name, so
     // that the listing is as it was before the load.
     Remove(loaded);
@@ -60,7 +56,7 @@ void Memory::Remove(const ResidentProgram* program) {
   // The listing cursor must not be left on a freed entry.
   if (cursor_ == program) cursor_ = nullptr;
   programs_.RingRemove(program);
-  lab_.notify().RefreshInfo(kInfoTopic);
+  notify_.RefreshInfo(kInfoTopic);
 }
 
 std::string Memory::FirstResident() {

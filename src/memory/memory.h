@@ -3,13 +3,24 @@
 #include <string>
 #include <string_view>
 
-#include "fsys/ring_list.h"
+#include "base/ring_list.h"
 
 namespace quorix {
-class Lab;
+class Notifications;
 }
 
 namespace quorix::memory {
+
+// What the main memory asks of the layers above it; until the lab connects
+// them no name is the virus's and nothing is refused.
+class MemoryWatch {
+ public:
+  virtual ~MemoryWatch() = default;
+  // The planted virus stays resident under this name.
+  virtual bool IsVirusName(std::string_view name) = 0;
+  // The resident watch guard refuses that the loader stays resident.
+  virtual bool RefusesToStayResident(std::string_view loader) = 0;
+};
 
 // Whether a program loaded into memory stays there after it ends.
 enum class Residence : bool {
@@ -18,7 +29,7 @@ enum class Residence : bool {
 };
 
 // One program in main memory, as the memory listing shows it.
-class ResidentProgram : public fsys::RingNode {
+class ResidentProgram : public base::RingNode {
  public:
   static constexpr std::size_t kNameMax = 255;
 
@@ -33,7 +44,8 @@ class ResidentProgram : public fsys::RingNode {
 // The same name may stand more than once.
 class Memory {
  public:
-  explicit Memory(Lab& lab) : lab_(lab) {}
+  explicit Memory(Notifications& notify) : notify_(notify) {}
+  void ConnectWatch(MemoryWatch& watch) { watch_ = &watch; }
 
   // The list becomes empty.
   void InitMemory();
@@ -54,7 +66,7 @@ class Memory {
   // An entry of exactly this name stays resident; running ones do not count.
   bool IsResidentLoaded(std::string_view name) const;
 
-  const fsys::RingList<ResidentProgram>& Programs() const { return programs_; }
+  const base::RingList<ResidentProgram>& Programs() const { return programs_; }
 
  private:
   // The text that names the loader of a TSR for the watch guard.
@@ -62,8 +74,9 @@ class Memory {
   // Takes the entry out and frees it; nothing when it is not in the list.
   void Remove(const ResidentProgram* program);
 
-  Lab& lab_;
-  fsys::RingList<ResidentProgram> programs_;
+  Notifications& notify_;
+  MemoryWatch* watch_ = nullptr;
+  base::RingList<ResidentProgram> programs_;
   const ResidentProgram* cursor_ = nullptr;
 };
 

@@ -6,7 +6,7 @@
 #include "gui/drawing_guards.h"
 #include "gui/graphics.h"
 #include "lab/lab.h"
-#include "shell/console.h"
+#include "lab/console_area.h"
 #include "shell/layout.h"
 
 namespace quorix::shell {
@@ -84,7 +84,7 @@ void Desktop::DrawComputer() {
 void Desktop::DrawMonitor() {
   DrawingScope scope(lab_);
   auto& g = lab_.graphics;
-  const auto area = layout::ConsoleArea(g);
+  const auto area = lab::ConsoleArea(g);
   const int x1 = area.x1 - 5, y1 = area.y1 - 5, x2 = area.x2 + 5, y2 = area.y2 + 5;
   g.SetFillStyle(gui::FillPattern::Solid, 2);
   g.Bar(x1, y1, x2, y2);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lab/notifications.h"
+#include "base/notifications.h"
 
 namespace quorix {
 class Lab;

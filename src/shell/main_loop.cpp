@@ -1,22 +1,17 @@
 #include "shell/main_loop.h"
 
 #include "dos/dos.h"
+#include "gui/mouse.h"
 #include "lab/lab.h"
 #include "platform/platform.h"
-#include "shell/console.h"
-#include "shell/desktop.h"
-#include "shell/layout.h"
-#include "shell/menu_commands.h"
+#include "shell/input_routing.h"
+#include "shell/shell.h"
 
 namespace quorix::shell {
 namespace {
 
 // How long the switched-off PC waits for the user between two looks.
 constexpr int kOffPollMs = 50;
-
-void WaitForRelease(Lab& lab) {
-  while (!lab.mouse.NoButton() && !lab.platform.CloseRequested()) lab.platform.WaitForInput(kOffPollMs);
-}
 
 void MachineOnStep(Lab& lab) {
   auto& flags = lab.flags;
@@ -33,46 +28,38 @@ void MachineOnStep(Lab& lab) {
   flags.promptPath = lab.dos().BuildPrompt();
 }
 
-void MachineOffStep(Lab& lab) {
-  auto& mouse = lab.mouse;
-  if (lab.platform.CloseRequested()) {
-    lab.flags.chosenMenu = menu::kQuorix;
-    lab.flags.chosenItem = menu::kQuit;
-    DoMenuCommand(lab, menu::kQuorix, menu::kQuit);
+// What the switched-off PC hears: the same events the console serves, with
+// every other key dropped (an extended key's scan code too).
+void MachineOffStep(Shell& shell) {
+  auto& lab = shell.lab;
+  auto& platform = lab.platform;
+  gui::InputEnd end = gui::InputEnd::Enter;
+  if (platform.CloseRequested()) {
+    end = gui::InputEnd::Closed;
+  } else if (lab.mouse.LeftButton()) {
+    end = gui::InputEnd::LeftButton;
+  } else if (lab.mouse.RightButton()) {
+    end = gui::InputEnd::RightButton;
+  } else if (platform.KeyPressed()) {
+    const int key = platform.ReadKey();
+    if (key == platform::key::kExtended) platform.ReadKey();
+    if (key != platform::key::kEsc) return;
+    end = gui::InputEnd::Escape;
+  } else {
+    platform.WaitForInput(kOffPollMs);
     return;
   }
-  if (mouse.LeftButton()) {
-    if (mouse.LastY() > layout::kMenuBarBottom) {
-      lab.desktop().DesktopClick();
-    } else {
-      ChooseMenuWithMouse(lab);
-      DoMenuCommand(lab, lab.flags.chosenMenu, lab.flags.chosenItem);
-      if (lab.flags.eventPending) return;
-    }
-    WaitForRelease(lab);
-  } else if (mouse.RightButton()) {
-    ContextHelp(lab);
-    WaitForRelease(lab);
-  } else if (lab.platform.KeyPressed()) {
-    const int key = lab.platform.ReadKey();
-    if (key == platform::key::kExtended) {
-      lab.platform.ReadKey();  // the scan code of an extended key is dropped too
-    } else if (key == platform::key::kEsc) {
-      ChooseMenuWithKeyboard(lab);
-      DoMenuCommand(lab, lab.flags.chosenMenu, lab.flags.chosenItem);
-    }
-  } else {
-    lab.platform.WaitForInput(kOffPollMs);
-  }
+  shell.input().Route(end);
+  lab.mouse.SetMouseCursor(gui::ArrowCursor);
 }
 
 }  // namespace
 
-void MainLoopStep(Lab& lab) {
-  if (lab.flags.machineOn) {
-    MachineOnStep(lab);
+void MainLoopStep(Shell& shell) {
+  if (shell.lab.flags.machineOn) {
+    MachineOnStep(shell.lab);
   } else {
-    MachineOffStep(lab);
+    MachineOffStep(shell);
   }
 }
 

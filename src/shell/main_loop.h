@@ -1,14 +1,12 @@
 #pragma once
 
-namespace quorix {
-class Lab;
-}
-
 namespace quorix::shell {
+
+class Shell;
 
 // One pass of the main loop: with the PC on, prompt, read and interpret one
 // line; with it off, serve only the mouse and Esc (returns at once when
 // nothing happens).
-void MainLoopStep(Lab& lab);
+void MainLoopStep(Shell& shell);
 
 }  // namespace quorix::shell

@@ -1,76 +1,34 @@
 #include "shell/menu_commands.h"
 
-#include "dos/dos.h"
-#include "gui/mouse.h"
 #include "lab/lab.h"
-#include "shell/console.h"
+#include "shell/menu_table.h"
+#include "shell/shell.h"
 
 namespace quorix::shell {
 
-void DoMenuCommand(Lab& lab, int menuNumber, int item) {
-  auto& flags = lab.flags;
-  if (menuNumber == menu::kQuorix && item == menu::kQuit) {
-    flags.quitRequested = true;
-    flags.eventPending = true;
-    return;
-  }
-  if (menuNumber != menu::kState) return;
-  switch (item) {
-    case menu::kStateOn:
-      if (flags.machineOn) return;
-      flags.machineOn = true;
-      lab.dos().ColdBoot();
-      lab.notify().RefreshInfo("Main Memory");
-      return;
-    case menu::kStateOff:
-      if (!flags.machineOn) return;
-      flags.eventPending = true;
-      flags.machineOn = false;
-      lab.dos().SwitchOff();
-      lab.mouse.SetMouseCursor(gui::ArrowCursor);
-      return;
-    case menu::kColdBoot:
-    case menu::kWarmBoot:
-      if (flags.machineOn) flags.eventPending = true;
-      return;
-    default:
-      return;
-  }
+void DoMenuCommand(Shell& shell, int menuNumber, int item) {
+  const MenuItem* entry = FindMenuItem(menuNumber, item);
+  if (entry != nullptr && entry->command != nullptr) entry->command(shell, item);
 }
 
-void ChooseMenuWithKeyboard(Lab& lab) {
+void ChooseMenuWithKeyboard(Shell& shell) {
   // Until the menu bar is drawn there is nothing to choose from.
-  lab.flags.chosenMenu = 0;
-  lab.flags.chosenItem = -1;
+  shell.lab.flags.chosenMenu = 0;
+  shell.lab.flags.chosenItem = -1;
 }
 
-void ChooseMenuWithMouse(Lab& lab) {
-  lab.flags.chosenMenu = 0;
-  lab.flags.chosenItem = -1;
+void ChooseMenuWithMouse(Shell& shell) {
+  shell.lab.flags.chosenMenu = 0;
+  shell.lab.flags.chosenItem = -1;
 }
 
-void ContextHelp(Lab&) {}
+void ContextHelp(Shell&) {}
 
-void AfterPendingEvent(Lab& lab) {
-  auto& flags = lab.flags;
+void AfterPendingEvent(Shell& shell) {
+  auto& flags = shell.lab.flags;
   flags.eventPending = false;
-  if (flags.chosenMenu == menu::kState) {
-    switch (flags.chosenItem) {
-      case menu::kStateOff:
-        lab.console().ClearWindow();
-        break;
-      case menu::kColdBoot:
-        lab.dos().ColdBoot();
-        break;
-      case menu::kWarmBoot:
-        lab.dos().WarmBoot();
-        break;
-      default:
-        break;
-    }
-    lab.notify().RefreshInfo("Main Memory");
-    lab.notify().RefreshInfo("remove virus");
-  }
+  const MenuItem* entry = FindMenuItem(flags.chosenMenu, flags.chosenItem);
+  if (entry != nullptr && entry->unwound != nullptr) entry->unwound(shell, flags.chosenItem);
   flags.inputLine.clear();
   flags.promptPath.clear();
 }

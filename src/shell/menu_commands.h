@@ -1,35 +1,23 @@
 #pragma once
 
-namespace quorix {
-class Lab;
-}
-
 namespace quorix::shell {
 
-// The menus in bar order and the items the shell's spine relies on.
-namespace menu {
-inline constexpr int kQuorix = 1;
-inline constexpr int kState = 2;
-inline constexpr int kQuit = 2;  // in the QUORIX menu
-inline constexpr int kStateOn = 1;
-inline constexpr int kStateOff = 2;
-inline constexpr int kColdBoot = 3;
-inline constexpr int kWarmBoot = 4;
-}  // namespace menu
+class Shell;
 
-// Carries out a menu choice. Quit, Off and the two boots set EventPending so
-// that whatever runs returns to the main loop first; -1 does nothing.
-void DoMenuCommand(Lab& lab, int menu, int item);
+// Carries out a menu choice by its row of the menu table; -1 and any number
+// without a command do nothing.
+void DoMenuCommand(Shell& shell, int menu, int item);
 
 // Lets the user choose from the menu bar, by keyboard (after Esc) or with the
 // mouse (a left click on the bar); the result is in ChosenMenu and ChosenItem.
-void ChooseMenuWithKeyboard(Lab& lab);
-void ChooseMenuWithMouse(Lab& lab);
+void ChooseMenuWithKeyboard(Shell& shell);
+void ChooseMenuWithMouse(Shell& shell);
 
 // A right click: the help topic of what is under the pointer.
-void ContextHelp(Lab& lab);
+void ContextHelp(Shell& shell);
 
-// After a pending menu event has unwound to the main loop.
-void AfterPendingEvent(Lab& lab);
+// After a pending menu event has unwound to the main loop: the second part
+// of the chosen command, and a fresh prompt.
+void AfterPendingEvent(Shell& shell);
 
 }  // namespace quorix::shell

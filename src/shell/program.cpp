@@ -4,11 +4,11 @@
 #include "dos/preset.h"
 #include "gui/mouse.h"
 #include "lab/lab.h"
-#include "shell/console.h"
 #include "shell/desktop.h"
 #include "shell/layout.h"
 #include "shell/main_loop.h"
 #include "shell/menu_commands.h"
+#include "shell/shell.h"
 
 namespace quorix::shell {
 namespace {
@@ -19,18 +19,20 @@ bool IsThreeInchOption(const std::vector<std::string>& arguments) {
   return first == "/3" || first == "/3.5" || first == "/3,5";
 }
 
-void OpenScreen(Lab& lab) {
+void OpenScreen(Shell& shell) {
+  auto& lab = shell.lab;
   auto& g = lab.graphics;
   g.SetAllPalette(layout::kPalette);
   g.ClearDevice();
   lab.mouse.HideMouse();
-  lab.desktop().DrawComputer();
+  shell.desktop().DrawComputer();
   lab.console().ClearWindow();
-  lab.desktop().DrawMonitor();
+  shell.desktop().DrawMonitor();
   lab.mouse.ShowMouse();
 }
 
-void StartUp(Lab& lab) {
+void StartUp(Shell& shell) {
+  auto& lab = shell.lab;
   lab.mouse.InitMouse();
   lab.toolkit.lastLine.clear();
 
@@ -41,7 +43,7 @@ void StartUp(Lab& lab) {
   flags.machineOn = true;
   flags.redColoring = true;
 
-  OpenScreen(lab);
+  OpenScreen(shell);
 
   auto& g = lab.graphics;
   g.SetColor(2);
@@ -65,22 +67,28 @@ void Shutdown(Lab& lab) {
   g.SetFillStyle(gui::FillPattern::Solid, 0);
   g.Bar(0, 0, g.MaxX(), g.MaxY());
   lab.mouse.ShowMouse();
-  dos::TearDown(lab);
+  dos::TearDown(lab.fs());
 }
 
 }  // namespace
 
-int RunProgram(Lab& lab) {
-  StartUp(lab);
+int RunProgram(Shell& shell) {
+  auto& lab = shell.lab;
+  StartUp(shell);
   do {
-    MainLoopStep(lab);
+    MainLoopStep(shell);
     if (lab.flags.eventPending) {
-      DoMenuCommand(lab, lab.flags.chosenMenu, lab.flags.chosenItem);
-      AfterPendingEvent(lab);
+      DoMenuCommand(shell, lab.flags.chosenMenu, lab.flags.chosenItem);
+      AfterPendingEvent(shell);
     }
   } while (!lab.flags.quitRequested);
   Shutdown(lab);
   return 0;
+}
+
+int RunProgram(Lab& lab) {
+  Shell shell(lab);
+  return RunProgram(shell);
 }
 
 }  // namespace quorix::shell

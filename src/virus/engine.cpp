@@ -1,19 +1,28 @@
+// The engine's state and what the DOS asks of it.
 #include "virus/engine.h"
 
 #include "fsys/sim_file.h"
 
 namespace quorix::virus {
 
-// Nothing can be planted yet, so no virus ever acts.
-void Engine::VirusBecomesActive(fsys::SimDir*, std::string_view) {}
-void Engine::ResidentVirusActivation() {}
-void Engine::DirectoryVirusAttack(fsys::SimDir*) {}
+std::int32_t Engine::VisibleFileSize(const fsys::SimFile& file) const { return file.TotalSize(); }
 
-void Engine::VirusRemovedFromMemory() {
-  virusResident = false;
-  commandInterpreterInfected = false;
+std::shared_ptr<fsys::SimFile> Engine::CopyOf(const fsys::SimFile& source) const {
+  auto copy = source.MakeCopy();
+  if (source.infected && ActiveIsDirectoryInfector() && !virusResident_) {
+    const std::int32_t virusSize = ActiveSizeIncrease();
+    if (virusSize >= 0) copy->size = virusSize;  // the special (negative) sizes name no length
+  }
+  return copy;
 }
 
-std::int32_t Engine::VisibleFileSize(const fsys::SimFile& file) const { return file.TotalSize(); }
+bool Engine::ProgramIsOverwritten(const fsys::SimFile& file) const { return file.infected && ActiveOverwrites(); }
+
+bool Engine::DisturbsPrograms() const { return virusResident_ && CurrentHasRuntimeDamage(); }
+
+void Engine::RemoveFromMemory() {
+  virusResident_ = false;
+  commandInterpreterInfected_ = false;
+}
 
 }  // namespace quorix::virus

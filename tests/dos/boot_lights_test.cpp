@@ -9,7 +9,7 @@
 #include "dos/dos.h"
 #include "dos/preset.h"
 #include "fsys/file_system.h"
-#include "lab/notifications.h"
+#include "base/notifications.h"
 #include "programs_test_lab.h"
 
 namespace quorix::dos {
@@ -41,7 +41,10 @@ const std::vector<Switch> kLightShow = {{'A', true, 0},     {'C', true, 1000}, {
                                         {'C', false, 1600}, {'A', true, 2000}, {'A', false, 2600}};
 
 struct BootLights : ::testing::Test {
-  void SetUp() override { t.lab.ListenToNotifications(log); }
+  void SetUp() override {
+    t.lab.notify().RemoveListener(t.shell.desktop());
+    t.lab.notify().AddListener(log);
+  }
 
   // The switches from index `from` on, as times relative to the first of them.
   std::vector<Switch> From(std::size_t from) const {
@@ -95,7 +98,7 @@ TEST_F(BootLights, FromTheHardDiskTheLightShowIsFollowedBy13RandomFlickersOfC) {
 }
 
 TEST_F(BootLights, FromASystemFloppyDriveAIsReadFiveTimes) {
-  InsertFloppy(t.lab, *t.lab.fs().Floppy(1));
+  InsertFloppy(t.lab.fs(), *t.lab.fs().Floppy(1));
   t.lab.dos().WarmBoot();
   std::vector<Switch> expected = kLightShow;
   for (int i = 0; i < 5; ++i) {
@@ -107,10 +110,10 @@ TEST_F(BootLights, FromASystemFloppyDriveAIsReadFiveTimes) {
 
 TEST_F(BootLights, EachRefusedFloppyIsTriedAgainWithAFlashOfA) {
   fsys::SimDisk& floppy3 = *t.lab.fs().Floppy(3);
-  InsertFloppy(t.lab, floppy3);
+  InsertFloppy(t.lab.fs(), floppy3);
   int asked = 0;
   t.platform.SetInputSource([&] {
-    if (++asked == 2) EjectFloppy(t.lab, floppy3);
+    if (++asked == 2) EjectFloppy(t.lab.fs(), floppy3);
     t.platform.PushKey(13);
     return asked <= 2;
   });

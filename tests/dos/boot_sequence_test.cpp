@@ -10,8 +10,8 @@
 #include "fsys/file_system.h"
 #include "memory/memory.h"
 #include "programs_test_lab.h"
-#include "shell/console.h"
 #include "shell/menu_commands.h"
+#include "shell/menu_table.h"
 #include "virus/engine.h"
 
 namespace quorix::dos {
@@ -82,7 +82,7 @@ TEST(BootWarm, BootsWithoutTheMemoryCount) {
 
 TEST(BootFloppy, ASystemFloppyInDriveABootsFromIt) {
   ProgramsLab t;
-  InsertFloppy(t.lab, *t.lab.fs().Floppy(1));
+  InsertFloppy(t.lab.fs(), *t.lab.fs().Floppy(1));
   t.lab.dos().WarmBoot();
   EXPECT_EQ(t.Rows(), kBootTail);
   EXPECT_EQ(t.lab.fs().currentDrive, 'A');
@@ -94,11 +94,11 @@ TEST(BootFloppy, ASystemFloppyInDriveABootsFromIt) {
 TEST(BootFloppy, ANonSystemFloppyIsRefusedUntilItIsTakenOut) {
   ProgramsLab t;
   fsys::SimDisk& floppy3 = *t.lab.fs().Floppy(3);
-  InsertFloppy(t.lab, floppy3);
+  InsertFloppy(t.lab.fs(), floppy3);
   int asked = 0;
   t.platform.SetInputSource([&] {
     // Enter twice with the floppy still in, then take it out and press Enter.
-    if (++asked == 3) EjectFloppy(t.lab, floppy3);
+    if (++asked == 3) EjectFloppy(t.lab.fs(), floppy3);
     t.platform.PushKey(13);
     return asked <= 3;
   });
@@ -117,13 +117,13 @@ TEST(BootFloppy, ANonSystemFloppyIsRefusedUntilItIsTakenOut) {
 TEST(BootFloppy, ASystemFloppyPutInForTheRefusedOneBootsFromDriveA) {
   ProgramsLab t;
   fsys::SimDisk& floppy3 = *t.lab.fs().Floppy(3);
-  InsertFloppy(t.lab, floppy3);
+  InsertFloppy(t.lab.fs(), floppy3);
   bool swapped = false;
   t.platform.SetInputSource([&] {
     if (swapped) return false;
     swapped = true;
-    EjectFloppy(t.lab, floppy3);  // on the desktop, while the boot waits
-    InsertFloppy(t.lab, *t.lab.fs().Floppy(2));
+    EjectFloppy(t.lab.fs(), floppy3);  // on the desktop, while the boot waits
+    InsertFloppy(t.lab.fs(), *t.lab.fs().Floppy(2));
     t.platform.PushKey(13);
     return true;
   });
@@ -137,9 +137,9 @@ TEST(BootFloppy, ASystemFloppyPutInForTheRefusedOneBootsFromDriveA) {
 
 TEST(BootFloppy, AMenuEventAtTheRefusalEndsTheBoot) {
   ProgramsLab t;
-  InsertFloppy(t.lab, *t.lab.fs().Floppy(3));
+  InsertFloppy(t.lab.fs(), *t.lab.fs().Floppy(3));
   t.platform.SetInputSource([&] {
-    shell::DoMenuCommand(t.lab, shell::menu::kState, shell::menu::kWarmBoot);
+    shell::DoMenuCommand(t.shell, shell::menu::kState, shell::menu::kWarmBoot);
     t.platform.PushKey(13);
     return true;
   });
@@ -161,7 +161,7 @@ TEST(BootInterpreter, WithoutCommandComTheMachineHangsUntilAMenuEvent) {
   std::size_t next = 0;
   t.platform.SetInputSource([&] {
     if (next == typed.size()) {
-      shell::DoMenuCommand(t.lab, shell::menu::kState, shell::menu::kColdBoot);
+      shell::DoMenuCommand(t.shell, shell::menu::kState, shell::menu::kColdBoot);
     } else {
       t.platform.PushText(typed[next++]);
     }
@@ -183,7 +183,7 @@ TEST(BootInterpreter, AnInfectedCommandComIsLoadedAsInfected) {
   fsys::FileSystem& fs = t.lab.fs();
   fs.FindFile(fsys::FileName83::Make("COMMAND", "COM"), *fs.hardDisk->root)->infected = true;
   t.lab.dos().ColdBoot();
-  EXPECT_TRUE(t.lab.virus().commandInterpreterInfected);
+  EXPECT_TRUE(t.lab.virus().InterpreterInfected());
   EXPECT_EQ(MemoryListing(t.lab),
             (std::vector<std::string>{"IBMIO.SYS", "IBMDOS.SYS", "COMMAND.COM (infected)"}));
 }
@@ -198,15 +198,15 @@ TEST(BootInterpreter, ABootThatLoadsACleanCommandComLeavesNoInfectedInterpreter)
     auto command = fs.FindFile(fsys::FileName83::Make("COMMAND", "COM"), *fs.hardDisk->root);
     command->infected = true;
     t.lab.dos().ColdBoot();
-    ASSERT_TRUE(t.lab.virus().commandInterpreterInfected);
+    ASSERT_TRUE(t.lab.virus().InterpreterInfected());
 
     if (fromFloppy) {
-      InsertFloppy(t.lab, *fs.Floppy(1));
+      InsertFloppy(t.lab.fs(), *fs.Floppy(1));
     } else {
       command->infected = false;
     }
     t.lab.dos().WarmBoot();
-    EXPECT_FALSE(t.lab.virus().commandInterpreterInfected) << fromFloppy;
+    EXPECT_FALSE(t.lab.virus().InterpreterInfected()) << fromFloppy;
     EXPECT_EQ(MemoryListing(t.lab), (std::vector<std::string>{"IBMIO.SYS", "IBMDOS.SYS", "COMMAND.COM"}))
         << fromFloppy;
   }
@@ -215,21 +215,21 @@ TEST(BootInterpreter, ABootThatLoadsACleanCommandComLeavesNoInfectedInterpreter)
 TEST(BootDrive, TheBootDriveIsTheDriveTheDosLastWorkedOn) {
   ProgramsLab t;
   fsys::SimDisk& floppy1 = *t.lab.fs().Floppy(1);
-  InsertFloppy(t.lab, floppy1);
+  InsertFloppy(t.lab.fs(), floppy1);
   t.lab.dos().WarmBoot();
-  EXPECT_EQ(t.lab.virus().lastAccessedDrive, 'A');
-  EjectFloppy(t.lab, floppy1);
+  EXPECT_EQ(t.lab.virus().LastAccessedDrive(), 'A');
+  EjectFloppy(t.lab.fs(), floppy1);
   t.lab.dos().WarmBoot();
-  EXPECT_EQ(t.lab.virus().lastAccessedDrive, 'C');
+  EXPECT_EQ(t.lab.virus().LastAccessedDrive(), 'C');
 }
 
 TEST(BootOff, SwitchingOffEmptiesMemoryAndScreen) {
   ProgramsLab t;
   t.lab.dos().ColdBoot();
-  t.lab.virus().virusResident = true;
+  t.lab.virus().GoResident();
   t.lab.dos().SwitchOff();
   EXPECT_TRUE(MemoryListing(t.lab).empty());
-  EXPECT_FALSE(t.lab.virus().virusResident);
+  EXPECT_FALSE(t.lab.virus().IsResident());
   auto& console = t.lab.console();
   for (int row = 1; row <= console.Rows(); ++row) EXPECT_EQ(console.RowText(row), "") << row;
 }

@@ -10,6 +10,7 @@
 #include "fsys/file_system.h"
 #include "programs_test_lab.h"
 #include "shell/menu_commands.h"
+#include "shell/menu_table.h"
 #include "shell/program.h"
 
 namespace quorix::dos {
@@ -32,12 +33,12 @@ TEST(BootSession, FormatWithSystemMakesAFloppyWithOneVisibleFile) {
     if (!first) return false;
     first = false;
     // Put in at the first prompt: a floppy in drive A: at boot would be tried.
-    InsertFloppy(t.lab, *t.lab.fs().Floppy(5));
+    InsertFloppy(t.lab.fs(), *t.lab.fs().Floppy(5));
     t.Type({"FORMAT A:/S /V", "", "TEST", "a:", "DIR", "sys a:", "attrib c:\\dos\\*.*",
             "attrib +r command.com", "attrib *.*"});
     return true;
   });
-  shell::RunProgram(t.lab);
+  shell::RunProgram(t.shell);
 
   EXPECT_EQ(AfterMemoryCount(t.Rows()), (std::vector<std::string>{
                                             "",
@@ -90,7 +91,7 @@ TEST(BootSession, WithoutCommandComTheBootedMachineAcceptsNoCommand) {
       // State, Warm boot, chosen from the menu while the prompt waits.
       t.lab.flags.chosenMenu = shell::menu::kState;
       t.lab.flags.chosenItem = shell::menu::kWarmBoot;
-      shell::DoMenuCommand(t.lab, t.lab.flags.chosenMenu, t.lab.flags.chosenItem);
+      shell::DoMenuCommand(t.shell, t.lab.flags.chosenMenu, t.lab.flags.chosenItem);
       t.platform.PushKey(13);
     } else if (asked == 3) {
       t.Type({"dir", "ver"});
@@ -99,7 +100,7 @@ TEST(BootSession, WithoutCommandComTheBootedMachineAcceptsNoCommand) {
     }
     return true;
   });
-  shell::RunProgram(t.lab);
+  shell::RunProgram(t.shell);
 
   EXPECT_EQ(AfterMemoryCount(t.Rows()), (std::vector<std::string>{
                                             "",

@@ -2,11 +2,10 @@
 // is started.
 #include <gtest/gtest.h>
 
-#include "dos/command_args.h"
+#include "machine/command_args.h"
 #include "dos/find_program.h"
 #include "interpreter_test_lab.h"
 #include "memory/memory.h"
-#include "shell/console.h"
 
 namespace quorix::testing {
 namespace {
@@ -14,22 +13,22 @@ namespace {
 using Rows = std::vector<std::string>;
 
 // Writes its own name as found in memory while it runs, and its arguments.
-void ReportRun(Lab& lab, const dos::CommandArgs& args, bool) {
+void ReportRun(dos::Pc& pc, const CommandArgs& args, bool) {
   std::string text = "running:";
-  for (const auto& program : lab.memory().Programs()) text += " " + program->name;
+  for (const auto& program : pc.memory.Programs()) text += " " + program->name;
   text += " args " + std::to_string(args.count);
   for (int k = 1; k <= args.count && k < 9; ++k) text += " " + args.words[static_cast<std::size_t>(k)];
-  lab.console().WriteLine(text);
+  pc.console.WriteLine(text);
 }
 
-void SayExe(Lab& lab, const dos::CommandArgs&, bool) { lab.console().WriteLine("the EXE"); }
-void SayCom(Lab& lab, const dos::CommandArgs&, bool) { lab.console().WriteLine("the COM"); }
+void SayExe(dos::Pc& pc, const CommandArgs&, bool) { pc.console.WriteLine("the EXE"); }
+void SayCom(dos::Pc& pc, const CommandArgs&, bool) { pc.console.WriteLine("the COM"); }
 
 // A program that wipes the hard disk it was started from while it runs.
-void WipeHardDisk(Lab& lab, const dos::CommandArgs&, bool) {
+void WipeHardDisk(dos::Pc& pc, const CommandArgs&, bool) {
   std::string error;
-  lab.fs().hardDisk->Format("", 0, error);
-  lab.console().WriteLine("wiped");
+  pc.fs.hardDisk->Format("", 0, error);
+  pc.console.WriteLine("wiped");
 }
 
 TEST(Interpreter, RunsTheProgramListedInMemoryUnderTheNameAsTyped) {

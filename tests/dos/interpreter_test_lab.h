@@ -11,7 +11,8 @@
 #include "fsys/console_io.h"
 #include "lab/lab.h"
 #include "platform/headless/headless_platform.h"
-#include "shell/console.h"
+#include "shell/desktop.h"
+#include "shell/shell.h"
 
 namespace quorix::testing {
 
@@ -42,14 +43,17 @@ class DosLab : public RowRecorder {
 
   fsys::FileSystem& fs() { return lab.fs(); }
   fsys::SimDisk& hardDisk() { return *lab.fs().hardDisk; }
-  void Insert(int floppy) { dos::InsertFloppy(lab, *lab.fs().Floppy(floppy)); }
+  void Insert(int floppy) { dos::InsertFloppy(lab.fs(), *lab.fs().Floppy(floppy)); }
   void Eject() {
-    if (auto* disk = lab.fs().drives.DiskIn('A')) dos::EjectFloppy(lab, *disk);
+    if (auto* disk = lab.fs().drives.DiskIn('A')) dos::EjectFloppy(lab.fs(), *disk);
   }
 
-  // A file of the user's own in a directory, charged like any other.
+  // A file of the user's own in a directory, charged like any other, that
+  // runs the routine given (under a behaviour number of its own).
   std::shared_ptr<fsys::SimFile> AddFile(fsys::SimDir& dir, std::string_view name, std::int32_t size,
-                                         dos::ProgramBehaviour behaviour) {
+                                         dos::ProgramRoutine routine) {
+    const auto behaviour = static_cast<fsys::ProgramBehaviour>(nextBehaviour_++);
+    lab.dos().behaviours.Set(behaviour, routine);
     const fsys::FileName83 parsed = fsys::ParseName(name);
     auto file = std::make_shared<fsys::SimFile>(parsed, size, fsys::SimDateTime{86, 5, 28, 9, 5, 0}, 0, behaviour);
     if (!lab.fs().AddFile(file, dir)) return nullptr;
@@ -59,6 +63,10 @@ class DosLab : public RowRecorder {
 
   platform::HeadlessPlatform platform;
   Lab lab;
+  shell::Shell shell{lab};
+
+ private:
+  int nextBehaviour_ = 200;  // far above the behaviours of the preset files
 };
 
 }  // namespace quorix::testing

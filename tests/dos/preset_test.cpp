@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "dos/behaviours.h"
-#include "dos/command_args.h"
+#include "machine/command_args.h"
 #include "fsys/file_system.h"
 #include "fsys/console_io.h"
 #include "support/test_lab.h"
@@ -61,15 +61,15 @@ TEST_F(PresetTest, StampsAttributesBehavioursAndSettings) {
   const fsys::SimDir& root = *fs.hardDisk->root;
   const auto io = fs.FindFile(fsys::ParseName("IBMIO.SYS"), *fs.Floppy(2)->root);
   EXPECT_EQ(io->Attributes(), 0x0101);
-  EXPECT_EQ(io->behaviour, &behaviour::NotAProgram);
+  EXPECT_EQ(io->behaviour, fsys::ProgramBehaviour::NotAProgram);
   EXPECT_EQ(io->stamp, (fsys::SimDateTime{86, 5, 28, 12, 0, 10}));
   EXPECT_EQ(fs.FindSubdir("USER", root)->stamp, (fsys::SimDateTime{86, 5, 28, 12, 0, 10}));
   const auto format = fs.FindFile(fsys::ParseName("FORMAT.COM"), *fs.FindSubdir("DOS", root));
   EXPECT_EQ(format->Attributes(), 0);
-  EXPECT_EQ(format->behaviour, &behaviour::Format);
+  EXPECT_EQ(format->behaviour, fsys::ProgramBehaviour::Format);
   EXPECT_EQ(fs.FindFile(fsys::ParseName("C1000.COM"), *fs.FindSubdir("USER", root))->behaviour,
-            &behaviour::NotSimulated);
-  EXPECT_EQ(fs.FindFile(fsys::ParseName("SONG.COM"), root)->behaviour, &behaviour::Song);
+            fsys::ProgramBehaviour::NotSimulated);
+  EXPECT_EQ(fs.FindFile(fsys::ParseName("SONG.COM"), root)->behaviour, fsys::ProgramBehaviour::Song);
 
   struct Settings {
     bool writeProtected, systemDisk;
@@ -93,49 +93,49 @@ TEST_F(PresetTest, StampsAttributesBehavioursAndSettings) {
 TEST_F(PresetTest, InsertOnlyIntoAnEmptyDriveAndEjectBackToTheRoot) {
   fsys::SimDisk& one = *fs.Floppy(1);
   fsys::SimDisk& two = *fs.Floppy(2);
-  InsertFloppy(t.lab, one);
-  InsertFloppy(t.lab, two);  // the drive is occupied: nothing changes
+  InsertFloppy(t.lab.fs(), one);
+  InsertFloppy(t.lab.fs(), two);  // the drive is occupied: nothing changes
   EXPECT_EQ(fs.drives.DiskIn('A'), &one);
   EXPECT_EQ(fs.LetterOf(&one), 'A');
   EXPECT_EQ(fs.LetterOf(&two), 0);
 
-  EjectFloppy(t.lab, two);  // not inserted: nothing
+  EjectFloppy(t.lab.fs(), two);  // not inserted: nothing
   EXPECT_EQ(fs.drives.DiskIn('A'), &one);
-  EjectFloppy(t.lab, one);
+  EjectFloppy(t.lab.fs(), one);
   EXPECT_EQ(fs.drives.DiskIn('A'), nullptr);
 
   fsys::SimDisk stranger("", 362496, fsys::SystemDisk::No, 0, fsys::WriteProtection::Off);
-  InsertFloppy(t.lab, stranger);
+  InsertFloppy(t.lab.fs(), stranger);
   EXPECT_EQ(fs.drives.DiskIn('A'), nullptr);
-  InsertFloppy(t.lab, *fs.hardDisk);
+  InsertFloppy(t.lab.fs(), *fs.hardDisk);
   EXPECT_EQ(fs.drives.DiskIn('A'), nullptr);
 
   auto games = std::make_shared<fsys::SimDir>("GAMES", fsys::SimDateTime{}, 0, nullptr, nullptr);
-  InsertFloppy(t.lab, two);
+  InsertFloppy(t.lab.fs(), two);
   ASSERT_TRUE(fs.MakeDir(games, *two.root));
   two.SetCurrentDir(games);
-  EjectFloppy(t.lab, two);
-  InsertFloppy(t.lab, two);
+  EjectFloppy(t.lab.fs(), two);
+  InsertFloppy(t.lab.fs(), two);
   EXPECT_EQ(two.CurrentDirOf(), two.root);
 }
 
 // Every disk, directory and file below dir (dir included).
-void Collect(const std::shared_ptr<fsys::SimDir>& dir, std::vector<std::weak_ptr<fsys::RingNode>>& out) {
+void Collect(const std::shared_ptr<fsys::SimDir>& dir, std::vector<std::weak_ptr<base::RingNode>>& out) {
   out.push_back(dir);
   for (const auto& file : dir->files) out.push_back(file);
   for (const auto& sub : dir->subdirs) Collect(sub, out);
 }
 
 TEST_F(PresetTest, TearDownEmptiesEverythingAndMayRunTwice) {
-  InsertFloppy(t.lab, *fs.Floppy(3));
+  InsertFloppy(t.lab.fs(), *fs.Floppy(3));
   auto song = fs.FindFile(fsys::ParseName("SONG.COM"), *fs.Floppy(3)->root);
-  std::vector<std::weak_ptr<fsys::RingNode>> records{fs.hardDisk};
+  std::vector<std::weak_ptr<base::RingNode>> records{fs.hardDisk};
   Collect(fs.hardDisk->root, records);
   for (const auto& floppy : fs.floppies) {
     records.push_back(floppy);
     Collect(floppy->root, records);
   }
-  dos::TearDown(t.lab);
+  dos::TearDown(t.lab.fs());
   std::size_t alive = 0;
   for (const auto& record : records) alive += record.expired() ? 0 : 1;
   EXPECT_EQ(alive, 1u);  // all freed but the one still held
@@ -144,22 +144,22 @@ TEST_F(PresetTest, TearDownEmptiesEverythingAndMayRunTwice) {
   EXPECT_EQ(fs.drives.DiskIn('A'), nullptr);
   EXPECT_EQ(fs.drives.DiskIn('C'), nullptr);
   EXPECT_EQ(song->size, 23927);  // a held record stays valid
-  dos::TearDown(t.lab);
+  dos::TearDown(t.lab.fs());
   EXPECT_TRUE(fs.floppies.RingIsEmpty());
 }
 
 TEST_F(PresetTest, APresetThatCannotBePlacedStopsTheProgram) {
   // A second filling finds every name taken.
-  EXPECT_EXIT(FillMachine(t.lab), ::testing::ExitedWithCode(111), "Runtime error 111");
+  EXPECT_EXIT(FillMachine(t.lab.fs()), ::testing::ExitedWithCode(111), "Runtime error 111");
   // A file named DOS stands where the directory DOS should go.
   EXPECT_EXIT(
       {
-        dos::TearDown(t.lab);
-        BuildMachine(t.lab);
+        dos::TearDown(t.lab.fs());
+        BuildMachine(t.lab.fs());
         fs.AddFile(std::make_shared<fsys::SimFile>(fsys::ParseName("DOS"), 1, fsys::SimDateTime{},
-                                                   0, &behaviour::NotAProgram),
+                                                   0, fsys::ProgramBehaviour::NotAProgram),
                    *fs.hardDisk->root);
-        FillMachine(t.lab);
+        FillMachine(t.lab.fs());
       },
       ::testing::ExitedWithCode(112), "Runtime error 112");
 }
@@ -167,8 +167,8 @@ TEST_F(PresetTest, APresetThatCannotBePlacedStopsTheProgram) {
 TEST_F(PresetTest, TheGenericBehavioursWriteTheirLine) {
   quorix::testing::RowRecorder recorder;
   t.lab.toolkit.transcript = &recorder;
-  behaviour::NotSimulated(t.lab, CommandArgs{}, true);
-  behaviour::NotAProgram(t.lab, CommandArgs{}, false);
+  behaviour::NotSimulated(t.lab.dos().pc(), CommandArgs{}, true);
+  behaviour::NotAProgram(t.lab.dos().pc(), CommandArgs{}, false);
   t.lab.toolkit.transcript = nullptr;
   EXPECT_EQ(recorder.rows,
             (std::vector<std::string>{"(this program is not simulated)", "Bad command or file name"}));

@@ -34,10 +34,10 @@ std::vector<std::string> NastyLines() {
 
 TEST(ProgramsBadInput, AnyTypedLineIsAnsweredInRowsOfAtMost40) {
   for (const auto& line : NastyLines()) {
-    for (const ProgramBehaviour program : {behaviour::Rechner, behaviour::Spiel}) {
+    for (const ProgramRoutine program : {behaviour::Rechner, behaviour::Spiel}) {
       ProgramsLab t;
       t.Type({line, line, "n"});
-      program(t.lab, t.args, false);  // Spiel ends when the typing is used up
+      program(t.lab.dos().pc(), t.args, false);  // Spiel ends when the typing is used up
       ASSERT_FALSE(t.Rows().empty());
       for (const auto& row : t.Rows()) EXPECT_LE(row.size(), 40u) << line.substr(0, 20);
     }

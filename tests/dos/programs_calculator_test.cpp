@@ -57,7 +57,7 @@ TEST(ProgramsNumberInput, GuessesAreWholeNumbersWithLeadingBlanks) {
 std::string Solve(const std::string& problem) {
   ProgramsLab t;
   t.Type({problem, "n"});
-  behaviour::Rechner(t.lab, t.args, false);
+  behaviour::Rechner(t.lab.dos().pc(), t.args, false);
   const auto& rows = t.Rows();
   const std::vector<std::string> tail = {"", "Again?  y/n", "n"};
   if (rows.size() < 3 + tail.size()) return "too few rows";
@@ -104,7 +104,7 @@ TEST(ProgramsCalculator, AHugeResultIsCutToOneText) {
 TEST(ProgramsCalculator, RechnerStopsOnlyOnALowerCaseN) {
   ProgramsLab t;
   t.Type({"1+1", "N", "2+2", "", "3+3", "y", "4+4", "n", "5+5"});
-  behaviour::Rechner(t.lab, t.args, false);
+  behaviour::Rechner(t.lab.dos().pc(), t.args, false);
   std::vector<std::string> answers;
   for (const auto& row : t.Rows()) {
     if (row.rfind("--> ", 0) == 0) answers.push_back(row);
@@ -118,7 +118,7 @@ TEST(ProgramsCalculator, APendingEventEndsTheRunAtTheFirstRead) {
   ProgramsLab t;
   t.lab.flags.eventPending = true;
   t.Type({"1+1", "n"});
-  behaviour::Rechner(t.lab, t.args, false);
+  behaviour::Rechner(t.lab.dos().pc(), t.args, false);
   for (const auto& row : t.Rows()) {
     EXPECT_NE(row, "Again?  y/n");
     EXPECT_EQ(row.find("-->"), std::string::npos);
@@ -129,7 +129,7 @@ TEST(ProgramsCalculator, APendingEventEndsTheRunAtTheFirstRead) {
 std::string SolveDisturbed(const std::string& problem, std::uint64_t seed) {
   ProgramsLab t(seed);
   t.Type({problem});
-  programs::SolveProblem(t.lab, programs::Disturbance::Disturbed);
+  programs::SolveProblem(t.lab.dos().pc(), programs::Disturbance::Disturbed);
   return t.Rows().size() == 3 ? t.Rows()[2] : "rows: " + std::to_string(t.Rows().size());
 }
 

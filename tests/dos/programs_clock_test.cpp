@@ -19,7 +19,7 @@ TEST(ProgramsUhr, ShowsTheTimeAtLeastOnceAndConsumesTheKey) {
   t.platform.SetClock({1992, 6, 1, 1, 7, 5, 3, 0});
   t.platform.PushKey('x');
   t.platform.PushKey('y');
-  behaviour::Uhr(t.lab, t.args, false);
+  behaviour::Uhr(t.lab.dos().pc(), t.args, false);
   EXPECT_EQ(t.Rows(), (std::vector<std::string>{"Hit a key to interrupt", "07:05:03"}));
   EXPECT_EQ(t.platform.ElapsedMs(), 950);
   ASSERT_TRUE(t.platform.KeyPressed());
@@ -29,7 +29,7 @@ TEST(ProgramsUhr, ShowsTheTimeAtLeastOnceAndConsumesTheKey) {
 TEST(ProgramsUhr, AnExtendedKeyIsConsumedWhole) {
   ProgramsLab t;
   t.platform.PushExtendedKey(72);
-  behaviour::Uhr(t.lab, t.args, false);
+  behaviour::Uhr(t.lab.dos().pc(), t.args, false);
   EXPECT_FALSE(t.platform.KeyPressed()) << "the scan code would be typed at the prompt";
 }
 
@@ -38,7 +38,7 @@ TEST(ProgramsUhr, TicksOnTheSimulatedTimeUntilTheKey) {
   t.lab.fs().SetSimTime(23, 59, 58);
   t.platform.PushWait(3000);
   t.platform.PushKey(' ');
-  behaviour::Uhr(t.lab, t.args, false);
+  behaviour::Uhr(t.lab.dos().pc(), t.args, false);
   // Shown at 0, 0.95, 1.9 and 2.85 s; the key is seen after the wait at 3.8 s.
   EXPECT_EQ(t.Rows(), (std::vector<std::string>{"Hit a key to interrupt", "00:00:00"}));
   EXPECT_GE(t.platform.ElapsedMs(), 3800);
@@ -51,7 +51,7 @@ TEST(ProgramsUhr, DisturbedTheSecondsJumpBeyondTheirRange) {
     ProgramsLab t(seed);
     t.platform.SetClock({1992, 6, 1, 1, 9, 0, 1, 0});
     t.platform.PushKey('x');
-    programs::ShowClock(t.lab, programs::Disturbance::Disturbed);
+    programs::ShowClock(t.lab.dos().pc(), programs::Disturbance::Disturbed);
     ASSERT_EQ(t.Rows().size(), 2u);
     shown.insert(t.Rows()[1]);
     EXPECT_EQ(t.platform.ElapsedMs(), 1300);

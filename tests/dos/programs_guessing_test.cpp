@@ -49,7 +49,7 @@ struct HalvingPlayer {
 // The secret of the first game for the seed, or 0 when the hints led nowhere.
 int FindSecret(std::uint64_t seed) {
   HalvingPlayer player(seed);
-  behaviour::Spiel(player.t.lab, player.t.args, false);
+  behaviour::Spiel(player.t.lab.dos().pc(), player.t.args, false);
   return player.answered == 1 ? player.guess : 0;
 }
 
@@ -70,7 +70,7 @@ std::vector<std::string> PlayIn(int tries, int secret) {
   typed.push_back(std::to_string(secret));
   typed.emplace_back("n");
   t.Type(typed);
-  behaviour::Spiel(t.lab, t.args, false);
+  behaviour::Spiel(t.lab.dos().pc(), t.args, false);
   return t.Rows();
 }
 
@@ -130,7 +130,7 @@ TEST(ProgramsGuessing, OutOfRangeGuessesStillGetAHint) {
 
 TEST(ProgramsGuessing, SpielPlaysAgainUnlessTheAnswerIsN) {
   HalvingPlayer player(kSeed, {"N", "", "y", "n"});
-  behaviour::Spiel(player.t.lab, player.t.args, false);
+  behaviour::Spiel(player.t.lab.dos().pc(), player.t.args, false);
   EXPECT_EQ(player.answered, 4u);
   int titles = 0;
   int games = 0;
@@ -147,7 +147,7 @@ TEST(ProgramsGuessing, APendingEventEndsTheGameAtTheFirstRead) {
   ProgramsLab t(kSeed);
   t.lab.flags.eventPending = true;
   t.Type({"50", "n"});
-  behaviour::Spiel(t.lab, t.args, false);
+  behaviour::Spiel(t.lab.dos().pc(), t.args, false);
   for (const auto& row : t.Rows()) {
     EXPECT_NE(row, "Again?  y/n");
     EXPECT_EQ(row.find("try"), std::string::npos);

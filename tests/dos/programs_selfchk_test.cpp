@@ -22,7 +22,7 @@ TEST(ProgramsSelfchk, TellsWhetherItsFileWasChanged) {
   };
   for (const auto& c : cases) {
     ProgramsLab t;
-    behaviour::Selfchk(t.lab, t.args, c.modified);
+    behaviour::Selfchk(t.lab.dos().pc(), t.args, c.modified);
     EXPECT_EQ(t.Rows(), c.rows) << c.modified;
   }
 }

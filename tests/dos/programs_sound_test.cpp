@@ -32,7 +32,7 @@ std::string ToneLine(int hertz, int ms) {
 
 TEST(ProgramsSong, PlaysTheSameTuneEveryTime) {
   ProgramsLab t;
-  behaviour::Song(t.lab, t.args, false);
+  behaviour::Song(t.lab.dos().pc(), t.args, false);
   const std::vector<std::string> expected = {
       ToneLine(250, 500),  ToneLine(280, 500),  ToneLine(310, 500), ToneLine(340, 500),
       ToneLine(370, 1000), ToneLine(370, 1000), ToneLine(415, 500), ToneLine(415, 500),
@@ -49,17 +49,17 @@ TEST(ProgramsSong, PlaysTheSameTuneEveryTime) {
 TEST(ProgramsSong, JitterSpreadsAroundItsBase) {
   ProgramsLab t;
   std::set<int> seen;
-  for (int i = 0; i < 2000; ++i) seen.insert(programs::Jitter(t.lab, 100, 10));
+  for (int i = 0; i < 2000; ++i) seen.insert(programs::Jitter(t.lab.dos().pc(), 100, 10));
   EXPECT_EQ(seen, (std::set<int>{95, 96, 97, 98, 99, 100, 101, 102, 103, 104}));
   std::set<int> odd;
-  for (int i = 0; i < 2000; ++i) odd.insert(programs::Jitter(t.lab, 0, 5));
+  for (int i = 0; i < 2000; ++i) odd.insert(programs::Jitter(t.lab.dos().pc(), 0, 5));
   EXPECT_EQ(odd, (std::set<int>{-2, -1, 0, 1, 2}));
-  EXPECT_EQ(programs::Jitter(t.lab, 42, 0), 42);
+  EXPECT_EQ(programs::Jitter(t.lab.dos().pc(), 42, 0), 42);
 }
 
 TEST(ProgramsCounter, CountsTo50InPlaceInFiveSeconds) {
   ProgramsLab t;
-  behaviour::Counter(t.lab, t.args, false);
+  behaviour::Counter(t.lab.dos().pc(), t.args, false);
   EXPECT_EQ(t.Rows(), std::vector<std::string>{"counter: 50"});
   EXPECT_EQ(t.platform.ElapsedMs(), 5000);
   EXPECT_TRUE(t.tones.str().empty());
@@ -68,13 +68,13 @@ TEST(ProgramsCounter, CountsTo50InPlaceInFiveSeconds) {
 TEST(ProgramsCounter, ThePendingEventDoesNotStopIt) {
   ProgramsLab t;
   t.lab.flags.eventPending = true;
-  behaviour::Counter(t.lab, t.args, false);
+  behaviour::Counter(t.lab.dos().pc(), t.args, false);
   EXPECT_EQ(t.Rows(), std::vector<std::string>{"counter: 50"});
 }
 
 TEST(ProgramsOverwritten, ScreechesGarbageAndCrashes) {
   ProgramsLab t;
-  OverwrittenProgram(t.lab);
+  OverwrittenProgram(t.lab.dos().pc());
   const std::string first =
       "\x80\xA5\xA6\xAA\xAB\xD9\x7C\xE9\x7E\x80\x82\xB5\xB6\xE8\xB7\xF3\xF4\x83\xFB\xFC"
       "\x85\x86\x87\xB0\x88\xA7\xA8\xA9\x8A\x8B\x8F\x91\x92\x9C\x9D\x9E\x9F\xDB\xA4\xF7";
@@ -89,7 +89,7 @@ TEST(ProgramsOverwritten, ScreechesGarbageAndCrashes) {
 
 TEST(ProgramsOverwritten, TheGarbageReadsAsThePcCharacterSet) {
   ProgramsLab t;
-  OverwrittenProgram(t.lab);
+  OverwrittenProgram(t.lab.dos().pc());
   std::vector<std::string> shown;
   for (const auto& row : t.Rows()) shown.push_back(platform::Cp437ToUtf8(row));
   EXPECT_EQ(shown, (std::vector<std::string>{
@@ -113,7 +113,7 @@ std::vector<std::pair<int, int>> Tones(const std::string& log) {
 
 TEST(ProgramsSong, DisturbedItGoesOutOfTuneAndTime) {
   ProgramsLab t(3);
-  programs::PlaySong(t.lab, programs::Disturbance::Disturbed);
+  programs::PlaySong(t.lab.dos().pc(), programs::Disturbance::Disturbed);
   const auto tones = Tones(t.tones.str());
   ASSERT_EQ(tones.size(), 22u);
   EXPECT_EQ(tones[0].first, 250);
@@ -137,7 +137,7 @@ TEST(ProgramsSong, DisturbedItGoesOutOfTuneAndTime) {
 
 TEST(ProgramsCounter, DisturbedItTakesTwentySeconds) {
   ProgramsLab t;
-  programs::Count(t.lab, programs::Disturbance::Disturbed);
+  programs::Count(t.lab.dos().pc(), programs::Disturbance::Disturbed);
   EXPECT_EQ(t.Rows(), std::vector<std::string>{"counter: 50"});
   EXPECT_EQ(t.platform.ElapsedMs(), 20000);
 }

@@ -6,10 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "dos/command_args.h"
+#include "machine/command_args.h"
 #include "fsys/console_io.h"
+#include "dos/dos.h"
 #include "lab/lab.h"
 #include "platform/headless/headless_platform.h"
+#include "shell/desktop.h"
+#include "shell/shell.h"
 
 namespace quorix::testing {
 
@@ -31,13 +34,14 @@ struct ProgramsLab {
   std::ostringstream tones;
   platform::HeadlessPlatform platform;
   Lab lab;
+  shell::Shell shell{lab};
   RowRecorder recorder;
-  dos::CommandArgs args;
+  CommandArgs args;
 };
 
 // The parsed line of a command word and its arguments, as a program is given it.
-inline dos::CommandArgs ArgsOf(std::string_view command, const std::vector<std::string>& words) {
-  dos::CommandArgs args;
+inline CommandArgs ArgsOf(std::string_view command, const std::vector<std::string>& words) {
+  CommandArgs args;
   args.words[0] = std::string(command);
   for (std::size_t i = 0; i < words.size(); ++i) args.words[i + 1] = words[i];
   args.count = static_cast<int>(words.size());

@@ -24,7 +24,7 @@ std::shared_ptr<fsys::SimFile> FileIn(fsys::SimDir& dir, std::string_view base, 
 
 TEST(UtilitiesAttrib, ListsEveryFileHiddenOnesIncludedWithItsReadOnlyMark) {
   ProgramsLab t;
-  behaviour::Attrib(t.lab, Args({"*.*"}), false);
+  behaviour::Attrib(t.lab.dos().pc(), Args({"*.*"}), false);
   EXPECT_EQ(t.Rows(), (std::vector<std::string>{
                           "R IBMIO.SYS", "R IBMDOS.SYS", "  AUTOEXEC.BAT", "  CONFIG.SYS",
                           "  COMMAND.COM", "  SPIEL.EXE", "  UHR.EXE", "  RECHNER.COM", "  SONG.COM",
@@ -38,7 +38,7 @@ TEST(UtilitiesAttrib, SetsAndClearsReadOnlyAndLeavesHiddenAlone) {
   auto song = FileIn(root, "SONG", "COM");
   song->hidden = true;
 
-  behaviour::Attrib(t.lab, Args({"+R", "SONG.COM"}), false);
+  behaviour::Attrib(t.lab.dos().pc(), Args({"+R", "SONG.COM"}), false);
   EXPECT_TRUE(song->readOnly);
   EXPECT_TRUE(song->hidden);
   EXPECT_FALSE(fs.DeleteFile(*song, root));
@@ -46,13 +46,13 @@ TEST(UtilitiesAttrib, SetsAndClearsReadOnlyAndLeavesHiddenAlone) {
   EXPECT_EQ(fs.guardRequest.kind, fsys::WriteKind::WriteFile);
   EXPECT_EQ(fs.guardRequest.target, "in C:\\\\.");
 
-  behaviour::Attrib(t.lab, Args({"-R", "C:\\SONG.COM"}), false);
+  behaviour::Attrib(t.lab.dos().pc(), Args({"-R", "C:\\SONG.COM"}), false);
   EXPECT_FALSE(song->readOnly);
   EXPECT_TRUE(song->hidden);
   EXPECT_TRUE(fs.DeleteFile(*song, root));
   EXPECT_TRUE(t.Rows().empty());
 
-  behaviour::Attrib(t.lab, Args({"+R", "\\DOS\\*.COM"}), false);
+  behaviour::Attrib(t.lab.dos().pc(), Args({"+R", "\\DOS\\*.COM"}), false);
   EXPECT_EQ(fs.guardRequest.target, "in C:\\DOS\\.");
   fsys::SimDir& dos = *root.subdirs.RingFirst();
   EXPECT_TRUE(FileIn(dos, "FORMAT", "COM")->readOnly);
@@ -79,7 +79,7 @@ TEST(UtilitiesAttrib, ReportsItsErrorsInTheWordsOfDos) {
   };
   for (const auto& c : cases) {
     ProgramsLab t;
-    behaviour::Attrib(t.lab, Args(c.words), false);
+    behaviour::Attrib(t.lab.dos().pc(), Args(c.words), false);
     EXPECT_EQ(t.Rows(), (std::vector<std::string>{c.row})) << ::testing::PrintToString(c.words);
   }
 }
@@ -87,9 +87,9 @@ TEST(UtilitiesAttrib, ReportsItsErrorsInTheWordsOfDos) {
 TEST(UtilitiesAttrib, AWriteProtectedDiskAsksAndChangesNothingWhenTheUserGivesUp) {
   ProgramsLab t;
   fsys::SimDisk& floppy1 = *t.lab.fs().Floppy(1);
-  InsertFloppy(t.lab, floppy1);
+  InsertFloppy(t.lab.fs(), floppy1);
   t.Type({"r"});
-  behaviour::Attrib(t.lab, Args({"+R", "A:COMMAND.COM"}), false);
+  behaviour::Attrib(t.lab.dos().pc(), Args({"+R", "A:COMMAND.COM"}), false);
   EXPECT_EQ(t.Rows(), (std::vector<std::string>{"", "Not ready error reading drive A",
                                                 "Abort, Retry, Ignore? r"}));
   EXPECT_FALSE(FileIn(*floppy1.root, "COMMAND", "COM")->readOnly);
@@ -98,7 +98,7 @@ TEST(UtilitiesAttrib, AWriteProtectedDiskAsksAndChangesNothingWhenTheUserGivesUp
 TEST(UtilitiesAttrib, RetryingAfterTheTabIsTakenOffSetsTheAttribute) {
   ProgramsLab t;
   fsys::SimDisk& floppy1 = *t.lab.fs().Floppy(1);
-  InsertFloppy(t.lab, floppy1);
+  InsertFloppy(t.lab.fs(), floppy1);
   bool answered = false;
   t.platform.SetInputSource([&] {
     if (answered) return false;
@@ -108,7 +108,7 @@ TEST(UtilitiesAttrib, RetryingAfterTheTabIsTakenOffSetsTheAttribute) {
     t.platform.PushKey(13);
     return true;
   });
-  behaviour::Attrib(t.lab, Args({"+R", "A:COMMAND.COM"}), false);
+  behaviour::Attrib(t.lab.dos().pc(), Args({"+R", "A:COMMAND.COM"}), false);
   EXPECT_EQ(t.Rows(), (std::vector<std::string>{"", "Not ready error reading drive A",
                                                 "Abort, Retry, Ignore? w"}));
   EXPECT_TRUE(FileIn(*floppy1.root, "COMMAND", "COM")->readOnly);

@@ -10,7 +10,6 @@
 #include "dos/preset.h"
 #include "fsys/file_system.h"
 #include "programs_test_lab.h"
-#include "shell/console.h"
 
 namespace quorix::dos {
 namespace {
@@ -36,7 +35,7 @@ struct FormatLab {
 
   void Type(const std::vector<std::string>& lines) { testing::TypeLines(platform, lines); }
 
-  void Format(const std::vector<std::string>& words) { behaviour::Format(lab, testing::ArgsOf("FORMAT", words), false); }
+  void Format(const std::vector<std::string>& words) { behaviour::Format(lab.dos().pc(), testing::ArgsOf("FORMAT", words), false); }
 
   // Every wait of stepMs on a row that shows the progress is a step: its row
   // is kept.
@@ -57,7 +56,7 @@ struct FormatLab {
 TEST(UtilitiesFormat, FormatsAFloppyWithAVolumeLabelIn80StepsOf200Ms) {
   FormatLab t;
   fsys::SimDisk& floppy5 = *t.lab.fs().Floppy(5);
-  InsertFloppy(t.lab, floppy5);
+  InsertFloppy(t.lab.fs(), floppy5);
   t.Type({"", "lab disk"});
   t.WatchProgress(200);
   const auto start = t.platform.ElapsedMs();
@@ -95,7 +94,7 @@ TEST(UtilitiesFormat, WipesTheFloppyAndWithSwitchSMakesItBootable) {
   FormatLab t;
   fsys::SimDisk& floppy3 = *t.lab.fs().Floppy(3);
   floppy3.bootInfected = true;
-  InsertFloppy(t.lab, floppy3);
+  InsertFloppy(t.lab.fs(), floppy3);
   t.Type({""});
 
   t.Format({"A:", "/S"});
@@ -116,7 +115,7 @@ TEST(UtilitiesFormat, WithoutSwitchSTheFloppyIsEmptyAndNoLongerASystemDisk) {
   FormatLab t;
   fsys::SimDisk& floppy2 = *t.lab.fs().Floppy(2);
   floppy2.SetLabel("OLD");
-  InsertFloppy(t.lab, floppy2);
+  InsertFloppy(t.lab.fs(), floppy2);
   t.Type({""});
   t.Format({"A:", "/X", "/Y"});  // other words are ignored
   EXPECT_TRUE(floppy2.root->files.RingIsEmpty());
@@ -132,7 +131,7 @@ TEST(UtilitiesFormat, AFloppyPutInAtThePromptIsFormatted) {
   t.platform.SetInputSource([&] {
     ++asked;
     if (asked == 1) t.platform.PushText("a");  // give up at the empty drive
-    if (asked == 2) InsertFloppy(t.lab, floppy5);  // on the desktop, meanwhile
+    if (asked == 2) InsertFloppy(t.lab.fs(), floppy5);  // on the desktop, meanwhile
     t.platform.PushKey(13);
     return asked <= 2;
   });
@@ -162,7 +161,7 @@ TEST(UtilitiesFormat, NoDiskOrAWriteProtectedOneIsNotFormatted) {
     std::size_t filesBefore = 0;
     if (c.floppy != 0) {
       fsys::SimDisk& disk = *t.lab.fs().Floppy(c.floppy);
-      InsertFloppy(t.lab, disk);
+      InsertFloppy(t.lab.fs(), disk);
       filesBefore = disk.root->files.Count();
     }
     t.Type(c.typed);
@@ -239,9 +238,9 @@ TEST(UtilitiesBadInput, ArbitraryWordsNeverBreakTheUtilities) {
       args.words[static_cast<std::size_t>(k)] = word;
     }
     if (round % 2 == 0) args.words[1] = "+R";
-    behaviour::Attrib(t.lab, args, false);
-    behaviour::Sys(t.lab, args, false);
-    behaviour::Format(t.lab, args, false);
+    behaviour::Attrib(t.lab.dos().pc(), args, false);
+    behaviour::Sys(t.lab.dos().pc(), args, false);
+    behaviour::Format(t.lab.dos().pc(), args, false);
     EXPECT_EQ(t.lab.fs().hardDisk->root->files.Count(), 11u);
     EXPECT_FALSE(t.recorder.rows.empty());
     for (const auto& row : t.recorder.rows) EXPECT_LE(row.size(), 40u);

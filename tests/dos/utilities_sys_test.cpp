@@ -28,10 +28,10 @@ TEST(UtilitiesSys, TransfersTheSystemAndMakesTheFloppyBootable) {
   fsys::SimDisk& floppy3 = *fs.Floppy(3);
   floppy3.bootInfected = true;
   floppy3.bootChecksumRecorded = true;
-  InsertFloppy(t.lab, floppy3);
+  InsertFloppy(t.lab.fs(), floppy3);
   const auto freeBefore = floppy3.freeBytes;
 
-  behaviour::Sys(t.lab, Args({"A:"}), false);
+  behaviour::Sys(t.lab.dos().pc(), Args({"A:"}), false);
 
   EXPECT_EQ(t.Rows(), (std::vector<std::string>{"System files transferred"}));
   EXPECT_EQ(fs.guardRequest.kind, fsys::WriteKind::WriteSector);
@@ -69,7 +69,7 @@ TEST(UtilitiesSys, ReplacesAnInfectedCommandInterpreterWithACleanOne) {
   }
   auto old = fs.FindFile(fsys::FileName83::Make("COMMAND", "COM"), root);
   old->infected = true;
-  behaviour::Sys(t.lab, Args({"C:"}), false);
+  behaviour::Sys(t.lab.dos().pc(), Args({"C:"}), false);
   EXPECT_EQ(t.Rows(), (std::vector<std::string>{"System files transferred"}));
   auto fresh = fs.FindFile(fsys::FileName83::Make("COMMAND", "COM"), root);
   ASSERT_TRUE(fresh);
@@ -80,9 +80,9 @@ TEST(UtilitiesSys, ReplacesAnInfectedCommandInterpreterWithACleanOne) {
 TEST(UtilitiesSys, ADiskWithTheReadOnlySystemFilesCannotTakeANewSystem) {
   ProgramsLab t;
   fsys::SimDisk& floppy2 = *t.lab.fs().Floppy(2);
-  InsertFloppy(t.lab, floppy2);
+  InsertFloppy(t.lab.fs(), floppy2);
   const auto before = FileNames(*floppy2.root);
-  behaviour::Sys(t.lab, Args({"A:"}), false);
+  behaviour::Sys(t.lab.dos().pc(), Args({"A:"}), false);
   EXPECT_EQ(t.Rows(), (std::vector<std::string>{"File name exists", "Error during transfer of system files"}));
   EXPECT_EQ(FileNames(*floppy2.root), before);
 }
@@ -105,7 +105,7 @@ TEST(UtilitiesSys, ReportsItsErrorsInTheWordsOfDos) {
   for (const auto& c : cases) {
     ProgramsLab t;
     t.Type(c.typed);
-    behaviour::Sys(t.lab, Args(c.words), false);
+    behaviour::Sys(t.lab.dos().pc(), Args(c.words), false);
     EXPECT_EQ(t.Rows(), c.rows) << ::testing::PrintToString(c.words);
   }
 }

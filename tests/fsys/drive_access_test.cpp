@@ -26,7 +26,7 @@ struct LightRecorder : Notifications {
 struct DriveAccessTest : ::testing::Test {
   void SetUp() override {
     t.lab.toolkit.transcript = &recorder;
-    t.lab.ListenToNotifications(lightRecorder);
+    t.ListenInsteadOfDesktop(lightRecorder);
   }
   void TearDown() override { t.lab.toolkit.transcript = nullptr; }
 
@@ -45,7 +45,7 @@ TEST_F(DriveAccessTest, TheLightStaysOnLongerForTheFloppyDrive) {
   lightRecorder.lights.clear();
   lightRecorder.start = t.platform.ElapsedMs();
   fs.DriveAccess(nullptr);  // asking the empty drive A:
-  dos::InsertFloppy(t.lab, *fs.Floppy(1));
+  dos::InsertFloppy(t.lab.fs(), *fs.Floppy(1));
   fs.DriveAccess(nullptr);  // no disk, but drive A: is not empty: no light
   fs.DriveAccess(fs.Floppy(1));
   fs.DriveAccess(fs.Floppy(2));  // in no drive: no light, the floppy's delay
@@ -85,7 +85,7 @@ TEST_F(DriveAccessTest, WaitForDiskAsksAgainWhileTheDriveStaysEmpty) {
   t.platform.SetInputSource([&] {
     if (inserted) return false;
     inserted = true;
-    dos::InsertFloppy(t.lab, *fs.Floppy(2));
+    dos::InsertFloppy(t.lab.fs(), *fs.Floppy(2));
     Answer("W");
     return true;
   });

@@ -227,16 +227,6 @@ TEST(FileOperations, SelfCheckAndFormatThroughTheFileSystemLeaveTheirMessages) {
   EXPECT_EQ(FullPath(*dos), "\\");  // its parent, the old root, is gone
 }
 
-TEST(FileOperations, ACopyIsExactWhileNoDirectoryVirusIsPlanted) {
-  Machine m;
-  auto song = m.fs.FindFile(ParseName("SONG.COM"), *m.hd.root);
-  song->Infect(1000);
-  const auto copy = m.fs.CopyOf(*song);
-  EXPECT_EQ(copy->TotalSize(), song->TotalSize());
-  EXPECT_TRUE(copy->infected);
-  EXPECT_NE(copy.get(), song.get());
-}
-
 TEST(FileOperations, GuardCheckStoresTheRequestAndRefusesNothingWithoutAGuard) {
   Machine m;
   m.fs.guardRequest.refused = true;  // left over from an earlier write

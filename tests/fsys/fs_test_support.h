@@ -15,7 +15,7 @@ using quorix::testing::RowRecorder;
 inline std::shared_ptr<SimFile> NewFile(std::string_view name, std::int32_t size,
                                         std::uint16_t attributes = 0) {
   return std::make_shared<SimFile>(ParseName(name), size, SimDateTime{92, 6, 1, 9, 0, 0},
-                                   attributes, &dos::behaviour::NotSimulated);
+                                   attributes, fsys::ProgramBehaviour::NotSimulated);
 }
 
 inline std::shared_ptr<SimDir> NewDir(std::string_view name) {

@@ -108,7 +108,7 @@ TEST_F(PathsTest, ResolveArgOfAnEmptyDriveAAsksAndOfDriveBDoesNot) {
   ASSERT_GE(recorder.rows.size(), 2u);
   EXPECT_EQ(recorder.rows[recorder.rows.size() - 2], "Not ready error reading drive A");
 
-  dos::InsertFloppy(t.lab, *fs.Floppy(3));
+  dos::InsertFloppy(t.lab.fs(), *fs.Floppy(3));
   const ResolvedArg found = fs.ResolveArg("A:SONG.COM");
   EXPECT_EQ(found.disk, fs.Floppy(3));
   EXPECT_EQ(found.leaf, "SONG.COM");
@@ -130,7 +130,7 @@ TEST_F(PathsTest, FullPathAndLastComponent) {
 // Any typed text: whatever ResolveArg returns lies on its disk, and a
 // directory made from its leaf can be reached again by its full path.
 TEST_F(PathsTest, AnyTypedTextResolvesSoundlyAndEveryNewDirectoryIsReachable) {
-  dos::InsertFloppy(t.lab, *fs.Floppy(5));
+  dos::InsertFloppy(t.lab.fs(), *fs.Floppy(5));
   std::mt19937 random(7);
   const std::string common = "\\\\..:.*AC DOS";
   for (int i = 0; i < 3000; ++i) {

@@ -12,7 +12,7 @@ namespace {
 
 std::shared_ptr<SimFile> File(const char* name, std::int32_t size) {
   return std::make_shared<SimFile>(ParseName(name), size, SimDateTime{}, 0,
-                                   &dos::behaviour::NotSimulated);
+                                   fsys::ProgramBehaviour::NotSimulated);
 }
 
 // A floppy with \SUB holding one infected file and the root one more; the

@@ -12,7 +12,7 @@ namespace {
 
 SimFile Program(std::int32_t size = 1000) {
   return SimFile(ParseName("C1000.COM"), size, SimDateTime{86, 5, 28, 12, 0, 10}, 0,
-                 &dos::behaviour::NotSimulated);
+                 fsys::ProgramBehaviour::NotSimulated);
 }
 
 TEST(SimFile, InfectOnlyOnceAndItsMarksFollowTheChecksumAndSelfCheck) {
@@ -111,9 +111,6 @@ TEST(SimFile, CopyCarriesEveryMarkAndANullBehaviourIsNoProgram) {
   EXPECT_TRUE(copy->infected && copy->selfChecked && copy->checksumRecorded);
   EXPECT_EQ(copy->Attributes(), 0x0101);
   EXPECT_EQ(copy->behaviour, file.behaviour);
-
-  SimFile data(ParseName("X.DAT"), 10, {}, 0, nullptr);
-  EXPECT_EQ(data.behaviour, &dos::behaviour::NotAProgram);
 }
 
 }  // namespace

@@ -70,9 +70,7 @@ TEST_F(LineEditorTest, EditsTheLineAsTheKeysSay) {
     toolkit.lastLine = c.lastLine;
     PushKeys(c.keys);
     std::string line;
-    bool aborted = true;
-    console.ReadLine(line, aborted, c.remember);
-    EXPECT_FALSE(aborted);
+    EXPECT_EQ(console.EditLine(line, c.remember), EditEnd::Enter);
     EXPECT_EQ(line, c.line);
     EXPECT_EQ(toolkit.lastLine, c.lastAfter);
     EXPECT_EQ(console.RowText(1).substr(0, 5 + line.size()), "C:\\> " + line);
@@ -86,8 +84,7 @@ TEST_F(LineEditorTest, TheTextGivenCountsAsTypedAndEditingContinuesIt) {
   console.WriteText("CD");
   PushKeys({'\\', kBackspace, kBackspace, 'X', kEnter});
   std::string line = "CD";
-  bool aborted = false;
-  console.ReadLine(line, aborted, Remember::Yes);
+  EXPECT_EQ(console.EditLine(line, Remember::Yes), EditEnd::Enter);
   EXPECT_EQ(line, "CX");
   EXPECT_EQ(transcript.rows.back(), "C:\\> CX");
 }
@@ -97,8 +94,7 @@ TEST_F(LineEditorTest, BackspaceAtColumnOneDoesNothingEvenWhenTheLineBeganAbove)
   console.SetCursor(1, 2);
   PushKeys({kBackspace, kBackspace, kEnter});
   std::string line = "ABC";  // typed on the row before
-  bool aborted = false;
-  console.ReadLine(line, aborted, Remember::No);
+  EXPECT_EQ(console.EditLine(line, Remember::No), EditEnd::Enter);
   EXPECT_EQ(line, "ABC");
   EXPECT_EQ(console.CursorRow(), 3);
 }
@@ -106,9 +102,7 @@ TEST_F(LineEditorTest, BackspaceAtColumnOneDoesNothingEvenWhenTheLineBeganAbove)
 TEST_F(LineEditorTest, EscAbortsAndKeepsTheText) {
   PushKeys({'D', 'I', kEsc});
   std::string line;
-  bool aborted = false;
-  console.ReadLine(line, aborted, Remember::Yes);
-  EXPECT_TRUE(aborted);
+  EXPECT_EQ(console.EditLine(line, Remember::Yes), EditEnd::Escape);
   EXPECT_EQ(line, "DI");
   EXPECT_EQ(toolkit.lastLine, "");
   EXPECT_EQ(console.CursorRow(), 1);
@@ -133,8 +127,7 @@ TEST_F(LineEditorTest, RefusedKeysBeepAndChangeNothing) {
     platform.PushKey(c.key);
     platform.PushKey(kEnter);
     std::string line = c.line;
-    bool aborted = false;
-    console.ReadLine(line, aborted, Remember::No);
+    EXPECT_EQ(console.EditLine(line, Remember::No), EditEnd::Enter);
     EXPECT_EQ(line, c.line);
     EXPECT_NE(toneLog.str().find("500 Hz 200 ms"), std::string::npos) << toneLog.str();
   }
@@ -151,16 +144,13 @@ TEST_F(LineEditorTest, AMousePressEndsTheEditorAtOnceAndTheNextCallContinues) {
       },
   });
   std::string line;
-  bool aborted = true;
-  console.ReadLine(line, aborted, Remember::Yes);
-  EXPECT_FALSE(aborted);
+  EXPECT_EQ(console.EditLine(line, Remember::Yes), EditEnd::LeftButton);
   EXPECT_EQ(line, "DI");
   EXPECT_EQ(mouse.LastButtons(), 1);
   EXPECT_EQ(console.CursorRow(), 1);
   EXPECT_EQ(console.RowText(1), "C:\\> DI");
 
-  console.ReadLine(line, aborted, Remember::Yes);
-  EXPECT_FALSE(aborted);
+  EXPECT_EQ(console.EditLine(line, Remember::Yes), EditEnd::Enter);
   EXPECT_EQ(line, "DIR");
   EXPECT_EQ(transcript.rows, std::vector<std::string>{"C:\\> DIR"});
 }
@@ -170,9 +160,7 @@ TEST_F(LineEditorTest, TheBlinkingUnderlineIsGoneWhenTheEditorReturns) {
   // Time passes first, so that the underline blinks a few times.
   InStages({[&] { platform.PushWait(1000); }, [&] { platform.PushKey(kEsc); }});
   std::string line;
-  bool aborted = false;
-  console.ReadLine(line, aborted, Remember::No);
-  EXPECT_TRUE(aborted);
+  EXPECT_EQ(console.EditLine(line, Remember::No), EditEnd::Escape);
   EXPECT_TRUE(SameScreen(before, Page0()));
   EXPECT_GE(platform.ElapsedMs(), 1000);
 }

@@ -127,7 +127,7 @@ TEST(MemoryAtBoot, AResidentVirusStandsFirstAfterAWarmBootAndIsGoneAfterACold) {
   t.lab.dos().ColdBoot();
   EXPECT_EQ(Listing(memory), (std::vector<std::string>{"IBMIO.SYS", "IBMDOS.SYS", "COMMAND.COM"}));
 
-  virus.virusResident = true;
+  virus.GoResident();
   t.lab.dos().WarmBoot();
   ASSERT_EQ(memory.Programs().Count(), 4u);
   const auto& first = *memory.Programs().begin();
@@ -136,7 +136,7 @@ TEST(MemoryAtBoot, AResidentVirusStandsFirstAfterAWarmBootAndIsGoneAfterACold) {
   EXPECT_EQ((*std::next(memory.Programs().begin()))->name, "IBMIO.SYS");
 
   t.lab.dos().ColdBoot();
-  EXPECT_FALSE(virus.virusResident);
+  EXPECT_FALSE(virus.IsResident());
   EXPECT_EQ(Listing(memory), (std::vector<std::string>{"IBMIO.SYS", "IBMDOS.SYS", "COMMAND.COM"}));
 
   t.lab.dos().SwitchOff();

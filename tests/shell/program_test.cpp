@@ -6,8 +6,8 @@
 
 #include "gui/toolkit.h"
 #include "platform/framebuffer.h"
-#include "shell/console.h"
 #include "shell/menu_commands.h"
+#include "shell/menu_table.h"
 #include "shell/program.h"
 #include "support/recording_transcript.h"
 #include "support/test_lab.h"
@@ -29,7 +29,7 @@ struct ProgramRun {
       if (!firstPrompt) firstPrompt = t.lab.screen;
       return false;
     });
-    return shell::RunProgram(t.lab);
+    return shell::RunProgram(t.shell);
   }
   testing::TestLab t;
   testing::RecordingTranscript sink;
@@ -90,12 +90,12 @@ TEST(Program, StateOffChosenWhileAProgramWaitsSwitchesOffAndClearsTheConsole) {
     }
     t.lab.flags.chosenMenu = shell::menu::kState;
     t.lab.flags.chosenItem = shell::menu::kStateOff;
-    shell::DoMenuCommand(t.lab, t.lab.flags.chosenMenu, t.lab.flags.chosenItem);
+    shell::DoMenuCommand(t.shell, t.lab.flags.chosenMenu, t.lab.flags.chosenItem);
     t.platform.PushText("1+");
     t.platform.PushKey(platform::key::kEnter);
     return true;
   });
-  EXPECT_EQ(shell::RunProgram(t.lab), 0);
+  EXPECT_EQ(shell::RunProgram(t.shell), 0);
   EXPECT_TRUE(offAndCleared);
   EXPECT_FALSE(t.lab.flags.machineOn);
   EXPECT_TRUE(t.lab.flags.inputLine.empty());

@@ -9,7 +9,6 @@
 #include "app/script/transcript_output.h"
 #include "lab/lab.h"
 #include "platform/headless/headless_platform.h"
-#include "shell/console.h"
 #include "shell/program.h"
 
 namespace quorix::script {

@@ -1,28 +1,28 @@
-#include "dos/command_args.h"
+#include "machine/command_args.h"
 #include "dos/commands/commands.h"
 #include "dos/commands/frame.h"
 #include "dos/dos.h"
 #include "fsys/file_system.h"
-#include "lab/lab.h"
+#include "dos/pc.h"
 
 namespace quorix::dos::commands {
 
 // CD changes the current directory of the disk the path names; the current
 // drive stays (CD A:\X changes drive A: only).
-void Cd(Lab& lab, const CommandArgs& args) {
+void Cd(Pc& pc, const CommandArgs& args) {
   if (args.count > 1) {
-    WriteLine(lab, "Invalid parameter");
+    WriteLine(pc, "Invalid parameter");
     return;
   }
   if (args.count == 0) {
-    const std::string prompt = lab.dos().BuildPrompt();
-    if (!lab.flags.eventPending) WriteLine(lab, prompt);
+    const std::string prompt = BuildPrompt(pc);
+    if (!pc.flags.eventPending) WriteLine(pc, prompt);
     return;
   }
-  const auto arg = ResolveArgument(lab, args, 1, VirusHook::AfterEventCheck, Access::Flash);
+  const auto arg = ResolveArgument(pc, args, 1, VirusHook::AfterEventCheck, Access::Flash);
   if (!arg) return;
   if (!arg->directory || !arg->leaf.empty()) {
-    WriteLine(lab, "Invalid directory");
+    WriteLine(pc, "Invalid directory");
     return;
   }
   arg->disk->SetCurrentDir(arg->directory);

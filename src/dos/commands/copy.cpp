@@ -1,9 +1,10 @@
-#include "dos/command_args.h"
+#include "machine/command_args.h"
 #include "dos/commands/commands.h"
 #include "dos/commands/frame.h"
 #include "fsys/file_system.h"
 #include "fsys/messages.h"
-#include "lab/lab.h"
+#include "dos/pc.h"
+#include "virus/engine.h"
 
 namespace quorix::dos::commands {
 namespace {
@@ -14,15 +15,15 @@ struct CopyJob {
 };
 
 // What the write guard is shown: C:\DOS\SONG.COM, A:\SONG.COM.
-std::string TargetText(Lab& lab, const fsys::ResolvedArg& target, const fsys::FileName83& name) {
-  std::string text = std::string(1, lab.fs().LetterOf(target.disk)) + ":" + fsys::FullPath(*target.directory);
+std::string TargetText(Pc& pc, const fsys::ResolvedArg& target, const fsys::FileName83& name) {
+  std::string text = std::string(1, pc.fs.LetterOf(target.disk)) + ":" + fsys::FullPath(*target.directory);
   if (!target.directory->IsRoot()) text += "\\";
   return text + fsys::FullName(name);
 }
 
-void CreationFailed(Lab& lab) {
-  WriteLine(lab, lab.fs().LastError());
-  WriteLine(lab, "Error when creating a file");
+void CreationFailed(Pc& pc) {
+  WriteLine(pc, pc.fs.LastError());
+  WriteLine(pc, "Error when creating a file");
 }
 
 // A "*" in the new name matches other files too: one of them would still
@@ -35,70 +36,70 @@ bool NameTakenByAnother(const fsys::SimDir& dir, const fsys::FileName83& name, c
 }
 
 // One source file; true when it was copied.
-bool CopyOne(Lab& lab, const CopyJob& job, const fsys::SimFile& file,
+bool CopyOne(Pc& pc, const CopyJob& job, const fsys::SimFile& file,
              const std::shared_ptr<fsys::SimFile>& existing, const fsys::FileName83& targetName) {
-  auto& fs = lab.fs();
+  auto& fs = pc.fs;
   fsys::SimDir& targetDir = *job.target.directory;
   if (existing.get() == &file || (job.source.directory == job.target.directory && job.target.leaf.empty())) {
-    WriteLine(lab, "File cannot be copied onto itself");
-    WriteLine(lab, "");
+    WriteLine(pc, "File cannot be copied onto itself");
+    WriteLine(pc, "");
     return false;
   }
-  auto copy = fs.CopyOf(file);
+  auto copy = pc.virus.CopyOf(file);
   fs.DriveAccess(job.source.disk);
   // The target name is taken as typed, a "*" included: COPY A.COM *.BAK makes *.BAK.
   if (!job.target.leaf.empty()) copy->name = targetName;
   // The file to be replaced goes only once the write can happen: a write the
   // guard refuses, a name another file still takes, or a copy too large for
   // the room the old file leaves, keeps the old file.
-  if (fs.GuardCheck(fsys::WriteKind::WriteFile, TargetText(lab, job.target, copy->name))) return false;
+  if (fs.GuardCheck(fsys::WriteKind::WriteFile, TargetText(pc, job.target, copy->name))) return false;
   if (existing) {
     const fsys::SimDisk* disk = targetDir.Disk();
     const bool deletable = disk != nullptr && !disk->writeProtected && !existing->IsReadOnly();
     if (deletable && NameTakenByAnother(targetDir, copy->name, *existing)) {
       fs.SetLastError(fsys::message::kFileNameExists);
-      CreationFailed(lab);
+      CreationFailed(pc);
       return false;
     }
     if (deletable && std::int64_t{disk->freeBytes} + existing->TotalSize() < copy->TotalSize()) {
       fs.SetLastError(fsys::message::kInsufficientSpace);
-      CreationFailed(lab);
+      CreationFailed(pc);
       return false;
     }
     // A copy replaces a file of the same name without asking.
     if (!fs.DeleteFile(*existing, targetDir)) {
-      CreationFailed(lab);
+      CreationFailed(pc);
       return false;
     }
   }
   fs.DriveAccess(job.target.disk);
   const bool added = fs.AddFile(copy, targetDir);
-  if (!added) CreationFailed(lab);
+  if (!added) CreationFailed(pc);
   fs.DriveAccess(job.target.disk);
   return added;
 }
 
 }  // namespace
 
-void Copy(Lab& lab, const CommandArgs& args) {
+void Copy(Pc& pc, const CommandArgs& args) {
   if (args.count < 1 || args.count > 2) {
-    WriteLine(lab, "Invalid number of parameters");
+    WriteLine(pc, "Invalid number of parameters");
     return;
   }
-  const auto source = ResolveArgument(lab, args, 1, VirusHook::AfterEventCheck, Access::Flash);
+  const auto source = ResolveArgument(pc, args, 1, VirusHook::AfterEventCheck, Access::Flash);
   if (!source) return;
   if (!source->directory) {
-    WriteLine(lab, "Invalid directory");
+    WriteLine(pc, "Invalid directory");
     return;
   }
-  const auto target = ResolveArgument(lab, args, 2, VirusHook::AfterEventCheck, Access::Flash);
+  const auto target = ResolveArgument(pc, args, 2, VirusHook::AfterEventCheck, Access::Flash);
   if (!target) return;
   if (!target->directory) {
-    WriteLine(lab, "Invalid directory");
+    WriteLine(pc, "Invalid directory");
     return;
   }
 
-  auto& fs = lab.fs();
+  auto& fs = pc.fs;
   const CopyJob job{*source, *target};
   const fsys::SimDir& sourceDir = *source->directory;
   const fsys::FileName83 sourcePattern = fsys::ParseName(source->leaf);
@@ -106,7 +107,7 @@ void Copy(Lab& lab, const CommandArgs& args) {
   // Over-long parts are emptied: a copy named ABCDEFGHIJK or "." would have
   // no name that any command could give again.
   if (!target->leaf.empty() && targetName.base.empty()) {
-    WriteLine(lab, "Invalid file name");
+    WriteLine(pc, "Invalid file name");
     return;
   }
   int copied = 0;
@@ -120,18 +121,18 @@ void Copy(Lab& lab, const CommandArgs& args) {
     const auto existing = fs.FindFile(targetName, *target->directory);
     if (!source->leaf.empty() && !fsys::MatchName(file->name, sourcePattern)) continue;
     anyMatch = true;
-    if (source->leaf.empty() || fsys::HasWildcard(sourcePattern)) WriteLine(lab, fsys::FullName(file->name));
+    if (source->leaf.empty() || fsys::HasWildcard(sourcePattern)) WriteLine(pc, fsys::FullName(file->name));
     const auto keep = sourceDir.files.Share(file);  // the record outlives any change below
     if (!keep) break;
-    if (CopyOne(lab, job, *keep, existing, targetName)) ++copied;
-    if (lab.flags.eventPending) return;
+    if (CopyOne(pc, job, *keep, existing, targetName)) ++copied;
+    if (pc.flags.eventPending) return;
   }
   if (!anyMatch) {
-    WriteLine(lab, "File not found");
+    WriteLine(pc, "File not found");
     return;
   }
-  RefreshDiskInfoFor(lab, *target->disk);
-  WriteLine(lab, RightAligned(copied, 8) + " " + "file(s) copied");
+  RefreshDiskInfoFor(pc, *target->disk);
+  WriteLine(pc, RightAligned(copied, 8) + " " + "file(s) copied");
 }
 
 }  // namespace quorix::dos::commands

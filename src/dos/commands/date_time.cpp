@@ -1,12 +1,11 @@
 #include <array>
 #include <optional>
 
-#include "dos/command_args.h"
+#include "machine/command_args.h"
 #include "dos/commands/commands.h"
 #include "dos/commands/frame.h"
 #include "fsys/file_system.h"
-#include "lab/lab.h"
-#include "shell/console.h"
+#include "dos/pc.h"
 
 namespace quorix::dos::commands {
 namespace {
@@ -48,14 +47,14 @@ struct Setting {
   std::array<FieldRange, 3> ranges;
 };
 
-std::optional<std::array<int, 3>> AskUntilValid(Lab& lab, const CommandArgs& args, const Setting& setting) {
-  auto& console = lab.console();
+std::optional<std::array<int, 3>> AskUntilValid(Pc& pc, const CommandArgs& args, const Setting& setting) {
+  auto& console = pc.console;
   std::string text = args.count >= 1 ? args.words[1] : std::string();
   for (;;) {
     if (text.empty()) {
       console.WriteText(setting.question);
       console.ReadLine(text, gui::Remember::No);
-      if (lab.flags.eventPending || text.empty()) return std::nullopt;
+      if (pc.flags.eventPending || text.empty()) return std::nullopt;
     }
     if (auto fields = ParseThreeFields(text, setting.ranges)) return fields;
     console.WriteLine(setting.refusal);
@@ -65,28 +64,28 @@ std::optional<std::array<int, 3>> AskUntilValid(Lab& lab, const CommandArgs& arg
 
 }  // namespace
 
-void Date(Lab& lab, const CommandArgs& args) {
-  auto& fs = lab.fs();
+void Date(Pc& pc, const CommandArgs& args) {
+  auto& fs = pc.fs;
   if (args.count == 0) {
     const fsys::SimCalendarDate date = fs.SimDate();
     const char* dayName = date.weekday >= 0 && date.weekday < 7 ? kDayNames[static_cast<std::size_t>(date.weekday)] : "??";
-    WriteLine(lab, std::string("Current date: ") + dayName + ". " + std::to_string(date.day) + "." +
+    WriteLine(pc, std::string("Current date: ") + dayName + ". " + std::to_string(date.day) + "." +
                        std::to_string(date.month) + "." + std::to_string(date.year));
   }
   const Setting setting{"Enter new date (tt.mm.jjjj) : ", "Invalid date", {{{1, 31}, {1, 12}, {1, 3000}}}};
   // Day and month are not checked against each other: 31.2.1992 is taken.
-  if (const auto fields = AskUntilValid(lab, args, setting)) fs.SetSimDate((*fields)[2], (*fields)[1], (*fields)[0]);
+  if (const auto fields = AskUntilValid(pc, args, setting)) fs.SetSimDate((*fields)[2], (*fields)[1], (*fields)[0]);
 }
 
-void Time(Lab& lab, const CommandArgs& args) {
-  auto& fs = lab.fs();
+void Time(Pc& pc, const CommandArgs& args) {
+  auto& fs = pc.fs;
   if (args.count == 0) {
     const fsys::SimClockTime time = fs.SimTime();
-    WriteLine(lab, "Current time: " + std::to_string(time.hour) + "." + TwoDigits(time.minute) + "." +
+    WriteLine(pc, "Current time: " + std::to_string(time.hour) + "." + TwoDigits(time.minute) + "." +
                        TwoDigits(time.second));
   }
   const Setting setting{"Enter new time (hh.mm.ss) : ", "Invalid time", {{{0, 23}, {0, 59}, {0, 59}}}};
-  if (const auto fields = AskUntilValid(lab, args, setting)) fs.SetSimTime((*fields)[0], (*fields)[1], (*fields)[2]);
+  if (const auto fields = AskUntilValid(pc, args, setting)) fs.SetSimTime((*fields)[0], (*fields)[1], (*fields)[2]);
 }
 
 }  // namespace quorix::dos::commands

@@ -1,26 +1,25 @@
-#include "dos/command_args.h"
+#include "machine/command_args.h"
 #include "dos/commands/commands.h"
 #include "dos/commands/frame.h"
 #include "fsys/file_system.h"
-#include "lab/lab.h"
-#include "shell/console.h"
+#include "dos/pc.h"
 
 namespace quorix::dos::commands {
 namespace {
 
-bool ConfirmDeleteAll(Lab& lab) {
-  auto& console = lab.console();
+bool ConfirmDeleteAll(Pc& pc) {
+  auto& console = pc.console;
   console.WriteText("Are you sure (Y/N)?  ");
   std::string answer;
   console.ReadLine(answer, gui::Remember::No);
-  if (lab.flags.eventPending) return false;
+  if (pc.flags.eventPending) return false;
   return answer == "Y" || answer == "y";
 }
 
 // Deletes the matching visible files, each once in list order; the light is
 // on throughout.
-void DeleteMatching(Lab& lab, fsys::SimDir& dir, const std::string& leaf) {
-  auto& fs = lab.fs();
+void DeleteMatching(Pc& pc, fsys::SimDir& dir, const std::string& leaf) {
+  auto& fs = pc.fs;
   const fsys::FileName83 pattern = fsys::ParseName(leaf);
   int deleted = 0;
   int matched = 0;
@@ -30,7 +29,7 @@ void DeleteMatching(Lab& lab, fsys::SimDir& dir, const std::string& leaf) {
     // A path naming a directory gives no pattern at all: nothing is found. (A
     // file that matched the leaf is always found.)
     if (leaf.empty() && !fs.FindFile(pattern, dir)) {
-      WriteLine(lab, fs.LastError());
+      WriteLine(pc, fs.LastError());
       return;
     }
     ++matched;
@@ -38,34 +37,34 @@ void DeleteMatching(Lab& lab, fsys::SimDir& dir, const std::string& leaf) {
     if (fs.DeleteFile(*file, dir)) {
       ++deleted;
     } else {
-      WriteLine(lab, fs.LastError());
+      WriteLine(pc, fs.LastError());
     }
   }
   if (matched == 0) {
-    WriteLine(lab, "File not found");
+    WriteLine(pc, "File not found");
   } else if (dir.disk != nullptr) {
-    RefreshDiskInfoFor(lab, *dir.disk);
+    RefreshDiskInfoFor(pc, *dir.disk);
   }
-  if (deleted > 2) WriteLine(lab, RightAligned(deleted, 8) + " " + "files deleted");
+  if (deleted > 2) WriteLine(pc, RightAligned(deleted, 8) + " " + "files deleted");
 }
 
 }  // namespace
 
-void Del(Lab& lab, const CommandArgs& args) {
+void Del(Pc& pc, const CommandArgs& args) {
   if (args.count != 1) {
-    WriteLine(lab, "Invalid number of parameters");
+    WriteLine(pc, "Invalid number of parameters");
     return;
   }
-  const auto arg = ResolveArgument(lab, args, 1, VirusHook::AfterEventCheck, Access::Flash);
+  const auto arg = ResolveArgument(pc, args, 1, VirusHook::AfterEventCheck, Access::Flash);
   if (!arg) return;
   if (!arg->directory) {
-    WriteLine(lab, "Invalid directory");
+    WriteLine(pc, "Invalid directory");
     return;
   }
-  if (arg->leaf == "*.*" && !ConfirmDeleteAll(lab)) return;
-  auto& fs = lab.fs();
+  if (arg->leaf == "*.*" && !ConfirmDeleteAll(pc)) return;
+  auto& fs = pc.fs;
   fs.SetDriveLight(arg->disk, true);
-  DeleteMatching(lab, *arg->directory, arg->leaf);
+  DeleteMatching(pc, *arg->directory, arg->leaf);
   fs.SetDriveLight(arg->disk, false);
 }
 

@@ -1,9 +1,8 @@
-#include "dos/command_args.h"
+#include "machine/command_args.h"
 #include "dos/commands/commands.h"
 #include "dos/commands/frame.h"
 #include "fsys/file_system.h"
-#include "lab/lab.h"
-#include "shell/console.h"
+#include "dos/pc.h"
 #include "virus/engine.h"
 
 namespace quorix::dos::commands {
@@ -16,9 +15,9 @@ std::string DirectoryLine(std::string_view name, const fsys::SimDateTime& stamp)
 }
 
 // The listing proper; the caller puts the light out afterwards.
-void List(Lab& lab, const fsys::ResolvedArg& arg) {
-  auto& console = lab.console();
-  const char letter = lab.fs().LetterOf(arg.disk);
+void List(Pc& pc, const fsys::ResolvedArg& arg) {
+  auto& console = pc.console;
+  const char letter = pc.fs.LetterOf(arg.disk);
   console.WriteText(std::string("Disk, Drive ") + letter + ", has ");
   console.WriteLine(arg.disk->label.empty() ? std::string("no name") : "the name " + arg.disk->label);
   if (!arg.directory) {
@@ -46,7 +45,7 @@ void List(Lab& lab, const fsys::ResolvedArg& arg) {
     if (file->IsHidden()) continue;
     if (!arg.leaf.empty() && !fsys::MatchName(file->name, pattern)) continue;
     console.WriteLine(PaddedRight(file->name.base, 8) + " " + PaddedRight(file->name.ext, 3) + " " +
-                      RightAligned(lab.virus().VisibleFileSize(*file), 8) + "  " + StampText(file->stamp));
+                      RightAligned(pc.virus.VisibleFileSize(*file), 8) + "  " + StampText(file->stamp));
     ++count;
   }
 
@@ -60,15 +59,15 @@ void List(Lab& lab, const fsys::ResolvedArg& arg) {
 
 }  // namespace
 
-void Dir(Lab& lab, const CommandArgs& args) {
+void Dir(Pc& pc, const CommandArgs& args) {
   if (args.count > 1) {
-    WriteLine(lab, "Invalid parameter");
+    WriteLine(pc, "Invalid parameter");
     return;
   }
-  const auto arg = ResolveArgument(lab, args, 1, VirusHook::AfterEventCheck, Access::LightStaysOn);
+  const auto arg = ResolveArgument(pc, args, 1, VirusHook::AfterEventCheck, Access::LightStaysOn);
   if (!arg) return;
-  List(lab, *arg);
-  lab.fs().SetDriveLight(arg->disk, false);
+  List(pc, *arg);
+  pc.fs.SetDriveLight(arg->disk, false);
 }
 
 }  // namespace quorix::dos::commands

@@ -2,33 +2,25 @@
 
 #include <cstdio>
 
-#include "dos/command_args.h"
+#include "machine/command_args.h"
 #include "fsys/file_system.h"
-#include "lab/lab.h"
-#include "shell/console.h"
+#include "dos/pc.h"
 #include "virus/engine.h"
 
 namespace quorix::dos::commands {
 
-void DirectoryVirusHook(Lab& lab, fsys::SimDir* directory) {
-  auto& virus = lab.virus();
-  if ((virus.virusResident || virus.commandInterpreterInfected) && virus.ActiveIsDirectoryInfector()) {
-    virus.DirectoryVirusAttack(directory);
-  }
-}
-
-std::optional<fsys::ResolvedArg> ResolveArgument(Lab& lab, const CommandArgs& args, int k,
+std::optional<fsys::ResolvedArg> ResolveArgument(Pc& pc, const CommandArgs& args, int k,
                                                  VirusHook hook, Access access) {
-  auto& fs = lab.fs();
+  auto& fs = pc.fs;
   fsys::ResolvedArg arg = fs.ResolveArg(args.words.at(static_cast<std::size_t>(k)));
-  if (hook == VirusHook::BeforeEventCheck) DirectoryVirusHook(lab, arg.directory.get());
-  if (lab.flags.eventPending) return std::nullopt;
-  if (hook == VirusHook::AfterEventCheck) DirectoryVirusHook(lab, arg.directory.get());
+  if (hook == VirusHook::BeforeEventCheck) pc.virus.DirectoryTouched(arg.directory.get());
+  if (pc.flags.eventPending) return std::nullopt;
+  if (hook == VirusHook::AfterEventCheck) pc.virus.DirectoryTouched(arg.directory.get());
   if (arg.disk == nullptr) {
-    WriteLine(lab, "Invalid drive");
+    WriteLine(pc, "Invalid drive");
     return std::nullopt;
   }
-  lab.virus().lastAccessedDrive = fs.LetterOf(arg.disk);
+  pc.virus.DriveAccessed(fs.LetterOf(arg.disk));
   switch (access) {
     case Access::Flash:
       fs.DriveAccess(arg.disk);
@@ -43,11 +35,11 @@ std::optional<fsys::ResolvedArg> ResolveArgument(Lab& lab, const CommandArgs& ar
   return arg;
 }
 
-void RefreshDiskInfoFor(Lab& lab, const fsys::SimDisk& disk) {
-  lab.notify().RefreshDiskInfo(lab.fs().LetterOf(&disk) == 'C' ? "Hard disk" : "Disk");
+void RefreshDiskInfoFor(Pc& pc, const fsys::SimDisk& disk) {
+  pc.notify.RefreshDiskInfo(pc.fs.LetterOf(&disk) == 'C' ? "Hard disk" : "Disk");
 }
 
-void WriteLine(Lab& lab, std::string_view text) { lab.console().WriteLine(text); }
+void WriteLine(Pc& pc, std::string_view text) { pc.console.WriteLine(text); }
 
 std::string TwoDigits(int n) {
   char text[16];

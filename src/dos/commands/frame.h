@@ -7,7 +7,10 @@
 #include "fsys/paths.h"
 
 namespace quorix {
-class Lab;
+struct CommandArgs;
+}
+namespace quorix::dos {
+struct Pc;
 }
 namespace quorix::fsys {
 class SimDisk;
@@ -15,8 +18,6 @@ struct SimDateTime;
 }  // namespace quorix::fsys
 
 namespace quorix::dos {
-
-struct CommandArgs;
 
 namespace commands {
 
@@ -32,16 +33,13 @@ enum class Access { Flash, LightStaysOn, None };
 // Resolves argument k (an empty word is the current drive and directory):
 // none when the command must end, because an event is pending or the drive
 // is invalid ("Invalid drive" already written). The directory may be none.
-std::optional<fsys::ResolvedArg> ResolveArgument(Lab& lab, const CommandArgs& args, int k,
+std::optional<fsys::ResolvedArg> ResolveArgument(Pc& pc, const CommandArgs& args, int k,
                                                  VirusHook hook, Access access);
 
-// The resident directory virus meets a directory the DOS works on.
-void DirectoryVirusHook(Lab& lab, fsys::SimDir* directory);
-
 // The Info window of the disk follows a change.
-void RefreshDiskInfoFor(Lab& lab, const fsys::SimDisk& disk);
+void RefreshDiskInfoFor(Pc& pc, const fsys::SimDisk& disk);
 
-void WriteLine(Lab& lab, std::string_view text);
+void WriteLine(Pc& pc, std::string_view text);
 
 // Listing formats: 28.05.86, "12.00" / " 9.05", and a number right-aligned.
 std::string ListingDate(const fsys::SimDateTime& stamp);

@@ -1,54 +1,54 @@
 #include <memory>
 
-#include "dos/command_args.h"
+#include "machine/command_args.h"
 #include "dos/commands/commands.h"
 #include "dos/commands/frame.h"
 #include "fsys/file_system.h"
-#include "lab/lab.h"
+#include "dos/pc.h"
 
 namespace quorix::dos::commands {
 
-void Md(Lab& lab, const CommandArgs& args) {
+void Md(Pc& pc, const CommandArgs& args) {
   if (args.count != 1) {
-    WriteLine(lab, "Invalid number of parameters");
+    WriteLine(pc, "Invalid number of parameters");
     return;
   }
-  const auto arg = ResolveArgument(lab, args, 1, VirusHook::BeforeEventCheck, Access::Flash);
+  const auto arg = ResolveArgument(pc, args, 1, VirusHook::BeforeEventCheck, Access::Flash);
   if (!arg) return;
   if (!arg->directory || arg->leaf.empty()) {
-    WriteLine(lab, "Directory cannot be created");
+    WriteLine(pc, "Directory cannot be created");
     return;
   }
   // A new directory carries the host's real time, not the simulated clock.
-  const platform::HostDateTime now = lab.platform.Now();
+  const platform::HostDateTime now = pc.platform.Now();
   const fsys::SimDateTime stamp{static_cast<std::int16_t>(now.year),   static_cast<std::int16_t>(now.month),
                                 static_cast<std::int16_t>(now.day),    static_cast<std::int16_t>(now.hour),
                                 static_cast<std::int16_t>(now.minute), static_cast<std::int16_t>(now.second)};
   auto made = std::make_shared<fsys::SimDir>(arg->leaf, stamp, 0, nullptr, nullptr);
-  if (!lab.fs().MakeDir(made, *arg->directory)) {
-    WriteLine(lab, lab.fs().LastError());
+  if (!pc.fs.MakeDir(made, *arg->directory)) {
+    WriteLine(pc, pc.fs.LastError());
     return;
   }
-  RefreshDiskInfoFor(lab, *arg->disk);
+  RefreshDiskInfoFor(pc, *arg->disk);
 }
 
-void Rd(Lab& lab, const CommandArgs& args) {
+void Rd(Pc& pc, const CommandArgs& args) {
   if (args.count != 1) {
-    WriteLine(lab, "Invalid number of parameters");
+    WriteLine(pc, "Invalid number of parameters");
     return;
   }
-  const auto arg = ResolveArgument(lab, args, 1, VirusHook::AfterEventCheck, Access::Flash);
+  const auto arg = ResolveArgument(pc, args, 1, VirusHook::AfterEventCheck, Access::Flash);
   if (!arg) return;
   // A root has no parent to be taken out of.
   if (!arg->directory || !arg->leaf.empty() || arg->directory->IsRoot()) {
-    WriteLine(lab, "Invalid path or no directory");
+    WriteLine(pc, "Invalid path or no directory");
     return;
   }
-  if (!lab.fs().RemoveDir(*arg->directory, arg->directory->Parent().get())) {
-    WriteLine(lab, lab.fs().LastError());
+  if (!pc.fs.RemoveDir(*arg->directory, arg->directory->Parent().get())) {
+    WriteLine(pc, pc.fs.LastError());
     return;
   }
-  RefreshDiskInfoFor(lab, *arg->disk);
+  RefreshDiskInfoFor(pc, *arg->disk);
 }
 
 }  // namespace quorix::dos::commands

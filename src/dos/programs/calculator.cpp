@@ -10,8 +10,7 @@
 #include "dos/programs/number_input.h"
 #include "dos/programs/program_support.h"
 #include "gui/text_window.h"
-#include "lab/lab.h"
-#include "shell/console.h"
+#include "dos/pc.h"
 
 namespace quorix::dos::programs {
 namespace {
@@ -47,11 +46,11 @@ double Compute(double first, char op, double second) {
 }
 
 // A disturbing virus adds up to the result itself, counted in 16 bits.
-double Disturb(Lab& lab, double result) {
+double Disturb(Pc& pc, double result) {
   double n = std::fmod(std::round(result), 65536.0);
   if (n < 0) n += 65536.0;
   if (n == 0) return result;
-  return result + lab.platform.Random(static_cast<std::uint32_t>(n));
+  return result + pc.platform.Random(static_cast<std::uint32_t>(n));
 }
 
 // At least 5 characters with 3 decimals, right-aligned; cut to a text's length.
@@ -66,11 +65,11 @@ std::string FormatResult(double result) {
 
 }  // namespace
 
-void SolveProblem(Lab& lab, Disturbance disturbance) {
-  auto& console = lab.console();
+void SolveProblem(Pc& pc, Disturbance disturbance) {
+  auto& console = pc.console;
   console.WriteLine("the problem: ");
-  const std::string line = ReadAnswer(lab);
-  if (lab.flags.Interrupted()) return;
+  const std::string line = ReadAnswer(pc);
+  if (pc.flags.Interrupted()) return;
 
   const auto problem = SplitProblem(line);
   std::optional<double> first;
@@ -93,7 +92,7 @@ void SolveProblem(Lab& lab, Disturbance disturbance) {
     console.WriteLine("The input was not correct");
     return;
   }
-  if (disturbance == Disturbance::Disturbed) result = Disturb(lab, result);
+  if (disturbance == Disturbance::Disturbed) result = Disturb(pc, result);
   console.WriteText("--> ");
   console.WriteLine(FormatResult(result));
 }

@@ -2,30 +2,29 @@
 #include <string>
 
 #include "dos/behaviours.h"
-#include "dos/command_args.h"
+#include "machine/command_args.h"
 #include "dos/programs/program_support.h"
-#include "lab/lab.h"
-#include "shell/console.h"
+#include "dos/pc.h"
 
 namespace quorix::dos {
 
-void programs::Count(Lab& lab, Disturbance disturbance) {
+void programs::Count(Pc& pc, Disturbance disturbance) {
   constexpr int kLast = 50;
   const int stepMs = disturbance == Disturbance::Disturbed ? 400 : 100;
-  auto& console = lab.console();
+  auto& console = pc.console;
   console.WriteText("counter: ");
   const int column = console.CursorColumn();
   const int row = console.CursorRow();
   for (int i = 1; i <= kLast; ++i) {
     console.SetCursor(column, row);
     console.WriteText(std::to_string(i));
-    lab.platform.Wait(stepMs);
+    pc.platform.Wait(stepMs);
   }
   console.WriteLine("");
 }
 
-void behaviour::Counter(Lab& lab, const CommandArgs&, bool) {
-  programs::Count(lab, programs::Disturbed(lab));
+void behaviour::Counter(Pc& pc, const CommandArgs&, bool) {
+  programs::Count(pc, programs::Disturbed(pc));
 }
 
 }  // namespace quorix::dos

@@ -4,8 +4,7 @@
 
 #include "dos/programs/number_input.h"
 #include "dos/programs/program_support.h"
-#include "lab/lab.h"
-#include "shell/console.h"
+#include "dos/pc.h"
 
 namespace quorix::dos::programs {
 namespace {
@@ -23,14 +22,14 @@ const char* Praise(int tries) {
 
 }  // namespace
 
-void PlayGuessingGame(Lab& lab) {
-  auto& console = lab.console();
-  lab.platform.Reseed();
-  const int secret = kLowest + static_cast<int>(lab.platform.Random(kHighest - kLowest + 1));
+void PlayGuessingGame(Pc& pc) {
+  auto& console = pc.console;
+  pc.platform.Reseed();
+  const int secret = kLowest + static_cast<int>(pc.platform.Random(kHighest - kLowest + 1));
   console.WriteLine("Guess a number between 1 and 100!");
   console.WriteLine("Your guess: ");
-  int guess = ReadWholeNumber(ReadAnswer(lab));
-  if (lab.flags.Interrupted()) return;
+  int guess = ReadWholeNumber(ReadAnswer(pc));
+  if (pc.flags.Interrupted()) return;
   int tries = 1;
   while (true) {
     // An out-of-range guess is still compared, so the hint follows it.
@@ -39,8 +38,8 @@ void PlayGuessingGame(Lab& lab) {
     console.WriteLine(secret < guess ? "My number is smaller!" : "My number is bigger!");
     ++tries;
     console.WriteText("Der " + std::to_string(tries) + ". try:");
-    guess = ReadWholeNumber(ReadAnswer(lab));
-    if (lab.flags.Interrupted()) return;
+    guess = ReadWholeNumber(ReadAnswer(pc));
+    if (pc.flags.Interrupted()) return;
   }
   if (const char* praise = Praise(tries)) console.WriteLine(praise);
 }

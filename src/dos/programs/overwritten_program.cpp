@@ -2,8 +2,7 @@
 
 #include <string_view>
 
-#include "lab/lab.h"
-#include "shell/console.h"
+#include "dos/pc.h"
 
 namespace quorix::dos {
 namespace {
@@ -19,15 +18,15 @@ static_assert(kFirstGarbage.size() == 44 && kSecondGarbage.size() == 32);
 
 }  // namespace
 
-void OverwrittenProgram(Lab& lab) {
-  auto& console = lab.console();
-  lab.platform.ToneOn(900);
+void OverwrittenProgram(Pc& pc) {
+  auto& console = pc.console;
+  pc.platform.ToneOn(900);
   console.WriteLine(kFirstGarbage);
-  lab.platform.Wait(200);
-  lab.platform.ToneOn(600);
+  pc.platform.Wait(200);
+  pc.platform.ToneOn(600);
   console.WriteLine(kSecondGarbage);
-  lab.platform.Wait(400);
-  lab.platform.ToneOff();
+  pc.platform.Wait(400);
+  pc.platform.ToneOff();
   console.WriteLine("Runtime error");
 }
 

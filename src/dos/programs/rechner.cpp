@@ -1,21 +1,20 @@
 // RECHNER.COM: a calculator for one problem after another.
 #include "dos/behaviours.h"
-#include "dos/command_args.h"
+#include "machine/command_args.h"
 #include "dos/programs/applications.h"
 #include "dos/programs/program_support.h"
-#include "lab/lab.h"
-#include "shell/console.h"
+#include "dos/pc.h"
 
 namespace quorix::dos::behaviour {
 
-void Rechner(Lab& lab, const CommandArgs&, bool) {
+void Rechner(Pc& pc, const CommandArgs&, bool) {
   do {
     // Asked anew for each problem: a menu command between two may have
     // removed the virus from memory.
-    programs::SolveProblem(lab, programs::Disturbed(lab));
-    if (lab.flags.Interrupted()) return;
-    lab.console().WriteLine("");
-  } while (programs::AskAgain(lab));
+    programs::SolveProblem(pc, programs::Disturbed(pc));
+    if (pc.flags.Interrupted()) return;
+    pc.console.WriteLine("");
+  } while (programs::AskAgain(pc));
 }
 
 }  // namespace quorix::dos::behaviour

@@ -1,13 +1,12 @@
 // SELFCHK.EXE: a program that notices when its own file was changed.
 #include "dos/behaviours.h"
-#include "dos/command_args.h"
-#include "lab/lab.h"
-#include "shell/console.h"
+#include "machine/command_args.h"
+#include "dos/pc.h"
 
 namespace quorix::dos::behaviour {
 
-void Selfchk(Lab& lab, const CommandArgs&, bool modified) {
-  auto& console = lab.console();
+void Selfchk(Pc& pc, const CommandArgs&, bool modified) {
+  auto& console = pc.console;
   if (modified) {
     console.WriteLine("Im not ok!");
     console.WriteLine("Runtime error");

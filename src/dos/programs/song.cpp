@@ -1,36 +1,35 @@
 // SONG.COM: a short tune; a disturbing virus puts it out of tune and time.
 #include "dos/behaviours.h"
-#include "dos/command_args.h"
+#include "machine/command_args.h"
 #include "dos/programs/program_support.h"
-#include "lab/lab.h"
-#include "shell/console.h"
+#include "dos/pc.h"
 
 namespace quorix::dos {
 
-void programs::PlaySong(Lab& lab, Disturbance disturbance) {
+void programs::PlaySong(Pc& pc, Disturbance disturbance) {
   const int j = disturbance == Disturbance::Disturbed ? 50 : 0;
   int f = 250;
   for (int i = 0; i < 4; ++i) {
-    Tone(lab, f, Jitter(lab, 500, j));
-    f += Jitter(lab, 30, j);
+    Tone(pc, f, Jitter(pc, 500, j));
+    f += Jitter(pc, 30, j);
   }
-  for (int i = 0; i < 2; ++i) Tone(lab, f, 1000);
-  f += Jitter(lab, 45, j);
+  for (int i = 0; i < 2; ++i) Tone(pc, f, 1000);
+  f += Jitter(pc, 45, j);
   const int g = f;
-  for (int i = 0; i < 4; ++i) Tone(lab, Jitter(lab, f, j), 500);
+  for (int i = 0; i < 4; ++i) Tone(pc, Jitter(pc, f, j), 500);
   f -= 45;
-  Tone(lab, f, 1000);
+  Tone(pc, f, 1000);
   f -= 35;
-  for (int i = 0; i < 4; ++i) Tone(lab, Jitter(lab, f, j), 500);
+  for (int i = 0; i < 4; ++i) Tone(pc, Jitter(pc, f, j), 500);
   f -= 30;
-  for (int i = 0; i < 2; ++i) Tone(lab, f + 5, 1000);
-  for (int i = 0; i < 4; ++i) Tone(lab, g - Jitter(lab, 40, j), 500);
-  Tone(lab, 248, 1500);
-  lab.console().WriteLine("");
+  for (int i = 0; i < 2; ++i) Tone(pc, f + 5, 1000);
+  for (int i = 0; i < 4; ++i) Tone(pc, g - Jitter(pc, 40, j), 500);
+  Tone(pc, 248, 1500);
+  pc.console.WriteLine("");
 }
 
-void behaviour::Song(Lab& lab, const CommandArgs&, bool) {
-  programs::PlaySong(lab, programs::Disturbed(lab));
+void behaviour::Song(Pc& pc, const CommandArgs&, bool) {
+  programs::PlaySong(pc, programs::Disturbed(pc));
 }
 
 }  // namespace quorix::dos

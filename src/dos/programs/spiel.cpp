@@ -1,20 +1,19 @@
 // SPIEL.EXE: the number-guessing game, one round after another.
 #include "dos/behaviours.h"
-#include "dos/command_args.h"
+#include "machine/command_args.h"
 #include "dos/programs/applications.h"
 #include "dos/programs/program_support.h"
-#include "lab/lab.h"
-#include "shell/console.h"
+#include "dos/pc.h"
 
 namespace quorix::dos::behaviour {
 
-void Spiel(Lab& lab, const CommandArgs&, bool) {
-  lab.console().WriteLine("*** Guessing Numbers ***");
+void Spiel(Pc& pc, const CommandArgs&, bool) {
+  pc.console.WriteLine("*** Guessing Numbers ***");
   do {
-    lab.console().WriteLine("");
-    programs::PlayGuessingGame(lab);
-    if (lab.flags.Interrupted()) return;
-  } while (programs::AskAgain(lab));
+    pc.console.WriteLine("");
+    programs::PlayGuessingGame(pc);
+    if (pc.flags.Interrupted()) return;
+  } while (programs::AskAgain(pc));
 }
 
 }  // namespace quorix::dos::behaviour

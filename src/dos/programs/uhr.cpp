@@ -2,40 +2,39 @@
 #include <string>
 
 #include "dos/behaviours.h"
-#include "dos/command_args.h"
+#include "machine/command_args.h"
 #include "dos/commands/frame.h"
 #include "dos/programs/program_support.h"
 #include "fsys/file_system.h"
-#include "lab/lab.h"
+#include "dos/pc.h"
 #include "platform/platform.h"
-#include "shell/console.h"
 
 namespace quorix::dos {
 
-void programs::ShowClock(Lab& lab, Disturbance disturbance) {
+void programs::ShowClock(Pc& pc, Disturbance disturbance) {
   const bool disturbed = disturbance == Disturbance::Disturbed;
   const int tickMs = disturbed ? 1300 : 950;
-  auto& console = lab.console();
+  auto& console = pc.console;
   console.WriteLine("Hit a key to interrupt");
   const int column = console.CursorColumn();
   const int row = console.CursorRow();
   while (true) {
-    const fsys::SimClockTime now = lab.fs().SimTime();
-    const int second = disturbed ? Jitter(lab, now.second, 10) : now.second;
+    const fsys::SimClockTime now = pc.fs.SimTime();
+    const int second = disturbed ? Jitter(pc, now.second, 10) : now.second;
     // A disturbed second may be negative: it then goes without the leading 0.
     console.WriteText(commands::TwoDigits(now.hour) + ":" + commands::TwoDigits(now.minute) + ":" +
                       commands::TwoDigits(second));
-    lab.platform.Wait(tickMs);
+    pc.platform.Wait(tickMs);
     console.SetCursor(column, row);
-    if (lab.platform.KeyPressed()) break;
+    if (pc.platform.KeyPressed()) break;
   }
   // An extended key is two codes; its scan code must not reach the next input.
-  if (lab.platform.ReadKey() == platform::key::kExtended) lab.platform.ReadKey();
+  if (pc.platform.ReadKey() == platform::key::kExtended) pc.platform.ReadKey();
   console.WriteLine("");
 }
 
-void behaviour::Uhr(Lab& lab, const CommandArgs&, bool) {
-  programs::ShowClock(lab, programs::Disturbed(lab));
+void behaviour::Uhr(Pc& pc, const CommandArgs&, bool) {
+  programs::ShowClock(pc, programs::Disturbed(pc));
 }
 
 }  // namespace quorix::dos

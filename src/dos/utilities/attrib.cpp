@@ -2,11 +2,11 @@
 #include <string>
 
 #include "dos/behaviours.h"
-#include "dos/command_args.h"
+#include "machine/command_args.h"
 #include "dos/commands/frame.h"
 #include "fsys/file_system.h"
-#include "lab/lab.h"
-#include "shell/console.h"
+#include "dos/pc.h"
+#include "virus/engine.h"
 
 namespace quorix::dos::behaviour {
 namespace {
@@ -15,10 +15,10 @@ enum class AttribMode { Show, Set };
 
 // Before setting, a write-protected disk raises the Not-ready dialogue: the
 // user may take the tab off on the desktop and retry.
-fsys::ResolvedArg ResolveForWriting(Lab& lab, const std::string& path) {
-  auto& fs = lab.fs();
+fsys::ResolvedArg ResolveForWriting(Pc& pc, const std::string& path) {
+  auto& fs = pc.fs;
   fsys::ResolvedArg arg = fs.ResolveArg(path);
-  while (arg.disk != nullptr && arg.disk->writeProtected && !lab.flags.Interrupted()) {
+  while (arg.disk != nullptr && arg.disk->writeProtected && !pc.flags.Interrupted()) {
     if (!fs.NotReadyPrompt(fs.LetterOf(arg.disk))) break;
     arg = fs.ResolveArg(path);
   }
@@ -27,9 +27,9 @@ fsys::ResolvedArg ResolveForWriting(Lab& lab, const std::string& path) {
 
 // The files of the directory that match, hidden ones included; true when
 // there was one.
-bool ForMatchingFiles(Lab& lab, const fsys::ResolvedArg& arg, AttribMode mode, bool readOnly) {
-  auto& fs = lab.fs();
-  auto& console = lab.console();
+bool ForMatchingFiles(Pc& pc, const fsys::ResolvedArg& arg, AttribMode mode, bool readOnly) {
+  auto& fs = pc.fs;
+  auto& console = pc.console;
   fsys::SimDir& dir = *arg.directory;
   const fsys::FileName83 pattern = fsys::ParseName(arg.leaf);
   const std::string target =
@@ -43,7 +43,7 @@ bool ForMatchingFiles(Lab& lab, const fsys::ResolvedArg& arg, AttribMode mode, b
       console.WriteLine(fsys::FullName(file->name));
     } else {
       if (!fs.GuardCheck(fsys::WriteKind::WriteFile, target)) file->readOnly = readOnly;
-      if (lab.flags.Interrupted()) break;  // the guard's question was cut short by the menu
+      if (pc.flags.Interrupted()) break;  // the guard's question was cut short by the menu
     }
   }
   return counted > 0;
@@ -51,9 +51,9 @@ bool ForMatchingFiles(Lab& lab, const fsys::ResolvedArg& arg, AttribMode mode, b
 
 }  // namespace
 
-void Attrib(Lab& lab, const CommandArgs& args, bool /*modified*/) {
-  auto& console = lab.console();
-  auto& fs = lab.fs();
+void Attrib(Pc& pc, const CommandArgs& args, bool /*modified*/) {
+  auto& console = pc.console;
+  auto& fs = pc.fs;
   const bool twoWords = args.count == 2;
   if (args.count < 1 || args.count > 2 ||
       (twoWords && args.words[1] != "+R" && args.words[1] != "-R")) {
@@ -65,13 +65,13 @@ void Attrib(Lab& lab, const CommandArgs& args, bool /*modified*/) {
   if (mode == AttribMode::Show) {
     arg = fs.ResolveArg(args.words[1]);
   } else {
-    arg = ResolveForWriting(lab, args.words[2]);
-    commands::DirectoryVirusHook(lab, arg.directory.get());
+    arg = ResolveForWriting(pc, args.words[2]);
+    pc.virus.DirectoryTouched(arg.directory.get());
     if (arg.disk != nullptr && arg.disk->writeProtected) return;
   }
   const bool readOnly = twoWords && args.words[1] == "+R";
 
-  if (lab.flags.Interrupted()) return;
+  if (pc.flags.Interrupted()) return;
   if (arg.disk == nullptr) {
     console.WriteLine("Invalid drive");
     return;
@@ -82,10 +82,10 @@ void Attrib(Lab& lab, const CommandArgs& args, bool /*modified*/) {
     return;
   }
   fs.SetDriveLight(arg.disk, true);
-  if (!ForMatchingFiles(lab, arg, mode, readOnly)) {
+  if (!ForMatchingFiles(pc, arg, mode, readOnly)) {
     console.WriteLine("File not found");
   } else if (mode == AttribMode::Set) {
-    commands::RefreshDiskInfoFor(lab, *arg.disk);
+    commands::RefreshDiskInfoFor(pc, *arg.disk);
   }
   fs.SetDriveLight(arg.disk, false);
 }

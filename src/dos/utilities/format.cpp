@@ -3,12 +3,11 @@
 #include <string>
 
 #include "dos/behaviours.h"
-#include "dos/command_args.h"
+#include "machine/command_args.h"
 #include "dos/commands/frame.h"
 #include "dos/utilities/system_transfer.h"
 #include "fsys/file_system.h"
-#include "lab/lab.h"
-#include "shell/console.h"
+#include "dos/pc.h"
 
 namespace quorix::dos::behaviour {
 namespace {
@@ -45,13 +44,13 @@ std::string UpperCase(std::string text) {
 }
 
 // The hard disk is formatted only when the user names it by its label.
-bool ConfirmLabel(Lab& lab, const fsys::SimDisk& disk, const std::string& drive) {
-  auto& console = lab.console();
+bool ConfirmLabel(Pc& pc, const fsys::SimDisk& disk, const std::string& drive) {
+  auto& console = pc.console;
   console.WriteLine("Current name of disk");
   console.WriteText("drive " + drive + " " + "Enter : ");
   std::string answer;
   console.ReadLine(answer, gui::Remember::No);
-  if (lab.flags.Interrupted()) return false;
+  if (pc.flags.Interrupted()) return false;
   if (UpperCase(answer) == disk.label) return true;
   console.WriteLine("Invalid name");
   console.WriteLine("Error when formatting");
@@ -59,54 +58,54 @@ bool ConfirmLabel(Lab& lab, const fsys::SimDisk& disk, const std::string& drive)
 }
 
 // The floppy to format may be put in now; none when the drive stays empty.
-fsys::SimDisk* AskForFloppy(Lab& lab, char letter, const std::string& drive) {
-  auto& console = lab.console();
+fsys::SimDisk* AskForFloppy(Pc& pc, char letter, const std::string& drive) {
+  auto& console = pc.console;
   console.WriteLine("new floppy in drive " + drive + " " + "insert,");
   console.WriteText("then hit return ");
   std::string answer;
   console.ReadLine(answer, gui::Remember::No);
-  return lab.fs().drives.DiskIn(letter);
+  return pc.fs.drives.DiskIn(letter);
 }
 
-void ShowProgress(Lab& lab, const fsys::SimDisk& disk) {
-  auto& console = lab.console();
+void ShowProgress(Pc& pc, const fsys::SimDisk& disk) {
+  auto& console = pc.console;
   const Geometry geometry = IsLarge(&disk) ? kHardDiskGeometry : kFloppyGeometry;
   for (int cylinder = 0; cylinder < geometry.cylinders; ++cylinder) {
     for (int head = 0; head < geometry.heads; ++head) {
       console.SetCursor(4, console.CursorRow());
       console.WriteText("Head: " + std::to_string(head) + "  " + "Cylinder: " + std::to_string(cylinder));
-      lab.platform.Wait(geometry.stepMs);
+      pc.platform.Wait(geometry.stepMs);
     }
   }
 }
 
-void AskVolumeLabel(Lab& lab, fsys::SimDisk& disk) {
-  auto& console = lab.console();
+void AskVolumeLabel(Pc& pc, fsys::SimDisk& disk) {
+  auto& console = pc.console;
   console.WriteText("Volume label (11 characters, ENTER for none)?");
   std::string answer;
   console.ReadLine(answer, gui::Remember::No);
-  if (lab.flags.Interrupted()) return;
+  if (pc.flags.Interrupted()) return;
   disk.SetLabel(answer);  // as typed: neither cut to 11 nor upper-cased
   console.WriteLine("");
-  lab.platform.Wait(kAfterStepMs);
+  pc.platform.Wait(kAfterStepMs);
 }
 
-void ShowCapacity(Lab& lab, const fsys::SimDisk& disk) {
-  auto& fs = lab.fs();
-  auto& console = lab.console();
+void ShowCapacity(Pc& pc, const fsys::SimDisk& disk) {
+  auto& fs = pc.fs;
+  auto& console = pc.console;
   fs.SetDriveLight(&disk, true);
   fs.AccessDelay(&disk);
   const std::string capacity = std::to_string(disk.totalBytes);
   console.WriteLine("   " + capacity + " " + "bytes total");
-  lab.platform.Wait(kBetweenTotalsMs);
+  pc.platform.Wait(kBetweenTotalsMs);
   console.WriteLine("   " + capacity + " " + "Byte available on this disk");
   fs.SetDriveLight(&disk, false);
 }
 
 }  // namespace
 
-void Format(Lab& lab, const CommandArgs& args, bool /*modified*/) {
-  const char letter = utilities::DriveArgument(lab, args, 3);
+void Format(Pc& pc, const CommandArgs& args, bool /*modified*/) {
+  const char letter = utilities::DriveArgument(pc, args, 3);
   if (letter == 0) return;
   FormatOptions options;
   for (int k = 2; k <= args.count; ++k) {
@@ -114,26 +113,26 @@ void Format(Lab& lab, const CommandArgs& args, bool /*modified*/) {
     if (word == "/V") options.askLabel = true;
     if (word == "/S") options.transferSystem = true;
   }
-  auto& console = lab.console();
+  auto& console = pc.console;
   const std::string& drive = args.words[1];
 
-  auto& fs = lab.fs();
+  auto& fs = pc.fs;
   fsys::SimDisk* disk = fs.WaitForDisk(letter);
-  if (lab.flags.Interrupted()) return;
+  if (pc.flags.Interrupted()) return;
   const auto kind = letter == 'C' ? fsys::WriteKind::FormatHardDisk : fsys::WriteKind::FormatFloppy;
   if (fs.GuardCheck(kind, "")) return;
-  if (lab.flags.Interrupted()) return;
+  if (pc.flags.Interrupted()) return;
   if (IsLarge(disk)) {
-    if (!ConfirmLabel(lab, *disk, drive)) return;
+    if (!ConfirmLabel(pc, *disk, drive)) return;
   } else {
-    disk = AskForFloppy(lab, letter, drive);
+    disk = AskForFloppy(pc, letter, drive);
   }
-  if (lab.flags.Interrupted()) return;
+  if (pc.flags.Interrupted()) return;
 
   fs.SetDriveLight(disk, true);
   fs.AccessDelay(disk);
   if (disk == nullptr || disk->writeProtected) {
-    lab.platform.Wait(kAbortWaitMs);
+    pc.platform.Wait(kAbortWaitMs);
     console.WriteLine(disk == nullptr ? "no disk in drive -" : "write protection -");
     console.WriteLine("Formatting is not possible");
     console.WriteLine("Formatting aborted");
@@ -142,20 +141,20 @@ void Format(Lab& lab, const CommandArgs& args, bool /*modified*/) {
   }
   fs.Format(*disk, "", 0);
   console.WriteLine("");
-  ShowProgress(lab, *disk);
+  ShowProgress(pc, *disk);
   fs.SetDriveLight(disk, false);
   console.SetCursor(1, console.CursorRow());
   console.WriteLine("Formatting completed              ");
   console.WriteLine("");
-  lab.platform.Wait(kAfterStepMs);
+  pc.platform.Wait(kAfterStepMs);
 
   if (options.askLabel) {
-    AskVolumeLabel(lab, *disk);
-    if (lab.flags.Interrupted()) return;
+    AskVolumeLabel(pc, *disk);
+    if (pc.flags.Interrupted()) return;
   }
-  ShowCapacity(lab, *disk);
-  if (options.transferSystem) utilities::TransferSystem(lab, *disk);
-  commands::RefreshDiskInfoFor(lab, *disk);
+  ShowCapacity(pc, *disk);
+  if (options.transferSystem) utilities::TransferSystem(pc, *disk);
+  commands::RefreshDiskInfoFor(pc, *disk);
 }
 
 }  // namespace quorix::dos::behaviour

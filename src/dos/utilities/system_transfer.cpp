@@ -2,12 +2,11 @@
 
 #include <array>
 
-#include "dos/command_args.h"
+#include "machine/command_args.h"
 #include "dos/commands/frame.h"
 #include "dos/preset_files.h"
 #include "fsys/file_system.h"
-#include "lab/lab.h"
-#include "shell/console.h"
+#include "dos/pc.h"
 
 namespace quorix::dos::utilities {
 namespace {
@@ -16,12 +15,12 @@ constexpr std::array<PresetFile, 3> kSystemFiles{kIbmIo, kIbmDos, kCommand};
 
 // An old file of that name goes first; a read-only one stays, and the new
 // file then cannot be added.
-bool WriteSystemFile(Lab& lab, fsys::SimDir& root, const PresetFile& preset) {
-  auto& fs = lab.fs();
+bool WriteSystemFile(Pc& pc, fsys::SimDir& root, const PresetFile& preset) {
+  auto& fs = pc.fs;
   auto file = MakePresetFile(preset);
   if (const auto old = fs.FindFile(file->name, root)) fs.DeleteFile(*old, root);
   if (fs.AddFile(file, root)) return true;
-  auto& console = lab.console();
+  auto& console = pc.console;
   console.WriteLine(fs.LastError());
   console.WriteLine("Error during transfer of system files");
   return false;
@@ -29,24 +28,24 @@ bool WriteSystemFile(Lab& lab, fsys::SimDir& root, const PresetFile& preset) {
 
 }  // namespace
 
-bool TransferSystem(Lab& lab, fsys::SimDisk& disk) {
-  lab.fs().DriveAccess(&disk);
+bool TransferSystem(Pc& pc, fsys::SimDisk& disk) {
+  pc.fs.DriveAccess(&disk);
   const auto root = disk.root;  // kept: the root must outlive a guard's question
   if (!root) return false;
   for (const PresetFile& preset : kSystemFiles) {
-    if (!WriteSystemFile(lab, *root, preset)) return false;
+    if (!WriteSystemFile(pc, *root, preset)) return false;
   }
   disk.systemDisk = true;
   disk.bootInfected = false;
   if (disk.bootChecksumRecorded) disk.bootChangedBySys = true;
-  lab.notify().RefreshInfo("remove virus");
-  lab.console().WriteLine("System files transferred");
-  commands::RefreshDiskInfoFor(lab, disk);
+  pc.notify.RefreshInfo("remove virus");
+  pc.console.WriteLine("System files transferred");
+  commands::RefreshDiskInfoFor(pc, disk);
   return true;
 }
 
-char DriveArgument(Lab& lab, const CommandArgs& args, int maxCount) {
-  auto& console = lab.console();
+char DriveArgument(Pc& pc, const CommandArgs& args, int maxCount) {
+  auto& console = pc.console;
   if (args.count == 0) {
     console.WriteLine("You must supply a drive letter");
     return 0;

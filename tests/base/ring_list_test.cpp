@@ -1,11 +1,11 @@
-#include "fsys/ring_list.h"
+#include "base/ring_list.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-namespace quorix::fsys {
+namespace quorix::base {
 namespace {
 
 struct Item : RingNode {
@@ -77,4 +77,4 @@ TEST(RingList, DisposeAllFreesOnlyWhatNobodyElseHolds) {
 }
 
 }  // namespace
-}  // namespace quorix::fsys
+}  // namespace quorix::base

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace quorix::fsys {
+namespace quorix::base {
 
 // Base of every list element: disks, directories, files, resident programs.
 // The virtual destructor is the one operation (Done) that frees a node whose
@@ -100,4 +100,4 @@ class RingList {
   std::vector<Node> nodes_;
 };
 
-}  // namespace quorix::fsys
+}  // namespace quorix::base

@@ -1,8 +1,6 @@
 #include "fsys/write_request.h"
 
 #include "fsys/file_system.h"
-#include "lab/lab.h"
-#include "tools/guards.h"
 
 namespace quorix::fsys {
 
@@ -10,7 +8,7 @@ bool FileSystem::GuardCheck(WriteKind kind, std::string_view target) {
   guardRequest.target = std::string(target.substr(0, WriteRequest::kTargetMax));
   guardRequest.kind = kind;
   guardRequest.refused = false;
-  guardRequest.refused = lab_.guards().WatchCheck(kind, guardRequest.target);
+  guardRequest.refused = watch_ != nullptr && watch_->WatchCheck(kind, guardRequest.target);
   return guardRequest.refused;
 }
 

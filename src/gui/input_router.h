@@ -1,0 +1,27 @@
+#pragma once
+
+#include "gui/text_window.h"
+
+namespace quorix::gui {
+
+// What ended an input, as the one routine that serves menus, desktop and
+// help sees it: the line editor's end, or the window being closed.
+enum class InputEnd { Enter, Escape, LeftButton, RightButton, OtherButtons, Closed };
+
+// After an input was served: edit on, or hand the line back to the caller
+// (Enter, or the caller must abandon its work for a pending menu event).
+enum class AfterInput { KeepEditing, ReturnLine };
+
+// Serves what the user does while the console waits for a line; the shell
+// fills it in. Without one the console takes only keys.
+class InputRouter {
+ public:
+  virtual ~InputRouter() = default;
+  // True when the caller must abandon its work: the line comes back empty at once.
+  virtual bool Interrupted() const = 0;
+  // Before each round of editing.
+  virtual void BeforeEditing() = 0;
+  virtual AfterInput Route(InputEnd end) = 0;
+};
+
+}  // namespace quorix::gui

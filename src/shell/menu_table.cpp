@@ -1,0 +1,78 @@
+// The menu bar's contents: every item with its number, text and command.
+#include "shell/menu_table.h"
+
+#include "shell/state_commands.h"
+
+namespace quorix::shell {
+namespace {
+
+// The Help menu's separators: box-drawing lines of the PC character set
+// (196) around a word, 16 characters each.
+constexpr std::string_view kUsageLine = "\xC4\xC4\xC4\xC4\xC4" "Usage" "\xC4\xC4\xC4\xC4\xC4\xC4";
+constexpr std::string_view kCommandsLine = "\xC4\xC4\xC4" "Commands" "\xC4\xC4\xC4\xC4\xC4";
+constexpr std::string_view kMainMenuLine = "\xC4\xC4\xC4" "Main Menu" "\xC4\xC4\xC4\xC4";
+
+using namespace menu;
+
+constexpr MenuItem kItems[] = {
+    {kQuorix, kAbout, "About QUORIX", nullptr, nullptr},
+    {kQuorix, kQuit, "Quit", Quit, nullptr},
+
+    {kState, kStateOn, "On", StateOn, nullptr},
+    {kState, kStateOff, "Off", StateOff, StateOffUnwound},
+    {kState, kColdBoot, "Cold boot", RequestBoot, ColdBootUnwound},
+    {kState, kWarmBoot, "Warm boot", RequestBoot, WarmBootUnwound},
+
+    {kVirus, 1, "Examples", nullptr, nullptr},
+    {kVirus, 2, "COM infecting", nullptr, nullptr},
+    {kVirus, 3, "EXE infecting", nullptr, nullptr},
+    {kVirus, 4, "Overlay infect.", nullptr, nullptr},
+    {kVirus, 5, "Command.Com", nullptr, nullptr},
+    {kVirus, 6, "Boot sector", nullptr, nullptr},
+    {kVirus, 7, "Resident", nullptr, nullptr},
+    {kVirus, 8, "Stealth", nullptr, nullptr},
+    {kVirus, 9, "Encryption", nullptr, nullptr},
+    {kVirus, 10, "All", nullptr, nullptr},
+    {kVirus, 11, "unknown", nullptr, nullptr},
+
+    {kSettings, 1, "Trace Mode", nullptr, nullptr},
+    {kSettings, 2, "  Red Coloring", nullptr, nullptr},
+
+    {kInfo, 1, "Virus", nullptr, nullptr},
+    {kInfo, 2, "Desinfection", nullptr, nullptr},
+    {kInfo, 3, "Main Memory", nullptr, nullptr},
+    {kInfo, 4, "Hard disk", nullptr, nullptr},
+    {kInfo, 5, "Disk 1", nullptr, nullptr},
+    {kInfo, 6, "Disk 2", nullptr, nullptr},
+    {kInfo, 7, "Disk 3", nullptr, nullptr},
+    {kInfo, 8, "Disk 4", nullptr, nullptr},
+    {kInfo, 9, "Disk 5", nullptr, nullptr},
+
+    {kHelp, 1, "Screen setup", nullptr, nullptr},
+    {kHelp, 2, kUsageLine, nullptr, nullptr},
+    {kHelp, 3, "Mouse", nullptr, nullptr},
+    {kHelp, 4, "Keyboard", nullptr, nullptr},
+    {kHelp, 5, "Disks", nullptr, nullptr},
+    {kHelp, 6, kCommandsLine, nullptr, nullptr},
+    {kHelp, 7, "DOS commands", nullptr, nullptr},
+    {kHelp, 8, "Programs", nullptr, nullptr},
+    {kHelp, 9, kMainMenuLine, nullptr, nullptr},
+    {kHelp, 10, "QUORIX", nullptr, nullptr},
+    {kHelp, 11, "State", nullptr, nullptr},
+    {kHelp, 12, "Virus", nullptr, nullptr},
+    {kHelp, 13, "Settings", nullptr, nullptr},
+    {kHelp, 14, "Info", nullptr, nullptr},
+};
+
+}  // namespace
+
+std::span<const MenuItem> MenuItems() { return kItems; }
+
+const MenuItem* FindMenuItem(int menuNumber, int item) {
+  for (const MenuItem& entry : kItems) {
+    if (entry.menu == menuNumber && entry.number == item) return &entry;
+  }
+  return nullptr;
+}
+
+}  // namespace quorix::shell

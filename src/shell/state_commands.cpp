@@ -1,0 +1,60 @@
+#include "shell/state_commands.h"
+
+#include "dos/dos.h"
+#include "gui/mouse.h"
+#include "lab/lab.h"
+#include "shell/shell.h"
+
+namespace quorix::shell {
+namespace {
+
+// Main memory and the advice on removing the virus follow a boot or Off.
+void RefreshAfterState(Lab& lab) {
+  lab.notify().RefreshInfo("Main Memory");
+  lab.notify().RefreshInfo("remove virus");
+}
+
+}  // namespace
+
+void Quit(Shell& shell, int) {
+  shell.lab.flags.quitRequested = true;
+  shell.lab.flags.eventPending = true;
+}
+
+void StateOn(Shell& shell, int) {
+  auto& lab = shell.lab;
+  if (lab.flags.machineOn) return;
+  lab.flags.machineOn = true;
+  lab.dos().ColdBoot();
+  lab.notify().RefreshInfo("Main Memory");
+}
+
+void StateOff(Shell& shell, int) {
+  auto& lab = shell.lab;
+  if (!lab.flags.machineOn) return;
+  lab.flags.eventPending = true;
+  lab.flags.machineOn = false;
+  lab.dos().SwitchOff();
+  lab.mouse.SetMouseCursor(gui::ArrowCursor);
+}
+
+void RequestBoot(Shell& shell, int) {
+  if (shell.lab.flags.machineOn) shell.lab.flags.eventPending = true;
+}
+
+void StateOffUnwound(Shell& shell, int) {
+  shell.lab.console().ClearWindow();
+  RefreshAfterState(shell.lab);
+}
+
+void ColdBootUnwound(Shell& shell, int) {
+  shell.lab.dos().ColdBoot();
+  RefreshAfterState(shell.lab);
+}
+
+void WarmBootUnwound(Shell& shell, int) {
+  shell.lab.dos().WarmBoot();
+  RefreshAfterState(shell.lab);
+}
+
+}  // namespace quorix::shell

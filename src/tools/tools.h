@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "fsys/program_behaviour.h"
+#include "fsys/write_watch.h"
+#include "machine/machine.h"
+
+namespace quorix {
+struct CommandArgs;
+}
+namespace quorix::fsys {
+class SimDisk;
+class SimFile;
+}  // namespace quorix::fsys
+namespace quorix::virus {
+class Engine;
+}
+
+namespace quorix::tools {
+
+// The six anti-virus tools: their programs, and the resident guards and
+// program-start checks as the DOS and every writer meet them. While no guard
+// is resident and no file carries a self-check, nothing is stopped.
+class Tools : public fsys::WriteWatch {
+ public:
+  Tools(const Machine& machine, virus::Engine& virus) : machine_(machine), virus_(virus) {}
+
+  // Runs the tool a program file names (ROVEVUZ to RUVOVARA); any other
+  // behaviour is no tool and does nothing.
+  void Run(fsys::ProgramBehaviour tool, const CommandArgs& args);
+
+  // The resident stopper examines a program before it starts (the directory's
+  // full path, its disk and the file); true when it stops the program.
+  bool StopperStops(const std::string& directoryPath, fsys::SimDisk& disk, fsys::SimFile& file);
+  // The self-check test of a signed program; true when it reports a change.
+  bool SelfCheckReportsChange(fsys::SimFile& file);
+  // The resident watch guard examines a write (it may ask the user); true
+  // when it refuses. False while the guard is not resident.
+  bool WatchCheck(fsys::WriteKind kind, const std::string& target) override;
+
+ private:
+  [[maybe_unused]] Machine machine_;
+  [[maybe_unused]] virus::Engine& virus_;
+};
+
+}  // namespace quorix::tools
