@@ -83,6 +83,39 @@ TEST(Copy, RefusesToCopyOntoItselfAndReportsEachFailedFile) {
   EXPECT_EQ(t.fs().Floppy(3)->freeBytes, free);
 }
 
+// Each drive light switched on; a flash is one access.
+struct LightsOn : Notifications {
+  void DriveLight(char letter, bool on) override {
+    if (on) letters += letter;
+  }
+  std::string letters;
+};
+
+// The refused deletion of the file to be replaced comes before the source is
+// read: the source drive flashes only while its path is resolved.
+TEST(Copy, AFileThatCannotBeReplacedStopsTheCopyBeforeTheSourceIsRead) {
+  struct Case {
+    int floppy;
+    const char* line;
+    const char* refusal;
+    const char* lights;  // source, then target
+  } const cases[] = {
+      {3, "COPY A:SONG.COM \\TEMP", "Access denied", "AC"},
+      {1, "COPY \\DOS\\SYS.COM A:", "Disk is write protected", "CA"},
+  };
+  for (const auto& c : cases) {
+    LightsOn lights;  // outlives the lab, which may still switch a light
+    DosLab t;
+    t.Insert(c.floppy);  // floppy 1 is write-protected and holds SYS.COM
+    const auto readOnly = t.AddFile(*t.Dir("\\TEMP"), "SONG.COM", 100, nullptr);
+    ASSERT_NE(readOnly, nullptr);
+    readOnly->readOnly = true;
+    t.lab.ListenToNotifications(lights);
+    EXPECT_EQ(t.Type(c.line), (Rows{c.refusal, "Error when creating a file", "       0 file(s) copied"})) << c.line;
+    EXPECT_EQ(lights.letters, c.lights) << c.line;
+  }
+}
+
 TEST(Copy, TakesATargetNameWithAStarAsTyped) {
   DosLab t;
   EXPECT_EQ(t.Type("COPY \\USER\\C1000.COM \\TEMP\\*.BAK"), (Rows{"       1 file(s) copied"}));
