@@ -208,5 +208,22 @@ TEST(DateTime, ShowSetAndAskAgainAfterABadEntry) {
   EXPECT_EQ(t.Type("TIME 99999999999999999999.1.1"), (Rows{"Invalid time", "Enter new time (hh.mm.ss) :"}));
 }
 
+// DATE typed past simulated midnight, then TIME set back before it: the date
+// stays the one typed.
+TEST(DateTime, SettingTheTimeKeepsTheDateShown) {
+  DosLab t;
+  t.platform.SetClock(platform::HostDateTime{1992, 6, 1, 1, 9, 0, 0, 0});
+  EXPECT_EQ(t.Type("TIME 23.59.00"), (Rows{}));
+  t.platform.Wait(2 * 60 * 1000);
+  EXPECT_EQ(t.Type("DATE 24.12.1991"), (Rows{}));
+  t.Answer({""});
+  EXPECT_EQ(t.Type("DATE")[0], "Current date: Tu. 24.12.1991");
+  EXPECT_EQ(t.Type("TIME 8.00.00"), (Rows{}));
+  t.Answer({""});
+  EXPECT_EQ(t.Type("DATE")[0], "Current date: Tu. 24.12.1991");
+  t.Answer({""});
+  EXPECT_EQ(t.Type("TIME")[0], "Current time: 8.00.00");
+}
+
 }  // namespace
 }  // namespace quorix::testing
