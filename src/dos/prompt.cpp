@@ -36,7 +36,8 @@ std::string BuildPrompt(Pc& pc) {
   const std::shared_ptr<fsys::SimDir> current = disk->CurrentDirOf();
   std::shared_ptr<fsys::SimDir> kept = StillInTree(*disk, current);
   if (kept != current) disk->SetCurrentDir(kept);
-  return text + fsys::FullPath(*kept);
+  // A deep tree gives a longer path than a text holds.
+  return (text + fsys::FullPath(*kept)).substr(0, fsys::kTextMax);
 }
 
 }  // namespace quorix::dos

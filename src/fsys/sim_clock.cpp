@@ -43,10 +43,20 @@ void SimClock::SetSimDate(int year, int month, int day, const platform::HostDate
 }
 
 void SimClock::SetSimTime(int hour, int minute, int second, const platform::HostDateTime& host) {
+  // SimDate depends on the time only through simulated midnight: when the
+  // new time leaves it, the day (and weekday) it added is moved into the
+  // date, so that the date shown stays.
+  const int wrapBefore = PastSimulatedMidnight(host) ? 1 : 0;
   hourOffset = static_cast<std::int16_t>(hour - host.hour);
   minuteOffset = static_cast<std::int16_t>(minute - host.minute);
   secondOffset = static_cast<std::int16_t>(second - host.second);
   timeSet = true;
+  const int shift = wrapBefore - (PastSimulatedMidnight(host) ? 1 : 0);
+  if (shift == 0) return;
+  if (!dateSet) setWeekday = static_cast<std::int16_t>(host.weekday);  // the offsets are still zero
+  dateSet = true;
+  dayOffset = static_cast<std::int16_t>(dayOffset + shift);
+  setWeekday = static_cast<std::int16_t>(FloorMod(setWeekday + shift, 7));
 }
 
 bool SimClock::PastSimulatedMidnight(const platform::HostDateTime& host) const {

@@ -83,6 +83,40 @@ TEST(Copy, RefusesToCopyOntoItselfAndReportsEachFailedFile) {
   EXPECT_EQ(t.fs().Floppy(3)->freeBytes, free);
 }
 
+// Each drive light switched on; a flash is one access.
+struct LightsOn : Notifications {
+  void DriveLight(char letter, bool on) override {
+    if (on) letters += letter;
+  }
+  std::string letters;
+};
+
+// The refused deletion of the file to be replaced comes before the source is
+// read: the source drive flashes only while its path is resolved.
+TEST(Copy, AFileThatCannotBeReplacedStopsTheCopyBeforeTheSourceIsRead) {
+  struct Case {
+    int floppy;
+    const char* line;
+    const char* refusal;
+    const char* lights;  // source, then target
+  } const cases[] = {
+      {3, "COPY A:SONG.COM \\TEMP", "Access denied", "AC"},
+      {1, "COPY \\DOS\\SYS.COM A:", "Disk is write protected", "CA"},
+  };
+  for (const auto& c : cases) {
+    LightsOn lights;  // outlives the lab, which may still switch a light
+    DosLab t;
+    t.Insert(c.floppy);  // floppy 1 is write-protected and holds SYS.COM
+    const auto readOnly = t.AddFile(*t.Dir("\\TEMP"), "SONG.COM", 100, nullptr);
+    ASSERT_NE(readOnly, nullptr);
+    readOnly->readOnly = true;
+    t.lab.notify().RemoveListener(t.shell.desktop());
+    t.lab.notify().AddListener(lights);
+    EXPECT_EQ(t.Type(c.line), (Rows{c.refusal, "Error when creating a file", "       0 file(s) copied"})) << c.line;
+    EXPECT_EQ(lights.letters, c.lights) << c.line;
+  }
+}
+
 TEST(Copy, TakesATargetNameWithAStarAsTyped) {
   DosLab t;
   EXPECT_EQ(t.Type("COPY \\USER\\C1000.COM \\TEMP\\*.BAK"), (Rows{"       1 file(s) copied"}));
@@ -173,6 +207,23 @@ TEST(DateTime, ShowSetAndAskAgainAfterABadEntry) {
   EXPECT_EQ(t.Type("TIME")[0], "Current time: 23.59.00");
   t.Answer({""});
   EXPECT_EQ(t.Type("TIME 99999999999999999999.1.1"), (Rows{"Invalid time", "Enter new time (hh.mm.ss) :"}));
+}
+
+// DATE typed past simulated midnight, then TIME set back before it: the date
+// stays the one typed.
+TEST(DateTime, SettingTheTimeKeepsTheDateShown) {
+  DosLab t;
+  t.platform.SetClock(platform::HostDateTime{1992, 6, 1, 1, 9, 0, 0, 0});
+  EXPECT_EQ(t.Type("TIME 23.59.00"), (Rows{}));
+  t.platform.Wait(2 * 60 * 1000);
+  EXPECT_EQ(t.Type("DATE 24.12.1991"), (Rows{}));
+  t.Answer({""});
+  EXPECT_EQ(t.Type("DATE")[0], "Current date: Tu. 24.12.1991");
+  EXPECT_EQ(t.Type("TIME 8.00.00"), (Rows{}));
+  t.Answer({""});
+  EXPECT_EQ(t.Type("DATE")[0], "Current date: Tu. 24.12.1991");
+  t.Answer({""});
+  EXPECT_EQ(t.Type("TIME")[0], "Current time: 8.00.00");
 }
 
 }  // namespace

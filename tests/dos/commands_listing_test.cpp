@@ -100,6 +100,25 @@ TEST(Cd, ChangesTheDirectoryOfTheNamedDiskOnly) {
   EXPECT_EQ(t.lab.dos().BuildPrompt(), "A:\\X");
 }
 
+// 28 levels of eight-letter names under \TEMP make a path of 257 characters:
+// the prompt, and CD's line with it, are cut like every other text.
+TEST(Cd, ThePromptOfADeepDirectoryIsCutTo255Characters) {
+  DosLab t;
+  t.Type("CD \\TEMP");
+  std::string full = "C:\\TEMP";
+  for (int level = 0; level < 28; ++level) {
+    ASSERT_EQ(t.Type("MD ABCDEFGH"), (Rows{})) << "level " << level;
+    ASSERT_EQ(t.Type("CD ABCDEFGH"), (Rows{})) << "level " << level;
+    full += "\\ABCDEFGH";
+  }
+  ASSERT_EQ(full.size(), 259u);
+  const std::string cut = full.substr(0, 255);
+  EXPECT_EQ(t.lab.dos().BuildPrompt(), cut);
+  std::string shown;
+  for (const auto& row : t.Type("CD")) shown += row;
+  EXPECT_EQ(shown, cut);
+}
+
 TEST(MdRd, MakeAndRemoveDirectoriesWithTheirMessages) {
   DosLab t;
   const std::int32_t free = t.hardDisk().freeBytes;

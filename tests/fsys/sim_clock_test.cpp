@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/test_lab.h"
 #include "fsys/file_system.h"
 
@@ -98,6 +100,99 @@ TEST(SimClock, ADateSetAfterSimulatedMidnightIsTheDateShown) {
   clock.SetSimTime(12, 0, 0, Host(1992, 6, 1, 1, 9, 0, 0));
   clock.SetSimDate(1992, 6, 15, Host(1992, 6, 1, 1, 9, 0, 0));
   EXPECT_EQ(clock.SimDate(Host(1992, 6, 1, 1, 9, 0, 0)).day, 15);
+}
+
+// An earlier DATE or TIME, typed at a host moment.
+struct Setting {
+  bool date;  // else the time
+  platform::HostDateTime at;
+  int a, b, c;  // year, month, day or hour, minute, second
+};
+
+void Apply(SimClock& clock, const Setting& s) {
+  if (s.date) {
+    clock.SetSimDate(s.a, s.b, s.c, s.at);
+  } else {
+    clock.SetSimTime(s.a, s.b, s.c, s.at);
+  }
+}
+
+// The date shown depends on the time only through simulated midnight, so
+// setting the time must not move it, whichever side of midnight the old and
+// the new time are on, and on whichever host day.
+TEST(SimClock, SettingTheTimeKeepsTheDateShown) {
+  const auto mo1 = [](int h, int m) { return Host(1992, 6, 1, 1, h, m); };
+  const auto tu2 = [](int h, int m) { return Host(1992, 6, 2, 2, h, m); };
+  struct Case {
+    const char* what;
+    std::vector<Setting> earlier;
+    platform::HostDateTime at;
+    SimClockTime time;
+    SimCalendarDate shown;
+  } const cases[] = {
+      {"a date set past midnight, then a time before it",
+       {{false, mo1(9, 0), 23, 59, 0}, {true, mo1(9, 2), 1991, 12, 24}}, mo1(9, 2), {8, 0, 0}, {1991, 12, 24, 2}},
+      {"the same later that host day", {{false, mo1(9, 0), 23, 59, 0}, {true, mo1(9, 2), 1991, 12, 24}},
+       mo1(20, 0), {8, 0, 0}, {1991, 12, 24, 2}},
+      // With a set date the weekday does not advance over host days.
+      {"the same on the next host day, past midnight again",
+       {{false, mo1(9, 0), 23, 59, 0}, {true, mo1(9, 2), 1991, 12, 24}}, tu2(10, 0), {0, 30, 0}, {1991, 12, 25, 2}},
+      {"the last day of a year set past midnight",
+       {{false, mo1(9, 0), 23, 59, 0}, {true, mo1(9, 2), 1991, 12, 31}}, mo1(9, 2), {8, 0, 0}, {1991, 12, 31, 2}},
+      {"a set date, then a time just after midnight", {{true, mo1(9, 0), 1991, 12, 24}}, mo1(9, 0),
+       {0, 30, 0}, {1991, 12, 24, 2}},
+      {"no date set, past midnight, then a time before it", {{false, mo1(9, 0), 23, 59, 0}}, mo1(9, 2), {8, 0, 0},
+       {1992, 6, 2, 2}},
+      {"no date set, a time just after midnight", {}, mo1(9, 0), {0, 30, 0}, {1992, 6, 1, 1}},
+      {"no date set, past midnight at the host's month end", {{false, Host(1992, 6, 30, 2, 9, 0), 23, 59, 0}},
+       Host(1992, 6, 30, 2, 9, 2), {8, 0, 0}, {1992, 7, 1, 3}},
+      {"past midnight, then a time just after it", {{false, mo1(9, 0), 23, 59, 0}}, mo1(9, 2), {0, 30, 0}, {1992, 6, 2, 2}},
+  };
+  for (const auto& c : cases) {
+    SimClock clock;
+    for (const auto& setting : c.earlier) Apply(clock, setting);
+    for (const bool after : {false, true}) {
+      if (after) clock.SetSimTime(c.time.hour, c.time.minute, c.time.second, c.at);
+      const SimCalendarDate date = clock.SimDate(c.at);
+      const char* when = after ? "after" : "before";
+      EXPECT_EQ(date.year, c.shown.year) << c.what << ", " << when;
+      EXPECT_EQ(date.month, c.shown.month) << c.what << ", " << when;
+      EXPECT_EQ(date.day, c.shown.day) << c.what << ", " << when;
+      EXPECT_EQ(date.weekday, c.shown.weekday) << c.what << ", " << when;
+    }
+    EXPECT_EQ(clock.SimTime(c.at).hour, c.time.hour) << c.what;
+    EXPECT_EQ(clock.SimTime(c.at).minute, c.time.minute) << c.what;
+  }
+}
+
+// Setting the date leaves the time shown alone and shows the date typed, on
+// either side of simulated midnight.
+TEST(SimClock, SettingTheDateKeepsTheTimeShown) {
+  struct Case {
+    const char* what;
+    std::vector<Setting> earlier;
+    platform::HostDateTime at;
+  } const cases[] = {
+      {"no time set", {}, Host(1992, 6, 1, 1, 9, 0)},
+      {"past simulated midnight", {{false, Host(1992, 6, 1, 1, 9, 0), 23, 59, 0}}, Host(1992, 6, 1, 1, 9, 2)},
+      {"on the next host day", {{false, Host(1992, 6, 1, 1, 9, 0), 23, 59, 0}}, Host(1992, 6, 2, 2, 0, 30)},
+      {"a time behind the host's, past host midnight", {{false, Host(1992, 6, 1, 1, 23, 0), 22, 0, 0}},
+       Host(1992, 6, 2, 2, 0, 30)},
+  };
+  for (const auto& c : cases) {
+    SimClock clock;
+    for (const auto& setting : c.earlier) Apply(clock, setting);
+    const SimClockTime before = clock.SimTime(c.at);
+    clock.SetSimDate(1991, 12, 24, c.at);
+    const SimClockTime after = clock.SimTime(c.at);
+    EXPECT_EQ(after.hour, before.hour) << c.what;
+    EXPECT_EQ(after.minute, before.minute) << c.what;
+    EXPECT_EQ(after.second, before.second) << c.what;
+    const SimCalendarDate date = clock.SimDate(c.at);
+    EXPECT_EQ(date.month, 12) << c.what;
+    EXPECT_EQ(date.day, 24) << c.what;
+    EXPECT_EQ(date.weekday, 2) << c.what;
+  }
 }
 
 TEST(SimClock, CarriesRunThroughSecondsAndMinutes) {

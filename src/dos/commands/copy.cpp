@@ -45,6 +45,14 @@ bool CopyOne(Pc& pc, const CopyJob& job, const fsys::SimFile& file,
     WriteLine(pc, "");
     return false;
   }
+  const fsys::SimDisk* disk = targetDir.Disk();
+  const bool deletable = existing && disk != nullptr && !disk->writeProtected && !existing->IsReadOnly();
+  // A deletion that is refused (read-only file, write-protected disk) comes
+  // first: the source is not read then.
+  if (existing && !deletable && !fs.DeleteFile(*existing, targetDir)) {
+    CreationFailed(pc);
+    return false;
+  }
   auto copy = pc.virus.CopyOf(file);
   fs.DriveAccess(job.source.disk);
   // The target name is taken as typed, a "*" included: COPY A.COM *.BAK makes *.BAK.
@@ -54,8 +62,6 @@ bool CopyOne(Pc& pc, const CopyJob& job, const fsys::SimFile& file,
   // the room the old file leaves, keeps the old file.
   if (fs.GuardCheck(fsys::WriteKind::WriteFile, TargetText(pc, job.target, copy->name))) return false;
   if (existing) {
-    const fsys::SimDisk* disk = targetDir.Disk();
-    const bool deletable = disk != nullptr && !disk->writeProtected && !existing->IsReadOnly();
     if (deletable && NameTakenByAnother(targetDir, copy->name, *existing)) {
       fs.SetLastError(fsys::message::kFileNameExists);
       CreationFailed(pc);

@@ -56,70 +56,91 @@ void WindowPicture::Show(const Framebuffer* screen, const std::optional<CursorOv
     everything = true;
   }
   if (screen != nullptr && screen->palette != shownPalette_) everything = true;
+  SDL_Surface* target = DrawingSurface(*surface, everything);
+  if (target == nullptr) return;
 
-  SDL_Surface* target = surface;
-  if (surface->format->BytesPerPixel != 4) {
-    if (canvas_ == nullptr || canvas_->w != surface->w || canvas_->h != surface->h) {
-      if (canvas_ != nullptr) SDL_FreeSurface(canvas_);
-      canvas_ = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_ARGB8888);
-      if (canvas_ == nullptr) return;
-      everything = true;
-    }
-    target = canvas_;
-  }
+  const PixelRect region = everything ? kWholeScreen : RegionToRepaint(*screen, cursor);
+  RememberShown(screen, cursor);
+  if (region.Empty()) return;
+  Colours colours{};
+  if (screen != nullptr) colours = Compose(*screen, cursor, region, *target);
+  const PixelRect painted = Paint(*target, screen != nullptr, region, colours, everything);
+  Present(*surface, *target, painted, everything);
+}
 
-  PixelRect region = kWholeScreen;
-  if (!everything) {
-    region = ChangedArea(*screen);
-    if (!SameCursor(cursor, shownCursor_)) {
-      if (shownCursor_) region = region.Union(shownCursor_->Area().ClippedToScreen());
-      if (cursor) region = region.Union(cursor->Area().ClippedToScreen());
-    }
+SDL_Surface* WindowPicture::DrawingSurface(SDL_Surface& surface, bool& everything) {
+  if (surface.format->BytesPerPixel == 4) return &surface;
+  // Other depths are painted into a 32-bit canvas and blitted across.
+  if (canvas_ == nullptr || canvas_->w != surface.w || canvas_->h != surface.h) {
+    if (canvas_ != nullptr) SDL_FreeSurface(canvas_);
+    canvas_ = SDL_CreateRGBSurfaceWithFormat(0, surface.w, surface.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (canvas_ == nullptr) return nullptr;
+    everything = true;
   }
+  return canvas_;
+}
+
+PixelRect WindowPicture::RegionToRepaint(const Framebuffer& screen, const std::optional<CursorOverlay>& cursor) const {
+  PixelRect region = ChangedArea(screen);
+  if (!SameCursor(cursor, shownCursor_)) {
+    if (shownCursor_) region = region.Union(shownCursor_->Area().ClippedToScreen());
+    if (cursor) region = region.Union(cursor->Area().ClippedToScreen());
+  }
+  return region;
+}
+
+void WindowPicture::RememberShown(const Framebuffer* screen, const std::optional<CursorOverlay>& cursor) {
   shownOnce_ = true;
   shownCursor_ = cursor;
   if (screen != nullptr) {
     shownVersion_ = screen->version;
     shownPalette_ = screen->palette;
   }
-  if (region.Empty()) return;
+}
 
-  std::array<Uint32, 16> colours{};
-  if (screen != nullptr) {
-    for (int i = 0; i < 16; ++i) {
-      const Rgb rgb = EgaToRgb(static_cast<std::uint8_t>(screen->palette[i] & 0x3F));
-      colours[i] = SDL_MapRGB(target->format, rgb.r, rgb.g, rgb.b);
-    }
-    for (int y = region.y0; y < region.y1; ++y) {
-      const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y) * Framebuffer::kWidth;
-      std::memcpy(shownPage_.data() + row, screen->pages[0].data() + row, Framebuffer::kWidth);
-    }
-    const int width = region.x1 - region.x0;
-    indices_.resize(static_cast<std::size_t>(width) * (region.y1 - region.y0));
-    ComposeIndices(*screen, cursor ? &*cursor : nullptr, region, indices_.data());
+WindowPicture::Colours WindowPicture::Compose(const Framebuffer& screen, const std::optional<CursorOverlay>& cursor,
+                                              const PixelRect& region, const SDL_Surface& target) {
+  Colours colours{};
+  for (int i = 0; i < 16; ++i) {
+    const Rgb rgb = EgaToRgb(static_cast<std::uint8_t>(screen.palette[i] & 0x3F));
+    colours[i] = SDL_MapRGB(target.format, rgb.r, rgb.g, rgb.b);
   }
+  for (int y = region.y0; y < region.y1; ++y) {
+    const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y) * Framebuffer::kWidth;
+    std::memcpy(shownPage_.data() + row, screen.pages[0].data() + row, Framebuffer::kWidth);
+  }
+  const int width = region.x1 - region.x0;
+  indices_.resize(static_cast<std::size_t>(width) * (region.y1 - region.y0));
+  ComposeIndices(screen, cursor ? &*cursor : nullptr, region, indices_.data());
+  return colours;
+}
 
+PixelRect WindowPicture::Paint(SDL_Surface& target, bool composed, const PixelRect& region, const Colours& colours,
+                               bool everything) const {
   const int c0 = box_.FirstColumn(region.x0), c1 = box_.FirstColumn(region.x1);
   const int r0 = box_.FirstRow(region.y0), r1 = box_.FirstRow(region.y1);
-  if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
-  if (everything) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
-  if (screen != nullptr) {
+  if (SDL_MUSTLOCK(&target)) SDL_LockSurface(&target);
+  if (everything) SDL_FillRect(&target, nullptr, SDL_MapRGB(target.format, 0, 0, 0));
+  if (composed) {
     const int width = region.x1 - region.x0;
     for (int r = r0; r < r1; ++r) {
       const std::uint8_t* source = indices_.data() + static_cast<std::ptrdiff_t>(box_.SourceRow(r) - region.y0) * width;
-      auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
-                                            static_cast<std::ptrdiff_t>(box_.y() + r) * target->pitch) + box_.x();
+      auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) +
+                                            static_cast<std::ptrdiff_t>(box_.y() + r) * target.pitch) + box_.x();
       for (int c = c0; c < c1; ++c) out[c] = colours[source[box_.SourceColumn(c) - region.x0]];
     }
   }
-  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  if (SDL_MUSTLOCK(&target)) SDL_UnlockSurface(&target);
+  return PixelRect{box_.x() + c0, box_.y() + r0, box_.x() + c1, box_.y() + r1};
+}
 
-  SDL_Rect changed = everything ? SDL_Rect{0, 0, surface->w, surface->h}
-                                : SDL_Rect{box_.x() + c0, box_.y() + r0, c1 - c0, r1 - r0};
+void WindowPicture::Present(SDL_Surface& surface, SDL_Surface& target, const PixelRect& painted, bool everything) {
+  SDL_Rect changed = everything ? SDL_Rect{0, 0, surface.w, surface.h}
+                                : SDL_Rect{painted.x0, painted.y0, painted.x1 - painted.x0, painted.y1 - painted.y0};
   if (changed.w <= 0 || changed.h <= 0) return;
-  if (target == canvas_) {
+  if (&target == canvas_) {
     SDL_Rect to = changed;
-    SDL_BlitSurface(canvas_, &changed, surface, &to);
+    SDL_BlitSurface(canvas_, &changed, &surface, &to);
   }
   if (everything) {
     SDL_UpdateWindowSurface(window_);

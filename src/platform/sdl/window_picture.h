@@ -31,7 +31,21 @@ class WindowPicture {
   void Show(const Framebuffer* screen, const std::optional<CursorOverlay>& cursor, Redraw redraw);
 
  private:
+  using Colours = std::array<std::uint32_t, 16>;  // the palette in the surface's pixel format
+
   PixelRect ChangedArea(const Framebuffer& screen) const;
+  // Show's steps: where to paint, what changed, what is now shown, the
+  // region's pixels as palette indices, their scaled copy, and the update
+  // sent to the window.
+  SDL_Surface* DrawingSurface(SDL_Surface& surface, bool& everything);
+  PixelRect RegionToRepaint(const Framebuffer& screen, const std::optional<CursorOverlay>& cursor) const;
+  void RememberShown(const Framebuffer* screen, const std::optional<CursorOverlay>& cursor);
+  Colours Compose(const Framebuffer& screen, const std::optional<CursorOverlay>& cursor, const PixelRect& region,
+                  const SDL_Surface& target);
+  // The area of the region in window pixels.
+  PixelRect Paint(SDL_Surface& target, bool composed, const PixelRect& region, const Colours& colours,
+                  bool everything) const;
+  void Present(SDL_Surface& surface, SDL_Surface& target, const PixelRect& painted, bool everything);
 
   SDL_Window* window_;
   SDL_Surface* canvas_ = nullptr;  // only when the window's surface is not 32-bit

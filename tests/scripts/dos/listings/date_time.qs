@@ -34,6 +34,7 @@ time
 
 date
 
+@# Setting the time back before midnight keeps the date shown.
 time 24.00.00
 9.60.00
 9.00.60
