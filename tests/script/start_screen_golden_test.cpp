@@ -41,8 +41,8 @@ TEST(StartScreen, MatchesItsGoldenPicture) {
     options.programArguments = c.programArguments;
     std::ostringstream out, err;
     ASSERT_EQ(RunScript(options, "@screenshot " + shot.string() + "\n", out, err), 0) << err.str();
-    EXPECT_TRUE(testing::MatchesGolden(shot.string(), QUORIX_SOURCE_DIR "/tests/golden/" + std::string(c.golden)))
-        << c.golden;
+    const std::string golden = QUORIX_SOURCE_DIR "/tests/golden/" + std::string(c.golden);
+    EXPECT_TRUE(testing::MatchesGolden(shot.string(), golden)) << c.golden;
     fs::remove(shot);
   }
 }
