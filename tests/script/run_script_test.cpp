@@ -38,6 +38,50 @@ TEST(RunScript, TonesArePrintedOnlyWhenAskedFor) {
   EXPECT_FALSE(quiet.Printed("[tone]"));
 }
 
+TEST(RunScript, WithoutFromPromptTheBootIsPrinted) {
+  const ScriptedRun run("ver\n");
+  EXPECT_EQ(run.code, 0) << run.err.str();
+  EXPECT_TRUE(run.out.str().starts_with("    Memory size :   20\n")) << run.out.str();
+  EXPECT_TRUE(run.Printed("\n  Booting ...\n")) << run.out.str();
+}
+
+// With --from-prompt the output begins when the script gets its first turn,
+// at the first prompt, whatever the script's first line does there.
+TEST(RunScript, FromPromptStartsAtTheFirstPrompt) {
+  struct Case {
+    const char* script;
+    bool tones;
+    std::string begins;   // the output starts with this
+    std::string absent;   // and nowhere has this
+  };
+  const Case cases[] = {
+      {"ver\n", false, "C:\\> ver\nrestricted simulation of DOS 3.2\n", "Memory size"},
+      // The drive light's tones of the boot stay out, those of the command do not.
+      {"song\n", true, "C:\\> song\n[tone] ", "Booting"},
+      // A first line that acts at once still shows: the screen keeps the boot.
+      {"@screen\nver\n", false, "--- screen\n\n  Booting ...\n", "Memory size"},
+      {"@# a comment only\n", false, "", "Memory size"},
+      {"@wait 500\n@type cls\n@key Enter\n", false, "C:\\> cls\n", "Booting"},
+  };
+  for (const Case& c : cases) {
+    RunnerOptions options;
+    options.fromPrompt = true;
+    options.tones = c.tones;
+    const ScriptedRun run(c.script, options);
+    EXPECT_EQ(run.code, 0) << c.script << run.err.str();
+    EXPECT_TRUE(run.out.str().starts_with(c.begins)) << c.script << "\n" << run.out.str();
+    EXPECT_FALSE(run.Printed(c.absent)) << c.script << "\n" << run.out.str();
+  }
+}
+
+TEST(RunScript, FromPromptPrintsNothingForAnEmptyScript) {
+  RunnerOptions options;
+  options.fromPrompt = true;
+  const ScriptedRun run("", options);
+  EXPECT_EQ(run.code, 0) << run.err.str();
+  EXPECT_EQ(run.out.str(), "");
+}
+
 TEST(RunScript, AMalformedScriptRunsNothingAndNamesTheLine) {
   const ScriptedRun run("dir\n@wait soon\n");
   EXPECT_EQ(run.code, kExitScriptFault);

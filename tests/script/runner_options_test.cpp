@@ -15,19 +15,22 @@ TEST(RunnerOptions, DefaultsAndEveryOption) {
   EXPECT_EQ(defaults->script, "-");
   EXPECT_EQ(defaults->seed, 1u);
   EXPECT_FALSE(defaults->tones);
+  EXPECT_FALSE(defaults->fromPrompt);
   EXPECT_EQ(defaults->clock.year, 1992);
   EXPECT_EQ(defaults->clock.month, 6);
   EXPECT_EQ(defaults->clock.day, 1);
   EXPECT_EQ(defaults->clock.hour, 9);
 
   const auto all = ParseRunnerArguments(
-      {"--clock", "1999-12-31 23:59:50", "--seed", "42", "--tones", "demo.qs", "--", "/3", "--seed"},
+      {"--clock", "1999-12-31 23:59:50", "--seed", "42", "--tones", "--from-prompt", "demo.qs", "--", "/3",
+       "--seed"},
       &error);
   ASSERT_TRUE(all.has_value()) << error;
   EXPECT_EQ(all->clock.year, 1999);
   EXPECT_EQ(all->clock.second, 50);
   EXPECT_EQ(all->seed, 42u);
   EXPECT_TRUE(all->tones);
+  EXPECT_TRUE(all->fromPrompt);
   EXPECT_EQ(all->script, "demo.qs");
   EXPECT_EQ(all->programArguments, (std::vector<std::string>{"/3", "--seed"}));
 }
@@ -35,7 +38,7 @@ TEST(RunnerOptions, DefaultsAndEveryOption) {
 TEST(RunnerOptions, FaultsAreNamed) {
   const std::vector<std::vector<std::string>> cases = {
       {"--clock"}, {"--clock", "tomorrow"}, {"--seed"}, {"--seed", "-1"}, {"--seed", "7x"},
-      {"--verbose"}, {"a.qs", "b.qs"},
+      {"--verbose"}, {"a.qs", "b.qs"}, {"--from-prompt=yes"},
   };
   for (const auto& args : cases) {
     std::string error;

@@ -1,8 +1,9 @@
 # Runs one transcript test: SCRIPT (NAME.qs) through RUNNER in DATA_DIR and
 # compares stdout with NAME.out. Optional NAME.args holds extra runner
-# arguments, one per line (e.g. --tones). On a mismatch the actual output is
-# written to NAME.actual beside the expectation, and the first differing line
-# is named.
+# arguments, one per line (e.g. --tones); all but the boot transcript hold
+# --from-prompt there, so a change of the boot touches only that one. On a
+# mismatch the actual output is written to NAME.actual beside the
+# expectation, and the first differing line is named.
 string(REGEX REPLACE "\\.qs$" "" base "${SCRIPT}")
 set(args "")
 if(EXISTS "${base}.args")

@@ -3,6 +3,7 @@
 #include <exception>
 #include <ostream>
 
+#include "app/script/output_gate.h"
 #include "app/script/script_error.h"
 #include "app/script/script_feeder.h"
 #include "app/script/script_parser.h"
@@ -20,38 +21,45 @@ int RunScript(const RunnerOptions& options, std::string_view scriptText, std::os
     err << "quorix-script: script line " << script.error->line << ": " << script.error->message << '\n';
     return kExitScriptFault;
   }
+  // Everything the run prints, tones too, goes through the gate; with
+  // --from-prompt it opens when the script gets its first turn.
+  OutputGate gate(out, !options.fromPrompt);
+  std::ostream& printed = gate.stream();
   try {
     platform::HeadlessPlatform::Options platformOptions;
     platformOptions.start = options.clock;
     platformOptions.seed = options.seed;
-    platformOptions.toneLog = options.tones ? &out : nullptr;
+    platformOptions.toneLog = options.tones ? &printed : nullptr;
     platformOptions.maxVirtualMs = options.maxVirtualMs;
     platform::HeadlessPlatform platform(platformOptions);
-    StreamTranscript transcript(out);
+    StreamTranscript transcript(printed);
 
     Lab lab(platform, options.programArguments);
     lab.toolkit.transcript = &transcript;
     platform.AttachScreen(&lab.screen);
-    ScriptFeeder feeder(std::move(script.steps), platform, lab.console(), out);
-    platform.SetInputSource([&feeder] { return feeder.Refill(); });
+    ScriptFeeder feeder(std::move(script.steps), platform, lab.console(), printed);
+    platform.SetInputSource([&feeder, &gate] {
+      gate.Open();
+      return feeder.Refill();
+    });
     // Whatever the lab does while it is torn down must not reach the feeder.
     struct SourceReset {
       platform::HeadlessPlatform& platform;
       ~SourceReset() { platform.SetInputSource(nullptr); }
     } sourceReset{platform};
     const int code = shell::RunProgram(lab);
-    out.flush();
+    printed.flush();
     return code;
   } catch (const ScriptError& error) {
-    out.flush();
+    printed.flush();
     err << "quorix-script: " << error.what() << '\n';
     return kExitScriptFault;
   } catch (const platform::RunawayError& error) {
-    out.flush();
+    printed.flush();
     err << "quorix-script: " << error.what() << '\n';
     return kExitRunaway;
   } catch (const std::exception& error) {
-    out.flush();
+    printed.flush();
     err << "quorix-script: the run stopped: " << error.what() << '\n';
     return kExitFailure;
   }

@@ -38,6 +38,8 @@ std::optional<RunnerOptions> ParseRunnerArguments(const std::vector<std::string>
       options.seed = seed;
     } else if (arg == "--tones") {
       options.tones = true;
+    } else if (arg == "--from-prompt") {
+      options.fromPrompt = true;
     } else if (arg.size() > 1 && arg[0] == '-') {
       return fail("unknown option " + arg);
     } else if (scriptGiven) {

@@ -9,12 +9,16 @@
 
 namespace quorix::script {
 
-// quorix-script [--clock "YYYY-MM-DD HH:MM:SS"] [--seed N] [--tones] [SCRIPT | -] [-- PROGRAM-ARGS...]
+// quorix-script [--clock "YYYY-MM-DD HH:MM:SS"] [--seed N] [--tones] [--from-prompt]
+//               [SCRIPT | -] [-- PROGRAM-ARGS...]
 // The clock, the seed and the bound start as the headless platform's own.
 struct RunnerOptions {
   platform::HostDateTime clock = platform::HeadlessPlatform::Options{}.start;
   std::uint64_t seed = platform::HeadlessPlatform::Options{}.seed;
   bool tones = false;
+  // Print nothing until the program first asks the script for input: after
+  // the cold boot that is the first prompt, so the boot stays out of the output.
+  bool fromPrompt = false;
   std::string script = "-";  // "-" reads standard input
   std::vector<std::string> programArguments;
   // The runaway bound of virtual time; no command-line option, tests shorten it.
@@ -22,8 +26,9 @@ struct RunnerOptions {
 };
 
 inline constexpr const char* kUsage =
-    "usage: quorix-script [--clock \"YYYY-MM-DD HH:MM:SS\"] [--seed N] [--tones] [SCRIPT | -] "
-    "[-- PROGRAM-ARGS...]";
+    "usage: quorix-script [--clock \"YYYY-MM-DD HH:MM:SS\"] [--seed N] [--tones] [--from-prompt] "
+    "[SCRIPT | -] [-- PROGRAM-ARGS...]\n"
+    "  --from-prompt  leave out the boot: print from the first prompt on";
 
 // The runner's command line without its name; on a fault, nothing and the reason in *error.
 std::optional<RunnerOptions> ParseRunnerArguments(const std::vector<std::string>& arguments,
