@@ -9,6 +9,7 @@
 #include "gui/graphics.h"
 #include "gui/mouse.h"
 #include "gui/toolkit.h"
+#include "gui/trace_box.h"
 #include "lab/flags.h"
 #include "machine/machine.h"
 #include "platform/data_files.h"
@@ -59,6 +60,7 @@ class Lab {
   gui::Graphics graphics;
   gui::Mouse mouse;
   gui::Toolkit toolkit;
+  gui::TraceBox trace{toolkit};
 
   Flags flags;
 

@@ -9,6 +9,7 @@ class Platform;
 }
 namespace quorix::gui {
 class ConsoleWindow;
+class TraceBox;
 struct Toolkit;
 }  // namespace quorix::gui
 namespace quorix::fsys {
@@ -27,6 +28,7 @@ struct Machine {
   platform::Platform& platform;
   gui::Toolkit& toolkit;
   gui::ConsoleWindow& console;
+  gui::TraceBox& trace;  // explains each step of a virus or a tool while Trace Mode is on
   const RunFlags& flags;
   Notifications& notify;
   fsys::FileSystem& fs;

@@ -75,10 +75,6 @@ class Engine {
   // included); empty for none.
   std::string_view ActiveName() const { return {}; }
 
-  // TraceMode: a message box explains each step of the virus.
-  bool TraceMode() const { return traceMode_; }
-  void SetTraceMode(bool on) { traceMode_ = on; }
-
  private:
   bool ActiveIsDirectoryInfector() const { return false; }
   std::int32_t ActiveSizeIncrease() const { return 0; }
@@ -95,7 +91,6 @@ class Engine {
   bool virusResident_ = false;               // VirusResident
   bool commandInterpreterInfected_ = false;  // CommandInterpreterInfected
   char lastAccessedDrive_ = 'C';             // LastAccessedDrive
-  bool traceMode_ = true;
 };
 
 }  // namespace quorix::virus

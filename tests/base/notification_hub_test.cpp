@@ -1,0 +1,42 @@
+#include "base/notifications.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace quorix {
+namespace {
+
+struct Log : Notifications {
+  explicit Log(std::string name, std::string& out) : name(std::move(name)), out(out) {}
+  void DriveLight(char letter, bool on) override { out += name + ":" + letter + (on ? "+ " : "- "); }
+  void UpdateDesktopColours() override { out += name + ":colours "; }
+  void RefreshInfo(std::string_view topic) override { out += name + ":" + std::string(topic) + " "; }
+  void RefreshDiskInfo(std::string_view topic) override { out += name + ":disk " + std::string(topic) + " "; }
+  std::string name;
+  std::string& out;
+};
+
+TEST(NotificationHub, EveryCallReachesEachListenerInTheOrderTheyWereAdded) {
+  std::string out;
+  Log desktop("desktop", out), info("info", out);
+  NotificationHub hub;
+  hub.DriveLight('A', true);  // nobody listens: nothing happens
+  hub.AddListener(desktop);
+  hub.AddListener(info);
+  hub.DriveLight('C', true);
+  hub.UpdateDesktopColours();
+  hub.RefreshInfo("Main Memory");
+  hub.RefreshDiskInfo("Hard disk");
+  EXPECT_EQ(out,
+            "desktop:C+ info:C+ desktop:colours info:colours desktop:Main Memory info:Main Memory "
+            "desktop:disk Hard disk info:disk Hard disk ");
+
+  out.clear();
+  hub.RemoveListener(desktop);
+  hub.DriveLight('A', false);
+  EXPECT_EQ(out, "info:A- ");
+}
+
+}  // namespace
+}  // namespace quorix

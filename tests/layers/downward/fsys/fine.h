@@ -1,0 +1,3 @@
+#pragma once
+#include "base/ring_list.h"
+#include "platform/platform.h"

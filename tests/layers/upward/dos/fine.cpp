@@ -1,0 +1,1 @@
+#include "fsys/file_system.h"
