@@ -6,7 +6,7 @@ namespace quorix {
 // commands set these; every routine that waited for the user checks them
 // afterwards and returns at once when they are set, up to the main loop.
 struct RunFlags {
-  bool quitRequested = false;  // QuitRequested
+  bool quitRequested = false;  // QuitRequested: the program ends once the work has unwound
   bool eventPending = false;   // EventPending: Quit, Off or a boot waits for the running work
 
   // The caller must abandon its work.

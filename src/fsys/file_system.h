@@ -54,7 +54,7 @@ class FileSystem {
   FileSystem& operator=(const FileSystem&) = delete;
 
   // --- State ---------------------------------------------------------------
-  DriveTable drives;              // Drives
+  DriveTable drives;              // which disk is in drive A: and which in C:
   base::RingList<SimDisk> floppies;     // Floppies: "Disk no. 1" to "Disk no. 5"
   std::shared_ptr<SimDisk> hardDisk;  // HardDisk, in slot C
   char currentDrive = 'C';        // CurrentDrive: 'A' or 'C'

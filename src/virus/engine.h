@@ -88,9 +88,9 @@ class Engine {
   void RemoveFromMemory();
 
   [[maybe_unused]] Machine machine_;
-  bool virusResident_ = false;               // VirusResident
-  bool commandInterpreterInfected_ = false;  // CommandInterpreterInfected
-  char lastAccessedDrive_ = 'C';             // LastAccessedDrive
+  bool virusResident_ = false;               // the active virus is in memory
+  bool commandInterpreterInfected_ = false;  // the COMMAND.COM the last boot loaded is infected
+  char lastAccessedDrive_ = 'C';             // the drive the DOS worked on last
 };
 
 }  // namespace quorix::virus
