@@ -1,5 +1,7 @@
 #include "virus/catalogue_reader.h"
 
+#include <algorithm>
+
 #include "platform/data_files.h"
 #include "virus/entry_line.h"
 
@@ -31,6 +33,8 @@ class LineReader {
 std::vector<VirusEntry> ReadListEntries(std::string_view contents) {
   LineReader lines(contents);
   std::vector<VirusEntry> entries;
+  // At most one entry a line; a long list then grows without moving its entries.
+  entries.reserve(static_cast<std::size_t>(std::count(contents.begin(), contents.end(), '\n')) + 1);
   for (auto line = lines.Next();; line = lines.Next()) {
     if (!line) return entries;  // no end of the header: no entries
     if (line->starts_with('-')) break;
