@@ -127,7 +127,8 @@ std::int16_t SizeWord(std::string_view word) {
   if (word == "Overwrites") return SizeOverwrites;
   if (word == "N/A") return SizeNotApplicable;
   // A byte count that does not fit the 16-bit field has no usable size.
-  return static_cast<std::int16_t>(DecimalNumber(word, 32767).value_or(SizeUnknown));
+  const auto count = DecimalNumber(word, 32767);
+  return count ? static_cast<std::int16_t>(*count) : SizeUnknown;
 }
 
 // A gap of 7 or more spaces after the tenth column means no size. Either
