@@ -69,8 +69,7 @@ double TimeLoad(const std::string& text, std::size_t expectedSize) {
   return seconds;
 }
 
-NameOrdering OrderOf(const std::string& text,
-                     NameOrdering (*order)(std::span<const std::string_view>)) {
+NameOrdering OrderOf(const std::string& text, NameOrdering (*order)(std::span<const std::string_view>)) {
   const auto entries = ReadListEntries(text);
   std::vector<std::string_view> names;
   for (const auto& entry : entries) names.push_back(entry.name);
@@ -89,10 +88,9 @@ int main() {
   const double sortedSeconds = TimeLoad(sortedText, kLines + 1);
   const NameOrdering sortedOrder = OrderOf(sortedText, CatalogueOrder);
   const NameOrdering sortedRule = OrderOf(sortedText, InsertionOrder);
-  std::printf(
-      "%d lines in name order: %.3f s; %llu name comparisons (%.2f a line, target about 1)\n",
-      kLines, sortedSeconds, static_cast<unsigned long long>(sortedOrder.comparisons),
-      static_cast<double>(sortedOrder.comparisons) / kLines);
+  std::printf("%d lines in name order: %.3f s; %llu name comparisons (%.2f a line, target about 1)\n", kLines,
+              sortedSeconds, static_cast<unsigned long long>(sortedOrder.comparisons),
+              static_cast<double>(sortedOrder.comparisons) / kLines);
   std::printf("  the insertion rule itself: %llu comparisons (%.2f a line)\n",
               static_cast<unsigned long long>(sortedRule.comparisons),
               static_cast<double>(sortedRule.comparisons) / kLines);
@@ -110,8 +108,8 @@ int main() {
   const NameOrdering fewRule = OrderOf(fewText, InsertionOrder);
   const double ruleSeconds = Seconds(start);
   const NameOrdering fewOrder = OrderOf(fewText, CatalogueOrder);
-  std::printf("  the insertion rule itself on %d shuffled lines: %.3f s, %llu comparisons (%s)\n",
-              kRuleLines, ruleSeconds, static_cast<unsigned long long>(fewRule.comparisons),
+  std::printf("  the insertion rule itself on %d shuffled lines: %.3f s, %llu comparisons (%s)\n", kRuleLines,
+              ruleSeconds, static_cast<unsigned long long>(fewRule.comparisons),
               fewRule.order == fewOrder.order ? "same order" : "ORDERS DIFFER");
 
   const bool ok = shuffledSeconds < kTargetShuffledSeconds && fewRule.order == fewOrder.order;

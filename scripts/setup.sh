@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs what building and testing QUORIX needs on Debian 12, only when it
-# is missing: the compiler and CMake, SDL2, libpng, GoogleTest, and for the
+# is missing: the compiler and CMake, SDL2, libpng, GoogleTest, clang-format, and for the
 # real-window test Xvfb, xdotool and ImageMagick.
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev
+packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev clang-format
           xvfb xdotool imagemagick)
 
 missing=()

@@ -93,8 +93,7 @@ class RingList {
 
  private:
   auto Find(const T* node) const {
-    return std::find_if(nodes_.begin(), nodes_.end(),
-                        [node](const Node& n) { return n.get() == node; });
+    return std::find_if(nodes_.begin(), nodes_.end(), [node](const Node& n) { return n.get() == node; });
   }
 
   std::vector<Node> nodes_;

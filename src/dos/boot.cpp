@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "dos/dos.h"
-#include "fsys/file_system.h"
 #include "dos/pc.h"
+#include "fsys/file_system.h"
 #include "memory/memory.h"
 #include "virus/engine.h"
 

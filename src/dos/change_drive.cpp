@@ -1,8 +1,8 @@
 #include "dos/change_drive.h"
 
 #include "dos/commands/frame.h"
-#include "fsys/file_system.h"
 #include "dos/pc.h"
+#include "fsys/file_system.h"
 #include "virus/engine.h"
 
 namespace quorix::dos {

@@ -7,7 +7,9 @@
 namespace quorix::dos {
 namespace {
 
-void TrimLeadingBlanks(std::string& text) { text.erase(0, std::min(text.find_first_not_of(' '), text.size())); }
+void TrimLeadingBlanks(std::string& text) {
+  text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
+}
 
 void TrimBlanks(std::string& text) {
   TrimLeadingBlanks(text);

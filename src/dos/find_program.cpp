@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "fsys/file_system.h"
 #include "dos/pc.h"
+#include "fsys/file_system.h"
 
 namespace quorix::dos {
 namespace {
@@ -15,7 +15,8 @@ std::vector<std::string> ExtensionsToTry(const fsys::FileName83& name) {
 }
 
 std::shared_ptr<fsys::SimFile> TryDirectory(fsys::FileSystem& fs, const fsys::FileName83& name,
-                                            const std::vector<std::string>& extensions, const fsys::SimDir& dir) {
+                                            const std::vector<std::string>& extensions,
+                                            const fsys::SimDir& dir) {
   for (const auto& ext : extensions) {
     if (auto file = fs.FindFile(fsys::FileName83{name.base, ext}, dir)) return file;
   }
@@ -36,7 +37,8 @@ std::vector<std::string_view> SplitEntries(std::string_view path) {
   std::size_t start = 0;
   for (;;) {
     const std::size_t end = path.find(';', start);
-    entries.push_back(path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    entries.push_back(
+        path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
     if (end == std::string_view::npos) break;
     start = end + 1;
   }

@@ -4,7 +4,9 @@
 
 namespace quorix::dos::behaviour {
 
-void NotSimulated(Pc& pc, const CommandArgs&, bool) { pc.console.WriteLine("(this program is not simulated)"); }
+void NotSimulated(Pc& pc, const CommandArgs&, bool) {
+  pc.console.WriteLine("(this program is not simulated)");
+}
 
 void NotAProgram(Pc& pc, const CommandArgs&, bool) { pc.console.WriteLine("Bad command or file name"); }
 

@@ -4,9 +4,9 @@
 #include "dos/commands/commands.h"
 #include "dos/dos.h"
 #include "dos/find_program.h"
+#include "dos/pc.h"
 #include "dos/run_program.h"
 #include "fsys/file_system.h"
-#include "dos/pc.h"
 #include "virus/engine.h"
 
 namespace quorix::dos {
@@ -43,7 +43,8 @@ void Dos::Interpret(const std::string& line) {
 
   // The search runs before the internal commands are recognised, so a search
   // path entry A:\ asks for a disk even before DIR.
-  const std::shared_ptr<fsys::SimFile> program = FindProgram(pc_, word.leaf, *word.directory, fs.SearchPath());
+  const std::shared_ptr<fsys::SimFile> program =
+      FindProgram(pc_, word.leaf, *word.directory, fs.SearchPath());
   if (flags.eventPending) return;
   if (internal != nullptr) {
     internal(pc_, args);

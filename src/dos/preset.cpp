@@ -47,13 +47,12 @@ constexpr PresetFile kE1000{"E1000", "EXE", 1000, 0, fsys::ProgramBehaviour::Not
 constexpr PresetFile kC1000{"C1000", "COM", 1000, 0, fsys::ProgramBehaviour::NotSimulated};
 constexpr PresetFile kC5000{"C5000", "COM", 5000, 0, fsys::ProgramBehaviour::NotSimulated};
 
-constexpr PresetFile kFloppy1[] = {kIbmIo,   kIbmDos, kAutoexec, kConfig,
-                                   kCommand, kFormat, kAttrib,   kSys};
+constexpr PresetFile kFloppy1[] = {kIbmIo, kIbmDos, kAutoexec, kConfig, kCommand, kFormat, kAttrib, kSys};
 constexpr PresetFile kFloppy2[] = {kIbmIo, kIbmDos, kCommand};
 constexpr PresetFile kApplications[] = {kSpiel, kUhr, kRechner, kSong, kCounter, kSelfchk};
 constexpr PresetFile kTools[] = {kRovevuz, kZoradode, kRodizada, kZirerazu, kVivirir, kRuvovara};
-constexpr PresetFile kHardDiskRoot[] = {kIbmIo,  kIbmDos, kAutoexec, kConfig,  kCommand, kSpiel,
-                                        kUhr,    kRechner, kSong,    kCounter, kSelfchk};
+constexpr PresetFile kHardDiskRoot[] = {kIbmIo, kIbmDos,  kAutoexec, kConfig,  kCommand, kSpiel,
+                                        kUhr,   kRechner, kSong,     kCounter, kSelfchk};
 constexpr PresetFile kDosDir[] = {kFormat, kAttrib, kSys};
 constexpr PresetFile kUserDir[] = {kE10000, kE1000, kC1000, kC5000};
 
@@ -62,8 +61,7 @@ struct PresetDir {
   std::span<const PresetFile> files;
 };
 
-const PresetDir kHardDiskDirs[] = {
-    {"DOS", kDosDir}, {"USER", kUserDir}, {"ANTIVIR", kTools}, {"TEMP", {}}};
+const PresetDir kHardDiskDirs[] = {{"DOS", kDosDir}, {"USER", kUserDir}, {"ANTIVIR", kTools}, {"TEMP", {}}};
 
 struct FloppySettings {
   bool writeProtected;
@@ -71,25 +69,26 @@ struct FloppySettings {
   std::string_view label;
 };
 
-constexpr FloppySettings kFloppySettings[] = {
-    {true, true, "DOS"}, {false, true, ""}, {false, false, ""}, {true, false, "ANTIVIRUS"},
-    {false, false, ""}};
+constexpr FloppySettings kFloppySettings[] = {{true, true, "DOS"},
+                                              {false, true, ""},
+                                              {false, false, ""},
+                                              {true, false, "ANTIVIRUS"},
+                                              {false, false, ""}};
 
 [[noreturn]] void StopWithRunTimeError(int code, std::string_view what, std::string_view why) {
-  std::cerr << "Runtime error " << code << ": the preset " << what << " cannot be placed ("
-            << why << ")\n";
+  std::cerr << "Runtime error " << code << ": the preset " << what << " cannot be placed (" << why << ")\n";
   std::exit(code);
 }
 
 void PlaceFiles(fsys::FileSystem& fs, fsys::SimDir& dir, std::span<const PresetFile> files) {
   for (const PresetFile& preset : files) {
     auto file = MakePresetFile(preset);
-    if (!fs.AddFile(file, dir)) StopWithRunTimeError(kFileNotPlaced, fsys::FullName(file->name), fs.LastError());
+    if (!fs.AddFile(file, dir))
+      StopWithRunTimeError(kFileNotPlaced, fsys::FullName(file->name), fs.LastError());
   }
 }
 
-std::shared_ptr<fsys::SimDir> PlaceDir(fsys::FileSystem& fs, fsys::SimDir& parent,
-                                       std::string_view name) {
+std::shared_ptr<fsys::SimDir> PlaceDir(fsys::FileSystem& fs, fsys::SimDir& parent, std::string_view name) {
   auto dir = std::make_shared<fsys::SimDir>(name, kPresetStamp, 0, nullptr, nullptr);
   if (!fs.MakeDir(dir, parent)) StopWithRunTimeError(kDirNotPlaced, name, fs.LastError());
   return dir;
@@ -104,25 +103,24 @@ std::shared_ptr<fsys::SimFile> MakePresetFile(const PresetFile& preset) {
 
 void BuildMachine(fsys::FileSystem& fs) {
   for (int i = 0; i < 5; ++i) {
-    fs.floppies.RingAppend(std::make_shared<SimDisk>("", SimDisk::kFloppyBytes,
-                                                     fsys::SystemDisk::No, 0,
+    fs.floppies.RingAppend(std::make_shared<SimDisk>("", SimDisk::kFloppyBytes, fsys::SystemDisk::No, 0,
                                                      fsys::WriteProtection::Off));
   }
-  fs.hardDisk = std::make_shared<SimDisk>("HARDDISK", SimDisk::kHardDiskBytes,
-                                          fsys::SystemDisk::Yes, 0, fsys::WriteProtection::Off);
+  fs.hardDisk = std::make_shared<SimDisk>("HARDDISK", SimDisk::kHardDiskBytes, fsys::SystemDisk::Yes, 0,
+                                          fsys::WriteProtection::Off);
   fs.drives.InsertDisk('C', fs.hardDisk.get());
 }
 
 void FillMachine(fsys::FileSystem& fs) {
-  const std::span<const PresetFile> floppyContents[] = {kFloppy1, kFloppy2, kApplications, kTools,
-                                                        {}};
+  const std::span<const PresetFile> floppyContents[] = {kFloppy1, kFloppy2, kApplications, kTools, {}};
   for (int n = 1; n <= 5; ++n) {
     if (SimDisk* floppy = fs.Floppy(n)) PlaceFiles(fs, *floppy->root, floppyContents[n - 1]);
   }
   if (fs.hardDisk) {
     fsys::SimDir& root = *fs.hardDisk->root;
     PlaceFiles(fs, root, kHardDiskRoot);
-    for (const PresetDir& preset : kHardDiskDirs) PlaceFiles(fs, *PlaceDir(fs, root, preset.name), preset.files);
+    for (const PresetDir& preset : kHardDiskDirs)
+      PlaceFiles(fs, *PlaceDir(fs, root, preset.name), preset.files);
   }
   // Write protection only once a disk is filled.
   for (int n = 1; n <= 5; ++n) {

@@ -1,10 +1,10 @@
 #include "dos/run_program.h"
 
 #include "dos/behaviours.h"
-#include "machine/command_args.h"
+#include "dos/pc.h"
 #include "dos/programs/overwritten_program.h"
 #include "fsys/file_system.h"
-#include "dos/pc.h"
+#include "machine/command_args.h"
 #include "memory/memory.h"
 #include "tools/tools.h"
 #include "virus/engine.h"

@@ -4,9 +4,12 @@ namespace quorix::fsys {
 
 int DriveTable::Slot(char letter) {
   switch (letter) {
-    case 'A': return 0;
-    case 'C': return 2;
-    default: return -1;  // B is never filled
+    case 'A':
+      return 0;
+    case 'C':
+      return 2;
+    default:
+      return -1;  // B is never filled
   }
 }
 

@@ -96,9 +96,9 @@ bool FileSystem::DeleteFile(const SimFile& file, SimDir& dir) {
 }
 
 bool FileSystem::MakeDir(const std::shared_ptr<SimDir>& newDir, SimDir& parent) {
-  if (!newDir || parent.disk == nullptr || !UsableDirName(newDir->name) ||
-      newDir.get() == &parent || !newDir->subdirs.RingIsEmpty() || !newDir->files.RingIsEmpty() ||
-      SubdirNamed(newDir->name, parent) || FirstMatch(ParseName(newDir->name), parent)) {
+  if (!newDir || parent.disk == nullptr || !UsableDirName(newDir->name) || newDir.get() == &parent ||
+      !newDir->subdirs.RingIsEmpty() || !newDir->files.RingIsEmpty() || SubdirNamed(newDir->name, parent) ||
+      FirstMatch(ParseName(newDir->name), parent)) {
     SetLastError(message::kCannotCreateDir);
     return false;
   }

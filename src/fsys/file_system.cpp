@@ -2,8 +2,8 @@
 
 namespace quorix::fsys {
 
-FileSystem::FileSystem(platform::Platform& platform, gui::ConsoleWindow& console,
-                       const RunFlags& flags, Notifications& notify)
+FileSystem::FileSystem(platform::Platform& platform, gui::ConsoleWindow& console, const RunFlags& flags,
+                       Notifications& notify)
     : platform_(platform), console_(console), flags_(flags), notify_(notify) {}
 
 // The drive table only refers to the disks; empty it before they go.

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/ring_list.h"
 #include "fsys/drive_table.h"
 #include "fsys/file_name.h"
 #include "fsys/paths.h"
-#include "base/ring_list.h"
 #include "fsys/sim_clock.h"
 #include "fsys/sim_dir.h"
 #include "fsys/sim_disk.h"
@@ -54,12 +54,12 @@ class FileSystem {
   FileSystem& operator=(const FileSystem&) = delete;
 
   // --- State ---------------------------------------------------------------
-  DriveTable drives;              // which disk is in drive A: and which in C:
-  base::RingList<SimDisk> floppies;     // Floppies: "Disk no. 1" to "Disk no. 5"
+  DriveTable drives;                  // which disk is in drive A: and which in C:
+  base::RingList<SimDisk> floppies;   // Floppies: "Disk no. 1" to "Disk no. 5"
   std::shared_ptr<SimDisk> hardDisk;  // HardDisk, in slot C
-  char currentDrive = 'C';        // CurrentDrive: 'A' or 'C'
+  char currentDrive = 'C';            // CurrentDrive: 'A' or 'C'
   SimClock clock;
-  WriteRequest guardRequest;      // GuardRequest, shared by every writer
+  WriteRequest guardRequest;  // GuardRequest, shared by every writer
 
   // The message of the most recent failure; only ever overwritten.
   const std::string& LastError() const { return lastError_; }

@@ -1,6 +1,6 @@
+#include "base/run_flags.h"
 #include "fsys/file_system.h"
 #include "fsys/messages.h"
-#include "base/run_flags.h"
 
 namespace quorix::fsys {
 

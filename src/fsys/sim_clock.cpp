@@ -61,8 +61,7 @@ void SimClock::SetSimTime(int hour, int minute, int second, const platform::Host
 
 bool SimClock::PastSimulatedMidnight(const platform::HostDateTime& host) const {
   const int simHour = SimTime(host).hour;
-  const std::int32_t offset =
-      (static_cast<std::int32_t>(hourOffset) * 60 + minuteOffset) * 60 + secondOffset;
+  const std::int32_t offset = (static_cast<std::int32_t>(hourOffset) * 60 + minuteOffset) * 60 + secondOffset;
   return simHour < host.hour && offset > 0;
 }
 
@@ -121,8 +120,8 @@ SimCalendarDate SimClock::SimDate(const platform::HostDateTime& host) const {
 SimDateTime SimClock::SimNow(const platform::HostDateTime& host) const {
   const SimCalendarDate date = SimDate(host);
   const SimClockTime time = SimTime(host);
-  return SimDateTime{static_cast<std::int16_t>(date.year), static_cast<std::int16_t>(date.month),
-                     static_cast<std::int16_t>(date.day), static_cast<std::int16_t>(time.hour),
+  return SimDateTime{static_cast<std::int16_t>(date.year),   static_cast<std::int16_t>(date.month),
+                     static_cast<std::int16_t>(date.day),    static_cast<std::int16_t>(time.hour),
                      static_cast<std::int16_t>(time.minute), static_cast<std::int16_t>(time.second)};
 }
 

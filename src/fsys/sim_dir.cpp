@@ -4,11 +4,7 @@ namespace quorix::fsys {
 
 SimDir::SimDir(std::string_view name, SimDateTime stamp, std::uint16_t attributes,
                const std::shared_ptr<SimDir>& parent, SimDisk* disk)
-    : name(name.substr(0, kNameMax)),
-      stamp(stamp),
-      attributes(attributes),
-      parent(parent),
-      disk(disk) {}
+    : name(name.substr(0, kNameMax)), stamp(stamp), attributes(attributes), parent(parent), disk(disk) {}
 
 void DetachTree(SimDir& dir) {
   dir.disk = nullptr;

@@ -37,8 +37,8 @@ class SimDir : public base::RingNode, public std::enable_shared_from_this<SimDir
   std::uint16_t attributes = 0;
   base::RingList<SimDir> subdirs;  // in creation order
   base::RingList<SimFile> files;   // in creation order
-  std::weak_ptr<SimDir> parent;  // none for a root
-  SimDisk* disk = nullptr;       // none once detached
+  std::weak_ptr<SimDir> parent;    // none for a root
+  SimDisk* disk = nullptr;         // none once detached
 
   const std::string& Name() const { return name; }
   std::shared_ptr<SimDir> Parent() const { return parent.lock(); }

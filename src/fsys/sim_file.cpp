@@ -9,10 +9,7 @@ namespace quorix::fsys {
 
 SimFile::SimFile(FileName83 name, std::int32_t size, SimDateTime stamp, std::uint16_t attributes,
                  ProgramBehaviour behaviour)
-    : name(std::move(name)),
-      size(size),
-      stamp(stamp),
-      behaviour(behaviour) {
+    : name(std::move(name)), size(size), stamp(stamp), behaviour(behaviour) {
   SetAttributes(attributes);
 }
 

@@ -34,8 +34,8 @@ class SimFile : public base::RingNode {
   std::shared_ptr<SimFile> MakeCopy() const { return std::make_shared<SimFile>(*this); }
 
   FileName83 name;
-  std::int32_t size = 0;      // own length, the 100 bytes of a self-check included
-  std::uint16_t growth = 0;   // what the infecting virus added
+  std::int32_t size = 0;     // own length, the 100 bytes of a self-check included
+  std::uint16_t growth = 0;  // what the infecting virus added
   SimDateTime stamp;
   bool infected = false;
   bool readOnly = false;

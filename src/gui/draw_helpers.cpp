@@ -19,14 +19,11 @@ std::int64_t ClockMs(platform::Platform& platform) {
   return ((now.hour * 60LL + now.minute) * 60 + now.second) * 1000 + now.hundredths * 10LL;
 }
 
-bool InputWaiting(Toolkit& toolkit) {
-  return toolkit.platform.KeyPressed() || !toolkit.mouse.NoButton();
-}
+bool InputWaiting(Toolkit& toolkit) { return toolkit.platform.KeyPressed() || !toolkit.mouse.NoButton(); }
 
 }  // namespace
 
-void DrawLabel(Graphics& graphics, int x, int y, int textColour, int backColour,
-               std::string_view text) {
+void DrawLabel(Graphics& graphics, int x, int y, int textColour, int backColour, std::string_view text) {
   if (text.empty()) return;
   const int colour = graphics.GetColor();
   const FillSettings fill = graphics.GetFillSettings();

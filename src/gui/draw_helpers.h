@@ -9,8 +9,7 @@ struct Toolkit;
 
 // Nothing for an empty text; otherwise the text in textColour on a bar of
 // backColour one pixel larger to the left and top. Colour and fill are kept.
-void DrawLabel(Graphics& graphics, int x, int y, int textColour, int backColour,
-               std::string_view text);
+void DrawLabel(Graphics& graphics, int x, int y, int textColour, int backColour, std::string_view text);
 
 // Where a window or dialogue starts drawing: the whole screen as viewport,
 // copy mode, solid lines, and the 8 x 8 font written from its top left.

@@ -6,8 +6,8 @@
 
 namespace quorix::gui {
 
-FramedWindow::FramedWindow(Toolkit& toolkit, int x1, int y1, int x2, int y2, int textColour,
-                           int backColour, std::string_view title)
+FramedWindow::FramedWindow(Toolkit& toolkit, int x1, int y1, int x2, int y2, int textColour, int backColour,
+                           std::string_view title)
     : TextWindow(toolkit, x1 + 3, y1 + kTitleHeight + 2, x2 - 3, y2 - 3, textColour, backColour),
       frame_(x1, y1, x2, y2),
       title_(title.substr(0, kTitleLength)) {}
@@ -33,8 +33,8 @@ void FramedWindow::DrawFrame() {
     graphics.Rectangle(f.x1 + 1, f.y1 + 1, f.x2 - 1, f.y2 - 1);
     graphics.SetFillStyle(FillPattern::Solid, TextColour());
     graphics.Bar(f.x1, f.y1, f.x2, f.y1 + kTitleHeight + 2);
-    DrawLabel(graphics, f.x1 + (f.x2 - f.x1 - graphics.TextWidth(title_)) / 2, f.y1 + 1,
-              BackColour(), TextColour(), title_);
+    DrawLabel(graphics, f.x1 + (f.x2 - f.x1 - graphics.TextWidth(title_)) / 2, f.y1 + 1, BackColour(),
+              TextColour(), title_);
   }
   visible_ = true;
   ScreenViewport.Activate(graphics);

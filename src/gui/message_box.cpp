@@ -22,14 +22,14 @@ struct Box {
 
 // What ended the wait of one showing of the box.
 struct Ending {
-  int code = 0;            // the key, or 0 for a press inside the box
+  int code = 0;  // the key, or 0 for a press inside the box
   std::uint8_t buttons = 0;
 };
 
 bool IsBoxKey(int code) {
   using namespace platform::key;
-  return code == kEnter || code == kEsc || code == kScanUp || code == kScanDown ||
-         code == kScanLeft || code == kScanRight;
+  return code == kEnter || code == kEsc || code == kScanUp || code == kScanDown || code == kScanLeft ||
+         code == kScanRight;
 }
 
 Ending WaitForEnding(Toolkit& toolkit, const Box& box) {
@@ -83,8 +83,8 @@ void DragOutline(Toolkit& toolkit, const Box& box, int& dx, int& dy) {
 
 }  // namespace
 
-void MessageBox(Toolkit& toolkit, int& x, int& y, int textColour, int backColour,
-                std::string_view line1, std::string_view line2, std::string_view line3) {
+void MessageBox(Toolkit& toolkit, int& x, int& y, int textColour, int backColour, std::string_view line1,
+                std::string_view line2, std::string_view line3) {
   Graphics& graphics = toolkit.graphics;
   SavedDrawingState savedState(graphics);
   if (toolkit.transcript != nullptr) toolkit.transcript->MessageBoxShown(line1, line2, line3);
@@ -125,8 +125,7 @@ void MessageBox(Toolkit& toolkit, int& x, int& y, int textColour, int backColour
     cy += shiftY;
 
     // A box wider than the screen keeps only what the screen shows.
-    const Box saved{std::max(0, box.x1), std::max(0, box.y1), std::min(maxX, box.x2),
-                    std::min(maxY, box.y2)};
+    const Box saved{std::max(0, box.x1), std::max(0, box.y1), std::min(maxX, box.x2), std::min(maxY, box.y2)};
     const Image under = graphics.GetImage(saved.x1, saved.y1, saved.x2, saved.y2);
     const auto restore = [&] {
       HiddenMouse hidden(toolkit.mouse);

@@ -11,7 +11,7 @@ struct Toolkit;
 // keys), x and y are written back so that the next box appears there.
 // Enter, Esc or the right button inside the box close it; the screen under it
 // and every drawing setting are restored.
-void MessageBox(Toolkit& toolkit, int& x, int& y, int textColour, int backColour,
-                std::string_view line1, std::string_view line2, std::string_view line3);
+void MessageBox(Toolkit& toolkit, int& x, int& y, int textColour, int backColour, std::string_view line1,
+                std::string_view line2, std::string_view line3);
 
 }  // namespace quorix::gui

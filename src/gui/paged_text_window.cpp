@@ -20,10 +20,9 @@ void SolidBar(Graphics& graphics, const HotRect& r, int colour) {
 
 }  // namespace
 
-PagedTextWindow::PagedTextWindow(Toolkit& toolkit, int x1, int y1, int x2, int y2,
-                                 int textColour, int backColour, std::string_view title)
-    : FramedWindow(toolkit, x1, y1, x2 - kScrollColumn, y2, textColour, backColour, title),
-      right_(x2) {
+PagedTextWindow::PagedTextWindow(Toolkit& toolkit, int x1, int y1, int x2, int y2, int textColour,
+                                 int backColour, std::string_view title)
+    : FramedWindow(toolkit, x1, y1, x2 - kScrollColumn, y2, textColour, backColour, title), right_(x2) {
   const int m = kScrollColumn;
   const int h = kHalfColumn;
   closeBox_.Init(x2 - 4 * m, y1 + h, m, m);

@@ -33,11 +33,7 @@ class WholeScreen {
 }  // namespace
 
 Sprite::Sprite(Toolkit& toolkit, int x, int y, int w, int h)
-    : toolkit_(toolkit),
-      x_(x),
-      y_(y),
-      w_(std::max(0, w)),
-      h_(h < 0 ? 1 : h) {
+    : toolkit_(toolkit), x_(x), y_(y), w_(std::max(0, w)), h_(h < 0 ? 1 : h) {
   WholeScreen whole(toolkit_.graphics);
   picture_ = toolkit_.graphics.GetImage(Left(), Top(), Left() + w_, Top() + h_);
   background_ = picture_;

@@ -15,8 +15,7 @@ class TranscriptSink {
  public:
   virtual ~TranscriptSink() = default;
   virtual void ConsoleRow(std::string_view text) = 0;  // trailing blanks already removed
-  virtual void MessageBoxShown(std::string_view line1, std::string_view line2,
-                               std::string_view line3) = 0;
+  virtual void MessageBoxShown(std::string_view line1, std::string_view line2, std::string_view line3) = 0;
 };
 
 // What every window and dialogue of the toolkit works with: the screen, the

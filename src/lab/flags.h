@@ -10,9 +10,9 @@ namespace quorix {
 // the simulation reads. EventPending: only DoMenuCommand sets it, only
 // AfterPendingEvent and start-up clear it.
 struct Flags : RunFlags {
-  bool machineOn = true;       // MachineOn: the simulated PC is switched on
-  bool redColoring = true;     // infected disks and memory are drawn red
-  bool threeInchDisks = false; // the floppies are drawn as 3.5-inch disks (/3)
+  bool machineOn = true;        // MachineOn: the simulated PC is switched on
+  bool redColoring = true;      // infected disks and memory are drawn red
+  bool threeInchDisks = false;  // the floppies are drawn as 3.5-inch disks (/3)
 
   std::string inputLine;   // InputLine: the DOS command line being typed
   std::string promptPath;  // PromptPath: empty means fetch it again

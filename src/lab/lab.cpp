@@ -44,6 +44,8 @@ Lab::Lab(platform::Platform& platform, std::vector<std::string> arguments,
 
 Lab::~Lab() = default;
 
-Machine Lab::machine() { return Machine{platform, toolkit, *console_, trace, flags, notify_, *fs_, *memory_}; }
+Machine Lab::machine() {
+  return Machine{platform, toolkit, *console_, trace, flags, notify_, *fs_, *memory_};
+}
 
 }  // namespace quorix

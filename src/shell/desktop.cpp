@@ -5,8 +5,8 @@
 #include "gui/draw_helpers.h"
 #include "gui/drawing_guards.h"
 #include "gui/graphics.h"
-#include "lab/lab.h"
 #include "lab/console_area.h"
+#include "lab/lab.h"
 #include "shell/layout.h"
 
 namespace quorix::shell {
@@ -29,16 +29,10 @@ class DrawingScope {
 
 }  // namespace
 
-void Desktop::Draw3DFaces(int x1, int y1, int x2, int y2, int dx, int dy, int lineColour,
-                          int fillColour) {
+void Desktop::Draw3DFaces(int x1, int y1, int x2, int y2, int dx, int dy, int lineColour, int fillColour) {
   auto& g = lab_.graphics;
-  const std::array<gui::Point, 7> outline{{{x1, y1},
-                                           {x2, y1},
-                                           {x2, y2},
-                                           {x2 + dx, y2 - dy},
-                                           {x2 + dx, y1 - dy},
-                                           {x1 + dx, y1 - dy},
-                                           {x1, y1}}};
+  const std::array<gui::Point, 7> outline{
+      {{x1, y1}, {x2, y1}, {x2, y2}, {x2 + dx, y2 - dy}, {x2 + dx, y1 - dy}, {x1 + dx, y1 - dy}, {x1, y1}}};
   g.SetColor(lineColour);
   g.SetFillStyle(gui::FillPattern::Solid, fillColour);
   g.FillPoly(outline);
@@ -46,8 +40,8 @@ void Desktop::Draw3DFaces(int x1, int y1, int x2, int y2, int dx, int dy, int li
 }
 
 void Desktop::DrawCaseFaces(int fillColour) {
-  Draw3DFaces(layout::kCaseFront.x1, layout::kCaseFront.y1, layout::kCaseFront.x2,
-              layout::kCaseFront.y2, 15, 10, 15, fillColour);
+  Draw3DFaces(layout::kCaseFront.x1, layout::kCaseFront.y1, layout::kCaseFront.x2, layout::kCaseFront.y2, 15,
+              10, 15, fillColour);
 }
 
 void Desktop::DrawHardDiskSymbol(int fillColour) {

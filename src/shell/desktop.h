@@ -28,8 +28,7 @@ class Desktop : public Notifications {
  private:
   void DrawCaseFaces(int fillColour);
   void DrawHardDiskSymbol(int fillColour);
-  void Draw3DFaces(int x1, int y1, int x2, int y2, int dx, int dy, int lineColour,
-                   int fillColour);
+  void Draw3DFaces(int x1, int y1, int x2, int y2, int dx, int dy, int lineColour, int fillColour);
 
   Lab& lab_;
 };

@@ -8,9 +8,18 @@ namespace {
 
 // The Help menu's separators: box-drawing lines of the PC character set
 // (196) around a word, 16 characters each.
-constexpr std::string_view kUsageLine = "\xC4\xC4\xC4\xC4\xC4" "Usage" "\xC4\xC4\xC4\xC4\xC4\xC4";
-constexpr std::string_view kCommandsLine = "\xC4\xC4\xC4" "Commands" "\xC4\xC4\xC4\xC4\xC4";
-constexpr std::string_view kMainMenuLine = "\xC4\xC4\xC4" "Main Menu" "\xC4\xC4\xC4\xC4";
+constexpr std::string_view kUsageLine =
+    "\xC4\xC4\xC4\xC4\xC4"
+    "Usage"
+    "\xC4\xC4\xC4\xC4\xC4\xC4";
+constexpr std::string_view kCommandsLine =
+    "\xC4\xC4\xC4"
+    "Commands"
+    "\xC4\xC4\xC4\xC4\xC4";
+constexpr std::string_view kMainMenuLine =
+    "\xC4\xC4\xC4"
+    "Main Menu"
+    "\xC4\xC4\xC4\xC4";
 
 using namespace menu;
 

@@ -41,8 +41,8 @@ struct MenuItem {
   MenuCommand unwound;
 };
 
-inline constexpr std::array<std::string_view, 6> kMenuTitles{"QUORIX", "State",  "Virus",
-                                                             "Settings", "Info", "Help"};
+inline constexpr std::array<std::string_view, 6> kMenuTitles{"QUORIX",   "State", "Virus",
+                                                             "Settings", "Info",  "Help"};
 
 // Every item, menu by menu in bar order and item by item in menu order.
 std::span<const MenuItem> MenuItems();

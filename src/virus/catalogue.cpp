@@ -32,10 +32,9 @@ const VirusEntry* Catalogue::FindVirus(std::string_view name) const {
   // The list's entries are in name order, so the first of equal names is
   // found by halving; the user-defined one after them by itself.
   const auto listed = std::span(entries_).first(entries_.size() - 1);
-  const auto it = std::lower_bound(listed.begin(), listed.end(), name,
-                                   [](const VirusEntry& entry, std::string_view wanted) {
-                                     return NameGoesBefore(entry.name, wanted);
-                                   });
+  const auto it = std::lower_bound(
+      listed.begin(), listed.end(), name,
+      [](const VirusEntry& entry, std::string_view wanted) { return NameGoesBefore(entry.name, wanted); });
   if (it != listed.end() && it->name == name) return &*it;
   if (UserVirus().name == name) return &UserVirus();
   return nullptr;

@@ -25,8 +25,7 @@ struct CatalogueFailure {
   std::string_view message;
   std::string_view prompt;
 };
-inline constexpr CatalogueFailure kVirusListMissing{"File not found: virlist.txt",
-                                                    "Hit return ..."};
+inline constexpr CatalogueFailure kVirusListMissing{"File not found: virlist.txt", "Hit return ..."};
 
 using CatalogueResult = std::variant<Catalogue, CatalogueFailure>;
 

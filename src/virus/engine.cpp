@@ -16,7 +16,9 @@ std::shared_ptr<fsys::SimFile> Engine::CopyOf(const fsys::SimFile& source) const
   return copy;
 }
 
-bool Engine::ProgramIsOverwritten(const fsys::SimFile& file) const { return file.infected && ActiveOverwrites(); }
+bool Engine::ProgramIsOverwritten(const fsys::SimFile& file) const {
+  return file.infected && ActiveOverwrites();
+}
 
 bool Engine::DisturbsPrograms() const { return virusResident_ && CurrentHasRuntimeDamage(); }
 

@@ -78,8 +78,7 @@ std::optional<unsigned> DecimalNumber(std::string_view word, unsigned max) {
 
 std::string_view ReadName(LineCursor& cursor) {
   const std::size_t start = cursor.pos;
-  while (!cursor.AtEnd() && cursor.pos - start < VirusEntry::kNameMax && !cursor.Is('(') &&
-         !cursor.Is('['))
+  while (!cursor.AtEnd() && cursor.pos - start < VirusEntry::kNameMax && !cursor.Is('(') && !cursor.Is('['))
     ++cursor.pos;
   return cursor.Since(start);
 }
@@ -89,8 +88,7 @@ std::uint8_t ReadVariants(LineCursor& cursor) {
   if (!cursor.Is('(')) return 0;
   ++cursor.pos;
   const std::size_t start = cursor.pos;
-  while (!cursor.AtEnd() && cursor.pos - start < 3 && !cursor.Is(')') && !cursor.Is(' '))
-    ++cursor.pos;
+  while (!cursor.AtEnd() && cursor.pos - start < 3 && !cursor.Is(')') && !cursor.Is(' ')) ++cursor.pos;
   const auto number = DecimalNumber(cursor.Since(start), 999);
   if (cursor.Is(')')) ++cursor.pos;
   return static_cast<std::uint8_t>(number.value_or(0) % 256);
@@ -100,8 +98,7 @@ std::string_view ReadScanCode(LineCursor& cursor) {
   if (!cursor.Is('[')) return {};
   ++cursor.pos;
   const std::size_t start = cursor.pos;
-  while (!cursor.AtEnd() && cursor.pos - start < VirusEntry::kScanCodeMax && !cursor.Is(']'))
-    ++cursor.pos;
+  while (!cursor.AtEnd() && cursor.pos - start < VirusEntry::kScanCodeMax && !cursor.Is(']')) ++cursor.pos;
   const std::string_view code = cursor.Since(start);
   if (cursor.Is(']')) ++cursor.pos;
   return code;
@@ -165,8 +162,8 @@ VirusEntry ParseEntryLine(std::string_view line) {
   cursor.SkipSpaces();
   const std::string_view code = ReadScanCode(cursor);
   // Without a code in brackets the name stands in, trailing blanks and all.
-  entry.scanCode = std::string(
-      code.empty() ? std::string_view(entry.name).substr(0, VirusEntry::kScanCodeMax) : code);
+  entry.scanCode =
+      std::string(code.empty() ? std::string_view(entry.name).substr(0, VirusEntry::kScanCodeMax) : code);
   cursor.SkipSpaces();
   SkipRemoverWord(cursor);
   ReadColumns(cursor, entry);

@@ -23,8 +23,7 @@ void Selection::SelectExamples(const Catalogue& catalogue, std::span<const std::
     exampleCodes_[kFixedExamples + k] = argument.substr(0, kCodeMax);
   }
   SelectWhere(catalogue, [this](const VirusEntry& entry) {
-    return std::find(exampleCodes_.begin(), exampleCodes_.end(), entry.scanCode) !=
-           exampleCodes_.end();
+    return std::find(exampleCodes_.begin(), exampleCodes_.end(), entry.scanCode) != exampleCodes_.end();
   });
 }
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "base/notifications.h"
 #include "dos/dos.h"
 #include "dos/preset.h"
 #include "fsys/file_system.h"
-#include "base/notifications.h"
 #include "programs_test_lab.h"
 
 namespace quorix::dos {
@@ -32,7 +32,8 @@ struct LightLog : Notifications {
 
 std::string Show(const std::vector<Switch>& switches) {
   std::string text;
-  for (const auto& s : switches) text += std::string(1, s.letter) + (s.on ? "+" : "-") + std::to_string(s.ms) + " ";
+  for (const auto& s : switches)
+    text += std::string(1, s.letter) + (s.on ? "+" : "-") + std::to_string(s.ms) + " ";
   return text;
 }
 

@@ -27,8 +27,7 @@ std::vector<std::string> MemoryListing(Lab& lab) {
   return names;
 }
 
-const std::vector<std::string> kBootTail = {
-    "", "  Booting ...", "", "restricted simulation of DOS 3.2", ""};
+const std::vector<std::string> kBootTail = {"", "  Booting ...", "", "restricted simulation of DOS 3.2", ""};
 
 // Switching a drive light clicks: 40 ms for on, 20 ms for off.
 constexpr int kOn = 40;
@@ -128,7 +127,8 @@ TEST(BootFloppy, ASystemFloppyPutInForTheRefusedOneBootsFromDriveA) {
     return true;
   });
   t.lab.dos().WarmBoot();
-  std::vector<std::string> expected = {"", "Non-System disk or disk error", "Replace and strike RETURN when ready"};
+  std::vector<std::string> expected = {"", "Non-System disk or disk error",
+                                       "Replace and strike RETURN when ready"};
   expected.insert(expected.end(), kBootTail.begin(), kBootTail.end());
   EXPECT_EQ(t.Rows(), expected);
   EXPECT_EQ(t.lab.fs().currentDrive, 'A');

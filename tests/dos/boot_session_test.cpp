@@ -20,8 +20,9 @@ using testing::ProgramsLab;
 
 // The rows after the memory count, which every cold boot shows first.
 std::vector<std::string> AfterMemoryCount(const std::vector<std::string>& rows) {
-  auto first = std::find_if(rows.begin(), rows.end(),
-                            [](const std::string& row) { return row.find("Memory size") == std::string::npos; });
+  auto first = std::find_if(rows.begin(), rows.end(), [](const std::string& row) {
+    return row.find("Memory size") == std::string::npos;
+  });
   EXPECT_EQ(first - rows.begin(), 32);
   return {first, rows.end()};
 }

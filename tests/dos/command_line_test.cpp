@@ -72,10 +72,7 @@ TEST(ParseCommandLine, KeepsBytesAboveAsciiAndLongWords) {
 
 TEST(NormaliseLine, TrimsBlanksAndUpperCasesOnlyAsciiLetters) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"  dir a:  ", "DIR A:"},
-      {"     ", ""},
-      {"", ""},
-      {"Copy x.com \x84\xE1", "COPY X.COM \x84\xE1"},
+      {"  dir a:  ", "DIR A:"}, {"     ", ""}, {"", ""}, {"Copy x.com \x84\xE1", "COPY X.COM \x84\xE1"},
       {"\tdir", "\tDIR"},  // only blanks are trimmed
   };
   for (const auto& [typed, expected] : cases) {

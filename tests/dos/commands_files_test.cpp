@@ -34,7 +34,8 @@ TEST(Del, CountsOnlyMoreThanTwoAndReportsEachFailure) {
   EXPECT_EQ(t.Type("DEL"), (Rows{"Invalid number of parameters"}));
   EXPECT_EQ(t.Type("DEL IBMIO.SYS"), (Rows{"File not found"})) << "hidden files are skipped";
   t.Insert(1);
-  EXPECT_EQ(t.Type("DEL A:*.COM"), (Rows{"Disk is write protected", "Disk is write protected", "Disk is write protected"}));
+  EXPECT_EQ(t.Type("DEL A:*.COM"),
+            (Rows{"Disk is write protected", "Disk is write protected", "Disk is write protected"}));
   t.Eject();
   t.Insert(2);
   EXPECT_EQ(t.Type("DEL A:COMMAND.COM"), (Rows{}));
@@ -59,14 +60,15 @@ TEST(Copy, CopiesMatchingFilesAndReplacesWithoutAsking) {
 
 TEST(Copy, RefusesToCopyOntoItselfAndReportsEachFailedFile) {
   DosLab t;
-  EXPECT_EQ(t.Type("COPY SONG.COM"), (Rows{"File cannot be copied onto itself", "", "       0 file(s) copied"}));
+  EXPECT_EQ(t.Type("COPY SONG.COM"),
+            (Rows{"File cannot be copied onto itself", "", "       0 file(s) copied"}));
   EXPECT_EQ(t.Type("COPY \\DOS\\SYS.COM \\DOS\\SYS.COM"),
             (Rows{"File cannot be copied onto itself", "", "       0 file(s) copied"}));
   t.Insert(1);
   EXPECT_EQ(t.Type("COPY SONG.COM A:"),
             (Rows{"Disk is write protected", "Error when creating a file", "       0 file(s) copied"}));
   EXPECT_EQ(t.Type("COPY A:*.* \\TEMP"), (Rows{"AUTOEXEC.BAT", "CONFIG.SYS", "COMMAND.COM", "FORMAT.COM",
-                                                "ATTRIB.EXE", "SYS.COM", "       6 file(s) copied"}))
+                                               "ATTRIB.EXE", "SYS.COM", "       6 file(s) copied"}))
       << "hidden files are not copied";
   t.Eject();
   t.Insert(3);
@@ -112,7 +114,8 @@ TEST(Copy, AFileThatCannotBeReplacedStopsTheCopyBeforeTheSourceIsRead) {
     readOnly->readOnly = true;
     t.lab.notify().RemoveListener(t.shell.desktop());
     t.lab.notify().AddListener(lights);
-    EXPECT_EQ(t.Type(c.line), (Rows{c.refusal, "Error when creating a file", "       0 file(s) copied"})) << c.line;
+    EXPECT_EQ(t.Type(c.line), (Rows{c.refusal, "Error when creating a file", "       0 file(s) copied"}))
+        << c.line;
     EXPECT_EQ(lights.letters, c.lights) << c.line;
   }
 }
@@ -130,11 +133,11 @@ TEST(Copy, KeepsTheFileAStarNameCannotReplace) {
   DosLab t;
   t.Type("CD \\USER");
   const std::int32_t free = t.hardDisk().freeBytes;
-  EXPECT_EQ(t.Type("COPY *.* *.*"), (Rows{"E10000.EXE", "File cannot be copied onto itself", "",  //
-                                          "E1000.EXE", "File name exists", "Error when creating a file",
-                                          "C1000.COM", "File name exists", "Error when creating a file",
-                                          "C5000.COM", "File name exists", "Error when creating a file",
-                                          "       0 file(s) copied"}));
+  EXPECT_EQ(t.Type("COPY *.* *.*"),
+            (Rows{"E10000.EXE", "File cannot be copied onto itself", "",  //
+                  "E1000.EXE", "File name exists", "Error when creating a file", "C1000.COM",
+                  "File name exists", "Error when creating a file", "C5000.COM", "File name exists",
+                  "Error when creating a file", "       0 file(s) copied"}));
   EXPECT_EQ(t.Dir("\\USER")->files.Count(), 4u);
   EXPECT_EQ(t.hardDisk().freeBytes, free);
 }
@@ -174,8 +177,8 @@ TEST(Ren, RenamesByPatternAndRefusesHalfPatternsAndDuplicates) {
   EXPECT_EQ(t.Type("REN NONE.EXE X.EXE"), (Rows{"File not found"}));
   EXPECT_EQ(t.Type("REN E2.EXE \\DOS\\E3.EXE"), (Rows{"Invalid directory"}));
   t.Answer({""});
-  EXPECT_EQ(t.Type("REN E2.EXE A:E3.EXE"), (Rows{"", "Not ready error reading drive A", "Abort, Retry, Ignore?",
-                                                 "Invalid drive"}));
+  EXPECT_EQ(t.Type("REN E2.EXE A:E3.EXE"),
+            (Rows{"", "Not ready error reading drive A", "Abort, Retry, Ignore?", "Invalid drive"}));
   EXPECT_EQ(t.Type("REN E2.EXE \\DOS"), (Rows{"Invalid directory"}));
   EXPECT_EQ(t.Type("REN \\USER E3.EXE"), (Rows{"Invalid file name"}));
   EXPECT_EQ(t.Type("REN E2.EXE"), (Rows{"Invalid number of parameters"}));
@@ -191,9 +194,9 @@ TEST(DateTime, ShowSetAndAskAgainAfterABadEntry) {
   t.Answer({""});
   EXPECT_EQ(t.Type("DATE"), (Rows{"Current date: Mo. 1.6.1992", "Enter new date (tt.mm.jjjj) :"}));
   t.Answer({"15.13.1992", "x", "31.4.1992x"});
-  EXPECT_EQ(t.Type("DATE 32.1.1992"),
-            (Rows{"Invalid date", "Enter new date (tt.mm.jjjj) : 15.13.1992", "Invalid date",
-                  "Enter new date (tt.mm.jjjj) : x", "Invalid date", "Enter new date (tt.mm.jjjj) : 31.4.1992x"}));
+  EXPECT_EQ(t.Type("DATE 32.1.1992"), (Rows{"Invalid date", "Enter new date (tt.mm.jjjj) : 15.13.1992",
+                                            "Invalid date", "Enter new date (tt.mm.jjjj) : x", "Invalid date",
+                                            "Enter new date (tt.mm.jjjj) : 31.4.1992x"}));
   t.Answer({""});
   EXPECT_EQ(t.Type("DATE")[0], "Current date: Mo. 1.5.1992")
       << "one calendar step carries 31.4 into May; an impossible date keeps the host's weekday";

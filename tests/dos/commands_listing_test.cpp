@@ -56,8 +56,8 @@ TEST(Dir, ListsDotEntriesOfASubdirectoryAndOnlyMatchingFilesForAPattern) {
                                               "SYS      COM     4671  28.05.86  12.00",
                                               "       2 file(s)  20598546 bytes free",
                                           }));
-  EXPECT_EQ(t.Type("DIR \\DOS\\*"), (Rows{"Disk, Drive C, has the name HARDDISK", "Directory of C:\\DOS", "",
-                                         "File not found"}));
+  EXPECT_EQ(t.Type("DIR \\DOS\\*"),
+            (Rows{"Disk, Drive C, has the name HARDDISK", "Directory of C:\\DOS", "", "File not found"}));
   EXPECT_EQ(t.Type("DIR \\NONE\\X"), (Rows{"Disk, Drive C, has the name HARDDISK", "Invalid directory"}));
   EXPECT_EQ(t.Type("DIR A B"), (Rows{"Invalid parameter"}));
   EXPECT_EQ(t.Type("DIR B:"), (Rows{"Invalid drive"}));

@@ -28,8 +28,8 @@ bool InTree(const fsys::SimDir& dir, const fsys::SimDir* wanted) {
 }
 
 void ExpectDiskSound(fsys::SimDisk& disk, const std::string& name, const std::string& line) {
-  const std::int64_t expected = std::int64_t{disk.totalBytes} - std::int64_t{disk.reservedUnits} * 256 -
-                                Charged(*disk.root);
+  const std::int64_t expected =
+      std::int64_t{disk.totalBytes} - std::int64_t{disk.reservedUnits} * 256 - Charged(*disk.root);
   EXPECT_EQ(disk.freeBytes, expected) << name << " after \"" << line << "\"";
   EXPECT_TRUE(InTree(*disk.root, disk.CurrentDirOf().get())) << name << " after \"" << line << "\"";
 }
@@ -50,24 +50,54 @@ class LineMaker {
   }
 
  private:
-  static constexpr std::array<const char*, 34> kWords = {
-      "DIR",    "CD",      "MD",      "RD",     "COPY",        "DEL",          "ERASE", "REN",
-      "RENAME", "DATE",    "TIME",    "CLS",    "VER",         "PATH",         "CD..",  "PATH=",
-      "CDX",    "SONG",    "COUNTER", "SELFCHK", "\\USER\\E1000", "C:\\DOS\\ATTRIB", "FORMAT", "SYS",
-      "A:",     "C:",      "B:",      "Z:",     "*",           "*.EXE",        "RECHNER", "UHR",
-      "SPIEL",  "\\ANTIVIR\\ROVEVUZ"};
+  static constexpr std::array<const char*, 34> kWords = {"DIR",
+                                                         "CD",
+                                                         "MD",
+                                                         "RD",
+                                                         "COPY",
+                                                         "DEL",
+                                                         "ERASE",
+                                                         "REN",
+                                                         "RENAME",
+                                                         "DATE",
+                                                         "TIME",
+                                                         "CLS",
+                                                         "VER",
+                                                         "PATH",
+                                                         "CD..",
+                                                         "PATH=",
+                                                         "CDX",
+                                                         "SONG",
+                                                         "COUNTER",
+                                                         "SELFCHK",
+                                                         "\\USER\\E1000",
+                                                         "C:\\DOS\\ATTRIB",
+                                                         "FORMAT",
+                                                         "SYS",
+                                                         "A:",
+                                                         "C:",
+                                                         "B:",
+                                                         "Z:",
+                                                         "*",
+                                                         "*.EXE",
+                                                         "RECHNER",
+                                                         "UHR",
+                                                         "SPIEL",
+                                                         "\\ANTIVIR\\ROVEVUZ"};
   static constexpr std::array<const char*, 26> kParts = {
-      "DOS", "USER", "TEMP", "ANTIVIR", "NEW", "X", "..", ".", "*", "*.*", "*.COM", "A.*", "*.BAK",
-      "SONG.COM", "E1000.EXE", "C1000.COM", "IBMIO.SYS", "COMMAND.COM", "LONGNAME9.TXT", "#W", "/S",
-      "/", ";", ",", "#", "ABCDEFGHIJK"};
+      "DOS",       "USER",      "TEMP",      "ANTIVIR",     "NEW",           "X",     "..",
+      ".",         "*",         "*.*",       "*.COM",       "A.*",           "*.BAK", "SONG.COM",
+      "E1000.EXE", "C1000.COM", "IBMIO.SYS", "COMMAND.COM", "LONGNAME9.TXT", "#W",    "/S",
+      "/",         ";",         ",",         "#",           "ABCDEFGHIJK"};
 
   // A command that gets to work on files and directories.
   std::string Useful() {
-    static constexpr std::array<const char*, 8> kCommands = {"COPY", "DEL", "REN", "MD", "RD", "CD", "DIR", "COPY"};
+    static constexpr std::array<const char*, 8> kCommands = {"COPY", "DEL", "REN", "MD",
+                                                             "RD",   "CD",  "DIR", "COPY"};
     static constexpr std::array<const char*, 16> kPaths = {
-        "\\USER\\*.COM", "SONG.COM", "*.*",      "A:*.*",    "\\DOS\\*.*", "C1000.COM", "A:",
-        "\\TEMP",         "\\TEMP\\*.BAK", "A:\\X", "\\TEMP\\NEW", "NEW",  "..", "*.COM", "A:\\X\\*.*",
-        "\\TEMP\\NEW\\*.*"};
+        "\\USER\\*.COM", "SONG.COM",        "*.*",   "A:*.*",       "\\DOS\\*.*", "C1000.COM", "A:",
+        "\\TEMP",        "\\TEMP\\*.BAK",   "A:\\X", "\\TEMP\\NEW", "NEW",        "..",        "*.COM",
+        "A:\\X\\*.*",    "\\TEMP\\NEW\\*.*"};
     std::string line = Pick(kCommands);
     for (int i = Below(3); i >= 0; --i) line += std::string(" ") + Pick(kPaths);
     return line;

@@ -2,9 +2,9 @@
 // is started.
 #include <gtest/gtest.h>
 
-#include "machine/command_args.h"
 #include "dos/find_program.h"
 #include "interpreter_test_lab.h"
+#include "machine/command_args.h"
 #include "memory/memory.h"
 
 namespace quorix::testing {
@@ -57,8 +57,8 @@ TEST(Interpreter, TriesComExeBatInTheCurrentDirectoryBeforeTheSearchPath) {
 
 TEST(Interpreter, SearchPathLooksOneLevelDeepAndNamesBadDrives) {
   DosLab t;
-  ASSERT_TRUE(t.lab.fs().MakeDir(std::make_shared<fsys::SimDir>("SUB", fsys::SimDateTime{}, 0, nullptr, nullptr),
-                                 *t.Dir("\\DOS")));
+  ASSERT_TRUE(t.lab.fs().MakeDir(
+      std::make_shared<fsys::SimDir>("SUB", fsys::SimDateTime{}, 0, nullptr, nullptr), *t.Dir("\\DOS")));
   ASSERT_TRUE(t.AddFile(*t.Dir("\\DOS\\SUB"), "DEEP.COM", 100, SayCom));
   t.Type("CD \\USER");
   EXPECT_EQ(t.Type("DEEP"), (Rows{"Bad command or file name"}));
@@ -130,7 +130,8 @@ TEST(Interpreter, DriveAndPathErrorsOfTheCommandWord) {
   EXPECT_EQ(t.Type("\\NONE\\SONG"), (Rows{"Bad command or file name"}));
   EXPECT_EQ(t.Type("\\DOS"), (Rows{"Bad command or file name"}));
   t.Answer({"i"});
-  EXPECT_EQ(t.Type("A:"), (Rows{"", "Not ready error reading drive A", "Abort, Retry, Ignore? i", "Invalid drive"}));
+  EXPECT_EQ(t.Type("A:"),
+            (Rows{"", "Not ready error reading drive A", "Abort, Retry, Ignore? i", "Invalid drive"}));
   EXPECT_EQ(t.lab.fs().currentDrive, 'C');
 }
 

@@ -7,8 +7,8 @@
 
 #include "dos/dos.h"
 #include "dos/preset.h"
-#include "fsys/file_system.h"
 #include "fsys/console_io.h"
+#include "fsys/file_system.h"
 #include "lab/lab.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/desktop.h"
@@ -55,7 +55,8 @@ class DosLab : public RowRecorder {
     const auto behaviour = static_cast<fsys::ProgramBehaviour>(nextBehaviour_++);
     lab.dos().behaviours.Set(behaviour, routine);
     const fsys::FileName83 parsed = fsys::ParseName(name);
-    auto file = std::make_shared<fsys::SimFile>(parsed, size, fsys::SimDateTime{86, 5, 28, 9, 5, 0}, 0, behaviour);
+    auto file =
+        std::make_shared<fsys::SimFile>(parsed, size, fsys::SimDateTime{86, 5, 28, 9, 5, 0}, 0, behaviour);
     if (!lab.fs().AddFile(file, dir)) return nullptr;
     return file;
   }

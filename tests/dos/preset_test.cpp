@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "dos/behaviours.h"
-#include "machine/command_args.h"
-#include "fsys/file_system.h"
 #include "fsys/console_io.h"
+#include "fsys/file_system.h"
+#include "machine/command_args.h"
 #include "support/test_lab.h"
 
 namespace quorix::dos {
@@ -37,22 +37,20 @@ TEST_F(PresetTest, FreeBytesRightAfterStart) {
 
 TEST_F(PresetTest, ContentsInCreationOrder) {
   using V = std::vector<std::string>;
-  EXPECT_EQ(Names(*fs.Floppy(1)->root),
-            (V{"IBMIO.SYS", "IBMDOS.SYS", "AUTOEXEC.BAT", "CONFIG.SYS", "COMMAND.COM", "FORMAT.COM",
-               "ATTRIB.EXE", "SYS.COM"}));
+  EXPECT_EQ(Names(*fs.Floppy(1)->root), (V{"IBMIO.SYS", "IBMDOS.SYS", "AUTOEXEC.BAT", "CONFIG.SYS",
+                                           "COMMAND.COM", "FORMAT.COM", "ATTRIB.EXE", "SYS.COM"}));
   EXPECT_EQ(Names(*fs.Floppy(2)->root), (V{"IBMIO.SYS", "IBMDOS.SYS", "COMMAND.COM"}));
   EXPECT_EQ(Names(*fs.Floppy(3)->root),
             (V{"SPIEL.EXE", "UHR.EXE", "RECHNER.COM", "SONG.COM", "COUNTER.EXE", "SELFCHK.EXE"}));
-  EXPECT_EQ(Names(*fs.Floppy(4)->root), (V{"ROVEVUZ.EXE", "ZORADODE.EXE", "RODIZADA.EXE",
-                                           "ZIRERAZU.EXE", "VIVIRIR.EXE", "RUVOVARA.EXE"}));
+  EXPECT_EQ(Names(*fs.Floppy(4)->root), (V{"ROVEVUZ.EXE", "ZORADODE.EXE", "RODIZADA.EXE", "ZIRERAZU.EXE",
+                                           "VIVIRIR.EXE", "RUVOVARA.EXE"}));
   EXPECT_TRUE(Names(*fs.Floppy(5)->root).empty());
   const fsys::SimDir& root = *fs.hardDisk->root;
   EXPECT_EQ(Names(root), (V{"IBMIO.SYS", "IBMDOS.SYS", "AUTOEXEC.BAT", "CONFIG.SYS", "COMMAND.COM",
-                            "SPIEL.EXE", "UHR.EXE", "RECHNER.COM", "SONG.COM", "COUNTER.EXE",
-                            "SELFCHK.EXE", "DOS\\", "USER\\", "ANTIVIR\\", "TEMP\\"}));
+                            "SPIEL.EXE", "UHR.EXE", "RECHNER.COM", "SONG.COM", "COUNTER.EXE", "SELFCHK.EXE",
+                            "DOS\\", "USER\\", "ANTIVIR\\", "TEMP\\"}));
   EXPECT_EQ(Names(*fs.FindSubdir("DOS", root)), (V{"FORMAT.COM", "ATTRIB.EXE", "SYS.COM"}));
-  EXPECT_EQ(Names(*fs.FindSubdir("USER", root)),
-            (V{"E10000.EXE", "E1000.EXE", "C1000.COM", "C5000.COM"}));
+  EXPECT_EQ(Names(*fs.FindSubdir("USER", root)), (V{"E10000.EXE", "E1000.EXE", "C1000.COM", "C5000.COM"}));
   EXPECT_EQ(Names(*fs.FindSubdir("ANTIVIR", root)), Names(*fs.Floppy(4)->root));
   EXPECT_TRUE(Names(*fs.FindSubdir("TEMP", root)).empty());
 }
@@ -74,8 +72,11 @@ TEST_F(PresetTest, StampsAttributesBehavioursAndSettings) {
   struct Settings {
     bool writeProtected, systemDisk;
     std::string label;
-  } const settings[] = {{true, true, "DOS"}, {false, true, ""}, {false, false, ""},
-                        {true, false, "ANTIVIRUS"}, {false, false, ""}};
+  } const settings[] = {{true, true, "DOS"},
+                        {false, true, ""},
+                        {false, false, ""},
+                        {true, false, "ANTIVIRUS"},
+                        {false, false, ""}};
   for (int n = 1; n <= 5; ++n) {
     const fsys::SimDisk& floppy = *fs.Floppy(n);
     EXPECT_EQ(floppy.writeProtected, settings[n - 1].writeProtected) << n;
@@ -156,8 +157,8 @@ TEST_F(PresetTest, APresetThatCannotBePlacedStopsTheProgram) {
       {
         dos::TearDown(t.lab.fs());
         BuildMachine(t.lab.fs());
-        fs.AddFile(std::make_shared<fsys::SimFile>(fsys::ParseName("DOS"), 1, fsys::SimDateTime{},
-                                                   0, fsys::ProgramBehaviour::NotAProgram),
+        fs.AddFile(std::make_shared<fsys::SimFile>(fsys::ParseName("DOS"), 1, fsys::SimDateTime{}, 0,
+                                                   fsys::ProgramBehaviour::NotAProgram),
                    *fs.hardDisk->root);
         FillMachine(t.lab.fs());
       },

@@ -23,11 +23,10 @@ TEST(ProgramsNumberInput, RealsAreDecimalNumbersOnly) {
     double value;
   };
   const Case cases[] = {
-      {"7", true, 7},       {"-5", true, -5},     {"+2.5", true, 2.5}, {"1e3", true, 1000},
-      {"2.5E-1", true, 0.25}, {".5", true, 0.5},  {"5.", true, 5},     {"", false, 0},
-      {"-", false, 0},      {".", false, 0},      {"x", false, 0},     {"1e", false, 0},
-      {"inf", false, 0},    {"nan", false, 0},    {"0x10", false, 0},  {"1 2", false, 0},
-      {"--3", false, 0},    {"1e999", false, 0},  {"3,5", false, 0},
+      {"7", true, 7},    {"-5", true, -5},  {"+2.5", true, 2.5}, {"1e3", true, 1000}, {"2.5E-1", true, 0.25},
+      {".5", true, 0.5}, {"5.", true, 5},   {"", false, 0},      {"-", false, 0},     {".", false, 0},
+      {"x", false, 0},   {"1e", false, 0},  {"inf", false, 0},   {"nan", false, 0},   {"0x10", false, 0},
+      {"1 2", false, 0}, {"--3", false, 0}, {"1e999", false, 0}, {"3,5", false, 0},
   };
   for (const auto& c : cases) {
     const auto value = programs::ReadReal(c.text);
@@ -44,8 +43,16 @@ TEST(ProgramsNumberInput, GuessesAreWholeNumbersWithLeadingBlanks) {
     int value;
   };
   const Case cases[] = {
-      {"42", 42},  {"  42", 42}, {"-7", -7}, {"+8", 8},    {"42 ", 0},
-      {"4x", 0},   {"", 0},      {"-", 0},   {"1.5", 0},   {"abc", 0},
+      {"42", 42},
+      {"  42", 42},
+      {"-7", -7},
+      {"+8", 8},
+      {"42 ", 0},
+      {"4x", 0},
+      {"", 0},
+      {"-", 0},
+      {"1.5", 0},
+      {"abc", 0},
       {"99999999999", std::numeric_limits<int>::max()},
       {"-99999999999", std::numeric_limits<int>::min()},
   };

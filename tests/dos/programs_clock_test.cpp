@@ -56,9 +56,8 @@ TEST(ProgramsUhr, DisturbedTheSecondsJumpBeyondTheirRange) {
     shown.insert(t.Rows()[1]);
     EXPECT_EQ(t.platform.ElapsedMs(), 1300);
   }
-  const std::set<std::string> expected = {"09:00:-4", "09:00:-3", "09:00:-2", "09:00:-1",
-                                          "09:00:00", "09:00:01", "09:00:02", "09:00:03",
-                                          "09:00:04", "09:00:05"};
+  const std::set<std::string> expected = {"09:00:-4", "09:00:-3", "09:00:-2", "09:00:-1", "09:00:00",
+                                          "09:00:01", "09:00:02", "09:00:03", "09:00:04", "09:00:05"};
   EXPECT_EQ(shown, expected);
 }
 

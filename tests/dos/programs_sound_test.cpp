@@ -2,9 +2,9 @@
 
 #include <cstdio>
 #include <set>
-#include <utility>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dos/behaviours.h"
@@ -34,11 +34,10 @@ TEST(ProgramsSong, PlaysTheSameTuneEveryTime) {
   ProgramsLab t;
   behaviour::Song(t.lab.dos().pc(), t.args, false);
   const std::vector<std::string> expected = {
-      ToneLine(250, 500),  ToneLine(280, 500),  ToneLine(310, 500), ToneLine(340, 500),
-      ToneLine(370, 1000), ToneLine(370, 1000), ToneLine(415, 500), ToneLine(415, 500),
-      ToneLine(415, 500),  ToneLine(415, 500),  ToneLine(370, 1000), ToneLine(335, 500),
-      ToneLine(335, 500),  ToneLine(335, 500),  ToneLine(335, 500), ToneLine(310, 1000),
-      ToneLine(310, 1000), ToneLine(375, 500),  ToneLine(375, 500), ToneLine(375, 500),
+      ToneLine(250, 500),  ToneLine(280, 500),  ToneLine(310, 500), ToneLine(340, 500), ToneLine(370, 1000),
+      ToneLine(370, 1000), ToneLine(415, 500),  ToneLine(415, 500), ToneLine(415, 500), ToneLine(415, 500),
+      ToneLine(370, 1000), ToneLine(335, 500),  ToneLine(335, 500), ToneLine(335, 500), ToneLine(335, 500),
+      ToneLine(310, 1000), ToneLine(310, 1000), ToneLine(375, 500), ToneLine(375, 500), ToneLine(375, 500),
       ToneLine(375, 500),  ToneLine(248, 1500),
   };
   EXPECT_EQ(Lines(t.tones.str()), expected);
@@ -83,8 +82,7 @@ TEST(ProgramsOverwritten, ScreechesGarbageAndCrashes) {
       "\xB8\xB9\xDF\xE3\x9C\x9D\x9E\x9F\xDB\xA4\xF7\xF8\xAC\xAD\xB1\x98"
       "\x9B\xB2\xE5\xE7\xEA\xEC\xED\xEE\xEF\xF0\xF1\xF2\xF5\xF6\xFD\xFE";
   EXPECT_EQ(t.Rows(), (std::vector<std::string>{first, wrapped, second, "Runtime error"}));
-  EXPECT_EQ(Lines(t.tones.str()),
-            (std::vector<std::string>{ToneLine(900, 200), ToneLine(600, 400)}));
+  EXPECT_EQ(Lines(t.tones.str()), (std::vector<std::string>{ToneLine(900, 200), ToneLine(600, 400)}));
 }
 
 TEST(ProgramsOverwritten, TheGarbageReadsAsThePcCharacterSet) {

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "machine/command_args.h"
-#include "fsys/console_io.h"
 #include "dos/dos.h"
+#include "fsys/console_io.h"
 #include "lab/lab.h"
+#include "machine/command_args.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/desktop.h"
 #include "shell/shell.h"
@@ -20,8 +20,7 @@ namespace quorix::testing {
 // one application program directly.
 struct ProgramsLab {
   explicit ProgramsLab(std::uint64_t seed = 1)
-      : platform(platform::HeadlessPlatform::Options{.seed = seed, .toneLog = &tones}),
-        lab(platform, {}) {
+      : platform(platform::HeadlessPlatform::Options{.seed = seed, .toneLog = &tones}), lab(platform, {}) {
     platform.AttachScreen(&lab.screen);
     lab.toolkit.transcript = &recorder;
   }

@@ -25,10 +25,10 @@ std::shared_ptr<fsys::SimFile> FileIn(fsys::SimDir& dir, std::string_view base, 
 TEST(UtilitiesAttrib, ListsEveryFileHiddenOnesIncludedWithItsReadOnlyMark) {
   ProgramsLab t;
   behaviour::Attrib(t.lab.dos().pc(), Args({"*.*"}), false);
-  EXPECT_EQ(t.Rows(), (std::vector<std::string>{
-                          "R IBMIO.SYS", "R IBMDOS.SYS", "  AUTOEXEC.BAT", "  CONFIG.SYS",
-                          "  COMMAND.COM", "  SPIEL.EXE", "  UHR.EXE", "  RECHNER.COM", "  SONG.COM",
-                          "  COUNTER.EXE", "  SELFCHK.EXE"}));
+  EXPECT_EQ(t.Rows(),
+            (std::vector<std::string>{"R IBMIO.SYS", "R IBMDOS.SYS", "  AUTOEXEC.BAT", "  CONFIG.SYS",
+                                      "  COMMAND.COM", "  SPIEL.EXE", "  UHR.EXE", "  RECHNER.COM",
+                                      "  SONG.COM", "  COUNTER.EXE", "  SELFCHK.EXE"}));
 }
 
 TEST(UtilitiesAttrib, SetsAndClearsReadOnlyAndLeavesHiddenAlone) {
@@ -90,8 +90,8 @@ TEST(UtilitiesAttrib, AWriteProtectedDiskAsksAndChangesNothingWhenTheUserGivesUp
   InsertFloppy(t.lab.fs(), floppy1);
   t.Type({"r"});
   behaviour::Attrib(t.lab.dos().pc(), Args({"+R", "A:COMMAND.COM"}), false);
-  EXPECT_EQ(t.Rows(), (std::vector<std::string>{"", "Not ready error reading drive A",
-                                                "Abort, Retry, Ignore? r"}));
+  EXPECT_EQ(t.Rows(),
+            (std::vector<std::string>{"", "Not ready error reading drive A", "Abort, Retry, Ignore? r"}));
   EXPECT_FALSE(FileIn(*floppy1.root, "COMMAND", "COM")->readOnly);
 }
 
@@ -109,8 +109,8 @@ TEST(UtilitiesAttrib, RetryingAfterTheTabIsTakenOffSetsTheAttribute) {
     return true;
   });
   behaviour::Attrib(t.lab.dos().pc(), Args({"+R", "A:COMMAND.COM"}), false);
-  EXPECT_EQ(t.Rows(), (std::vector<std::string>{"", "Not ready error reading drive A",
-                                                "Abort, Retry, Ignore? w"}));
+  EXPECT_EQ(t.Rows(),
+            (std::vector<std::string>{"", "Not ready error reading drive A", "Abort, Retry, Ignore? w"}));
   EXPECT_TRUE(FileIn(*floppy1.root, "COMMAND", "COM")->readOnly);
 }
 

@@ -35,7 +35,9 @@ struct FormatLab {
 
   void Type(const std::vector<std::string>& lines) { testing::TypeLines(platform, lines); }
 
-  void Format(const std::vector<std::string>& words) { behaviour::Format(lab.dos().pc(), testing::ArgsOf("FORMAT", words), false); }
+  void Format(const std::vector<std::string>& words) {
+    behaviour::Format(lab.dos().pc(), testing::ArgsOf("FORMAT", words), false);
+  }
 
   // Every wait of stepMs on a row that shows the progress is a step: its row
   // is kept.
@@ -130,7 +132,7 @@ TEST(UtilitiesFormat, AFloppyPutInAtThePromptIsFormatted) {
   int asked = 0;
   t.platform.SetInputSource([&] {
     ++asked;
-    if (asked == 1) t.platform.PushText("a");  // give up at the empty drive
+    if (asked == 1) t.platform.PushText("a");           // give up at the empty drive
     if (asked == 2) InsertFloppy(t.lab.fs(), floppy5);  // on the desktop, meanwhile
     t.platform.PushKey(13);
     return asked <= 2;
@@ -150,11 +152,14 @@ TEST(UtilitiesFormat, NoDiskOrAWriteProtectedOneIsNotFormatted) {
     std::vector<std::string> rows;
   };
   const Case cases[] = {
-      {1, {""}, {"new floppy in drive A: insert,", "then hit return", "write protection -",
-                 "Formatting is not possible", "Formatting aborted"}},
-      {0, {"a", ""}, {"", "Not ready error reading drive A", "Abort, Retry, Ignore? a",
-                      "new floppy in drive A: insert,", "then hit return", "no disk in drive -",
-                      "Formatting is not possible", "Formatting aborted"}},
+      {1,
+       {""},
+       {"new floppy in drive A: insert,", "then hit return", "write protection -",
+        "Formatting is not possible", "Formatting aborted"}},
+      {0,
+       {"a", ""},
+       {"", "Not ready error reading drive A", "Abort, Retry, Ignore? a", "new floppy in drive A: insert,",
+        "then hit return", "no disk in drive -", "Formatting is not possible", "Formatting aborted"}},
   };
   for (const auto& c : cases) {
     FormatLab t;
@@ -180,10 +185,10 @@ TEST(UtilitiesFormat, TheHardDiskIsFormattedOnlyWhenNamedByItsLabel) {
     t.Type({"harddisk"});
     t.WatchProgress(10);
     t.Format({"C:"});
-    EXPECT_EQ(t.recorder.rows, (std::vector<std::string>{
-                                   "Current name of disk", "drive C: Enter : harddisk", "",
-                                   "Formatting completed", "", "   20971520 bytes total",
-                                   "   20971520 Byte available on this disk"}));
+    EXPECT_EQ(t.recorder.rows,
+              (std::vector<std::string>{"Current name of disk", "drive C: Enter : harddisk", "",
+                                        "Formatting completed", "", "   20971520 bytes total",
+                                        "   20971520 Byte available on this disk"}));
     EXPECT_EQ(t.lab.fs().guardRequest.kind, fsys::WriteKind::FormatHardDisk);
     EXPECT_TRUE(hardDisk.root->files.RingIsEmpty());
     EXPECT_TRUE(hardDisk.root->subdirs.RingIsEmpty());
@@ -196,9 +201,8 @@ TEST(UtilitiesFormat, TheHardDiskIsFormattedOnlyWhenNamedByItsLabel) {
     const auto files = hardDisk.root->files.Count();
     t.Type({"HARDDISC"});
     t.Format({"C:", "/S"});
-    EXPECT_EQ(t.recorder.rows, (std::vector<std::string>{"Current name of disk",
-                                                         "drive C: Enter : HARDDISC", "Invalid name",
-                                                         "Error when formatting"}));
+    EXPECT_EQ(t.recorder.rows, (std::vector<std::string>{"Current name of disk", "drive C: Enter : HARDDISC",
+                                                         "Invalid name", "Error when formatting"}));
     EXPECT_EQ(hardDisk.root->files.Count(), files);
   }
 }

@@ -83,7 +83,8 @@ TEST(UtilitiesSys, ADiskWithTheReadOnlySystemFilesCannotTakeANewSystem) {
   InsertFloppy(t.lab.fs(), floppy2);
   const auto before = FileNames(*floppy2.root);
   behaviour::Sys(t.lab.dos().pc(), Args({"A:"}), false);
-  EXPECT_EQ(t.Rows(), (std::vector<std::string>{"File name exists", "Error during transfer of system files"}));
+  EXPECT_EQ(t.Rows(),
+            (std::vector<std::string>{"File name exists", "Error during transfer of system files"}));
   EXPECT_EQ(FileNames(*floppy2.root), before);
 }
 

@@ -59,7 +59,7 @@ TEST_F(DriveAccessTest, OnlyAOneLetterWRetries) {
   struct Case {
     std::string answer;
     bool retry;
-  } const cases[] = {{"W", true}, {"w", true},  {"R", false}, {"A", false},
+  } const cases[] = {{"W", true},  {"w", true}, {"R", false},  {"A", false},
                      {"I", false}, {"", false}, {"WW", false}, {" W", false}};
   for (const auto& c : cases) {
     Answer(c.answer);

@@ -11,17 +11,12 @@ TEST(FileName83, ParseNameEmptiesOverlongPartsInsteadOfCuttingThem) {
   struct Case {
     std::string text, base, ext;
   } const cases[] = {
-      {"README", "README", ""},
-      {"LONGNAME9.TXT", "", "TXT"},
-      {"A.TEXT", "A", ""},
-      {"COMMAND.COM", "COMMAND", "COM"},
-      {"ABCDEFGHI", "", ""},
-      {"ABCDEFGH.", "ABCDEFGH", ""},
-      {".COM", "", "COM"},
-      {"", "", ""},
+      {"README", "README", ""}, {"LONGNAME9.TXT", "", "TXT"},
+      {"A.TEXT", "A", ""},      {"COMMAND.COM", "COMMAND", "COM"},
+      {"ABCDEFGHI", "", ""},    {"ABCDEFGH.", "ABCDEFGH", ""},
+      {".COM", "", "COM"},      {"", "", ""},
       {"A.B.C", "A", "B.C"},  // split at the first dot only
-      {"*.*", "*", "*"},
-      {"\xE4\xFF.\x80", "\xE4\xFF", "\x80"},
+      {"*.*", "*", "*"},        {"\xE4\xFF.\x80", "\xE4\xFF", "\x80"},
   };
   for (const auto& c : cases) {
     const FileName83 name = ParseName(c.text);
@@ -41,12 +36,10 @@ TEST(FileName83, WildcardsWorkOnlyAsWholePartsAndCaseCounts) {
     std::string candidate, pattern;
     bool matches;
   } const cases[] = {
-      {"SONG.COM", "*.COM", true},       {"song.com", "*.COM", false},
-      {"SONG.COM", "*.*", true},         {"AUTOEXEC", "*.*", true},
-      {"AUTOEXEC", "*", true},           {"AUTOEXEC.BAT", "*", false},
-      {"SONG.COM", "SONG.*", true},      {"SONG.COM", "S*.COM", false},
-      {"SONG.COM", "SONG.C*", false},    {"SONG.COM", "SONG.COM", true},
-      {"SONG.COM", "SONG.EXE", false},   {"SONG.COM", "?ONG.COM", false},
+      {"SONG.COM", "*.COM", true},    {"song.com", "*.COM", false},    {"SONG.COM", "*.*", true},
+      {"AUTOEXEC", "*.*", true},      {"AUTOEXEC", "*", true},         {"AUTOEXEC.BAT", "*", false},
+      {"SONG.COM", "SONG.*", true},   {"SONG.COM", "S*.COM", false},   {"SONG.COM", "SONG.C*", false},
+      {"SONG.COM", "SONG.COM", true}, {"SONG.COM", "SONG.EXE", false}, {"SONG.COM", "?ONG.COM", false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MatchName(ParseName(c.candidate), ParseName(c.pattern)), c.matches)

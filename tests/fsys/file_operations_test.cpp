@@ -40,15 +40,12 @@ TEST(FileOperations, FailuresReportInTheirOrderAndChangeNothing) {
   };
   const Case cases[] = {
       {"add: the name exists, even on a protected disk", nullptr,
-       [](Machine& m) { return m.fs.AddFile(NewFile("VIVIRIR.EXE", 1), *m.tools.root); },
-       "File name exists"},
+       [](Machine& m) { return m.fs.AddFile(NewFile("VIVIRIR.EXE", 1), *m.tools.root); }, "File name exists"},
       {"add: a free name on a protected disk", nullptr,
        [](Machine& m) { return m.fs.AddFile(NewFile("NEW.COM", 1), *m.tools.root); },
        "Disk is write protected"},
       {"add: one byte more than is free", nullptr,
-       [](Machine& m) {
-         return m.fs.AddFile(NewFile("BIG.COM", m.apps.freeBytes + 1), *m.apps.root);
-       },
+       [](Machine& m) { return m.fs.AddFile(NewFile("BIG.COM", m.apps.freeBytes + 1), *m.apps.root); },
        "Insufficient disk space"},
       {"add: the very same record twice", nullptr,
        [](Machine& m) {
@@ -59,19 +56,16 @@ TEST(FileOperations, FailuresReportInTheirOrderAndChangeNothing) {
        [](Machine& m) { return m.fs.DeleteFile(*NewFile("NONE.COM", 1), *m.tools.root); },
        "Disk is write protected"},
       {"delete: not in the directory", nullptr,
-       [](Machine& m) { return m.fs.DeleteFile(*NewFile("NONE.COM", 1), *m.apps.root); },
-       "File not found"},
+       [](Machine& m) { return m.fs.DeleteFile(*NewFile("NONE.COM", 1), *m.apps.root); }, "File not found"},
       {"delete: another record of the same name", nullptr,
-       [](Machine& m) { return m.fs.DeleteFile(*NewFile("SONG.COM", 1), *m.apps.root); },
-       "File not found"},
+       [](Machine& m) { return m.fs.DeleteFile(*NewFile("SONG.COM", 1), *m.apps.root); }, "File not found"},
       {"delete: read-only", nullptr,
        [](Machine& m) {
          return m.fs.DeleteFile(*m.fs.FindFile(ParseName("IBMIO.SYS"), *m.hd.root), *m.hd.root);
        },
        "Access denied"},
       {"md: a sub-directory of that name exists", nullptr,
-       [](Machine& m) { return m.fs.MakeDir(NewDir("DOS"), *m.hd.root); },
-       "Directory cannot be created"},
+       [](Machine& m) { return m.fs.MakeDir(NewDir("DOS"), *m.hd.root); }, "Directory cannot be created"},
       {"md: a file without extension of that name exists",
        [](Machine& m) { ASSERT_TRUE(m.fs.AddFile(NewFile("NOTES", 10), *m.empty.root)); },
        [](Machine& m) { return m.fs.MakeDir(NewDir("NOTES"), *m.empty.root); },
@@ -84,15 +78,13 @@ TEST(FileOperations, FailuresReportInTheirOrderAndChangeNothing) {
        },
        [](Machine& m) { return m.fs.MakeDir(NewDir("README"), *m.tools.root); },
        "Directory cannot be created"},
-      {"md: protected", nullptr,
-       [](Machine& m) { return m.fs.MakeDir(NewDir("NEW"), *m.tools.root); },
+      {"md: protected", nullptr, [](Machine& m) { return m.fs.MakeDir(NewDir("NEW"), *m.tools.root); },
        "Disk is write protected"},
       {"md: 1023 bytes free",
        [](Machine& m) {
          ASSERT_TRUE(m.fs.AddFile(NewFile("FILL.DAT", m.empty.freeBytes - 1023), *m.empty.root));
        },
-       [](Machine& m) { return m.fs.MakeDir(NewDir("NEW"), *m.empty.root); },
-       "Insufficient disk space"},
+       [](Machine& m) { return m.fs.MakeDir(NewDir("NEW"), *m.empty.root); }, "Insufficient disk space"},
       {"md: .", nullptr, [](Machine& m) { return m.fs.MakeDir(NewDir("."), *m.hd.root); },
        "Directory cannot be created"},
       {"md: ..", nullptr, [](Machine& m) { return m.fs.MakeDir(NewDir(".."), *m.hd.root); },
@@ -100,21 +92,15 @@ TEST(FileOperations, FailuresReportInTheirOrderAndChangeNothing) {
       {"md: empty name", nullptr, [](Machine& m) { return m.fs.MakeDir(NewDir(""), *m.hd.root); },
        "Directory cannot be created"},
       {"md: a backslash in the name", nullptr,
-       [](Machine& m) { return m.fs.MakeDir(NewDir("A\\B"), *m.hd.root); },
+       [](Machine& m) { return m.fs.MakeDir(NewDir("A\\B"), *m.hd.root); }, "Directory cannot be created"},
+      {"md: a wildcard name", nullptr, [](Machine& m) { return m.fs.MakeDir(NewDir("*"), *m.hd.root); },
        "Directory cannot be created"},
-      {"md: a wildcard name", nullptr,
-       [](Machine& m) { return m.fs.MakeDir(NewDir("*"), *m.hd.root); },
-       "Directory cannot be created"},
-      {"rd: protected", nullptr,
-       [](Machine& m) { return m.fs.RemoveDir(*NewDir("X"), m.tools.root.get()); },
+      {"rd: protected", nullptr, [](Machine& m) { return m.fs.RemoveDir(*NewDir("X"), m.tools.root.get()); },
        "Disk is write protected"},
       {"rd: not a sub-directory of the parent", nullptr,
-       [](Machine& m) {
-         return m.fs.RemoveDir(*m.fs.FindSubdir("DOS", *m.hd.root), m.apps.root.get());
-       },
+       [](Machine& m) { return m.fs.RemoveDir(*m.fs.FindSubdir("DOS", *m.hd.root), m.apps.root.get()); },
        "Invalid path or no directory"},
-      {"rd: the root has no parent", nullptr,
-       [](Machine& m) { return m.fs.RemoveDir(*m.hd.root, nullptr); },
+      {"rd: the root has no parent", nullptr, [](Machine& m) { return m.fs.RemoveDir(*m.hd.root, nullptr); },
        "Invalid path or no directory"},
       {"rd: only a hidden file in it",
        [](Machine& m) {
@@ -124,9 +110,7 @@ TEST(FileOperations, FailuresReportInTheirOrderAndChangeNothing) {
        [](Machine& m) { return m.fs.RemoveDir(*m.fs.FindSubdir("TEMP", *m.hd.root), m.hd.root.get()); },
        "Directory is not empty"},
       {"rd: files in it", nullptr,
-       [](Machine& m) {
-         return m.fs.RemoveDir(*m.fs.FindSubdir("ANTIVIR", *m.hd.root), m.hd.root.get());
-       },
+       [](Machine& m) { return m.fs.RemoveDir(*m.fs.FindSubdir("ANTIVIR", *m.hd.root), m.hd.root.get()); },
        "Directory is not empty"},
   };
   for (const Case& c : cases) {

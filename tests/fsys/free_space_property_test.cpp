@@ -32,8 +32,8 @@ TEST(FreeSpace, StaysCapacityLessTheChargeOfTheTreeThroughRandomOperations) {
   FileSystem& fs = t.lab.fs();
   std::vector<SimDisk*> disks{fs.hardDisk.get()};
   for (int n = 1; n <= 5; ++n) disks.push_back(fs.Floppy(n));
-  const std::vector<std::string> names{"A", "B", "C.COM", "D.EXE", "SONG.COM", "IBMIO.SYS", "DOS",
-                                       "TEMP", ".", "..", "", "LONGNAME9", "X.TXT"};
+  const std::vector<std::string> names{"A",    "B", "C.COM", "D.EXE", "SONG.COM",  "IBMIO.SYS", "DOS",
+                                       "TEMP", ".", "..",    "",      "LONGNAME9", "X.TXT"};
 
   // Directories taken out of a tree but still held, as a command may hold one:
   // nothing done through them may touch any disk.
@@ -53,8 +53,10 @@ TEST(FreeSpace, StaysCapacityLessTheChargeOfTheTreeThroughRandomOperations) {
         break;
       }
       case 2:
-        if (auto file = fs.FindFile(ParseName(name), *dir)) fs.DeleteFile(*file, *dir);
-        else fs.DeleteFile(*testing::NewFile(name, 5), *dir);
+        if (auto file = fs.FindFile(ParseName(name), *dir))
+          fs.DeleteFile(*file, *dir);
+        else
+          fs.DeleteFile(*testing::NewFile(name, 5), *dir);
         break;
       case 3:
         fs.MakeDir(testing::NewDir(name), *dir);
@@ -78,8 +80,10 @@ TEST(FreeSpace, StaysCapacityLessTheChargeOfTheTreeThroughRandomOperations) {
         disk.writeProtected = !disk.writeProtected;
         break;
       case 8:
-        if (step % 50 == 0) fs.Format(disk, "", static_cast<std::uint16_t>(step % 3));
-        else disk.ToggleDirVirusSector(step % 2 == 0 ? +1 : -1);
+        if (step % 50 == 0)
+          fs.Format(disk, "", static_cast<std::uint16_t>(step % 3));
+        else
+          disk.ToggleDirVirusSector(step % 2 == 0 ? +1 : -1);
         break;
       case 9:
         if (held) break;  // the caller names the disk to charge

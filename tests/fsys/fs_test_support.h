@@ -14,8 +14,8 @@ using quorix::testing::RowRecorder;
 
 inline std::shared_ptr<SimFile> NewFile(std::string_view name, std::int32_t size,
                                         std::uint16_t attributes = 0) {
-  return std::make_shared<SimFile>(ParseName(name), size, SimDateTime{92, 6, 1, 9, 0, 0},
-                                   attributes, fsys::ProgramBehaviour::NotSimulated);
+  return std::make_shared<SimFile>(ParseName(name), size, SimDateTime{92, 6, 1, 9, 0, 0}, attributes,
+                                   fsys::ProgramBehaviour::NotSimulated);
 }
 
 inline std::shared_ptr<SimDir> NewDir(std::string_view name) {
@@ -25,7 +25,8 @@ inline std::shared_ptr<SimDir> NewDir(std::string_view name) {
 // Every directory and file below dir with its size, in listing order.
 inline void DescribeTree(const SimDir& dir, std::string& out) {
   out += FullPath(dir) + "{";
-  for (const auto& file : dir.files) out += FullName(file->name) + ":" + std::to_string(file->TotalSize()) + " ";
+  for (const auto& file : dir.files)
+    out += FullName(file->name) + ":" + std::to_string(file->TotalSize()) + " ";
   for (const auto& sub : dir.subdirs) DescribeTree(*sub, out);
   out += "}";
 }
@@ -46,8 +47,7 @@ inline std::int64_t ChargeOf(const SimDir& dir, bool isRoot) {
 }
 
 inline std::int64_t ExpectedFree(const SimDisk& disk) {
-  return std::int64_t{disk.totalBytes} - std::int64_t{disk.reservedUnits} * 256 -
-         ChargeOf(*disk.root, true);
+  return std::int64_t{disk.totalBytes} - std::int64_t{disk.reservedUnits} * 256 - ChargeOf(*disk.root, true);
 }
 
 }  // namespace quorix::fsys::testing

@@ -21,9 +21,8 @@ TEST_F(PathsTest, CheckDriveSpecWantsACapitalLetterAndAColon) {
   struct Case {
     std::string text;
     bool ok;
-  } const cases[] = {{"C:", true},  {"C:\\X", true}, {"A:DOS", true}, {"c:", false},
-                     {"1:", false}, {"C", false},    {"", false},     {":C", false},
-                     {" C:", false}, {"\xC3:", false}};
+  } const cases[] = {{"C:", true}, {"C:\\X", true}, {"A:DOS", true}, {"c:", false},  {"1:", false},
+                     {"C", false}, {"", false},     {":C", false},   {" C:", false}, {"\xC3:", false}};
   for (const auto& c : cases) {
     fs.SetLastError("before");
     EXPECT_EQ(fs.CheckDriveSpec(c.text), c.ok) << c.text;
@@ -43,11 +42,13 @@ TEST_F(PathsTest, ResolveDirWalksComponentsAndFailsOnAnythingItCannotFind) {
     std::string path;
     const SimDir* want;
   } const cases[] = {
-      {"", hd.root.get()},         {"\\", hd.root.get()},     {"DOS", dos.get()},
-      {"\\DOS", dos.get()},        {"DOS\\", dos.get()},      {"\\DOS\\..", hd.root.get()},
-      {"..", nullptr},             {".", nullptr},            {"\\\\DOS", nullptr},
-      {"DOS\\\\", nullptr},        {"\\ANTIVIRUS", nullptr},  {"\\DOS\\FORMAT.COM", nullptr},
-      {"dos", nullptr},            {std::string(255, '\\'), nullptr},
+      {"", hd.root.get()},      {"\\", hd.root.get()},
+      {"DOS", dos.get()},       {"\\DOS", dos.get()},
+      {"DOS\\", dos.get()},     {"\\DOS\\..", hd.root.get()},
+      {"..", nullptr},          {".", nullptr},
+      {"\\\\DOS", nullptr},     {"DOS\\\\", nullptr},
+      {"\\ANTIVIRUS", nullptr}, {"\\DOS\\FORMAT.COM", nullptr},
+      {"dos", nullptr},         {std::string(255, '\\'), nullptr},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(fs.ResolveDir(hd, c.path).get(), c.want) << c.path;
@@ -137,8 +138,7 @@ TEST_F(PathsTest, AnyTypedTextResolvesSoundlyAndEveryNewDirectoryIsReachable) {
     std::string text;
     const int length = std::uniform_int_distribution<int>(0, 40)(random);
     for (int k = 0; k < length; ++k) {
-      text += random() % 2 == 0 ? common[random() % common.size()]
-                                : static_cast<char>(32 + random() % 224);
+      text += random() % 2 == 0 ? common[random() % common.size()] : static_cast<char>(32 + random() % 224);
     }
     if (i % 10 == 0) text.append(260, 'X');
     const ResolvedArg arg = fs.ResolveArg(text);

@@ -4,14 +4,14 @@
 
 #include <vector>
 
-#include "support/test_lab.h"
 #include "fsys/file_system.h"
+#include "support/test_lab.h"
 
 namespace quorix::fsys {
 namespace {
 
-platform::HostDateTime Host(int year, int month, int day, int weekday, int hour = 9,
-                            int minute = 0, int second = 0) {
+platform::HostDateTime Host(int year, int month, int day, int weekday, int hour = 9, int minute = 0,
+                            int second = 0) {
   return platform::HostDateTime{year, month, day, weekday, hour, minute, second, 0};
 }
 
@@ -131,22 +131,47 @@ TEST(SimClock, SettingTheTimeKeepsTheDateShown) {
     SimCalendarDate shown;
   } const cases[] = {
       {"a date set past midnight, then a time before it",
-       {{false, mo1(9, 0), 23, 59, 0}, {true, mo1(9, 2), 1991, 12, 24}}, mo1(9, 2), {8, 0, 0}, {1991, 12, 24, 2}},
-      {"the same later that host day", {{false, mo1(9, 0), 23, 59, 0}, {true, mo1(9, 2), 1991, 12, 24}},
-       mo1(20, 0), {8, 0, 0}, {1991, 12, 24, 2}},
+       {{false, mo1(9, 0), 23, 59, 0}, {true, mo1(9, 2), 1991, 12, 24}},
+       mo1(9, 2),
+       {8, 0, 0},
+       {1991, 12, 24, 2}},
+      {"the same later that host day",
+       {{false, mo1(9, 0), 23, 59, 0}, {true, mo1(9, 2), 1991, 12, 24}},
+       mo1(20, 0),
+       {8, 0, 0},
+       {1991, 12, 24, 2}},
       // With a set date the weekday does not advance over host days.
       {"the same on the next host day, past midnight again",
-       {{false, mo1(9, 0), 23, 59, 0}, {true, mo1(9, 2), 1991, 12, 24}}, tu2(10, 0), {0, 30, 0}, {1991, 12, 25, 2}},
+       {{false, mo1(9, 0), 23, 59, 0}, {true, mo1(9, 2), 1991, 12, 24}},
+       tu2(10, 0),
+       {0, 30, 0},
+       {1991, 12, 25, 2}},
       {"the last day of a year set past midnight",
-       {{false, mo1(9, 0), 23, 59, 0}, {true, mo1(9, 2), 1991, 12, 31}}, mo1(9, 2), {8, 0, 0}, {1991, 12, 31, 2}},
-      {"a set date, then a time just after midnight", {{true, mo1(9, 0), 1991, 12, 24}}, mo1(9, 0),
-       {0, 30, 0}, {1991, 12, 24, 2}},
-      {"no date set, past midnight, then a time before it", {{false, mo1(9, 0), 23, 59, 0}}, mo1(9, 2), {8, 0, 0},
+       {{false, mo1(9, 0), 23, 59, 0}, {true, mo1(9, 2), 1991, 12, 31}},
+       mo1(9, 2),
+       {8, 0, 0},
+       {1991, 12, 31, 2}},
+      {"a set date, then a time just after midnight",
+       {{true, mo1(9, 0), 1991, 12, 24}},
+       mo1(9, 0),
+       {0, 30, 0},
+       {1991, 12, 24, 2}},
+      {"no date set, past midnight, then a time before it",
+       {{false, mo1(9, 0), 23, 59, 0}},
+       mo1(9, 2),
+       {8, 0, 0},
        {1992, 6, 2, 2}},
       {"no date set, a time just after midnight", {}, mo1(9, 0), {0, 30, 0}, {1992, 6, 1, 1}},
-      {"no date set, past midnight at the host's month end", {{false, Host(1992, 6, 30, 2, 9, 0), 23, 59, 0}},
-       Host(1992, 6, 30, 2, 9, 2), {8, 0, 0}, {1992, 7, 1, 3}},
-      {"past midnight, then a time just after it", {{false, mo1(9, 0), 23, 59, 0}}, mo1(9, 2), {0, 30, 0}, {1992, 6, 2, 2}},
+      {"no date set, past midnight at the host's month end",
+       {{false, Host(1992, 6, 30, 2, 9, 0), 23, 59, 0}},
+       Host(1992, 6, 30, 2, 9, 2),
+       {8, 0, 0},
+       {1992, 7, 1, 3}},
+      {"past midnight, then a time just after it",
+       {{false, mo1(9, 0), 23, 59, 0}},
+       mo1(9, 2),
+       {0, 30, 0},
+       {1992, 6, 2, 2}},
   };
   for (const auto& c : cases) {
     SimClock clock;
@@ -176,7 +201,8 @@ TEST(SimClock, SettingTheDateKeepsTheTimeShown) {
       {"no time set", {}, Host(1992, 6, 1, 1, 9, 0)},
       {"past simulated midnight", {{false, Host(1992, 6, 1, 1, 9, 0), 23, 59, 0}}, Host(1992, 6, 1, 1, 9, 2)},
       {"on the next host day", {{false, Host(1992, 6, 1, 1, 9, 0), 23, 59, 0}}, Host(1992, 6, 2, 2, 0, 30)},
-      {"a time behind the host's, past host midnight", {{false, Host(1992, 6, 1, 1, 23, 0), 22, 0, 0}},
+      {"a time behind the host's, past host midnight",
+       {{false, Host(1992, 6, 1, 1, 23, 0), 22, 0, 0}},
        Host(1992, 6, 2, 2, 0, 30)},
   };
   for (const auto& c : cases) {

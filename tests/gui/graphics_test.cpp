@@ -74,7 +74,8 @@ TEST_F(GraphicsTest, ViewportCoordinatesAreRelativeAndClipped) {
 
 TEST_F(GraphicsTest, ViewportOffTheScreenIsRefused) {
   graphics.SetViewPort(10, 10, 20, 20, true);
-  for (auto [x1, y1, x2, y2] : {std::tuple{-1, 0, 10, 10}, {0, 0, 640, 10}, {0, 0, 10, 350}, {20, 0, 10, 10}}) {
+  for (auto [x1, y1, x2, y2] :
+       {std::tuple{-1, 0, 10, 10}, {0, 0, 640, 10}, {0, 0, 10, 350}, {20, 0, 10, 10}}) {
     graphics.SetViewPort(x1, y1, x2, y2, true);
     const ViewPort v = graphics.GetViewSettings();
     EXPECT_EQ(std::tuple(v.x1, v.y1, v.x2, v.y2), std::tuple(10, 10, 20, 20));
@@ -172,7 +173,7 @@ TEST_F(GraphicsTest, FillPolyFillsInsideAndOutlinesInTheColour) {
   graphics.SetFillStyle(FillPattern::Solid, 12);
   // A U shape: the notch between the arms is outside.
   const std::array<Point, 8> u = {Point{100, 100}, {120, 100}, {120, 140}, {140, 140},
-                                  {140, 100}, {160, 100}, {160, 160}, {100, 160}};
+                                  {140, 100},      {160, 100}, {160, 160}, {100, 160}};
   graphics.FillPoly(u);
   EXPECT_EQ(At(110, 130), 12) << "left arm";
   EXPECT_EQ(At(150, 120), 12) << "right arm";
@@ -201,8 +202,10 @@ TEST_F(GraphicsTest, EllipseArcRunsCounterClockwiseFromThreeOClock) {
   for (const Case& c : cases) {
     screen.pages[0].assign(640 * 350, 0);
     graphics.Ellipse(cx, cy, c.start, c.end, rx, ry);
-    for (auto [x, y] : c.drawn) EXPECT_EQ(At(x, y), 15) << c.start << ".." << c.end << " at " << x << "," << y;
-    for (auto [x, y] : c.notDrawn) EXPECT_EQ(At(x, y), 0) << c.start << ".." << c.end << " at " << x << "," << y;
+    for (auto [x, y] : c.drawn)
+      EXPECT_EQ(At(x, y), 15) << c.start << ".." << c.end << " at " << x << "," << y;
+    for (auto [x, y] : c.notDrawn)
+      EXPECT_EQ(At(x, y), 0) << c.start << ".." << c.end << " at " << x << "," << y;
   }
 }
 
@@ -229,8 +232,8 @@ TEST_F(GraphicsTest, GlyphsOfTheCodePage) {
   };
   const Case cases[] = {
       {'A', {0x38, 0x6C, 0xC6, 0xFE, 0xC6, 0xC6, 0xC6, 0x00}},
-      {196, {0x00, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00}},  // box drawing, full width
-      {240, {0x00, 0x7E, 0x00, 0x7E, 0x00, 0x7E, 0x00, 0x00}},  // drawn by us: three bars
+      {196, {0x00, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00}},   // box drawing, full width
+      {240, {0x00, 0x7E, 0x00, 0x7E, 0x00, 0x7E, 0x00, 0x00}},   // drawn by us: three bars
       {0x10, {0x80, 0xE0, 0xF8, 0xFE, 0xF8, 0xE0, 0x80, 0x00}},  // drawn by us: pointer
       {0, {}},
   };
@@ -323,10 +326,10 @@ TEST_F(GraphicsTest, ImageLayoutIsRowsOfFourPlanes) {
   const Image image = graphics.GetImage(0, 0, 9, 1);
   ASSERT_EQ(image.size(), 22u);
   const std::vector<std::uint8_t> expected = {
-      9, 0, 1, 0,                                // width - 1, height - 1
+      9,    0,    1,    0,                             // width - 1, height - 1
       0x80, 0x00, 0x00, 0x00, 0x80, 0x00, 0x00, 0x40,  // row 0: planes 0, 1, 2, 3
       0x40, 0x00, 0x40, 0x00, 0x40, 0x00, 0x40, 0x00,  // row 1
-      0, 0};
+      0,    0};
   EXPECT_EQ(image, expected);
 }
 

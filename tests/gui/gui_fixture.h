@@ -38,10 +38,9 @@ inline ::testing::AssertionResult SameScreen(const std::vector<std::uint8_t>& ex
   if (expected.size() != actual.size()) return ::testing::AssertionFailure() << "sizes differ";
   for (std::size_t i = 0; i < expected.size(); ++i) {
     if (expected[i] != actual[i]) {
-      return ::testing::AssertionFailure()
-             << "first difference at (" << i % platform::Framebuffer::kWidth << ", "
-             << i / platform::Framebuffer::kWidth << "): expected " << int{expected[i]} << ", got "
-             << int{actual[i]};
+      return ::testing::AssertionFailure() << "first difference at (" << i % platform::Framebuffer::kWidth
+                                           << ", " << i / platform::Framebuffer::kWidth << "): expected "
+                                           << int{expected[i]} << ", got " << int{actual[i]};
     }
   }
   return ::testing::AssertionSuccess();

@@ -43,24 +43,36 @@ struct EditCase {
 
 TEST_F(LineEditorTest, EditsTheLineAsTheKeysSay) {
   const std::vector<EditCase> cases = {
-      {"typed and remembered", "", {'d', 'i', 'r', ' ', 'a', ':', kEnter}, Remember::Yes,
-       "dir a:", "dir a:"},
+      {"typed and remembered", "", {'d', 'i', 'r', ' ', 'a', ':', kEnter}, Remember::Yes, "dir a:", "dir a:"},
       {"typed, not remembered", "OLD", {'X', kEnter}, Remember::No, "X", "OLD"},
-      {"F1 three times", "DIR A:", {kExtended, kScanF1, kExtended, kScanF1, kExtended, kScanF1, kEnter},
-       Remember::Yes, "DIR", "DIR"},
-      {"F3 on an empty line", "DIR A:", {kExtended, kScanF3, kEnter}, Remember::Yes, "DIR A:",
-       "DIR A:"},
-      {"F3 adds what lies beyond the typed length", "DIR A:",
-       {'D', 'I', 'X', kExtended, kScanF3, kEnter}, Remember::Yes, "DIX A:", "DIX A:"},
-      {"F1 and F3 past the remembered line", "AB",
-       {'A', 'B', 'C', kExtended, kScanF1, kExtended, kScanF3, kEnter}, Remember::Yes, "ABC", "ABC"},
-      {"Backspace removes the last character", "", {'D', 'I', 'X', kBackspace, 'R', kEnter},
-       Remember::Yes, "DIR", "DIR"},
+      {"F1 three times",
+       "DIR A:",
+       {kExtended, kScanF1, kExtended, kScanF1, kExtended, kScanF1, kEnter},
+       Remember::Yes,
+       "DIR",
+       "DIR"},
+      {"F3 on an empty line", "DIR A:", {kExtended, kScanF3, kEnter}, Remember::Yes, "DIR A:", "DIR A:"},
+      {"F3 adds what lies beyond the typed length",
+       "DIR A:",
+       {'D', 'I', 'X', kExtended, kScanF3, kEnter},
+       Remember::Yes,
+       "DIX A:",
+       "DIX A:"},
+      {"F1 and F3 past the remembered line",
+       "AB",
+       {'A', 'B', 'C', kExtended, kScanF1, kExtended, kScanF3, kEnter},
+       Remember::Yes,
+       "ABC",
+       "ABC"},
+      {"Backspace removes the last character",
+       "",
+       {'D', 'I', 'X', kBackspace, 'R', kEnter},
+       Remember::Yes,
+       "DIR",
+       "DIR"},
       {"Backspace on an empty line", "", {kBackspace, 'A', kEnter}, Remember::Yes, "A", "A"},
-      {"other extended keys are ignored", "DIR", {'C', kExtended, kScanF2, kEnter}, Remember::Yes,
-       "C", "C"},
-      {"code page 437 characters are typed", "", {0x81, 0xE1, kEnter}, Remember::Yes,
-       "\x81\xE1", "\x81\xE1"},
+      {"other extended keys are ignored", "DIR", {'C', kExtended, kScanF2, kEnter}, Remember::Yes, "C", "C"},
+      {"code page 437 characters are typed", "", {0x81, 0xE1, kEnter}, Remember::Yes, "\x81\xE1", "\x81\xE1"},
   };
   for (const EditCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -167,9 +179,17 @@ TEST_F(LineEditorTest, TheBlinkingUnderlineIsGoneWhenTheEditorReturns) {
 
 TEST_F(LineEditorTest, TheConsoleInputIgnoresEscAndClicksUntilEnter) {
   InStages({
-      [&] { platform.PushText("A"); platform.PushKey(kEsc); platform.PushText("B"); },
+      [&] {
+        platform.PushText("A");
+        platform.PushKey(kEsc);
+        platform.PushText("B");
+      },
       [&] { platform.PushMouse(100, 100, 2); },
-      [&] { platform.PushMouse(100, 100, 0); platform.PushText("C"); platform.PushKey(kEnter); },
+      [&] {
+        platform.PushMouse(100, 100, 0);
+        platform.PushText("C");
+        platform.PushKey(kEnter);
+      },
   });
   std::string line;
   console.ReadLine(line, Remember::Yes);

@@ -135,8 +135,10 @@ TEST_F(MessageBoxTest, DraggingWithTheLeftButtonMovesTheBox) {
         // colour 4 follows the pointer: (314, 210)-(366, 244).
         boxGone = Pixel(290, 195) == original(290, 195);
         for (int px = 314; px <= 366; ++px) {
-          if (Pixel(px, 210) == (original(px, 210) ^ 4)) ++outlinePixels;
-          else if (Pixel(px, 210) != original(px, 210)) onlyOutline = false;
+          if (Pixel(px, 210) == (original(px, 210) ^ 4))
+            ++outlinePixels;
+          else if (Pixel(px, 210) != original(px, 210))
+            onlyOutline = false;
         }
         platform.PushMouse(360, 240, 0);
       },

@@ -80,7 +80,7 @@ TEST_F(PagedWindowTest, TheSliderMarksPageTwoOfThreeInTheMiddleOfTheTrack) {
   EXPECT_TRUE(AllOf(627, 243, 627, 336, kText));  // the track's outline
 
   Show(1);
-  EXPECT_EQ(window.Slider()->Y(), 258);  // 242 + 95/6 rounded
+  EXPECT_EQ(window.Slider()->Y(), 258);       // 242 + 95/6 rounded
   EXPECT_TRUE(AnyOf(628, 300, 636, 305, 0));  // the track shows again where it was
 }
 
@@ -144,12 +144,9 @@ TEST_P(PagedWindowClick, GivesTheDirectionOfTheButton) {
 
 INSTANTIATE_TEST_SUITE_P(
     PagedTextWindow, PagedWindowClick,
-    ::testing::Values(ClickCase{"up", 632, 237, 1, -1, true},
-                      ClickCase{"down", 632, 342, 1, +1, true},
-                      ClickCase{"downEdge", 627, 337, 1, +1, true},
-                      ClickCase{"close", 597, 237, 1, 0, false},
-                      ClickCase{"track", 632, 290, 1, 0, true},
-                      ClickCase{"text", 400, 300, 1, 0, true},
+    ::testing::Values(ClickCase{"up", 632, 237, 1, -1, true}, ClickCase{"down", 632, 342, 1, +1, true},
+                      ClickCase{"downEdge", 627, 337, 1, +1, true}, ClickCase{"close", 597, 237, 1, 0, false},
+                      ClickCase{"track", 632, 290, 1, 0, true}, ClickCase{"text", 400, 300, 1, 0, true},
                       ClickCase{"rightButton", 632, 237, 2, 0, true},
                       ClickCase{"bothButtons", 632, 342, 3, 0, true}),
     [](const ::testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });

@@ -104,10 +104,9 @@ TEST(SpriteHitTest, TheCornerOfAFloppyIconIsItsUpperRightSixBySixSquare) {
   };
   // A 40 x 32 icon centred on (589, 40).
   const std::vector<Case> cases = {
-      {604, 24, true, true},   {609, 29, true, true},   {606, 26, true, true},
-      {603, 24, true, false},  {604, 30, true, false},  {610, 24, false, false},
-      {609, 23, false, false}, {589, 40, true, false},  {569, 56, true, false},
-      {568, 40, false, false}, {589, 57, false, false},
+      {604, 24, true, true},  {609, 29, true, true},   {606, 26, true, true},   {603, 24, true, false},
+      {604, 30, true, false}, {610, 24, false, false}, {609, 23, false, false}, {589, 40, true, false},
+      {569, 56, true, false}, {568, 40, false, false}, {589, 57, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);

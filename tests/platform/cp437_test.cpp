@@ -47,14 +47,14 @@ TEST(Cp437, ForeignAndBrokenInputIsDropped) {
     std::string cp437;
   };
   const Case cases[] = {
-      {"a\u20ACb", "ab"},                      // euro sign: no byte for it
-      {"x\U0001F600y", "xy"},                  // outside the basic plane
-      {"\xC3", ""},                            // cut off
-      {"\xC3(z", "(z"},                        // lead byte without continuation
-      {"\x80\xBFok", "ok"},                    // stray continuation bytes
-      {"\xC0\xAF", ""},                        // overlong slash
-      {"line\nnext\t", "line\nnext\t"},        // control characters stay themselves
-      {"\u03B2", "\xE1"},                      // beta typed for the sharp s
+      {"a\u20ACb", "ab"},                // euro sign: no byte for it
+      {"x\U0001F600y", "xy"},            // outside the basic plane
+      {"\xC3", ""},                      // cut off
+      {"\xC3(z", "(z"},                  // lead byte without continuation
+      {"\x80\xBFok", "ok"},              // stray continuation bytes
+      {"\xC0\xAF", ""},                  // overlong slash
+      {"line\nnext\t", "line\nnext\t"},  // control characters stay themselves
+      {"\u03B2", "\xE1"},                // beta typed for the sharp s
   };
   for (const Case& c : cases) EXPECT_EQ(Utf8ToCp437(c.utf8), c.cp437) << c.utf8;
 }

@@ -14,8 +14,8 @@ using Options = HeadlessPlatform::Options;
 
 std::string Show(const HostDateTime& t) {
   char text[64];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%02d wd%d", t.year, t.month, t.day,
-                t.hour, t.minute, t.second, t.hundredths, t.weekday);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%02d wd%d", t.year, t.month, t.day, t.hour,
+                t.minute, t.second, t.hundredths, t.weekday);
   return text;
 }
 
@@ -116,7 +116,7 @@ TEST(HeadlessInput, AMouseStepHoldsUntilTheProgramHasSeenItAndWaited) {
   m = platform.ReadMouse();
   EXPECT_EQ((std::vector<int>{m.x, m.y, m.buttons}), (std::vector<int>{10, 20, 1}));
 
-  platform.WaitForInput(50);  // a step is due: returns at once
+  platform.WaitForInput(50);           // a step is due: returns at once
   EXPECT_EQ(platform.ElapsedMs(), 2);  // the look at the keys and the second read found nothing new
   m = platform.ReadMouse();
   EXPECT_EQ((std::vector<int>{m.x, m.y, m.buttons}), (std::vector<int>{30, 40, 1}));

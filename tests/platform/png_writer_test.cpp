@@ -41,12 +41,14 @@ ReadBack ReadPng(const std::string& path) {
   png_colorp colours = nullptr;
   int count = 0;
   png_get_PLTE(png, info, &colours, &count);
-  for (int i = 0; i < count; ++i) result.palette.push_back({colours[i].red, colours[i].green, colours[i].blue});
+  for (int i = 0; i < count; ++i)
+    result.palette.push_back({colours[i].red, colours[i].green, colours[i].blue});
   png_set_packing(png);  // one byte per index
   png_read_update_info(png, info);
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(result.width) * result.height);
   std::vector<png_bytep> rows(result.height);
-  for (int y = 0; y < result.height; ++y) rows[y] = pixels.data() + static_cast<std::size_t>(y) * result.width;
+  for (int y = 0; y < result.height; ++y)
+    rows[y] = pixels.data() + static_cast<std::size_t>(y) * result.width;
   png_read_image(png, rows.data());
   png_destroy_read_struct(&png, &info, nullptr);
   result.indices = std::move(pixels);
@@ -64,8 +66,9 @@ TEST(PngWriter, SavesTheVisiblePageWithTheLivePalette) {
   for (const Dot& d : dots) screen.pages[0][d.y * 640 + d.x] = d.colour;
   screen.pages[1].assign(640 * 350, 2);  // the hidden page is not saved
 
-  const std::string path = (std::filesystem::temp_directory_path() /
-                            ("quorix_png_" + std::to_string(::getpid()) + ".png")).string();
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("quorix_png_" + std::to_string(::getpid()) + ".png"))
+          .string();
   std::string error;
   ASSERT_TRUE(SavePng(screen, path, &error)) << error;
   const ReadBack png = ReadPng(path);

@@ -51,8 +51,8 @@ TEST(RunScript, FromPromptStartsAtTheFirstPrompt) {
   struct Case {
     const char* script;
     bool tones;
-    std::string begins;   // the output starts with this
-    std::string absent;   // and nowhere has this
+    std::string begins;  // the output starts with this
+    std::string absent;  // and nowhere has this
   };
   const Case cases[] = {
       {"ver\n", false, "C:\\> ver\nrestricted simulation of DOS 3.2\n", "Memory size"},

@@ -21,10 +21,9 @@ TEST(RunnerOptions, DefaultsAndEveryOption) {
   EXPECT_EQ(defaults->clock.day, 1);
   EXPECT_EQ(defaults->clock.hour, 9);
 
-  const auto all = ParseRunnerArguments(
-      {"--clock", "1999-12-31 23:59:50", "--seed", "42", "--tones", "--from-prompt", "demo.qs", "--", "/3",
-       "--seed"},
-      &error);
+  const auto all = ParseRunnerArguments({"--clock", "1999-12-31 23:59:50", "--seed", "42", "--tones",
+                                         "--from-prompt", "demo.qs", "--", "/3", "--seed"},
+                                        &error);
   ASSERT_TRUE(all.has_value()) << error;
   EXPECT_EQ(all->clock.year, 1999);
   EXPECT_EQ(all->clock.second, 50);
@@ -37,8 +36,8 @@ TEST(RunnerOptions, DefaultsAndEveryOption) {
 
 TEST(RunnerOptions, FaultsAreNamed) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--clock"}, {"--clock", "tomorrow"}, {"--seed"}, {"--seed", "-1"}, {"--seed", "7x"},
-      {"--verbose"}, {"a.qs", "b.qs"}, {"--from-prompt=yes"},
+      {"--clock"},      {"--clock", "tomorrow"}, {"--seed"},       {"--seed", "-1"},
+      {"--seed", "7x"}, {"--verbose"},           {"a.qs", "b.qs"}, {"--from-prompt=yes"},
   };
   for (const auto& args : cases) {
     std::string error;

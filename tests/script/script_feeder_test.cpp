@@ -54,16 +54,24 @@ struct FeederTest : ::testing::Test {
 
 TEST_F(FeederTest, MouseDirectivesQueueTheirSteps) {
   Feed("@drag 10 20 30 40\n@press 5 6 right\n@move 9 8\n@release\n@click 100 5\n");
-  EXPECT_EQ(MouseSteps(11), (std::vector<std::vector<int>>{
-                                {10, 20, 0}, {10, 20, 1}, {30, 40, 1}, {30, 40, 0},  // the drag
-                                {5, 6, 2}, {9, 8, 2}, {9, 8, 0},                     // press, move, release
-                                {100, 5, 1}, {100, 5, 0},                            // the click
-                                {100, 5, 0}, {100, 5, 0}}));
+  EXPECT_EQ(MouseSteps(11), (std::vector<std::vector<int>>{{10, 20, 0},
+                                                           {10, 20, 1},
+                                                           {30, 40, 1},
+                                                           {30, 40, 0},  // the drag
+                                                           {5, 6, 2},
+                                                           {9, 8, 2},
+                                                           {9, 8, 0},  // press, move, release
+                                                           {100, 5, 1},
+                                                           {100, 5, 0},  // the click
+                                                           {100, 5, 0},
+                                                           {100, 5, 0}}));
   EXPECT_TRUE(platform.CloseRequested());
 }
 
 TEST_F(FeederTest, KeysTextAndTheDirectivesThatActAtOnce) {
-  Feed("@clock 2000-02-28 23:59:59\n@key F3 2\n@screen\n@type a\xC3\xA4\n@key Esc\ndir\n\n@wait 1500\n@key y\n");
+  Feed(
+      "@clock 2000-02-28 23:59:59\n@key F3 2\n@screen\n@type a\xC3\xA4\n@key Esc\ndir\n\n@wait 1500\n@key "
+      "y\n");
   EXPECT_EQ(Keys(), (std::vector<int>{0, 61, 0, 61, 'a', 0x84, 27, 'd', 'i', 'r', 13, 13}));
   EXPECT_EQ(platform.Now().day, 28) << "the clock was set when the first line was fed";
   EXPECT_NE(out.str().find("--- screen\n"), std::string::npos);

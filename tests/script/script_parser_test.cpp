@@ -22,8 +22,8 @@ TEST(ScriptParser, EachLineBecomesItsAction) {
   const std::vector<Case> cases = {
       {"dir a:", TypeText{"dir a:", true}},
       {"", TypeText{"", true}},
-      {"  copy  ", TypeText{"  copy  ", true}},            // blanks are typed too
-      {"dir\r", TypeText{"dir", true}},                    // a CRLF script
+      {"  copy  ", TypeText{"  copy  ", true}},                // blanks are typed too
+      {"dir\r", TypeText{"dir", true}},                        // a CRLF script
       {"type \xC3\xA4rger", TypeText{"type \x84rger", true}},  // UTF-8 to code page 437
       {"@type DI", TypeText{"DI", false}},
       {"@type  two", TypeText{" two", false}},
@@ -131,9 +131,9 @@ TEST(ClockText, OnlyARealDateAndTimeInTheOneFormat) {
   const std::optional<ClockText> leap = ParseClockText("1992-02-29 00:00:00");
   ASSERT_TRUE(leap.has_value());
   EXPECT_TRUE(*leap == (ClockText{1992, 2, 29, 0, 0, 0}));
-  for (const char* text : {"1993-02-29 00:00:00", "1992-13-01 00:00:00", "1992-06-01 12:60:00",
-                           "1992-06-01T12:00:00", "1992-06-01 12:00:0", " 1992-06-01 12:00:00",
-                           "1992-06-0a 12:00:00"}) {
+  for (const char* text :
+       {"1993-02-29 00:00:00", "1992-13-01 00:00:00", "1992-06-01 12:60:00", "1992-06-01T12:00:00",
+        "1992-06-01 12:00:0", " 1992-06-01 12:00:00", "1992-06-0a 12:00:00"}) {
     EXPECT_FALSE(ParseClockText(text).has_value()) << text;
   }
 }

@@ -32,8 +32,8 @@ TEST(StartScreen, MatchesItsGoldenPicture) {
       {"start_screen_3inch.png", {"/3"}},
   };
   for (const GoldenScreen& c : cases) {
-    const fs::path shot = fs::temp_directory_path() /
-                          ("quorix_start_" + std::to_string(::getpid()) + "_" + c.golden);
+    const fs::path shot =
+        fs::temp_directory_path() / ("quorix_start_" + std::to_string(::getpid()) + "_" + c.golden);
     RunnerOptions options;
     options.clock = ToHostDateTime(*ParseClockText("1992-06-01 09:00:00"));
     options.seed = 1;

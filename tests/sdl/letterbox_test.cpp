@@ -18,9 +18,9 @@ struct WindowSize {
 // Exact 4:3 at several scales, wider, taller, odd sizes, smaller than the
 // screen, and degenerate ones.
 const std::vector<WindowSize> kWindowSizes = {
-    {640, 480}, {960, 720}, {4, 3},    {1920, 1080}, {2560, 1080}, {640, 1000}, {700, 350}, {641, 481},
-    {999, 577}, {321, 241}, {320, 240}, {1280, 351},  {333, 1001},  {639, 349},  {5, 7},     {2, 1},
-    {1, 1000},  {1000, 1},  {1, 1},     {0, 0},       {-5, 20}};
+    {640, 480}, {960, 720}, {4, 3},     {1920, 1080}, {2560, 1080}, {640, 1000}, {700, 350},
+    {641, 481}, {999, 577}, {321, 241}, {320, 240},   {1280, 351},  {333, 1001}, {639, 349},
+    {5, 7},     {2, 1},     {1, 1000},  {1000, 1},    {1, 1},       {0, 0},      {-5, 20}};
 
 TEST(Letterbox, PictureKeepsFourToThreeAndIsCentred) {
   for (const WindowSize& size : kWindowSizes) {
@@ -106,8 +106,8 @@ TEST(Letterbox, DrawingAndPointerTablesAgree) {
   for (const WindowSize& size : kWindowSizes) {
     SCOPED_TRACE(testing::Message() << "window " << size.w << "x" << size.h);
     const Letterbox box(size.w, size.h);
-    CheckAxis(box, {"columns", Framebuffer::kWidth, box.x(), box.w(), &Letterbox::ScreenX, &Letterbox::FirstColumn,
-                    &Letterbox::SourceColumn});
+    CheckAxis(box, {"columns", Framebuffer::kWidth, box.x(), box.w(), &Letterbox::ScreenX,
+                    &Letterbox::FirstColumn, &Letterbox::SourceColumn});
     CheckAxis(box, {"rows", Framebuffer::kHeight, box.y(), box.h(), &Letterbox::ScreenY, &Letterbox::FirstRow,
                     &Letterbox::SourceRow});
   }

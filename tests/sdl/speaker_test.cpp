@@ -131,7 +131,8 @@ TEST(FillSquareWave, SilentWithoutToneAndAfterTheRamp) {
   for (std::size_t i = 1; i < fading.size(); ++i) {
     ASSERT_LE(Magnitude(fading[i]), Magnitude(fading[i - 1])) << "sample " << i;
   }
-  for (std::size_t i = static_cast<std::size_t>(ramp); i < fading.size(); ++i) ASSERT_EQ(fading[i], 0) << "sample " << i;
+  for (std::size_t i = static_cast<std::size_t>(ramp); i < fading.size(); ++i)
+    ASSERT_EQ(fading[i], 0) << "sample " << i;
   for (std::int16_t s : Fill(wave, 1000)) ASSERT_EQ(s, 0);
 }
 
@@ -150,10 +151,12 @@ TEST(FillSquareWave, SoftAndRampedIn) {
   EXPECT_GT(Magnitude(samples.front()), 0);
   EXPECT_LT(Magnitude(samples.front()), full / 10);
   for (int i = 1; i < ramp; ++i) {
-    ASSERT_GE(Magnitude(samples[static_cast<std::size_t>(i)]), Magnitude(samples[static_cast<std::size_t>(i) - 1]))
+    ASSERT_GE(Magnitude(samples[static_cast<std::size_t>(i)]),
+              Magnitude(samples[static_cast<std::size_t>(i) - 1]))
         << "sample " << i;
   }
-  for (std::size_t i = static_cast<std::size_t>(ramp); i < samples.size(); ++i) ASSERT_EQ(Magnitude(samples[i]), full);
+  for (std::size_t i = static_cast<std::size_t>(ramp); i < samples.size(); ++i)
+    ASSERT_EQ(Magnitude(samples[i]), full);
 }
 
 }  // namespace

@@ -108,8 +108,8 @@ TEST(Program, OnlyAnExactFirstArgumentSelectsThreeInchFloppies) {
     std::vector<std::string> arguments;
     bool threeInch;
   } cases[] = {
-      {{"/3"}, true},       {{"/3.5"}, true}, {{"/3,5"}, true}, {{"/3.50"}, false},
-      {{"/35"}, false},     {{"x", "/3"}, false}, {{}, false},   {{"/3 "}, false},
+      {{"/3"}, true},   {{"/3.5"}, true},     {{"/3,5"}, true}, {{"/3.50"}, false},
+      {{"/35"}, false}, {{"x", "/3"}, false}, {{}, false},      {{"/3 "}, false},
   };
   for (const auto& c : cases) {
     ProgramRun run(c.arguments);
@@ -131,12 +131,9 @@ TEST(Program, DrawsTheDesktopPaletteAndConsoleWhereTheLayoutPutsThem) {
     int x, y, colour;
     const char* what;
   } pixels[] = {
-      {5, 300, 0, "screen background"},
-      {15, 35, 3, "console top-left"},
-      {345, 182, 3, "console bottom-right"},
-      {12, 33, 2, "monitor bezel"},
-      {420, 155, 2, "computer case front"},
-      {490, 127, 1, "floppy drive slot"},
+      {5, 300, 0, "screen background"},      {15, 35, 3, "console top-left"},
+      {345, 182, 3, "console bottom-right"}, {12, 33, 2, "monitor bezel"},
+      {420, 155, 2, "computer case front"},  {490, 127, 1, "floppy drive slot"},
   };
   for (const auto& p : pixels) EXPECT_EQ(screen.Pixel(p.x, p.y), p.colour) << p.what;
 

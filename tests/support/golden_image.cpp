@@ -101,9 +101,9 @@ std::string ActualPathFor(const std::string& goldenPath) {
   if (!expected) return ::testing::AssertionFailure() << "the golden file cannot be read: " << error;
   if (const std::optional<std::string> difference = FirstDifference(*expected, *actual)) {
     if (!CopyOver(picturePath, actualPath, &error)) return ::testing::AssertionFailure() << error;
-    return ::testing::AssertionFailure() << "the screen differs from " << goldenPath << ": " << *difference
-                                         << "; this run's picture is " << actualPath
-                                         << " (QUORIX_UPDATE_GOLDEN=1 makes it the golden file)";
+    return ::testing::AssertionFailure()
+           << "the screen differs from " << goldenPath << ": " << *difference << "; this run's picture is "
+           << actualPath << " (QUORIX_UPDATE_GOLDEN=1 makes it the golden file)";
   }
   std::filesystem::remove(actualPath);
   return ::testing::AssertionSuccess();

@@ -12,8 +12,7 @@ namespace quorix::testing {
 // boxes, in order.
 struct RecordingTranscript : gui::TranscriptSink {
   void ConsoleRow(std::string_view text) override { rows.emplace_back(text); }
-  void MessageBoxShown(std::string_view line1, std::string_view line2,
-                       std::string_view line3) override {
+  void MessageBoxShown(std::string_view line1, std::string_view line2, std::string_view line3) override {
     boxes.push_back({std::string(line1), std::string(line2), std::string(line3)});
   }
   std::vector<std::string> rows;

@@ -46,9 +46,7 @@ TEST(CatalogueReader, WhichLinesAreEntries) {
       {"the first rule line ends the header; a later one is an entry",
        "-\nA\n-rule\nB\n",
        {"A", "-rule", "B"}},
-      {"the line after the rule line is read even when empty, and ends the list",
-       "H\n-\n\nA\nB\n",
-       {""}},
+      {"the line after the rule line is read even when empty, and ends the list", "H\n-\n\nA\nB\n", {""}},
       {"an empty line ends the list", "H\n-\nA\n\nB\n", {"A"}},
       {"a last line without a line end counts", "H\n-\nA\nB", {"A", "B"}},
       {"CR LF line ends", "H\r\n-\r\nA\r\nB\r\n\r\nC\r\n", {"A", "B"}},
@@ -59,9 +57,7 @@ TEST(CatalogueReader, WhichLinesAreEntries) {
       {"nothing after the rule line: no entry", "Head\n---", {}},
       {"nothing after the rule line's line end: no entry", "Head\n---\n", {}},
       {"an empty file", "", {}},
-      {"a rule line only reads as long as its line",
-       "H\n-" + std::string(300, 'x') + "\nA\n",
-       {"A"}},
+      {"a rule line only reads as long as its line", "H\n-" + std::string(300, 'x') + "\nA\n", {"A"}},
   };
   for (const auto& c : cases) EXPECT_EQ(Names(ReadListEntries(c.contents)), c.names) << c.why;
 }

@@ -44,9 +44,8 @@ TEST(Catalogue, TheUserDefinedVirusStartsAsAComInfectorOfUnknownSize) {
 }
 
 TEST(Catalogue, FindVirusWantsTheNameExactlyAndGivesTheFirstOfEqualNames) {
-  const Catalogue catalogue({Named("Stoned", "first"), Named("Stoned ", "blank"),
-                             Named("Stoned", "second"), Named("stoned", "lower"),
-                             Named("UVO", "listed")});
+  const Catalogue catalogue({Named("Stoned", "first"), Named("Stoned ", "blank"), Named("Stoned", "second"),
+                             Named("stoned", "lower"), Named("UVO", "listed")});
   struct Case {
     std::string name;
     std::string code;  // empty: none found

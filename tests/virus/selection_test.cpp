@@ -101,8 +101,8 @@ TEST_F(SelectionTest, ExamplesTakeCommandLineArgumentsWithoutASlash) {
   EXPECT_EQ(slots[6], "Jeru");
   EXPECT_EQ(slots[7], "");
   EXPECT_EQ(slots[8], "Vien");
-  EXPECT_EQ(Chosen(), (Names{"4096", "Amst", "Blank code", "Cascade", "Dir-II", "Jerusalem",
-                             "Stoned", "Vienna"}));
+  EXPECT_EQ(Chosen(),
+            (Names{"4096", "Amst", "Blank code", "Cascade", "Dir-II", "Jerusalem", "Stoned", "Vienna"}));
 
   // Refilled identically at the next use.
   selection.SelectExamples(catalogue, arguments);

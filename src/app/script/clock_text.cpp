@@ -26,7 +26,7 @@ std::optional<ClockText> ParseClockText(std::string_view text) {
     const bool digitWanted = p >= 'A' && p <= 'Z';
     if (!digitWanted && text[i] != p) return std::nullopt;
   }
-  ClockText t{Digits(text, 0, 4), Digits(text, 5, 2),  Digits(text, 8, 2),
+  ClockText t{Digits(text, 0, 4),  Digits(text, 5, 2),  Digits(text, 8, 2),
               Digits(text, 11, 2), Digits(text, 14, 2), Digits(text, 17, 2)};
   if (t.year < 0 || t.month < 0 || t.day < 0 || t.hour < 0 || t.minute < 0 || t.second < 0) {
     return std::nullopt;

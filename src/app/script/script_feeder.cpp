@@ -15,7 +15,10 @@ namespace quorix::script {
 
 ScriptFeeder::ScriptFeeder(std::vector<ScriptStep> steps, platform::HeadlessPlatform& platform,
                            const gui::TextWindow& console, std::ostream& out)
-    : steps_(std::move(steps)), platform_(platform), console_(console), out_(out),
+    : steps_(std::move(steps)),
+      platform_(platform),
+      console_(console),
+      out_(out),
       pushed_(platform.CurrentMouse()) {}
 
 bool ScriptFeeder::Refill() {

@@ -17,9 +17,7 @@ std::string_view Trimmed(std::string_view text) {
 
 }  // namespace
 
-void StreamTranscript::ConsoleRow(std::string_view text) {
-  out_ << platform::Cp437ToUtf8(text) << '\n';
-}
+void StreamTranscript::ConsoleRow(std::string_view text) { out_ << platform::Cp437ToUtf8(text) << '\n'; }
 
 void StreamTranscript::MessageBoxShown(std::string_view line1, std::string_view line2,
                                        std::string_view line3) {

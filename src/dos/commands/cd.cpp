@@ -1,9 +1,9 @@
-#include "machine/command_args.h"
 #include "dos/commands/commands.h"
 #include "dos/commands/frame.h"
 #include "dos/dos.h"
-#include "fsys/file_system.h"
 #include "dos/pc.h"
+#include "fsys/file_system.h"
+#include "machine/command_args.h"
 
 namespace quorix::dos::commands {
 

@@ -1,9 +1,9 @@
-#include "machine/command_args.h"
 #include "dos/commands/commands.h"
 #include "dos/commands/frame.h"
+#include "dos/pc.h"
 #include "fsys/file_system.h"
 #include "fsys/messages.h"
-#include "dos/pc.h"
+#include "machine/command_args.h"
 #include "virus/engine.h"
 
 namespace quorix::dos::commands {
@@ -28,7 +28,8 @@ void CreationFailed(Pc& pc) {
 
 // A "*" in the new name matches other files too: one of them would still
 // stand in the way once the file to be replaced is gone.
-bool NameTakenByAnother(const fsys::SimDir& dir, const fsys::FileName83& name, const fsys::SimFile& replaced) {
+bool NameTakenByAnother(const fsys::SimDir& dir, const fsys::FileName83& name,
+                        const fsys::SimFile& replaced) {
   for (const auto& file : dir.files) {
     if (file.get() != &replaced && fsys::MatchName(file->name, name)) return true;
   }

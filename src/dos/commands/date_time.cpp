@@ -1,11 +1,11 @@
 #include <array>
 #include <optional>
 
-#include "machine/command_args.h"
 #include "dos/commands/commands.h"
 #include "dos/commands/frame.h"
-#include "fsys/file_system.h"
 #include "dos/pc.h"
+#include "fsys/file_system.h"
+#include "machine/command_args.h"
 
 namespace quorix::dos::commands {
 namespace {
@@ -19,7 +19,8 @@ struct FieldRange {
 
 // Three numbers separated by ".", each the longest run of digits at the
 // front and within its range; anything after the third is ignored.
-std::optional<std::array<int, 3>> ParseThreeFields(std::string_view text, const std::array<FieldRange, 3>& ranges) {
+std::optional<std::array<int, 3>> ParseThreeFields(std::string_view text,
+                                                   const std::array<FieldRange, 3>& ranges) {
   std::array<int, 3> fields{};
   std::size_t at = 0;
   for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -68,13 +69,15 @@ void Date(Pc& pc, const CommandArgs& args) {
   auto& fs = pc.fs;
   if (args.count == 0) {
     const fsys::SimCalendarDate date = fs.SimDate();
-    const char* dayName = date.weekday >= 0 && date.weekday < 7 ? kDayNames[static_cast<std::size_t>(date.weekday)] : "??";
+    const char* dayName =
+        date.weekday >= 0 && date.weekday < 7 ? kDayNames[static_cast<std::size_t>(date.weekday)] : "??";
     WriteLine(pc, std::string("Current date: ") + dayName + ". " + std::to_string(date.day) + "." +
-                       std::to_string(date.month) + "." + std::to_string(date.year));
+                      std::to_string(date.month) + "." + std::to_string(date.year));
   }
   const Setting setting{"Enter new date (tt.mm.jjjj) : ", "Invalid date", {{{1, 31}, {1, 12}, {1, 3000}}}};
   // Day and month are not checked against each other: 31.2.1992 is taken.
-  if (const auto fields = AskUntilValid(pc, args, setting)) fs.SetSimDate((*fields)[2], (*fields)[1], (*fields)[0]);
+  if (const auto fields = AskUntilValid(pc, args, setting))
+    fs.SetSimDate((*fields)[2], (*fields)[1], (*fields)[0]);
 }
 
 void Time(Pc& pc, const CommandArgs& args) {
@@ -82,10 +85,11 @@ void Time(Pc& pc, const CommandArgs& args) {
   if (args.count == 0) {
     const fsys::SimClockTime time = fs.SimTime();
     WriteLine(pc, "Current time: " + std::to_string(time.hour) + "." + TwoDigits(time.minute) + "." +
-                       TwoDigits(time.second));
+                      TwoDigits(time.second));
   }
   const Setting setting{"Enter new time (hh.mm.ss) : ", "Invalid time", {{{0, 23}, {0, 59}, {0, 59}}}};
-  if (const auto fields = AskUntilValid(pc, args, setting)) fs.SetSimTime((*fields)[0], (*fields)[1], (*fields)[2]);
+  if (const auto fields = AskUntilValid(pc, args, setting))
+    fs.SetSimTime((*fields)[0], (*fields)[1], (*fields)[2]);
 }
 
 }  // namespace quorix::dos::commands

@@ -1,8 +1,8 @@
-#include "machine/command_args.h"
 #include "dos/commands/commands.h"
 #include "dos/commands/frame.h"
-#include "fsys/file_system.h"
 #include "dos/pc.h"
+#include "fsys/file_system.h"
+#include "machine/command_args.h"
 
 namespace quorix::dos::commands {
 namespace {

@@ -1,14 +1,16 @@
-#include "machine/command_args.h"
 #include "dos/commands/commands.h"
 #include "dos/commands/frame.h"
-#include "fsys/file_system.h"
 #include "dos/pc.h"
+#include "fsys/file_system.h"
+#include "machine/command_args.h"
 #include "virus/engine.h"
 
 namespace quorix::dos::commands {
 namespace {
 
-std::string StampText(const fsys::SimDateTime& stamp) { return ListingDate(stamp) + "  " + ListingTime(stamp); }
+std::string StampText(const fsys::SimDateTime& stamp) {
+  return ListingDate(stamp) + "  " + ListingTime(stamp);
+}
 
 std::string DirectoryLine(std::string_view name, const fsys::SimDateTime& stamp) {
   return PaddedRight(name, 8) + "     <DIR>     " + StampText(stamp);

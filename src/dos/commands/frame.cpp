@@ -2,15 +2,15 @@
 
 #include <cstdio>
 
-#include "machine/command_args.h"
-#include "fsys/file_system.h"
 #include "dos/pc.h"
+#include "fsys/file_system.h"
+#include "machine/command_args.h"
 #include "virus/engine.h"
 
 namespace quorix::dos::commands {
 
-std::optional<fsys::ResolvedArg> ResolveArgument(Pc& pc, const CommandArgs& args, int k,
-                                                 VirusHook hook, Access access) {
+std::optional<fsys::ResolvedArg> ResolveArgument(Pc& pc, const CommandArgs& args, int k, VirusHook hook,
+                                                 Access access) {
   auto& fs = pc.fs;
   fsys::ResolvedArg arg = fs.ResolveArg(args.words.at(static_cast<std::size_t>(k)));
   if (hook == VirusHook::BeforeEventCheck) pc.virus.DirectoryTouched(arg.directory.get());

@@ -33,8 +33,8 @@ enum class Access { Flash, LightStaysOn, None };
 // Resolves argument k (an empty word is the current drive and directory):
 // none when the command must end, because an event is pending or the drive
 // is invalid ("Invalid drive" already written). The directory may be none.
-std::optional<fsys::ResolvedArg> ResolveArgument(Pc& pc, const CommandArgs& args, int k,
-                                                 VirusHook hook, Access access);
+std::optional<fsys::ResolvedArg> ResolveArgument(Pc& pc, const CommandArgs& args, int k, VirusHook hook,
+                                                 Access access);
 
 // The Info window of the disk follows a change.
 void RefreshDiskInfoFor(Pc& pc, const fsys::SimDisk& disk);

@@ -1,8 +1,8 @@
-#include "machine/command_args.h"
 #include "dos/commands/commands.h"
 #include "dos/commands/frame.h"
-#include "fsys/file_system.h"
 #include "dos/pc.h"
+#include "fsys/file_system.h"
+#include "machine/command_args.h"
 
 namespace quorix::dos::commands {
 namespace {
@@ -13,8 +13,7 @@ int RenameMatching(Pc& pc, const fsys::ResolvedArg& arg, const fsys::FileName83&
   auto& fs = pc.fs;
   fsys::SimDir& dir = *arg.directory;
   const bool keepBase = oldName.base == "*";
-  const std::string target =
-      std::string("in ") + fs.LetterOf(arg.disk) + ":" + fsys::FullPath(dir) + "\\.";
+  const std::string target = std::string("in ") + fs.LetterOf(arg.disk) + ":" + fsys::FullPath(dir) + "\\.";
   int renamed = 0;
   for (const auto& file : dir.files.Snapshot()) {
     if (!fsys::MatchName(file->name, oldName)) continue;
@@ -46,7 +45,8 @@ int RenameOne(Pc& pc, const fsys::ResolvedArg& arg, const fsys::FileName83& oldN
     WriteLine(pc, "Duplicate file name");
     return -1;
   }
-  if (fs.GuardCheck(fsys::WriteKind::WriteSector, std::string("in ") + fs.LetterOf(arg.disk) + ":")) return -1;
+  if (fs.GuardCheck(fsys::WriteKind::WriteSector, std::string("in ") + fs.LetterOf(arg.disk) + ":"))
+    return -1;
   file->name = newName;
   return 1;
 }

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "dos/pc.h"
 #include "dos/programs/number_input.h"
 #include "dos/programs/program_support.h"
 #include "gui/text_window.h"
-#include "dos/pc.h"
 
 namespace quorix::dos::programs {
 namespace {
@@ -38,10 +38,14 @@ std::string_view TrimSpaces(std::string_view text) {
 
 double Compute(double first, char op, double second) {
   switch (op) {
-    case '+': return first + second;
-    case '-': return first - second;
-    case '*': return first * second;
-    default: return first / second;
+    case '+':
+      return first + second;
+    case '-':
+      return first - second;
+    case '*':
+      return first * second;
+    default:
+      return first / second;
   }
 }
 
@@ -56,7 +60,7 @@ double Disturb(Pc& pc, double result) {
 // At least 5 characters with 3 decimals, right-aligned; cut to a text's length.
 std::string FormatResult(double result) {
   if (result == 0) result = 0;  // no "-0.000"
-  char buffer[400];  // the widest double in %5.3f takes 5 + 309 characters
+  char buffer[400];             // the widest double in %5.3f takes 5 + 309 characters
   std::snprintf(buffer, sizeof buffer, "%5.3f", result);
   std::string text(buffer);
   if (text.size() > gui::TextWindow::kMaxLineLength) text.resize(gui::TextWindow::kMaxLineLength);

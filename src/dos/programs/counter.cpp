@@ -2,9 +2,9 @@
 #include <string>
 
 #include "dos/behaviours.h"
-#include "machine/command_args.h"
-#include "dos/programs/program_support.h"
 #include "dos/pc.h"
+#include "dos/programs/program_support.h"
+#include "machine/command_args.h"
 
 namespace quorix::dos {
 
@@ -23,8 +23,6 @@ void programs::Count(Pc& pc, Disturbance disturbance) {
   console.WriteLine("");
 }
 
-void behaviour::Counter(Pc& pc, const CommandArgs&, bool) {
-  programs::Count(pc, programs::Disturbed(pc));
-}
+void behaviour::Counter(Pc& pc, const CommandArgs&, bool) { programs::Count(pc, programs::Disturbed(pc)); }
 
 }  // namespace quorix::dos

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "dos/pc.h"
 #include "dos/programs/number_input.h"
 #include "dos/programs/program_support.h"
-#include "dos/pc.h"
 
 namespace quorix::dos::programs {
 namespace {

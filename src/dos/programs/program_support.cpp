@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "gui/text_window.h"
 #include "dos/pc.h"
+#include "gui/text_window.h"
 #include "virus/engine.h"
 
 namespace quorix::dos::programs {

@@ -1,9 +1,9 @@
 // RECHNER.COM: a calculator for one problem after another.
 #include "dos/behaviours.h"
-#include "machine/command_args.h"
+#include "dos/pc.h"
 #include "dos/programs/applications.h"
 #include "dos/programs/program_support.h"
-#include "dos/pc.h"
+#include "machine/command_args.h"
 
 namespace quorix::dos::behaviour {
 

@@ -1,7 +1,7 @@
 // SELFCHK.EXE: a program that notices when its own file was changed.
 #include "dos/behaviours.h"
-#include "machine/command_args.h"
 #include "dos/pc.h"
+#include "machine/command_args.h"
 
 namespace quorix::dos::behaviour {
 

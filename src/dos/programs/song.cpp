@@ -1,8 +1,8 @@
 // SONG.COM: a short tune; a disturbing virus puts it out of tune and time.
 #include "dos/behaviours.h"
-#include "machine/command_args.h"
-#include "dos/programs/program_support.h"
 #include "dos/pc.h"
+#include "dos/programs/program_support.h"
+#include "machine/command_args.h"
 
 namespace quorix::dos {
 
@@ -28,8 +28,6 @@ void programs::PlaySong(Pc& pc, Disturbance disturbance) {
   pc.console.WriteLine("");
 }
 
-void behaviour::Song(Pc& pc, const CommandArgs&, bool) {
-  programs::PlaySong(pc, programs::Disturbed(pc));
-}
+void behaviour::Song(Pc& pc, const CommandArgs&, bool) { programs::PlaySong(pc, programs::Disturbed(pc)); }
 
 }  // namespace quorix::dos

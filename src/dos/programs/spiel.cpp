@@ -1,9 +1,9 @@
 // SPIEL.EXE: the number-guessing game, one round after another.
 #include "dos/behaviours.h"
-#include "machine/command_args.h"
+#include "dos/pc.h"
 #include "dos/programs/applications.h"
 #include "dos/programs/program_support.h"
-#include "dos/pc.h"
+#include "machine/command_args.h"
 
 namespace quorix::dos::behaviour {
 

@@ -2,11 +2,11 @@
 #include <string>
 
 #include "dos/behaviours.h"
-#include "machine/command_args.h"
 #include "dos/commands/frame.h"
+#include "dos/pc.h"
 #include "dos/programs/program_support.h"
 #include "fsys/file_system.h"
-#include "dos/pc.h"
+#include "machine/command_args.h"
 #include "platform/platform.h"
 
 namespace quorix::dos {
@@ -33,8 +33,6 @@ void programs::ShowClock(Pc& pc, Disturbance disturbance) {
   console.WriteLine("");
 }
 
-void behaviour::Uhr(Pc& pc, const CommandArgs&, bool) {
-  programs::ShowClock(pc, programs::Disturbed(pc));
-}
+void behaviour::Uhr(Pc& pc, const CommandArgs&, bool) { programs::ShowClock(pc, programs::Disturbed(pc)); }
 
 }  // namespace quorix::dos

@@ -2,10 +2,10 @@
 #include <string>
 
 #include "dos/behaviours.h"
-#include "machine/command_args.h"
 #include "dos/commands/frame.h"
-#include "fsys/file_system.h"
 #include "dos/pc.h"
+#include "fsys/file_system.h"
+#include "machine/command_args.h"
 #include "virus/engine.h"
 
 namespace quorix::dos::behaviour {
@@ -32,8 +32,7 @@ bool ForMatchingFiles(Pc& pc, const fsys::ResolvedArg& arg, AttribMode mode, boo
   auto& console = pc.console;
   fsys::SimDir& dir = *arg.directory;
   const fsys::FileName83 pattern = fsys::ParseName(arg.leaf);
-  const std::string target =
-      std::string("in ") + fs.LetterOf(arg.disk) + ":" + fsys::FullPath(dir) + "\\.";
+  const std::string target = std::string("in ") + fs.LetterOf(arg.disk) + ":" + fsys::FullPath(dir) + "\\.";
   int counted = 0;
   for (const auto& file : dir.files.Snapshot()) {
     if (!fsys::MatchName(file->name, pattern)) continue;
@@ -55,8 +54,7 @@ void Attrib(Pc& pc, const CommandArgs& args, bool /*modified*/) {
   auto& console = pc.console;
   auto& fs = pc.fs;
   const bool twoWords = args.count == 2;
-  if (args.count < 1 || args.count > 2 ||
-      (twoWords && args.words[1] != "+R" && args.words[1] != "-R")) {
+  if (args.count < 1 || args.count > 2 || (twoWords && args.words[1] != "+R" && args.words[1] != "-R")) {
     console.WriteLine("Syntax error");
     return;
   }

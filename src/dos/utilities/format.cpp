@@ -3,11 +3,11 @@
 #include <string>
 
 #include "dos/behaviours.h"
-#include "machine/command_args.h"
 #include "dos/commands/frame.h"
+#include "dos/pc.h"
 #include "dos/utilities/system_transfer.h"
 #include "fsys/file_system.h"
-#include "dos/pc.h"
+#include "machine/command_args.h"
 
 namespace quorix::dos::behaviour {
 namespace {

@@ -1,9 +1,9 @@
 // SYS drive: makes a disk bootable.
 #include "dos/behaviours.h"
-#include "machine/command_args.h"
+#include "dos/pc.h"
 #include "dos/utilities/system_transfer.h"
 #include "fsys/file_system.h"
-#include "dos/pc.h"
+#include "machine/command_args.h"
 
 namespace quorix::dos::behaviour {
 

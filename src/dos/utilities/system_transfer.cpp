@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "machine/command_args.h"
 #include "dos/commands/frame.h"
+#include "dos/pc.h"
 #include "dos/preset_files.h"
 #include "fsys/file_system.h"
-#include "dos/pc.h"
+#include "machine/command_args.h"
 
 namespace quorix::dos::utilities {
 namespace {
