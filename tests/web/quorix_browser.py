@@ -136,6 +136,11 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
                       ".wasm": "application/wasm", ".js": "text/javascript",
                       ".data": "application/octet-stream"}
 
+    def translate_path(self, path):
+        # /fresh/N/... serves the same files under new addresses, so that a
+        # measured load fetches and compiles everything as a first visit does.
+        return super().translate_path(re.sub(r"^/fresh/\d+/", "/", path))
+
     def log_message(self, *args):
         pass
 

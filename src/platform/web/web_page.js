@@ -3,7 +3,7 @@
 // The C++ side (web_platform.cpp) reaches it as Module.quorixPage.
 Module['quorixPage'] = (function () {
   var canvas = document.getElementById('screen');
-  var context = canvas.getContext('2d', { alpha: false });
+  var context = canvas.getContext('2d', { alpha: false, desynchronized: true });
   var width = 640, height = 350;
   var waker = null;
 
