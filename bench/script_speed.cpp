@@ -3,6 +3,8 @@
 // memory of the child.
 //
 // usage: bench_script_speed [PATH-TO-quorix-script]   (default: the one built beside it)
+//        bench_script_speed RUNNER ARG...             (a runner with arguments, the script last:
+//        bench_script_speed node --no-experimental-fetch build/web/src/quorix-script.js)
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -22,7 +24,7 @@ extern char** environ;
 namespace {
 
 constexpr int kLines = 10'000;
-constexpr double kTargetSeconds = 1.0;
+constexpr double kTargetSeconds = 0.25;
 constexpr long kTargetPeakKb = 20 * 1024;
 
 // One round of eight lines that leaves the disk as it found it, so the
@@ -43,6 +45,9 @@ void WriteRound(std::ofstream& out, int round) {
 
 int main(int argc, char** argv) {
   const std::string runner = argc > 1 ? argv[1] : QUORIX_SCRIPT_BINARY;
+  // A runner with arguments (node and the web build) has no memory target:
+  // node alone takes more than the whole laboratory.
+  const bool native = argc <= 2;
   const std::filesystem::path script =
       std::filesystem::temp_directory_path() / ("quorix_bench_" + std::to_string(getpid()) + ".qs");
   {
@@ -58,11 +63,14 @@ int main(int argc, char** argv) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addchdir_np(&actions, QUORIX_DATA_DIR);
-  std::vector<char*> args{const_cast<char*>(runner.c_str()), const_cast<char*>(script.c_str()), nullptr};
+  std::vector<char*> args{const_cast<char*>(runner.c_str())};
+  for (int i = 2; i < argc; ++i) args.push_back(argv[i]);
+  args.push_back(const_cast<char*>(script.c_str()));
+  args.push_back(nullptr);
 
   const auto start = std::chrono::steady_clock::now();
   pid_t child = 0;
-  const int spawned = posix_spawn(&child, runner.c_str(), &actions, nullptr, args.data(), environ);
+  const int spawned = posix_spawnp(&child, runner.c_str(), &actions, nullptr, args.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) {
     std::fprintf(stderr, "cannot start %s\n", runner.c_str());
@@ -78,11 +86,18 @@ int main(int argc, char** argv) {
   getrusage(RUSAGE_CHILDREN, &usage);
   const long peakKb = usage.ru_maxrss;
 
-  std::printf("script_speed: %d command lines through %s\n", kLines, runner.c_str());
-  std::printf("  real time   %.3f s    (target: well under %.0f s)  %s\n", seconds, kTargetSeconds,
-              seconds < kTargetSeconds ? "met" : "MISSED");
-  std::printf("  peak memory %.1f MB   (target: under %ld MB)  %s\n", peakKb / 1024.0, kTargetPeakKb / 1024,
-              peakKb < kTargetPeakKb ? "met" : "MISSED");
+  std::string command = runner;
+  for (int i = 2; i < argc; ++i) command += std::string(" ") + argv[i];
+  std::printf("script_speed: %d command lines through %s\n", kLines, command.c_str());
+  if (native) {
+    std::printf("  real time   %.3f s    (target: under %.2f s)  %s\n", seconds, kTargetSeconds,
+                seconds < kTargetSeconds ? "met" : "MISSED");
+    std::printf("  peak memory %.1f MB   (target: under %ld MB)  %s\n", peakKb / 1024.0, kTargetPeakKb / 1024,
+                peakKb < kTargetPeakKb ? "met" : "MISSED");
+  } else {
+    std::printf("  real time   %.3f s    (the native target of %.2f s does not apply)\n", seconds, kTargetSeconds);
+    std::printf("  peak memory %.1f MB\n", peakKb / 1024.0);
+  }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     std::printf("  quorix-script did not end cleanly (status %d): the figures are not valid\n", status);
     return 1;

@@ -1,8 +1,10 @@
 #include "gui/graphics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <numbers>
 
 #include "gui/small_font.h"
@@ -31,6 +33,20 @@ constexpr std::array<std::uint8_t, 16> kDefaultPalette = {0,  1,  2,  3,  4,  5,
 constexpr std::uint16_t kDottedPattern = 0xCCCC;
 constexpr std::array<std::uint8_t, 8> kCloseDotRows = {0x88, 0x00, 0x22, 0x00,
                                                        0x88, 0x00, 0x22, 0x00};
+
+// A glyph row's byte spread to 8 pixel masks: bit 7 (the leftmost pixel)
+// becomes the byte at the lowest address, so that a whole row of 8 pixels is
+// written at once.
+static_assert(std::endian::native == std::endian::little, "the glyph masks assume little endian");
+constexpr std::array<std::uint64_t, 256> kGlyphRowMasks = [] {
+  std::array<std::uint64_t, 256> masks{};
+  for (int bits = 0; bits < 256; ++bits) {
+    for (int column = 0; column < 8; ++column) {
+      if ((bits & (0x80 >> column)) != 0) masks[bits] |= std::uint64_t{0xFF} << (8 * column);
+    }
+  }
+  return masks;
+}();
 
 constexpr int kAspectX = 7750;
 constexpr int kAspectY = 10000;
@@ -106,6 +122,23 @@ class Canvas {
     }
   }
 
+  // Moves the clipped rectangle's pixels up by `rows` rows.
+  void MoveUp(int x1, int y1, int x2, int y2, int rows) {
+    const int ax1 = originX_ + std::max(x1, Left());
+    const int ax2 = originX_ + std::min(x2, Right());
+    const int ay1 = originY_ + std::max(y1, Top());
+    const int ay2 = originY_ + std::min(y2, Bottom());
+    if (ax1 > ax2 || ay1 > ay2 || rows <= 0) return;
+    std::uint8_t* page = screen_.pages[page_].data();
+    const auto width = static_cast<std::size_t>(ax2 - ax1 + 1);
+    for (int ay = ay1; ay + rows <= ay2; ++ay) {
+      std::uint8_t* to = page + static_cast<std::size_t>(ay) * kWidth + ax1;
+      const std::uint8_t* from = to + static_cast<std::size_t>(rows) * kWidth;
+      std::memcpy(to, from, width);
+      changed_ = true;
+    }
+  }
+
   // One row of a glyph at scale 1: bit 7 is the leftmost pixel.
   void PlotBits(int x, int y, std::uint8_t bits, int colour) {
     if (bits == 0) return;
@@ -114,6 +147,18 @@ class Canvas {
     const int ax = originX_ + x;
     std::uint8_t* row = &screen_.pages[page_][static_cast<std::size_t>(ay) * kWidth];
     const auto value = static_cast<std::uint8_t>(colour & 15);
+    if (ax >= clipX1_ && ax + 7 <= clipX2_) {
+      // The whole glyph row is inside: its 8 pixels in one go.
+      std::uint64_t old = 0;
+      std::memcpy(&old, row + ax, 8);
+      const std::uint64_t mask = kGlyphRowMasks[bits];
+      const std::uint64_t now = (old & ~mask) | (value * std::uint64_t{0x0101010101010101} & mask);
+      if (now != old) {
+        std::memcpy(row + ax, &now, 8);
+        changed_ = true;
+      }
+      return;
+    }
     for (int column = 0; column < 8; ++column) {
       if ((bits & (0x80 >> column)) == 0) continue;
       const int px = ax + column;
@@ -338,6 +383,14 @@ void Graphics::LineTo(int x, int y) {
 
 void Graphics::Line(int x1, int y1, int x2, int y2) {
   Canvas canvas(screen_, activePage_, viewPort_);
+  if (y1 == y2 && lineStyle_ == LineStyle::Solid) {
+    // A solid row (the text cursor): each pixel once, without the pixel list.
+    const int y = Limit(y1);
+    const int from = std::max(std::min(Limit(x1), Limit(x2)), canvas.Left());
+    const int to = std::min(std::max(Limit(x1), Limit(x2)), canvas.Right());
+    for (int x = from; x <= to; ++x) canvas.Plot(x, y, colour_, writeMode_);
+    return;
+  }
   PixelList pixels;
   AddLine(pixels, Limit(x1), Limit(y1), Limit(x2), Limit(y2), lineStyle_);
   PlotOnce(canvas, pixels, colour_, writeMode_);
@@ -359,6 +412,14 @@ void Graphics::Bar(int x1, int y1, int x2, int y2) {
   for (int y = std::max(y1, canvas.Top()); y <= std::min(y2, canvas.Bottom()); ++y) {
     canvas.FillSpan(x1, x2, y, fill_);
   }
+}
+
+void Graphics::MoveUp(int x1, int y1, int x2, int y2, int rows) {
+  x1 = Limit(x1), y1 = Limit(y1), x2 = Limit(x2), y2 = Limit(y2);
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  Canvas canvas(screen_, activePage_, viewPort_);
+  canvas.MoveUp(x1, y1, x2, y2, std::min(Limit(rows), y2 - y1 + 1));
 }
 
 void Graphics::FillPoly(std::span<const Point> points) {

@@ -112,6 +112,11 @@ class Graphics {
   Image GetImage(int x1, int y1, int x2, int y2) const;
   void PutImage(int x, int y, const Image& image);  // copy mode
 
+  // Moves the pixels of the rectangle (x1, y1)-(x2, y2), clipped to the
+  // viewport, up by `rows` pixel rows, as a text window scrolls; the bottom
+  // `rows` rows keep what they showed, for the caller to paint.
+  void MoveUp(int x1, int y1, int x2, int y2, int rows);
+
  private:
   platform::Framebuffer& screen_;
   int activePage_ = 0;

@@ -155,18 +155,36 @@ void TextWindow::Redraw() {
   {
     SavedDrawingState saved(graphics);
     Activate(graphics);
+    // Rows 2..rows move up by one: the pixels a repaint of their texts would
+    // draw there. Then the new bottom row, empty, is painted.
+    const int width = columns_ * kCharWidth;
+    graphics.MoveUp(1, 1, width, rows_ * kLineHeight, kLineHeight);
+    SetCursor(1, rows_);
+    graphics.SetFillStyle(FillPattern::Solid, backColour_);
+    graphics.Bar(cursorX_, cursorY_, cursorX_ + width - 1, cursorY_ + kLineHeight - 1);
+  }
+  SetCursor(1, rows_);
+  ScreenViewport.Activate(graphics);
+}
+
+void TextWindow::RepaintRows() {
+  HiddenMouse hidden(toolkit_.mouse);
+  Graphics& graphics = toolkit_.graphics;
+  const int column = cursorColumn_, row = cursorRow_;
+  {
+    SavedDrawingState saved(graphics);
+    Activate(graphics);
     graphics.SetTextStyle(TextFont::Default8x8, 1);
     graphics.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
     graphics.SetFillStyle(FillPattern::Solid, backColour_);
     graphics.SetColor(textColour_);
-    for (int row = 1; row <= rows_; ++row) {
-      SetCursor(1, row);
-      graphics.Bar(cursorX_, cursorY_, cursorX_ + columns_ * kCharWidth - 1,
-                   cursorY_ + kLineHeight - 1);
+    for (int r = 1; r <= rows_; ++r) {
+      SetCursor(1, r);
+      graphics.Bar(cursorX_, cursorY_, cursorX_ + columns_ * kCharWidth - 1, cursorY_ + kLineHeight - 1);
       graphics.OutTextXY(cursorX_, cursorY_, ring_[currentLine_]);
     }
   }
-  SetCursor(1, rows_);
+  SetCursor(column, row);
   ScreenViewport.Activate(graphics);
 }
 

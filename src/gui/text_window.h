@@ -22,9 +22,11 @@ enum class Remember { No, Yes };
 // A window of text rows in the 8 x 8 font. Cursor positions are 1-based; the
 // pixel cursor is relative to the window's top-left corner and starts at 1.
 //
-// The rows' texts live in a ring of row buffers so that the window can scroll
-// by repainting: the buffer at currentLine holds the cursor's row and the
-// buffers after it in ring order hold the rows below, wrapping to row 1.
+// The rows' texts live in a ring of row buffers, so that the window can
+// scroll without copying texts and repaint itself: the buffer at currentLine
+// holds the cursor's row and the buffers after it in ring order hold the rows
+// below, wrapping to row 1. A scroll moves the rows' pixels up and paints only
+// the new bottom row.
 class TextWindow : public ViewRect {
  public:
   static constexpr int kCharWidth = 8;
@@ -49,6 +51,9 @@ class TextWindow : public ViewRect {
   int CursorColumn() const { return cursorColumn_; }
   int CursorRow() const { return cursorRow_; }
   void Redraw();  // scrolls up by one row
+  // Paints every row afresh from the kept texts. Scrolling moves the pixels
+  // instead, which gives the same picture.
+  void RepaintRows();
 
   // The line editor. The text already in line counts as typed and shown.
   // Returns on Enter (the cursor then starts the next row), on Esc or as soon

@@ -44,6 +44,42 @@ TEST_F(ConsoleTest, ALongTextFillsRowsOfColumnsMinusOneCharacters) {
   EXPECT_TRUE(AllOf(kX1 + 1 + 40 * 8, RowTop(1), kX2, RowTop(1) + 8, kBack));
 }
 
+// A scroll moves the rows' pixels up instead of repainting them: after many
+// scrolls of every kind of row the screen must be exactly what a repaint of
+// all rows from their texts gives.
+TEST_F(ConsoleTest, AScrolledConsoleShowsThePixelsOfAFullRepaint) {
+  std::string all;
+  for (int c = 1; c < 256; ++c) all += static_cast<char>(c);
+  for (int round = 0; round < 40; ++round) {
+    console.WriteLine("C:\\> DIR " + std::to_string(round));
+    console.WriteText(all.substr(static_cast<std::size_t>(round * 7 % 200), 30 + round % 50));  // wraps
+    console.WriteLine("");
+    console.WriteLine("");  // an empty row
+    console.WriteText("\xdb\xdb\xdb full cells \xdb\xdb");
+    console.SetCursor(3, console.CursorRow());
+    console.WriteText("over");  // written over part of the row
+    console.WriteLine(std::string(static_cast<std::size_t>(round % 41), 'W'));
+  }
+  // The line editor: typed text, a Backspace, its blinking cursor, a line
+  // that wraps and scrolls while it is typed.
+  for (int prompt = 0; prompt < 6; ++prompt) {
+    console.WriteText("C:\\> ");
+    platform.PushText("copy a:x.com c:\\user");
+    platform.PushKey(platform::key::kBackspace);
+    platform.PushText(std::string(static_cast<std::size_t>(30 + prompt * 9), 'q'));
+    platform.PushKey(platform::key::kEnter);
+    std::string line;
+    console.ReadLine(line, Remember::Yes);
+  }
+  const std::vector<std::uint8_t> scrolled = Page0();
+
+  console.RepaintRows();
+
+  EXPECT_TRUE(SameScreen(scrolled, Page0()));
+  EXPECT_EQ(console.CursorRow(), 16);
+  EXPECT_EQ(console.CursorColumn(), 1);
+}
+
 TEST_F(ConsoleTest, TextWrittenAtTheLastColumnStartsOnTheNextRow) {
   console.SetCursor(41, 1);
   console.WriteText("AB");

@@ -1,6 +1,9 @@
 #include "dos/programs/number_input.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -15,7 +18,7 @@ std::size_t SkipDigits(std::string_view text, std::size_t at) {
   return at;
 }
 
-// Only the shapes a decimal number may take, so that from_chars never sees
+// Only the shapes a decimal number may take, so that strtod never sees
 // "inf", "nan" or a hexadecimal float.
 bool IsDecimalNumber(std::string_view text) {
   std::size_t at = 0;
@@ -43,10 +46,16 @@ bool IsDecimalNumber(std::string_view text) {
 
 std::optional<double> ReadReal(std::string_view text) {
   if (!IsDecimalNumber(text)) return std::nullopt;
-  if (text.front() == '+') text.remove_prefix(1);  // from_chars takes no plus sign
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  // strtod rather than the floating-point from_chars, which Emscripten's
+  // library lacks; the program sets no locale, so the point is '.'. Out of
+  // range, as from_chars says: too large, or a non-zero number that became 0.
+  const std::string digits(text);
+  errno = 0;
+  char* end = nullptr;
+  const double value = std::strtod(digits.c_str(), &end);
+  if (end != digits.c_str() + digits.size()) return std::nullopt;
+  if (std::isinf(value)) return std::nullopt;
+  if (value == 0 && errno == ERANGE) return std::nullopt;
   return value;
 }
 

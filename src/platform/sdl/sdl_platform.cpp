@@ -13,7 +13,7 @@
 #include "platform/cp437.h"
 #include "platform/framebuffer.h"
 #include "platform/random.h"
-#include "platform/sdl/frame_composer.h"
+#include "platform/frame_composer.h"
 #include "platform/sdl/key_translation.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/speaker.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/framebuffer.h"
-#include "platform/sdl/frame_composer.h"
+#include "platform/frame_composer.h"
 #include "platform/sdl/letterbox.h"
 
 struct SDL_Window;

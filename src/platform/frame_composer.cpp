@@ -1,4 +1,4 @@
-#include "platform/sdl/frame_composer.h"
+#include "platform/frame_composer.h"
 
 #include <algorithm>
 #include <cstring>

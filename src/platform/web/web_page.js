@@ -1,0 +1,146 @@
+// The page side of the browser backend (linked with --pre-js): the canvas,
+// the yield of a wait, the loudspeaker, full screen and the ended state.
+// The C++ side (web_platform.cpp) reaches it as Module.quorixPage.
+Module['quorixPage'] = (function () {
+  var canvas = document.getElementById('screen');
+  var context = canvas.getContext('2d', { alpha: false, desynchronized: true });
+  var width = 640, height = 350;
+  var waker = null;
+
+  // A yield of no time: a message to ourselves runs after what the browser
+  // has queued (events, painting), without the clamping of setTimeout(0).
+  var channel = new MessageChannel();
+  var queued = [];
+  channel.port1.onmessage = function () { var f = queued.shift(); if (f) f(); };
+
+  var page = {
+    canvas: canvas,
+    firstFrameMs: null,   // performance.now() of the first picture on the canvas
+    firstInputWaitMs: null,  // of the first wait for the user's input
+    frames: 0,
+    ended: false,
+
+    putRows: function (pointer, x0, y0, x1, y1) {
+      var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pointer, width * height * 4), width, height);
+      context.putImageData(image, 0, 0, x0, y0, x1 - x0, y1 - y0);
+      page.frames++;
+      if (page.firstFrameMs === null) page.firstFrameMs = performance.now();
+    },
+
+    sleep: function (ms, wakeOnInput) {
+      if (wakeOnInput && page.firstInputWaitMs === null) page.firstInputWaitMs = performance.now();
+      return new Promise(function (resolve) {
+        var done = false, timer = null;
+        function finish() {
+          if (done) return;
+          done = true;
+          if (timer !== null) clearTimeout(timer);
+          if (waker === finish) waker = null;
+          resolve();
+        }
+        if (wakeOnInput) waker = finish;
+        if (ms > 0) {
+          timer = setTimeout(finish, ms);
+        } else {
+          queued.push(finish);
+          channel.port2.postMessage(0);
+        }
+      });
+    },
+
+    wake: function () { if (waker) waker(); },
+
+    // The program's arguments from the address: index.html?/3 gives /3.
+    pageArguments: function () {
+      try {
+        return decodeURIComponent(window.location.search.replace(/^\?/, '').replace(/\+/g, ' '));
+      } catch (e) {
+        return '';
+      }
+    },
+
+    toggleFullScreen: function () {
+      var d = document;
+      if (d.fullscreenElement) { if (d.exitFullscreen) d.exitFullscreen(); return; }
+      var target = d.getElementById('stage') || canvas;
+      if (target.requestFullscreen) target.requestFullscreen().catch(function () {});
+    },
+
+    // The laboratory was quit (or stopped on an error): the page says so.
+    end: function (message) {
+      page.ended = true;
+      var m = document.getElementById('ended');
+      if (m && message) m.textContent = message;
+      document.body.classList.add('ended');
+    },
+  };
+
+  // The loudspeaker: a soft square wave. Browsers start audio only after a
+  // user gesture, so the AudioContext is made at the first key or click; it
+  // is suspended whenever no tone sounds, which costs nothing while idle.
+  page.speaker = (function () {
+    var audio = null, oscillator = null, gain = null;
+    var wanted = 0, allowed = false, suspendTimer = null;
+    var kLevel = 0.12, kRamp = 0.003;
+
+    function build() {
+      var AudioContextType = window.AudioContext || window.webkitAudioContext;
+      if (!AudioContextType) return false;
+      try {
+        audio = new AudioContextType();
+      } catch (e) {
+        return false;
+      }
+      gain = audio.createGain();
+      gain.gain.value = 0;
+      gain.connect(audio.destination);
+      oscillator = audio.createOscillator();
+      oscillator.type = 'square';
+      oscillator.frequency.value = 440;
+      oscillator.connect(gain);
+      oscillator.start();
+      return true;
+    }
+
+    function apply() {
+      if (!audio && (!allowed || !build())) return;
+      var now = audio.currentTime;
+      if (suspendTimer !== null) { clearTimeout(suspendTimer); suspendTimer = null; }
+      gain.gain.cancelScheduledValues(now);
+      if (wanted > 0) {
+        oscillator.frequency.setValueAtTime(wanted, now);
+        gain.gain.setTargetAtTime(kLevel, now, kRamp / 3);
+        if (audio.state !== 'running') audio.resume().catch(function () {});
+      } else {
+        gain.gain.setTargetAtTime(0, now, kRamp / 3);
+        // Suspended once the ramp down has been heard.
+        suspendTimer = setTimeout(function () {
+          suspendTimer = null;
+          if (wanted === 0 && audio.state === 'running') audio.suspend().catch(function () {});
+        }, 30);
+      }
+    }
+
+    function gesture() {
+      if (allowed) return;
+      allowed = true;
+      ['keydown', 'mousedown', 'pointerdown', 'touchstart'].forEach(function (type) {
+        window.removeEventListener(type, gesture, true);
+      });
+      apply();
+    }
+    ['keydown', 'mousedown', 'pointerdown', 'touchstart'].forEach(function (type) {
+      window.addEventListener(type, gesture, true);
+    });
+
+    return {
+      tone: function (hertz) { wanted = hertz; apply(); },
+      // 'none' before the first gesture, then the AudioContext's state.
+      state: function () { return audio ? audio.state : 'none'; },
+      wanted: function () { return wanted; },
+    };
+  })();
+
+  canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+  return page;
+})();

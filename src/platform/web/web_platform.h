@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/platform.h"
+
+namespace quorix::platform {
+
+// The outside world in a browser page (Emscripten): the 640 x 350 screen on
+// the page's <canvas id="screen"> (the page scales it to 4:3 with sharp
+// pixels), keyboard and mouse from html5.h callbacks translated as in the
+// window, the loudspeaker as a Web Audio square wave, the host clock.
+//
+// A wait yields to the browser (ASYNCIFY): the page stays responsive, events
+// arrive, and a wait for input ends as soon as an event comes, so an idle page
+// costs next to nothing. The picture is put on the canvas before each yield,
+// only when the screen or the cursor changed, and only the changed rows.
+class WebPlatform : public Platform {
+ public:
+  WebPlatform();
+  ~WebPlatform() override;
+  WebPlatform(const WebPlatform&) = delete;
+  WebPlatform& operator=(const WebPlatform&) = delete;
+
+  // From the page (a test, or a Quit outside the program): behave as a closed window.
+  void RequestClose();
+
+  void AttachScreen(const Framebuffer* screen) override;
+  bool KeyPressed() override;
+  int ReadKey() override;
+  bool MousePresent() const override;
+  int MouseButtonCount() const override;
+  MouseState ReadMouse() override;
+  void ShowMouseCursor(bool visible) override;
+  void SetMouseRange(int minX, int maxX, int minY, int maxY) override;
+  void SetMouseCursor(const CursorShape& shape) override;
+  void ToneOn(int hertz) override;
+  void ToneOff() override;
+  void Wait(int milliseconds) override;
+  void WaitForInput(int milliseconds) override;
+  HostDateTime Now() override;
+  std::uint32_t Random(std::uint32_t bound) override;
+  void Reseed() override;
+  bool CloseRequested() override;
+
+  struct State;
+
+ private:
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace quorix::platform

@@ -1,0 +1,258 @@
+"""The browser test: the built page (build/web/site) in a real headless
+Chromium, driven through its DevTools protocol as a person would use it. It
+waits for the prompt, types VER and DIR, clicks and drags, reads the console
+back from the canvas pixels and the desktop colours from a screenshot, checks
+that the loudspeaker stays suspended while silent, and quits.
+
+usage: /usr/bin/python3 tests/web/browser_test.py [SITE-DIR] [--keep DIR]
+(bash tests/web/browser_test.sh sets up, builds and runs it.)
+"""
+
+import asyncio
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import quorix_browser as qb  # noqa: E402
+
+VERSION_LINE = "restricted simulation of DOS 3.2"
+PROMPT = "C:\\>"
+
+passed, failed = 0, 0
+keep = None
+
+
+def ok(message):
+    global passed
+    passed += 1
+    print("ok: " + message, flush=True)
+
+
+def fail(message):
+    global failed
+    failed += 1
+    print("FAIL: " + message, flush=True)
+
+
+def check(condition, message, detail=""):
+    if condition:
+        ok(message)
+    else:
+        fail(message + (": " + detail if detail else ""))
+    return condition
+
+
+def show(lines):
+    return "\n    | " + "\n    | ".join(lines)
+
+
+async def console(page):
+    return (await page.screen()).console_lines()
+
+
+def last_text_line(lines):
+    text = [line for line in lines if line]
+    return text[-1] if text else ""
+
+
+async def wait_prompt(page, timeout):
+    """The console's lines once the line editor waits at an empty prompt."""
+    async def ready():
+        lines = await console(page)
+        return lines if last_text_line(lines) == PROMPT else None
+    return await qb.wait_for(ready, timeout, 0.1)
+
+
+async def run(site):
+    server, url = qb.serve(site)
+    browser = qb.Browser()
+    page = None
+    try:
+        page = await qb.DevTools.connect(browser.page_socket())
+        await page.send("Page.enable")
+        await page.send("Runtime.enable")
+
+        # --- loading and the boot ----------------------------------------------
+        await page.send("Page.navigate", url=url)
+        first = await qb.wait_for(lambda: page.evaluate(
+            "window.Module && Module.quorixPage ? Module.quorixPage.firstFrameMs : null"), 20)
+        check(first is not None, "the page put a first frame on the canvas (%.0f ms after navigation)" % (first or 0))
+        check(await page.evaluate("Module.quorixPage.speaker.state()") == "none",
+              "no audio before the first user gesture")
+        # The drawn mouse cursor is colour 15 like the text: park it on the empty desktop.
+        await page.mouse("mouseMoved", 380, 215)
+        lines = await wait_prompt(page, 30)
+        if not check(lines is not None, "the console reaches the prompt " + PROMPT,
+                     show(await console(page))):
+            return
+        check(VERSION_LINE in lines, "the boot shows '%s'" % VERSION_LINE, show(lines))
+        box = await page.canvas_box()
+        ratio = box["width"] / box["height"]
+        check(abs(ratio - 4 / 3) < 0.01, "the canvas is 4:3 (%.0f x %.0f)" % (box["width"], box["height"]))
+        check(box["left"] >= 0 and box["top"] >= 0 and box["left"] + box["width"] <= box["viewWidth"] + 0.5
+              and box["top"] + box["height"] <= box["viewHeight"] + 0.5,
+              "the canvas fits the %d x %d window" % (box["viewWidth"], box["viewHeight"]))
+
+        # --- VER ------------------------------------------------------------------
+        await page.type_text("VER")
+        typed = await qb.wait_for(
+            lambda: _lines_if(page, lambda ls: last_text_line(ls) == PROMPT + " VER"), 5)
+        check(typed is not None, "typed VER shows at the prompt", show(typed or []))
+        await page.enter()
+        lines = await qb.wait_for(lambda: _lines_if(page, lambda ls: _after(ls, PROMPT + " VER") ==
+                                                   [VERSION_LINE, PROMPT]), 10)
+        check(lines is not None, "VER answers '%s' on the row below the command, then the prompt" % VERSION_LINE,
+              show(await console(page)))
+        state = await page.evaluate("Module.quorixPage.speaker.state()")
+        check(state == "suspended", "after the first keys the audio context exists and is suspended while silent",
+              "state " + str(state))
+
+        # --- DIR: the console scrolls --------------------------------------------
+        await page.type_text("DIR")
+        await page.enter()
+        lines = await qb.wait_for(lambda: _lines_if(page, lambda ls: last_text_line(ls) == PROMPT and
+                                                   any("file(s)" in line for line in ls)), 10)
+        check(lines is not None, "DIR lists the files and ends at the prompt", show(await console(page)))
+        if lines:
+            check(any(l.startswith("COMMAND  COM") for l in lines) and "      13 file(s)  20598546 bytes free" in lines,
+                  "DIR shows COMMAND.COM and '13 file(s)  20598546 bytes free'", show(lines))
+            check(not any("Booting" in line for line in lines), "the console scrolled: the boot's lines are gone",
+                  show(lines))
+
+        # --- a beep: the speaker runs while the tone sounds, then is suspended ---
+        states = []
+        await page.key("b", "KeyB", vk=66, modifiers=2)  # Ctrl+B: the editor beeps (500 Hz, 200 ms)
+        for _ in range(40):
+            states.append(await page.evaluate("Module.quorixPage.speaker.state()"))
+            if "running" in states and states[-1] == "suspended":
+                break
+            await asyncio.sleep(0.02)
+        check("running" in states, "a beep starts the audio context", str(states[:8]))
+        check(states[-1] == "suspended", "after the beep the audio context is suspended again", str(states[-3:]))
+
+        # --- the screenshot: colours, sharp pixels ----------------------------------
+        shot = await page.screenshot()
+        if keep:
+            open(os.path.join(keep, "page.png"), "wb").write(shot)
+        width, height, rows = qb.decode_png(shot)
+        box = await page.canvas_box()
+        screen = await page.screen()
+
+        def shot_pixel(x, y):
+            px = int(box["left"] + (x + 0.5) * box["width"] / qb.WIDTH)
+            py = int(box["top"] + (y + 0.5) * box["height"] / qb.HEIGHT)
+            return rows[py][px]
+        for (x, y), colour, name in [((5, 200), qb.DESKTOP_BLUE, "desktop background"),
+                                     ((5, 25), qb.DESKTOP_BLUE, "desktop background"),
+                                     ((370, 200), qb.DESKTOP_BLUE, "desktop background"),
+                                     ((15, 35), qb.CONSOLE_BACK, "console corner"),
+                                     ((345, 182), qb.CONSOLE_BACK, "console corner"),
+                                     ((341, 100), qb.CONSOLE_BACK, "console's last column")]:
+            check(shot_pixel(x, y) == colour and screen.pixel(x, y) == colour,
+                  "%s at (%d, %d) is #%02X%02X%02X in the screenshot and on the canvas" % ((name, x, y) + colour),
+                  "screenshot %s, canvas %s" % (shot_pixel(x, y), screen.pixel(x, y)))
+        canvas_colours = {screen.pixel(x, y) for y in range(0, qb.HEIGHT, 2) for x in range(0, qb.WIDTH, 2)}
+        inside = set()
+        x0, y0 = int(box["left"]) + 1, int(box["top"]) + 1
+        x1, y1 = int(box["left"] + box["width"]) - 1, int(box["top"] + box["height"]) - 1
+        for py in range(y0, y1, 3):
+            for px in range(x0, x1, 3):
+                inside.add(rows[py][px])
+        check(inside <= canvas_colours, "the screenshot shows only the screen's own colours: sharp pixels, "
+              "no blending (%d colours)" % len(inside), str(sorted(inside - canvas_colours)[:5]))
+        # Scaled by a factor that is not whole, a pixel's centre may land on its
+        # neighbour's block; it must never land further away.
+        exact, misplaced, samples = 0, 0, 0
+        for y in range(1, qb.HEIGHT - 1, 7):
+            for x in range(1, qb.WIDTH - 1, 7):
+                samples += 1
+                seen = shot_pixel(x, y)
+                if seen == screen.pixel(x, y):
+                    exact += 1
+                elif all(seen != screen.pixel(x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+                    misplaced += 1
+        check(misplaced == 0 and exact * 100 >= samples * 98,
+              "the screenshot shows the sampled canvas pixels at their places (%d of %d exact, the rest "
+              "a neighbour)" % (exact, samples), "%d misplaced" % misplaced)
+
+        # --- the mouse: a click, a drag ----------------------------------------------
+        await page.mouse("mouseMoved", 5, 200)
+        await page.mouse("mousePressed", 5, 200, "left", 1)
+        await page.mouse("mouseReleased", 5, 200, "left", 0)
+
+        async def arrow_at(x, y):
+            s = await page.screen()
+            return s.pixel(x + 2, y + 5) == qb.TEXT_COLOUR and s.pixel(x + 1, y + 3) == qb.TEXT_COLOUR
+        check(await qb.wait_for(lambda: arrow_at(5, 200), 5), "after a click at (5, 200) the arrow cursor is "
+              "drawn there")
+        s = await page.screen()
+        check(s.pixel(5, 220) == qb.DESKTOP_BLUE, "the click left the desktop as it was")
+        # A drag across the desktop: pressed at one place, moved, released at
+        # another. (Dragging a floppy into drive A: follows when the floppies
+        # are on the desktop.)
+        await page.mouse("mouseMoved", 380, 215)
+        await page.mouse("mousePressed", 380, 215, "left", 1)
+        for step in range(1, 11):
+            await page.mouse("mouseMoved", 380 - 8 * step, 215 + 5 * step, "left", 1)
+            await asyncio.sleep(0.01)
+        await page.mouse("mouseReleased", 300, 265, "left", 0)
+        check(await qb.wait_for(lambda: arrow_at(300, 265), 5), "after a drag to (300, 265) the cursor is there")
+        lines = await console(page)
+        check(last_text_line(lines) == PROMPT, "the console still waits at the prompt after the mouse", show(lines))
+
+        # --- quitting --------------------------------------------------------------------
+        await page.evaluate("Module._quorix_request_close()")
+        ended = await qb.wait_for(lambda: page.evaluate(
+            "document.body.classList.contains('ended') && "
+            "getComputedStyle(document.getElementById('screen')).display === 'none' && "
+            "document.getElementById('ended').innerText"), 10)
+        check(ended == "QUORIX has ended. Reload the page to start again.",
+              "after Quit the page says 'QUORIX has ended. Reload the page to start again.'", str(ended))
+        if keep:
+            open(os.path.join(keep, "ended.png"), "wb").write(await page.screenshot())
+
+        errors = [e for e in page.events if e.get("method") == "Runtime.exceptionThrown" or
+                  (e.get("method") == "Runtime.consoleAPICalled" and e["params"].get("type") == "error")]
+        check(not errors, "no error in the page's console", str(errors[:2])[:600])
+    finally:
+        if page is not None:
+            await page.close()
+        browser.close()
+        server.shutdown()
+
+
+async def _lines_if(page, condition):
+    lines = await console(page)
+    return lines if condition(lines) else None
+
+
+def _after(lines, marker):
+    """The non-empty lines after the last line equal to marker."""
+    text = [line for line in lines if line]
+    if marker not in text:
+        return None
+    index = len(text) - 1 - text[::-1].index(marker)
+    return text[index + 1:]
+
+
+def main():
+    global keep
+    args = sys.argv[1:]
+    if "--keep" in args:
+        i = args.index("--keep")
+        keep = args[i + 1]
+        os.makedirs(keep, exist_ok=True)
+        del args[i:i + 2]
+    site = args[0] if args else os.path.join(qb.SOURCE, "build", "web", "site")
+    if not os.path.exists(os.path.join(site, "quorix.wasm")):
+        raise SystemExit("no built page in %s (bash scripts/web.sh --build)" % site)
+    start = time.monotonic()
+    asyncio.run(run(site))
+    print("browser test: %.1f s" % (time.monotonic() - start))
+    print("%d passed, %d failed" % (passed, failed))
+    sys.exit(1 if failed or not passed else 0)
+
+
+if __name__ == "__main__":
+    main()

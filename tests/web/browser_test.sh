@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# The browser test: sets up (emscripten, chromium, python3-websockets when
+# missing), builds the page and runs it in headless Chromium through the
+# DevTools protocol. Extra arguments go to browser_test.py (--keep DIR keeps
+# the screenshots).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+bash scripts/setup-web.sh
+bash scripts/web.sh --build
+# Debian's python sees Debian's python3-websockets; a python3 earlier on PATH may not.
+exec /usr/bin/python3 tests/web/browser_test.py build/web/site "$@"
