@@ -95,7 +95,8 @@ int main(int argc, char** argv) {
     std::printf("  peak memory %.1f MB   (target: under %ld MB)  %s\n", peakKb / 1024.0, kTargetPeakKb / 1024,
                 peakKb < kTargetPeakKb ? "met" : "MISSED");
   } else {
-    std::printf("  real time   %.3f s    (the native target of %.2f s does not apply)\n", seconds, kTargetSeconds);
+    std::printf("  real time   %.3f s    (the native target of %.2f s does not apply)\n", seconds,
+                kTargetSeconds);
     std::printf("  peak memory %.1f MB\n", peakKb / 1024.0);
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {

@@ -31,8 +31,7 @@ constexpr std::array<std::uint8_t, 16> kDefaultPalette = {0,  1,  2,  3,  4,  5,
                                                           56, 57, 58, 59, 60, 61, 62, 63};
 
 constexpr std::uint16_t kDottedPattern = 0xCCCC;
-constexpr std::array<std::uint8_t, 8> kCloseDotRows = {0x88, 0x00, 0x22, 0x00,
-                                                       0x88, 0x00, 0x22, 0x00};
+constexpr std::array<std::uint8_t, 8> kCloseDotRows = {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00};
 
 // A glyph row's byte spread to 8 pixel masks: bit 7 (the leftmost pixel)
 // becomes the byte at the lowest address, so that a whole row of 8 pixels is
@@ -81,8 +80,8 @@ class Canvas {
     const int ay = originY_ + y;
     if (ax < clipX1_ || ax > clipX2_ || ay < clipY1_ || ay > clipY2_) return;
     std::uint8_t& pixel = screen_.pages[page_][static_cast<std::size_t>(ay) * kWidth + ax];
-    const auto value = static_cast<std::uint8_t>(
-        mode == WriteMode::Xor ? (pixel ^ colour) & 15 : colour & 15);
+    const auto value =
+        static_cast<std::uint8_t>(mode == WriteMode::Xor ? (pixel ^ colour) & 15 : colour & 15);
     if (pixel != value) {
       pixel = value;
       changed_ = true;
@@ -270,8 +269,7 @@ PixelList EllipseBoundary(int rx, int ry) {
 // 3 o'clock (screen y grows downwards).
 Point EllipsePoint(int rx, int ry, int degrees) {
   const double a = degrees * std::numbers::pi / 180.0;
-  return {static_cast<int>(std::lround(rx * std::cos(a))),
-          static_cast<int>(-std::lround(ry * std::sin(a)))};
+  return {static_cast<int>(std::lround(rx * std::cos(a))), static_cast<int>(-std::lround(ry * std::sin(a)))};
 }
 
 struct ArcRange {
@@ -291,9 +289,9 @@ ArcRange MakeArc(int startAngle, int endAngle) {
 bool OnArc(const ArcRange& arc, int rx, int ry, const Point& p) {
   if (arc.full) return true;
   // The angle of the ellipse's parameter, not of the ray: (rx cos a, -ry sin a).
-  double a = std::atan2(-static_cast<double>(p.y) * std::max(rx, 1),
-                        static_cast<double>(p.x) * std::max(ry, 1)) *
-             180.0 / std::numbers::pi;
+  double a =
+      std::atan2(-static_cast<double>(p.y) * std::max(rx, 1), static_cast<double>(p.x) * std::max(ry, 1)) *
+      180.0 / std::numbers::pi;
   double from = a - arc.start;
   while (from < 0) from += 360;
   while (from >= 360) from -= 360;
@@ -311,9 +309,7 @@ int BaselineRow(TextFont font) { return font == TextFont::Small ? kSmallBaseline
 
 }  // namespace
 
-Graphics::Graphics(platform::Framebuffer& screen) : screen_(screen) {
-  SetAllPalette(kDefaultPalette);
-}
+Graphics::Graphics(platform::Framebuffer& screen) : screen_(screen) { SetAllPalette(kDefaultPalette); }
 
 void Graphics::AspectRatio(int& xAspect, int& yAspect) const {
   xAspect = kAspectX;
@@ -361,8 +357,8 @@ void Graphics::SetViewPort(int x1, int y1, int x2, int y2, bool clip) {
 
 void Graphics::ClearViewPort() {
   {
-    Canvas canvas(screen_, activePage_, ViewPort{viewPort_.x1, viewPort_.y1, viewPort_.x2,
-                                                 viewPort_.y2, true});
+    Canvas canvas(screen_, activePage_,
+                  ViewPort{viewPort_.x1, viewPort_.y1, viewPort_.x2, viewPort_.y2, true});
     const FillSettings background{FillPattern::Solid, 0};
     for (int y = 0; y <= viewPort_.y2 - viewPort_.y1; ++y) {
       canvas.FillSpan(0, viewPort_.x2 - viewPort_.x1, y, background);
@@ -540,15 +536,25 @@ void Graphics::OutTextXY(int x, int y, std::string_view text) {
   int left = Limit(x);
   int top = Limit(y);
   switch (text_.horizontal) {
-    case HorizontalJustify::Left: break;
-    case HorizontalJustify::Centre: left -= width / 2; break;
-    case HorizontalJustify::Right: left -= width - 1; break;
+    case HorizontalJustify::Left:
+      break;
+    case HorizontalJustify::Centre:
+      left -= width / 2;
+      break;
+    case HorizontalJustify::Right:
+      left -= width - 1;
+      break;
   }
   switch (text_.vertical) {
-    case VerticalJustify::Top: break;
-    case VerticalJustify::Centre: top -= height / 2; break;
+    case VerticalJustify::Top:
+      break;
+    case VerticalJustify::Centre:
+      top -= height / 2;
+      break;
     // The text stands on y: its capitals end on that row, descenders hang below.
-    case VerticalJustify::Bottom: top -= (BaselineRow(text_.font) + 1) * scale - 1; break;
+    case VerticalJustify::Bottom:
+      top -= (BaselineRow(text_.font) + 1) * scale - 1;
+      break;
   }
 
   Canvas canvas(screen_, activePage_, viewPort_);

@@ -21,8 +21,7 @@ std::string_view WithoutTrailingBlanks(std::string_view text) {
   return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
 }
 
-TextWindow::TextWindow(Toolkit& toolkit, int x1, int y1, int x2, int y2, int textColour,
-                       int backColour)
+TextWindow::TextWindow(Toolkit& toolkit, int x1, int y1, int x2, int y2, int textColour, int backColour)
     : ViewRect(x1, y1, x2, y2),
       toolkit_(toolkit),
       // A window too small for one cell still gets one, so that the ring and the

@@ -12,7 +12,8 @@ PixelRect PixelRect::Union(const PixelRect& other) const {
 }
 
 PixelRect PixelRect::ClippedToScreen() const {
-  return {std::max(x0, 0), std::max(y0, 0), std::min(x1, Framebuffer::kWidth), std::min(y1, Framebuffer::kHeight)};
+  return {std::max(x0, 0), std::max(y0, 0), std::min(x1, Framebuffer::kWidth),
+          std::min(y1, Framebuffer::kHeight)};
 }
 
 void ComposeIndices(const Framebuffer& screen, const CursorOverlay* cursor, const PixelRect& region,

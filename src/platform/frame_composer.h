@@ -21,7 +21,9 @@ struct CursorOverlay {
   int x = 0;  // the pointer, in screen pixels; the hot spot sits on it
   int y = 0;
 
-  PixelRect Area() const { return {x - shape.hotX, y - shape.hotY, x - shape.hotX + 16, y - shape.hotY + 16}; }
+  PixelRect Area() const {
+    return {x - shape.hotX, y - shape.hotY, x - shape.hotX + 16, y - shape.hotY + 16};
+  }
 };
 
 // The colour indices of a region of page 0 as the user sees them, with the

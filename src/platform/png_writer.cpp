@@ -80,7 +80,8 @@ bool SavePng(const Framebuffer& screen, const std::string& path, std::string* er
   for (int y = 0; y < Framebuffer::kHeight; ++y) {
     std::uint8_t* row = packed.data() + static_cast<std::size_t>(y) * kRowBytes;
     for (int x = 0; x < Framebuffer::kWidth; x += 2) {
-      row[x / 2] = static_cast<std::uint8_t>(((screen.Pixel(x, y) & 15) << 4) | (screen.Pixel(x + 1, y) & 15));
+      row[x / 2] =
+          static_cast<std::uint8_t>(((screen.Pixel(x, y) & 15) << 4) | (screen.Pixel(x + 1, y) & 15));
     }
     rows[y] = row;
   }

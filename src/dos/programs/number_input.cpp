@@ -72,8 +72,7 @@ int ReadWholeNumber(std::string_view text) {
   }
   int value = 0;
   const std::string signedDigits = (negative ? "-" : "") + std::string(text);
-  const auto result =
-      std::from_chars(signedDigits.data(), signedDigits.data() + signedDigits.size(), value);
+  const auto result = std::from_chars(signedDigits.data(), signedDigits.data() + signedDigits.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
     return negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
   }

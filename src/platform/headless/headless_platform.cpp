@@ -40,8 +40,8 @@ struct HeadlessPlatform::State {
     if (ms <= 0) return;
     clock.Advance(ms);
     if (clock.ElapsedMs() > options.maxVirtualMs) {
-      throw RunawayError("runaway: the run went past its bound of " +
-                         std::to_string(options.maxVirtualMs) + " ms of virtual time" + Hint());
+      throw RunawayError("runaway: the run went past its bound of " + std::to_string(options.maxVirtualMs) +
+                         " ms of virtual time" + Hint());
     }
   }
 
@@ -71,8 +71,7 @@ struct HeadlessPlatform::State {
     if (!toneOn) return;
     toneOn = false;
     if (options.toneLog != nullptr) {
-      *options.toneLog << "[tone] " << toneHertz << " Hz " << (clock.ElapsedMs() - toneStartMs)
-                       << " ms\n";
+      *options.toneLog << "[tone] " << toneHertz << " Hz " << (clock.ElapsedMs() - toneStartMs) << " ms\n";
     }
   }
 };
@@ -194,9 +193,7 @@ HostDateTime HeadlessPlatform::Now() { return state_->clock.Now(); }
 
 std::uint32_t HeadlessPlatform::Random(std::uint32_t bound) { return state_->random.Below(bound); }
 
-void HeadlessPlatform::Reseed() {
-  state_->random.Seed(static_cast<std::uint64_t>(state_->clock.EpochMs()));
-}
+void HeadlessPlatform::Reseed() { state_->random.Seed(static_cast<std::uint64_t>(state_->clock.EpochMs())); }
 
 bool HeadlessPlatform::CloseRequested() { return state_->input.Closed(); }
 

@@ -33,7 +33,7 @@ class HeadlessPlatform : public Platform {
   struct Options {
     HostDateTime start{1992, 6, 1, 1, 9, 0, 0, 0};  // Monday, 1 June 1992, 09:00:00
     std::uint64_t seed = 1;
-    std::ostream* toneLog = nullptr;      // "[tone] F Hz D ms" lines when set
+    std::ostream* toneLog = nullptr;  // "[tone] F Hz D ms" lines when set
     std::int64_t maxVirtualMs = 48LL * 3600 * 1000;
     std::int64_t maxPollsWithoutProgress = 5'000'000;
   };
@@ -50,8 +50,8 @@ class HeadlessPlatform : public Platform {
   // with no input. RequestClose raises CloseRequested once the input queued
   // before it is used up.
   void PushKey(int code);
-  void PushExtendedKey(int scanCode);   // 0, then the scan code
-  void PushText(std::string_view cp437); // each byte as one key
+  void PushExtendedKey(int scanCode);     // 0, then the scan code
+  void PushText(std::string_view cp437);  // each byte as one key
   void PushMouse(int x, int y, std::uint8_t buttons);
   void PushWait(int milliseconds);
   void RequestClose();

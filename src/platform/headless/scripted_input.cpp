@@ -7,9 +7,7 @@ namespace quorix::platform {
 
 void ScriptedInput::PushKey(int code) { Push(Step{Step::Kind::Key, code, {}, call_}); }
 
-void ScriptedInput::PushMouse(const MouseState& state) {
-  Push(Step{Step::Kind::Mouse, 0, state, call_});
-}
+void ScriptedInput::PushMouse(const MouseState& state) { Push(Step{Step::Kind::Mouse, 0, state, call_}); }
 
 void ScriptedInput::PushWait(int milliseconds) {
   Push(Step{Step::Kind::Wait, std::max(milliseconds, 0), {}, call_});
@@ -75,9 +73,7 @@ void ScriptedInput::Close() {
   mouse_.buttons = 0;
 }
 
-bool ScriptedInput::FrontIs(Step::Kind kind) const {
-  return !queue_.empty() && queue_.front().kind == kind;
-}
+bool ScriptedInput::FrontIs(Step::Kind kind) const { return !queue_.empty() && queue_.front().kind == kind; }
 
 bool ScriptedInput::KeyReady() const { return Open() && FrontIs(Step::Kind::Key); }
 

@@ -40,9 +40,7 @@ HostDateTime FromTimePoint(sys_time<milliseconds> tp) {
 
 VirtualClock::VirtualClock(const HostDateTime& start) : origin_(ToTimePoint(start)) {}
 
-HostDateTime VirtualClock::Now() const {
-  return FromTimePoint(origin_ + milliseconds{elapsedMs_});
-}
+HostDateTime VirtualClock::Now() const { return FromTimePoint(origin_ + milliseconds{elapsedMs_}); }
 
 void VirtualClock::Set(const HostDateTime& now) { origin_ = ToTimePoint(now) - milliseconds{elapsedMs_}; }
 

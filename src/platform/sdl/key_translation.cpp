@@ -19,17 +19,38 @@ ScanCodes FunctionKey(int n) {  // n = 1..12
 // The cursor block; with Num Lock off the keypad gives the same keys.
 ScanCodes NavigationKey(SDL_Keycode key) {
   switch (key) {
-    case SDLK_HOME: case SDLK_KP_7: return {71, 71, 119, 0};
-    case SDLK_UP: case SDLK_KP_8: return {key::kScanUp, key::kScanUp, 0, 0};
-    case SDLK_PAGEUP: case SDLK_KP_9: return {73, 73, 132, 0};
-    case SDLK_LEFT: case SDLK_KP_4: return {key::kScanLeft, key::kScanLeft, 115, 0};
-    case SDLK_RIGHT: case SDLK_KP_6: return {key::kScanRight, key::kScanRight, 116, 0};
-    case SDLK_END: case SDLK_KP_1: return {79, 79, 117, 0};
-    case SDLK_DOWN: case SDLK_KP_2: return {key::kScanDown, key::kScanDown, 0, 0};
-    case SDLK_PAGEDOWN: case SDLK_KP_3: return {81, 81, 118, 0};
-    case SDLK_INSERT: case SDLK_KP_0: return {82, 82, 0, 0};
-    case SDLK_DELETE: case SDLK_KP_PERIOD: return {83, 83, 0, 0};
-    default: return {0, 0, 0, 0};
+    case SDLK_HOME:
+    case SDLK_KP_7:
+      return {71, 71, 119, 0};
+    case SDLK_UP:
+    case SDLK_KP_8:
+      return {key::kScanUp, key::kScanUp, 0, 0};
+    case SDLK_PAGEUP:
+    case SDLK_KP_9:
+      return {73, 73, 132, 0};
+    case SDLK_LEFT:
+    case SDLK_KP_4:
+      return {key::kScanLeft, key::kScanLeft, 115, 0};
+    case SDLK_RIGHT:
+    case SDLK_KP_6:
+      return {key::kScanRight, key::kScanRight, 116, 0};
+    case SDLK_END:
+    case SDLK_KP_1:
+      return {79, 79, 117, 0};
+    case SDLK_DOWN:
+    case SDLK_KP_2:
+      return {key::kScanDown, key::kScanDown, 0, 0};
+    case SDLK_PAGEDOWN:
+    case SDLK_KP_3:
+      return {81, 81, 118, 0};
+    case SDLK_INSERT:
+    case SDLK_KP_0:
+      return {82, 82, 0, 0};
+    case SDLK_DELETE:
+    case SDLK_KP_PERIOD:
+      return {83, 83, 0, 0};
+    default:
+      return {0, 0, 0, 0};
   }
 }
 
@@ -49,11 +70,17 @@ int Pick(const ScanCodes& codes, std::uint16_t mod) {
 std::vector<int> TranslateKeyDown(std::int32_t sdlKeycode, std::uint16_t mod) {
   const SDL_Keycode k = sdlKeycode;
   switch (k) {
-    case SDLK_RETURN: case SDLK_KP_ENTER: return {key::kEnter};
-    case SDLK_BACKSPACE: return {key::kBackspace};
-    case SDLK_ESCAPE: return {key::kEsc};
-    case SDLK_TAB: return (mod & KMOD_SHIFT) ? std::vector<int>{key::kExtended, 15} : std::vector<int>{9};
-    default: break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return {key::kEnter};
+    case SDLK_BACKSPACE:
+      return {key::kBackspace};
+    case SDLK_ESCAPE:
+      return {key::kEsc};
+    case SDLK_TAB:
+      return (mod & KMOD_SHIFT) ? std::vector<int>{key::kExtended, 15} : std::vector<int>{9};
+    default:
+      break;
   }
   // Ctrl with a letter gives the control character; AltGr combinations are text.
   if ((mod & KMOD_CTRL) && !(mod & KMOD_ALT) && k >= SDLK_a && k <= SDLK_z) {

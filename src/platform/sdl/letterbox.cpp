@@ -18,13 +18,15 @@ void BuildTables(int size, int screenSize, std::vector<int>& source, std::vector
   // A screen pixel that no window pixel shows (a window smaller than the
   // screen) starts where the next one starts.
   for (int s = screenSize - 1; s >= 0; --s) {
-    first[static_cast<std::size_t>(s)] = std::min(first[static_cast<std::size_t>(s)], first[static_cast<std::size_t>(s) + 1]);
+    first[static_cast<std::size_t>(s)] =
+        std::min(first[static_cast<std::size_t>(s)], first[static_cast<std::size_t>(s) + 1]);
   }
 }
 
 }  // namespace
 
-Letterbox::Letterbox(int windowW, int windowH) : windowW_(std::max(windowW, 1)), windowH_(std::max(windowH, 1)) {
+Letterbox::Letterbox(int windowW, int windowH)
+    : windowW_(std::max(windowW, 1)), windowH_(std::max(windowH, 1)) {
   if (static_cast<long long>(windowW_) * 3 > static_cast<long long>(windowH_) * 4) {
     h_ = windowH_;
     w_ = std::max(windowH_ * 4 / 3, 1);

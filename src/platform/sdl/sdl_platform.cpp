@@ -11,9 +11,9 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/frame_composer.h"
 #include "platform/framebuffer.h"
 #include "platform/random.h"
-#include "platform/frame_composer.h"
 #include "platform/sdl/key_translation.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/speaker.h"
@@ -352,7 +352,8 @@ HostDateTime SdlPlatform::Now() {
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
   std::tm local{};
   localtime_r(&seconds, &local);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
   HostDateTime t;
   t.year = local.tm_year + 1900;
   t.month = local.tm_mon + 1;

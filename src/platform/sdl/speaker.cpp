@@ -24,8 +24,10 @@ void FillSquareWave(Speaker::Wave& wave, std::int16_t* samples, int count) {
   const double step = 1.0 / (kRampSeconds * wave.sampleRate);
   const double advance = static_cast<double>(wave.soundingHz) / wave.sampleRate;
   for (int i = 0; i < count; ++i) {
-    if (wave.gain < target) wave.gain = std::min(target, wave.gain + step);
-    else if (wave.gain > target) wave.gain = std::max(target, wave.gain - step);
+    if (wave.gain < target)
+      wave.gain = std::min(target, wave.gain + step);
+    else if (wave.gain > target)
+      wave.gain = std::max(target, wave.gain - step);
     if (wave.gain == 0.0) {
       samples[i] = 0;
       continue;

@@ -22,9 +22,9 @@ class Speaker {
   struct Wave {
     std::atomic<int> wantedHz{0};
     int sampleRate = 44100;
-    int soundingHz = 0;   // keeps sounding while the gain falls after ToneOff
-    double phase = 0.0;   // 0..1 through one period, kept across buffers and frequency changes
-    double gain = 0.0;    // ramps to avoid clicks at start and stop
+    int soundingHz = 0;  // keeps sounding while the gain falls after ToneOff
+    double phase = 0.0;  // 0..1 through one period, kept across buffers and frequency changes
+    double gain = 0.0;   // ramps to avoid clicks at start and stop
   };
 
  private:

@@ -47,7 +47,8 @@ PixelRect WindowPicture::ChangedArea(const Framebuffer& screen) const {
   return area;
 }
 
-void WindowPicture::Show(const Framebuffer* screen, const std::optional<CursorOverlay>& cursor, Redraw redraw) {
+void WindowPicture::Show(const Framebuffer* screen, const std::optional<CursorOverlay>& cursor,
+                         Redraw redraw) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return;
   bool everything = redraw == Redraw::Everything || !shownOnce_ || screen == nullptr;
@@ -80,7 +81,8 @@ SDL_Surface* WindowPicture::DrawingSurface(SDL_Surface& surface, bool& everythin
   return canvas_;
 }
 
-PixelRect WindowPicture::RegionToRepaint(const Framebuffer& screen, const std::optional<CursorOverlay>& cursor) const {
+PixelRect WindowPicture::RegionToRepaint(const Framebuffer& screen,
+                                         const std::optional<CursorOverlay>& cursor) const {
   PixelRect region = ChangedArea(screen);
   if (!SameCursor(cursor, shownCursor_)) {
     if (shownCursor_) region = region.Union(shownCursor_->Area().ClippedToScreen());
@@ -98,7 +100,8 @@ void WindowPicture::RememberShown(const Framebuffer* screen, const std::optional
   }
 }
 
-WindowPicture::Colours WindowPicture::Compose(const Framebuffer& screen, const std::optional<CursorOverlay>& cursor,
+WindowPicture::Colours WindowPicture::Compose(const Framebuffer& screen,
+                                              const std::optional<CursorOverlay>& cursor,
                                               const PixelRect& region, const SDL_Surface& target) {
   Colours colours{};
   for (int i = 0; i < 16; ++i) {
@@ -115,8 +118,8 @@ WindowPicture::Colours WindowPicture::Compose(const Framebuffer& screen, const s
   return colours;
 }
 
-PixelRect WindowPicture::Paint(SDL_Surface& target, bool composed, const PixelRect& region, const Colours& colours,
-                               bool everything) const {
+PixelRect WindowPicture::Paint(SDL_Surface& target, bool composed, const PixelRect& region,
+                               const Colours& colours, bool everything) const {
   const int c0 = box_.FirstColumn(region.x0), c1 = box_.FirstColumn(region.x1);
   const int r0 = box_.FirstRow(region.y0), r1 = box_.FirstRow(region.y1);
   if (SDL_MUSTLOCK(&target)) SDL_LockSurface(&target);
@@ -124,9 +127,11 @@ PixelRect WindowPicture::Paint(SDL_Surface& target, bool composed, const PixelRe
   if (composed) {
     const int width = region.x1 - region.x0;
     for (int r = r0; r < r1; ++r) {
-      const std::uint8_t* source = indices_.data() + static_cast<std::ptrdiff_t>(box_.SourceRow(r) - region.y0) * width;
+      const std::uint8_t* source =
+          indices_.data() + static_cast<std::ptrdiff_t>(box_.SourceRow(r) - region.y0) * width;
       auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) +
-                                            static_cast<std::ptrdiff_t>(box_.y() + r) * target.pitch) + box_.x();
+                                            static_cast<std::ptrdiff_t>(box_.y() + r) * target.pitch) +
+                  box_.x();
       for (int c = c0; c < c1; ++c) out[c] = colours[source[box_.SourceColumn(c) - region.x0]];
     }
   }
@@ -134,9 +139,11 @@ PixelRect WindowPicture::Paint(SDL_Surface& target, bool composed, const PixelRe
   return PixelRect{box_.x() + c0, box_.y() + r0, box_.x() + c1, box_.y() + r1};
 }
 
-void WindowPicture::Present(SDL_Surface& surface, SDL_Surface& target, const PixelRect& painted, bool everything) {
-  SDL_Rect changed = everything ? SDL_Rect{0, 0, surface.w, surface.h}
-                                : SDL_Rect{painted.x0, painted.y0, painted.x1 - painted.x0, painted.y1 - painted.y0};
+void WindowPicture::Present(SDL_Surface& surface, SDL_Surface& target, const PixelRect& painted,
+                            bool everything) {
+  SDL_Rect changed = everything
+                         ? SDL_Rect{0, 0, surface.w, surface.h}
+                         : SDL_Rect{painted.x0, painted.y0, painted.x1 - painted.x0, painted.y1 - painted.y0};
   if (changed.w <= 0 || changed.h <= 0) return;
   if (&target == canvas_) {
     SDL_Rect to = changed;

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/framebuffer.h"
 #include "platform/frame_composer.h"
+#include "platform/framebuffer.h"
 #include "platform/sdl/letterbox.h"
 
 struct SDL_Window;
@@ -40,8 +40,8 @@ class WindowPicture {
   SDL_Surface* DrawingSurface(SDL_Surface& surface, bool& everything);
   PixelRect RegionToRepaint(const Framebuffer& screen, const std::optional<CursorOverlay>& cursor) const;
   void RememberShown(const Framebuffer* screen, const std::optional<CursorOverlay>& cursor);
-  Colours Compose(const Framebuffer& screen, const std::optional<CursorOverlay>& cursor, const PixelRect& region,
-                  const SDL_Surface& target);
+  Colours Compose(const Framebuffer& screen, const std::optional<CursorOverlay>& cursor,
+                  const PixelRect& region, const SDL_Surface& target);
   // The area of the region in window pixels.
   PixelRect Paint(SDL_Surface& target, bool composed, const PixelRect& region, const Colours& colours,
                   bool everything) const;

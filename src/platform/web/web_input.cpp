@@ -58,10 +58,14 @@ bool IsOneCharacter(std::string_view key) {
   if (key.empty()) return false;
   const auto lead = static_cast<unsigned char>(key[0]);
   std::size_t length = 1;
-  if (lead >= 0xF0) length = 4;
-  else if (lead >= 0xE0) length = 3;
-  else if (lead >= 0xC0) length = 2;
-  else if (lead >= 0x80) return false;
+  if (lead >= 0xF0)
+    length = 4;
+  else if (lead >= 0xE0)
+    length = 3;
+  else if (lead >= 0xC0)
+    length = 2;
+  else if (lead >= 0x80)
+    return false;
   return key.size() == length;
 }
 

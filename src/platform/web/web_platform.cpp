@@ -25,15 +25,13 @@ namespace {
 // side: the canvas, the yield, the speaker.
 
 // Puts rows [y0, y1) of the RGBA picture (640 x 350, 4 bytes a pixel) on the canvas.
-EM_JS(void, quorix_put_rows, (const std::uint8_t* rgba, int x0, int y0, int x1, int y1), {
-  Module.quorixPage.putRows(rgba, x0, y0, x1, y1);
-});
+EM_JS(void, quorix_put_rows, (const std::uint8_t* rgba, int x0, int y0, int x1, int y1),
+      { Module.quorixPage.putRows(rgba, x0, y0, x1, y1); });
 
 // Yields to the browser for `ms` milliseconds; a wait for input ends early at
 // the next input event (quorix_wake), and a wait of 0 only lets the browser run.
-EM_ASYNC_JS(void, quorix_sleep, (double ms, int wakeOnInput), {
-  await Module.quorixPage.sleep(ms, wakeOnInput !== 0);
-});
+EM_ASYNC_JS(void, quorix_sleep, (double ms, int wakeOnInput),
+            { await Module.quorixPage.sleep(ms, wakeOnInput != = 0); });
 
 EM_JS(void, quorix_wake, (), { Module.quorixPage.wake(); });
 
@@ -88,7 +86,8 @@ class CanvasPicture {
 
   bool Outdated(const Framebuffer* screen, const std::optional<CursorOverlay>& cursor) const {
     if (!shownOnce_) return true;
-    if (screen != nullptr && (screen->version != shownVersion_ || screen->palette != shownPalette_)) return true;
+    if (screen != nullptr && (screen->version != shownVersion_ || screen->palette != shownPalette_))
+      return true;
     return !SameCursor(cursor, shownCursor_);
   }
 
@@ -115,7 +114,8 @@ class CanvasPicture {
       for (std::size_t i = 3; i < rgba_.size(); i += 4) rgba_[i] = 255;
     } else {
       std::array<Rgb, 16> colours{};
-      for (int i = 0; i < 16; ++i) colours[i] = EgaToRgb(static_cast<std::uint8_t>(screen->palette[i] & 0x3F));
+      for (int i = 0; i < 16; ++i)
+        colours[i] = EgaToRgb(static_cast<std::uint8_t>(screen->palette[i] & 0x3F));
       for (int y = region.y0; y < region.y1; ++y) {
         const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y) * Framebuffer::kWidth;
         std::memcpy(shownPage_.data() + row, screen->pages[0].data() + row, Framebuffer::kWidth);
@@ -125,7 +125,8 @@ class CanvasPicture {
       ComposeIndices(*screen, cursor ? &*cursor : nullptr, region, indices_.data());
       for (int y = region.y0; y < region.y1; ++y) {
         const std::uint8_t* in = indices_.data() + static_cast<std::ptrdiff_t>(y - region.y0) * width;
-        std::uint8_t* out = rgba_.data() + (static_cast<std::ptrdiff_t>(y) * Framebuffer::kWidth + region.x0) * 4;
+        std::uint8_t* out =
+            rgba_.data() + (static_cast<std::ptrdiff_t>(y) * Framebuffer::kWidth + region.x0) * 4;
         for (int x = 0; x < width; ++x, out += 4) {
           const Rgb& c = colours[in[x]];
           out[0] = c.r;
@@ -421,7 +422,8 @@ HostDateTime WebPlatform::Now() {
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
   std::tm local{};
   localtime_r(&seconds, &local);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
   HostDateTime t;
   t.year = local.tm_year + 1900;
   t.month = local.tm_mon + 1;
