@@ -1,6 +1,7 @@
 #include "lab/lab.h"
 
 #include <utility>
+#include <variant>
 
 #include "dos/dos.h"
 #include "dos/preset.h"
@@ -32,7 +33,8 @@ Lab::Lab(platform::Platform& platform, std::vector<std::string> arguments,
   console_ = MakeConsole(toolkit, graphics);
   memory_ = std::make_unique<memory::Memory>(notify_);
   fs_ = std::make_unique<fsys::FileSystem>(platform, *console_, flags, notify_);
-  virus_ = std::make_unique<virus::Engine>(machine());
+  featureDialog_ = virus::BuildFeatureDialog(catalogue_.UserVirus());
+  virus_ = std::make_unique<virus::Engine>(machine(), catalogue_);
   tools_ = std::make_unique<tools::Tools>(machine(), *virus_);
   dos_ = std::make_unique<dos::Dos>(machine(), *virus_, *tools_);
   memoryWatch_ = std::make_unique<LabMemoryWatch>(*virus_, *fs_);
@@ -43,6 +45,15 @@ Lab::Lab(platform::Platform& platform, std::vector<std::string> arguments,
 }
 
 Lab::~Lab() = default;
+
+std::optional<virus::CatalogueFailure> Lab::LoadCatalogue() {
+  virus::CatalogueResult result = virus::LoadCatalogue(dataFiles());
+  if (const auto* failure = std::get_if<virus::CatalogueFailure>(&result)) return *failure;
+  catalogue_ = std::move(std::get<virus::Catalogue>(result));
+  featureDialog_ = virus::BuildFeatureDialog(catalogue_.UserVirus());
+  selection_.SelectExamples(catalogue_, arguments);
+  return std::nullopt;
+}
 
 Machine Lab::machine() {
   return Machine{platform, toolkit, *console_, trace, flags, notify_, *fs_, *memory_};

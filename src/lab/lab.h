@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@
 #include "platform/data_files.h"
 #include "platform/framebuffer.h"
 #include "platform/platform.h"
+#include "virus/catalogue.h"
+#include "virus/catalogue_reader.h"
+#include "virus/feature_dialog.h"
+#include "virus/selection.h"
 
 namespace quorix::fsys {
 class FileSystem;
@@ -66,6 +71,17 @@ class Lab {
 
   // Where the virus list, the help and information texts and the picture come from.
   platform::DataFiles& dataFiles() { return *dataFiles_; }
+
+  // Start-up reads the virus list through the data files into the catalogue
+  // (until then it holds only "UVO"), builds the feature dialogue's rows from
+  // "UVO" and takes the example codes from the command line. A missing list
+  // is the failure, with the catalogue left as it was.
+  std::optional<virus::CatalogueFailure> LoadCatalogue();
+  // Every virus the laboratory can simulate, with the chosen and the planted one.
+  virus::Catalogue& catalogue() { return catalogue_; }
+  // What the Virus menu's list shows, and the rows of the dialogue for "UVO".
+  virus::Selection& selection() { return selection_; }
+  virus::FeatureDialogItems& featureDialog() { return featureDialog_; }
   // Every notification of the simulation goes to each listener added here.
   NotificationHub& notify() { return notify_; }
   gui::ConsoleWindow& console() { return *console_; }
@@ -80,6 +96,9 @@ class Lab {
  private:
   std::unique_ptr<platform::DataFiles> dataFiles_;
   NotificationHub notify_;
+  virus::Catalogue catalogue_{{}};
+  virus::Selection selection_;
+  virus::FeatureDialogItems featureDialog_;
   std::unique_ptr<gui::ConsoleWindow> console_;
   std::unique_ptr<memory::Memory> memory_;
   std::unique_ptr<fsys::FileSystem> fs_;

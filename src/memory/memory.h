@@ -11,6 +11,10 @@ class Notifications;
 
 namespace quorix::memory {
 
+// The name under which the resident watch guard stays in memory; a virus
+// explains more of what it does while the guard watches.
+inline constexpr std::string_view kWatchGuardName = "RUVOVARA TSR";
+
 // What the main memory asks of the layers above it; until the lab connects
 // them no name is the virus's and nothing is refused.
 class MemoryWatch {

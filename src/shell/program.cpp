@@ -1,5 +1,8 @@
 #include "shell/program.h"
 
+#include <iostream>
+#include <optional>
+
 #include "dos/dos.h"
 #include "dos/preset.h"
 #include "gui/mouse.h"
@@ -31,7 +34,8 @@ void OpenScreen(Shell& shell) {
   lab.mouse.ShowMouse();
 }
 
-void StartUp(Shell& shell) {
+// The failure that ends the start-up, if any.
+std::optional<virus::CatalogueFailure> StartUp(Shell& shell) {
   auto& lab = shell.lab;
   lab.mouse.InitMouse();
   lab.toolkit.lastLine.clear();
@@ -51,12 +55,16 @@ void StartUp(Shell& shell) {
   lab.mouse.SetMouseLimits(g.MaxX(), g.MaxY());
   lab.mouse.ShowMouse();
   lab.mouse.SetMouseCursor(gui::HourglassCursor);
+
+  if (auto failure = lab.LoadCatalogue()) return failure;
+
   g.SetViewPort(0, 0, g.MaxX(), g.MaxY(), true);
 
   lab.dos().ColdBoot();
 
   flags.inputLine.clear();
   flags.promptPath.clear();
+  return std::nullopt;
 }
 
 void Shutdown(Lab& lab) {
@@ -72,9 +80,14 @@ void Shutdown(Lab& lab) {
 
 }  // namespace
 
-int RunProgram(Shell& shell) {
+int RunProgram(Shell& shell, std::ostream& textScreen) {
   auto& lab = shell.lab;
-  StartUp(shell);
+  if (const auto failure = StartUp(shell)) {
+    // There is no text screen to wait on for Enter: the line is all.
+    textScreen << failure->message << '\n';
+    textScreen.flush();
+    return 0;
+  }
   do {
     MainLoopStep(shell);
     if (lab.flags.eventPending) {
@@ -86,9 +99,13 @@ int RunProgram(Shell& shell) {
   return 0;
 }
 
-int RunProgram(Lab& lab) {
+int RunProgram(Shell& shell) { return RunProgram(shell, std::cerr); }
+
+int RunProgram(Lab& lab, std::ostream& textScreen) {
   Shell shell(lab);
-  return RunProgram(shell);
+  return RunProgram(shell, textScreen);
 }
+
+int RunProgram(Lab& lab) { return RunProgram(lab, std::cerr); }
 
 }  // namespace quorix::shell

@@ -1,30 +1,76 @@
 // The engine's state and what the DOS asks of it.
 #include "virus/engine.h"
 
+#include "base/notifications.h"
+#include "fsys/file_system.h"
 #include "fsys/sim_file.h"
+#include "gui/trace_box.h"
+#include "memory/memory.h"
+#include "platform/platform.h"
+#include "virus/catalogue.h"
 
 namespace quorix::virus {
 
-std::int32_t Engine::VisibleFileSize(const fsys::SimFile& file) const { return file.TotalSize(); }
+const VirusEntry* Engine::Active() const { return catalogue_.ActiveVirus(); }
+
+bool Engine::HasActiveVirus() const { return Active() != nullptr; }
+
+bool Engine::ActiveHas(VirusFeature feature) const {
+  const VirusEntry* virus = Active();
+  return virus != nullptr && virus->Has(feature);
+}
+
+bool Engine::ActiveHas(VirusDamage damage) const {
+  const VirusEntry* virus = Active();
+  return virus != nullptr && virus->Has(damage);
+}
+
+std::string_view Engine::ActiveName() const {
+  const VirusEntry* virus = Active();
+  return virus != nullptr ? std::string_view(virus->name) : std::string_view();
+}
+
+bool Engine::WatchGuardResident() const { return machine_.memory.IsResidentLoaded(memory::kWatchGuardName); }
+
+void Engine::RefreshDisk(const fsys::SimDisk& disk) {
+  machine_.notify.RefreshDiskInfo(machine_.fs.LetterOf(&disk) == 'C' ? "Hard disk" : "Disk");
+}
+
+void Engine::TraceMessage(std::string_view line1, std::string_view line2, std::string_view line3) {
+  machine_.trace.Show(line1, line2, line3);
+}
+
+std::int16_t Engine::GrowthFor(std::int16_t sizeIncrease) {
+  if (sizeIncrease == SizeUnknown) return static_cast<std::int16_t>(802 + machine_.platform.Random(437));
+  // The overwriting and the boot viruses add nothing, and no other
+  // negative value names a length.
+  if (sizeIncrease < 0) return 0;
+  return sizeIncrease;
+}
+
+std::int32_t Engine::VisibleFileSize(const fsys::SimFile& file) const {
+  if (file.infected && virusResident_ && ActiveHas(VirusFeature::Stealth))
+    return file.TotalSize() - file.growth;
+  return file.TotalSize();
+}
 
 std::shared_ptr<fsys::SimFile> Engine::CopyOf(const fsys::SimFile& source) const {
   auto copy = source.MakeCopy();
   if (source.infected && ActiveIsDirectoryInfector() && !virusResident_) {
-    const std::int32_t virusSize = ActiveSizeIncrease();
+    const std::int32_t virusSize = Active()->sizeIncrease;
     if (virusSize >= 0) copy->size = virusSize;  // the special (negative) sizes name no length
   }
   return copy;
 }
 
 bool Engine::ProgramIsOverwritten(const fsys::SimFile& file) const {
-  return file.infected && ActiveOverwrites();
+  const VirusEntry* virus = Active();
+  return file.infected && virus != nullptr && virus->sizeIncrease == SizeOverwrites;
 }
 
-bool Engine::DisturbsPrograms() const { return virusResident_ && CurrentHasRuntimeDamage(); }
-
-void Engine::RemoveFromMemory() {
-  virusResident_ = false;
-  commandInterpreterInfected_ = false;
+bool Engine::DisturbsPrograms() const {
+  const VirusEntry* chosen = catalogue_.CurrentVirus();
+  return virusResident_ && chosen != nullptr && chosen->Has(VirusDamage::RuntimeDamage);
 }
 
 }  // namespace quorix::virus

@@ -1,13 +1,44 @@
-// When an infected program or boot sector lets its virus act.
+// Planting, and the attacks on boot sectors and program files.
+#include <string>
+
+#include "base/notifications.h"
+#include "fsys/file_system.h"
 #include "fsys/sim_disk.h"
 #include "fsys/sim_file.h"
+#include "virus/catalogue.h"
 #include "virus/engine.h"
+#include "virus/pick_random_file.h"
 
 namespace quorix::virus {
+namespace {
+
+std::string InDrive(char letter) { return std::string("in ") + letter + ":"; }
+
+}  // namespace
+
+void Engine::PlantVirus(const VirusEntry& virus, int diskNumber, fsys::SimDisk& disk, fsys::SimFile* file) {
+  // Only an entry of the lab's own catalogue can become the active virus.
+  if (!catalogue_.Contains(&virus)) return;
+  catalogue_.SetActiveVirus(&virus);
+  infectionGrowth_ = GrowthFor(virus.sizeIncrease);
+  activationCount_ = 0;
+
+  if (virus.IsBootVirus()) disk.InfectBoot();
+  const bool infectsFiles = virus.IsProgramVirus() || virus.IsDirectoryVirus();
+  // A write-protected disk takes no infection, as its boot sector does not.
+  if (infectsFiles && file != nullptr && !disk.writeProtected && infectionGrowth_ <= disk.freeBytes) {
+    // A directory virus leaves the file as it is; it lives in its sector.
+    const std::uint16_t growth = virus.IsDirectoryVirus() ? 0 : static_cast<std::uint16_t>(infectionGrowth_);
+    if (file->Infect(growth)) disk.freeBytes -= growth;
+  }
+  machine_.notify.RefreshInfo(diskNumber >= 1 && diskNumber <= 5 ? "Disk no. " + std::to_string(diskNumber)
+                                                                 : std::string("Hard disk"));
+  machine_.notify.RefreshInfo("remove virus");
+}
 
 bool Engine::ProgramRunsAsVirus(fsys::SimDir& directory, const fsys::SimFile& file) {
   if (virusResident_ || !file.infected || !ActiveIsDirectoryInfector()) return false;
-  if (file.TotalSize() != ActiveSizeIncrease()) return false;
+  if (file.TotalSize() != Active()->sizeIncrease) return false;
   VirusBecomesActive(&directory, "program");
   return true;
 }
@@ -20,7 +51,111 @@ void Engine::BootSectorRead(const fsys::SimDisk& disk) {
   if (disk.bootInfected) VirusBecomesActive(nullptr, "Boot sector");
 }
 
-// Nothing can be planted yet, so no virus ever acts.
-void Engine::VirusBecomesActive(fsys::SimDir*, std::string_view) {}
+bool Engine::BootSectorAttack(fsys::SimDisk* disk, std::string_view what) {
+  if (disk == nullptr) return false;
+  auto& fs = machine_.fs;
+  fs.DriveAccess(disk);
+  fs.AccessDelay(disk);
+  if (disk->bootInfected) {
+    TraceMessage("", std::string(what) + " is already infected", "");
+    return false;
+  }
+  if (disk->writeProtected) {
+    TraceMessage("", "This disk is write protected", "");
+    return false;
+  }
+  if (fs.GuardCheck(fsys::WriteKind::WriteSector, InDrive(fs.LetterOf(disk)))) return false;
+  fs.DriveAccess(disk);
+  disk->InfectBoot();
+  TraceMessage("", "Infecting " + std::string(what), "");
+  RefreshDisk(*disk);
+  machine_.notify.RefreshInfo("remove virus");
+  return true;
+}
+
+void Engine::BootInfectionAttack() {
+  auto& drives = machine_.fs.drives;
+  bool infected = false;
+  if (ActiveHas(VirusFeature::FloppyBootInfector)) {
+    TraceMessage("", "Infection attack Boot sector", "drive A");
+    infected = BootSectorAttack(drives.DiskIn('A'), "Disk");
+  }
+  if (infected) return;
+  const bool hardDiskBoot = ActiveHas(VirusFeature::HardDiskBootInfector);
+  const bool partitionTable = ActiveHas(VirusFeature::PartitionTableInfector);
+  if (!hardDiskBoot && !partitionTable) return;
+  if (hardDiskBoot) TraceMessage("", "Infection attack Boot sector", "drive C");
+  if (partitionTable) TraceMessage("", "Infection attack Partition tabel", "drive C");
+  BootSectorAttack(drives.DiskIn('C'), "Hard disk");
+}
+
+// The COMMAND.COM in the disk's root; a refused write ends the whole attack.
+Engine::Step Engine::InfectCommandInterpreter(fsys::SimDisk& disk, char letter) {
+  std::shared_ptr<fsys::SimFile> command;
+  const fsys::FileName83 name = fsys::FileName83::Make("COMMAND", "COM");
+  for (const auto& file : disk.root->files)
+    if (fsys::MatchName(file->name, name)) {
+      command = file;
+      break;
+    }
+  if (!command || command->infected) return Step::Nothing;
+  const std::string target = std::string(1, letter) + ":\\COMMAND.COM";
+  if (WatchGuardResident()) TraceMessage("", "Infection attack " + target, "");
+  auto& fs = machine_.fs;
+  if (fs.GuardCheck(fsys::WriteKind::WriteFile, target)) return Step::Refused;
+  if (!command->Infect(static_cast<std::uint16_t>(infectionGrowth_))) return Step::Nothing;
+  TraceMessage("", "Infecting COMMAND.COM", "");
+  disk.freeBytes -= infectionGrowth_;
+  fs.DriveAccess(&disk);
+  RefreshDisk(disk);
+  machine_.notify.RefreshInfo("remove virus");
+  return Step::Infected;
+}
+
+bool Engine::ProgramVirusAttack(fsys::SimDisk* disk) {
+  if (disk == nullptr || !disk->root) return false;
+  auto& fs = machine_.fs;
+  fs.DriveAccess(disk);
+  fs.AccessDelay(disk);
+  if (disk->writeProtected || infectionGrowth_ >= disk->freeBytes) return false;
+  const char letter = fs.LetterOf(disk);
+
+  bool infected = false;
+  if (ActiveHas(VirusFeature::CommandComInfector) && !ActiveHas(VirusFeature::ComInfector)) {
+    const Step step = InfectCommandInterpreter(*disk, letter);
+    if (step == Step::Refused) return false;
+    infected = step == Step::Infected;
+  }
+
+  const bool com = ActiveHas(VirusFeature::ComInfector);
+  const bool exe = ActiveHas(VirusFeature::ExeInfector);
+  if (!com && !exe) return infected;
+  const char* pattern = com && exe ? (machine_.platform.Random(2) == 0 ? "*.COM" : "*.EXE")
+                        : com      ? "*.COM"
+                                   : "*.EXE";
+  // COMMAND.COM may have taken the room the program needs: the space must
+  // hold this infection too, or the disk would be charged past empty.
+  if (infectionGrowth_ >= disk->freeBytes) return infected;
+  const auto victim = PickRandomFile(machine_.platform, *disk, pattern, true);
+  if (!victim) return infected;
+  const std::string path = VictimPath(letter, *victim->directory, *victim->file);
+  if (WatchGuardResident()) TraceMessage("", "Infection attack " + path, "");
+  if (fs.GuardCheck(fsys::WriteKind::WriteFile, path)) return infected;
+  victim->file->Infect(static_cast<std::uint16_t>(infectionGrowth_));
+  TraceMessage("", "Infecting " + path, "");
+  disk->freeBytes -= infectionGrowth_;
+  fs.DriveAccess(disk);
+  RefreshDisk(*disk);
+  machine_.notify.RefreshInfo("remove virus");
+  return true;
+}
+
+void Engine::ProgramInfectionAttack() {
+  auto& drives = machine_.fs.drives;
+  TraceMessage("", "Infection attack program virus", "drive A");
+  if (ProgramVirusAttack(drives.DiskIn('A'))) return;
+  TraceMessage("", "Infection attack program virus", "drive C");
+  ProgramVirusAttack(drives.DiskIn('C'));
+}
 
 }  // namespace quorix::virus

@@ -12,6 +12,7 @@
 #include "programs_test_lab.h"
 #include "shell/menu_commands.h"
 #include "shell/menu_table.h"
+#include "support/virus_lab.h"
 #include "virus/engine.h"
 
 namespace quorix::dos {
@@ -226,7 +227,7 @@ TEST(BootDrive, TheBootDriveIsTheDriveTheDosLastWorkedOn) {
 TEST(BootOff, SwitchingOffEmptiesMemoryAndScreen) {
   ProgramsLab t;
   t.lab.dos().ColdBoot();
-  t.lab.virus().GoResident();
+  testing::PlantResidentVirus(t.lab);
   t.lab.dos().SwitchOff();
   EXPECT_TRUE(MemoryListing(t.lab).empty());
   EXPECT_FALSE(t.lab.virus().IsResident());

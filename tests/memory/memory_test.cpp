@@ -9,6 +9,7 @@
 #include "dos/dos.h"
 #include "fsys/file_system.h"
 #include "support/test_lab.h"
+#include "support/virus_lab.h"
 #include "virus/engine.h"
 
 namespace quorix::memory {
@@ -127,7 +128,7 @@ TEST(MemoryAtBoot, AResidentVirusStandsFirstAfterAWarmBootAndIsGoneAfterACold) {
   t.lab.dos().ColdBoot();
   EXPECT_EQ(Listing(memory), (std::vector<std::string>{"IBMIO.SYS", "IBMDOS.SYS", "COMMAND.COM"}));
 
-  virus.GoResident();
+  testing::PlantResidentVirus(t.lab);
   t.lab.dos().WarmBoot();
   ASSERT_EQ(memory.Programs().Count(), 4u);
   const auto& first = *memory.Programs().begin();

@@ -6,6 +6,7 @@
 #include "fsys/file_system.h"
 #include "memory/memory.h"
 #include "support/test_lab.h"
+#include "support/virus_lab.h"
 #include "virus/engine.h"
 
 namespace quorix::virus {
@@ -49,13 +50,14 @@ TEST(EngineResidency, WarmBootKeepsAndColdBootAndOffRemoveTheResidentVirus) {
   testing::TestLab t;
   auto& engine = t.lab.virus();
   t.lab.dos().ColdBoot();
-  engine.GoResident();
+  testing::PlantResidentVirus(t.lab);
   t.lab.dos().WarmBoot();
   EXPECT_TRUE(engine.IsResident());
   EXPECT_TRUE((*t.lab.memory().Programs().begin())->isTsr);
   t.lab.dos().ColdBoot();
   EXPECT_FALSE(engine.IsResident());
   engine.GoResident();
+  EXPECT_TRUE(engine.IsResident());
   t.lab.dos().SwitchOff();
   EXPECT_FALSE(engine.IsResident());
 }

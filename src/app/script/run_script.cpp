@@ -47,7 +47,7 @@ int RunScript(const RunnerOptions& options, std::string_view scriptText, std::os
       platform::HeadlessPlatform& platform;
       ~SourceReset() { platform.SetInputSource(nullptr); }
     } sourceReset{platform};
-    const int code = shell::RunProgram(lab);
+    const int code = shell::RunProgram(lab, err);
     printed.flush();
     return code;
   } catch (const ScriptError& error) {

@@ -1,0 +1,68 @@
+// The lab reads the virus list into its catalogue at start-up.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "lab/lab.h"
+#include "platform/data_files.h"
+#include "platform/headless/headless_platform.h"
+#include "shell/program.h"
+#include "support/recording_transcript.h"
+#include "virus/catalogue_reader.h"
+#include "virus/engine.h"
+
+namespace quorix {
+namespace {
+
+constexpr const char* kList =
+    "A list\n---\n"
+    "Zebra                 [Zeb]        none      . . x . x . . . . .  500         O\n"
+    "Alpha                 [Alp]        none      . . . . . x . . . .  900         .\n";
+
+std::unique_ptr<platform::InMemoryDataFiles> FilesWith(const char* list) {
+  auto files = std::make_unique<platform::InMemoryDataFiles>();
+  if (list != nullptr) files->Set(virus::kVirusListName, list);
+  return files;
+}
+
+TEST(LabCatalogue, HoldsOnlyTheUserVirusUntilTheListIsRead) {
+  platform::HeadlessPlatform platform;
+  Lab lab(platform, {"Zeb"}, FilesWith(kList));
+  EXPECT_EQ(lab.catalogue().Size(), 1u);
+  EXPECT_FALSE(lab.LoadCatalogue());
+  ASSERT_EQ(lab.catalogue().Size(), 3u);
+  EXPECT_EQ(lab.catalogue().Entries()[0].scanCode, "Alp");
+  EXPECT_EQ(lab.catalogue().CurrentVirus(), nullptr);
+  // The example codes take the command line; the dialogue shows "UVO".
+  EXPECT_EQ(lab.selection().ExampleCodes()[5], "Zeb");
+  EXPECT_EQ(lab.featureDialog().rows[6], "[X] COM infecting");
+}
+
+TEST(LabCatalogue, AMissingListIsTheFailureAndTheProgramEndsWithItsLine) {
+  platform::HeadlessPlatform platform;
+  Lab lab(platform, {}, FilesWith(nullptr));
+  const auto failure = lab.LoadCatalogue();
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->message, "File not found: virlist.txt");
+
+  testing::RecordingTranscript transcript;
+  lab.toolkit.transcript = &transcript;
+  platform.AttachScreen(&lab.screen);
+  std::ostringstream textScreen;
+  EXPECT_EQ(shell::RunProgram(lab, textScreen), 0);
+  EXPECT_EQ(textScreen.str(), "File not found: virlist.txt\n");
+  EXPECT_TRUE(transcript.rows.empty());  // no boot
+}
+
+TEST(LabCatalogue, TheShippedListLoadsFromTheDataFolder) {
+  platform::HeadlessPlatform platform;
+  Lab lab(platform, {});
+  ASSERT_FALSE(lab.LoadCatalogue());
+  EXPECT_GT(lab.catalogue().Size(), 100u);
+  EXPECT_EQ(lab.catalogue().UserVirus().name, "UVO");
+}
+
+}  // namespace
+}  // namespace quorix

@@ -1,0 +1,215 @@
+// Planting and the attacks on program files and boot sectors.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine_test_lab.h"
+#include "virus/pick_random_file.h"
+
+namespace quorix::virus::testing {
+namespace {
+
+// What one attack on C: infects besides the carrier, by the virus's features.
+struct CommandComCase {
+  const char* what;
+  std::vector<VirusFeature> features;
+  bool commandCom;  // COMMAND.COM is infected (by its own step, or picked as a COM file)
+  std::size_t infections;
+  std::string extension;  // of every file infected besides the carrier
+};
+
+TEST(ProgramAttack, TheCommandComStepFollowsTheFeatures) {
+  const CommandComCase cases[] = {
+      {"COMMAND.COM and EXE: both, the growth twice", {VF::CommandComInfector, VF::ExeInfector}, true, 2, ""},
+      {"COMMAND.COM only", {VF::CommandComInfector}, true, 1, "COM"},
+      {"COMMAND.COM and COM: no step of its own", {VF::CommandComInfector, VF::ComInfector}, false, 1, "COM"},
+      {"EXE only", {VF::ExeInfector}, false, 1, "EXE"},
+  };
+  for (const auto& c : cases) {
+    EngineLab t;
+    t.lab.trace.SetTraceMode(false);
+    VirusEntry entry = TestVirus("Case", {}, 700);
+    for (const auto feature : c.features) entry.Set(feature, true);
+    t.Plant(entry, t.File("\\", "COUNTER.EXE"));
+    const std::int32_t freeBefore = t.hardDisk().freeBytes;
+
+    t.Type("COUNTER");
+    std::vector<std::string> others;
+    for (const auto& path : t.InfectedFiles(t.hardDisk()))
+      if (path != "\\COUNTER.EXE") others.push_back(path);
+    EXPECT_EQ(others.size(), c.infections) << c.what;
+    EXPECT_EQ(t.hardDisk().freeBytes, freeBefore - 700 * static_cast<std::int32_t>(others.size())) << c.what;
+    if (c.commandCom) {
+      EXPECT_TRUE(t.File("\\", "COMMAND.COM")->infected) << c.what;
+    }
+    for (const auto& path : others) {
+      if (!c.extension.empty()) {
+        EXPECT_EQ(path.substr(path.size() - 3), c.extension) << c.what << " " << path;
+      }
+    }
+  }
+}
+
+TEST(ProgramAttack, AnOverlayInfectorInfectsNothing) {
+  EngineLab t;
+  const auto song = t.File("\\", "SONG.COM");
+  t.Plant(TestVirus("Overlay", {VF::OverlayInfector}, 500), song);
+  EXPECT_FALSE(song->infected);
+  EXPECT_TRUE(t.InfectedFiles(t.hardDisk()).empty());
+}
+
+TEST(ProgramAttack, TheFloppyInAComesFirstAndADiskTooFullIsLeftAlone) {
+  EngineLab t;
+  t.lab.trace.SetTraceMode(false);
+  t.Plant(TestVirus("Spreader", {VF::ComInfector}, 500), t.File("\\", "SONG.COM"));
+  t.Insert(1);
+  t.fs().Floppy(1)->writeProtected = false;
+  t.Type("SONG");
+  EXPECT_EQ(t.InfectedFiles(*t.fs().Floppy(1)).size(), 1u);
+  EXPECT_EQ(t.InfectedFiles(t.hardDisk()).size(), 1u);  // only the carrier: A: got it
+
+  // A floppy with no more room than the growth is not touched: C: is.
+  t.fs().Floppy(1)->freeBytes = 500;
+  t.Type("SONG");
+  EXPECT_EQ(t.InfectedFiles(*t.fs().Floppy(1)).size(), 1u);
+  EXPECT_EQ(t.InfectedFiles(t.hardDisk()).size(), 2u);
+}
+
+TEST(ProgramAttack, CommandComCannotTakeTheRoomTheProgramNeeds) {
+  EngineLab t;
+  t.lab.trace.SetTraceMode(false);
+  t.Plant(TestVirus("Both", {VF::CommandComInfector, VF::ExeInfector}, 700), t.File("\\", "SPIEL.EXE"));
+  // Room for one infection only: COMMAND.COM takes it, no EXE is charged past empty.
+  t.hardDisk().freeBytes = 1000;
+  t.Type("SPIEL");
+  EXPECT_TRUE(t.File("\\", "COMMAND.COM")->infected);
+  EXPECT_EQ(t.hardDisk().freeBytes, 300);
+  EXPECT_EQ(t.InfectedFiles(t.hardDisk()).size(), 2u);
+}
+
+TEST(Planting, AnUnknownSizeGrowsEveryInfectionOfOnePlantingAlike) {
+  EngineLab t;
+  t.lab.trace.SetTraceMode(false);
+  std::set<int> growths;
+  for (int planting = 0; planting < 20; ++planting) {
+    const auto song = t.File("\\", "SONG.COM");
+    const auto& virus = t.Plant(TestVirus("Unknown", {VF::ComInfector}, SizeUnknown), song);
+    const int growth = t.engine().InfectionGrowth();
+    EXPECT_GE(growth, 802);
+    EXPECT_LE(growth, 1238);
+    EXPECT_EQ(song->growth, growth);
+    t.Type("SONG");
+    for (const auto& path : t.InfectedFiles(t.hardDisk())) {
+      const auto slash = path.rfind('\\');
+      EXPECT_EQ(t.File(slash == 0 ? "\\" : path.substr(0, slash), path.substr(slash + 1))->growth, growth);
+    }
+    growths.insert(growth);
+    t.engine().RemoveVirusEverywhere();
+    (void)virus;
+  }
+  EXPECT_GT(growths.size(), 1u);  // a new growth at each planting
+}
+
+TEST(Planting, GrowthForGivesTheSizeOrNothingForTheSpecialSizes) {
+  EngineLab t;
+  EXPECT_EQ(t.engine().GrowthFor(1813), 1813);
+  EXPECT_EQ(t.engine().GrowthFor(0), 0);
+  EXPECT_EQ(t.engine().GrowthFor(SizeOverwrites), 0);
+  EXPECT_EQ(t.engine().GrowthFor(SizeNotApplicable), 0);
+}
+
+TEST(Planting, AWriteProtectedOrTooFullDiskTakesNoInfection) {
+  EngineLab t;
+  auto& floppy = *t.fs().Floppy(1);
+  const auto command = t.fs().FindFile(fsys::ParseName("COMMAND.COM"), *floppy.root);
+  const auto& virus =
+      quorix::testing::UseVirus(t.lab, TestVirus("Both", {VF::ComInfector, VF::FloppyBootInfector}, 500));
+  floppy.writeProtected = true;
+  const std::int32_t freeBefore = floppy.freeBytes;
+  t.engine().PlantVirus(virus, 1, floppy, command.get());
+  EXPECT_FALSE(command->infected);
+  EXPECT_FALSE(floppy.bootInfected);
+  EXPECT_EQ(floppy.freeBytes, freeBefore);
+  EXPECT_EQ(t.lab.catalogue().ActiveVirus(), &virus);
+
+  floppy.writeProtected = false;
+  floppy.freeBytes = 499;
+  t.engine().PlantVirus(virus, 1, floppy, command.get());
+  EXPECT_FALSE(command->infected);
+  EXPECT_TRUE(floppy.bootInfected);
+}
+
+TEST(PickRandomFile, FindsDeepFilesWithTheirDirectoryAndNoneWhenAllAreInfected) {
+  EngineLab t;
+  auto& disk = t.hardDisk();
+  std::set<std::string> seen;
+  for (int i = 0; i < 200; ++i) {
+    const auto picked = PickRandomFile(t.platform, disk, "*.COM", true);
+    ASSERT_TRUE(picked);
+    EXPECT_TRUE(picked->directory->files.Contains(picked->file.get()));
+    seen.insert(VictimPath('C', *picked->directory, *picked->file));
+  }
+  EXPECT_TRUE(seen.count("C:\\USER\\C1000.COM"));
+  EXPECT_TRUE(seen.count("C:\\DOS\\FORMAT.COM"));
+  EXPECT_TRUE(seen.count("C:\\COMMAND.COM"));
+  for (const auto& path : seen) EXPECT_EQ(path.substr(path.size() - 4), ".COM") << path;
+
+  for (int i = 0; i < 50; ++i) {
+    const auto picked = PickRandomFile(t.platform, disk, "*.COM", true);
+    if (!picked) break;
+    picked->file->Infect(0);
+  }
+  EXPECT_FALSE(PickRandomFile(t.platform, disk, "*.COM", true));
+  EXPECT_TRUE(PickRandomFile(t.platform, disk, "*.COM", false));
+  EXPECT_FALSE(PickRandomFile(t.platform, *t.fs().Floppy(5), "*.*", false));
+}
+
+TEST(BootAttack, AnInfectedFloppyIsNamedAndTheHardDiskAttackedNext) {
+  EngineLab t;
+  t.Plant(TestVirus("Booter", {VF::FloppyBootInfector, VF::HardDiskBootInfector, VF::PartitionTableInfector},
+                    SizeNotApplicable),
+          nullptr);
+  t.hardDisk().bootInfected = false;
+  t.Insert(1);
+  t.fs().Floppy(1)->bootInfected = true;
+  t.boxes.clear();
+  t.engine().BootSectorRead(*t.fs().Floppy(1));
+  EXPECT_EQ(t.BoxesSaying("Disk is already infected"), 1u);
+  EXPECT_EQ(t.BoxesSaying("Infection attack Boot sector", "drive C"), 1u);
+  EXPECT_EQ(t.BoxesSaying("Infection attack Partition tabel", "drive C"), 1u);
+  EXPECT_EQ(t.BoxesSaying("Infecting Hard disk"), 1u);
+  EXPECT_TRUE(t.hardDisk().bootInfected);
+
+  t.boxes.clear();
+  t.engine().BootSectorRead(*t.fs().Floppy(1));
+  EXPECT_EQ(t.BoxesSaying("Hard disk is already infected"), 1u);
+}
+
+TEST(BootAttack, AWriteProtectedFloppySaysSoAndAPartitionVirusGoesForC) {
+  EngineLab t;
+  t.Plant(TestVirus("Both", {VF::FloppyBootInfector, VF::PartitionTableInfector, VF::ComInfector}, 400),
+          t.File("\\", "SONG.COM"));
+  EXPECT_TRUE(t.File("\\", "SONG.COM")->infected);
+  t.hardDisk().bootInfected = false;
+  t.Insert(2);
+  t.fs().Floppy(2)->writeProtected = true;
+  t.Type("SONG");
+  EXPECT_EQ(t.BoxesSaying("This disk is write protected"), 1u);
+  EXPECT_TRUE(t.hardDisk().bootInfected);
+  // A boot-and-program virus attacks only boot sectors once active.
+  EXPECT_EQ(t.InfectedFiles(t.hardDisk()), std::vector<std::string>{"\\SONG.COM"});
+}
+
+TEST(TraceMode, OffAnAttackShowsNoBoxAndTakesNoTimeWaitingForOne) {
+  EngineLab t;
+  t.lab.trace.SetTraceMode(false);
+  t.Plant(TestVirus("Quiet", {VF::ComInfector}, 400), t.File("\\", "SONG.COM"));
+  t.Type("SONG");
+  EXPECT_TRUE(t.boxes.empty());
+  EXPECT_EQ(t.InfectedFiles(t.hardDisk()).size(), 2u);
+}
+
+}  // namespace
+}  // namespace quorix::virus::testing
