@@ -24,14 +24,18 @@ namespace {
 // The page's glue (web_page.js, linked with --pre-js) does the JavaScript
 // side: the canvas, the yield, the speaker.
 
+// The bodies are JavaScript, which the formatter must leave alone.
+// clang-format off
 // Puts rows [y0, y1) of the RGBA picture (640 x 350, 4 bytes a pixel) on the canvas.
-EM_JS(void, quorix_put_rows, (const std::uint8_t* rgba, int x0, int y0, int x1, int y1),
-      { Module.quorixPage.putRows(rgba, x0, y0, x1, y1); });
+EM_JS(void, quorix_put_rows, (const std::uint8_t* rgba, int x0, int y0, int x1, int y1), {
+  Module.quorixPage.putRows(rgba, x0, y0, x1, y1);
+});
 
 // Yields to the browser for `ms` milliseconds; a wait for input ends early at
 // the next input event (quorix_wake), and a wait of 0 only lets the browser run.
-EM_ASYNC_JS(void, quorix_sleep, (double ms, int wakeOnInput),
-            { await Module.quorixPage.sleep(ms, wakeOnInput != = 0); });
+EM_ASYNC_JS(void, quorix_sleep, (double ms, int wakeOnInput), {
+  await Module.quorixPage.sleep(ms, wakeOnInput !== 0);
+});
 
 EM_JS(void, quorix_wake, (), { Module.quorixPage.wake(); });
 
@@ -46,6 +50,7 @@ EM_JS(void, quorix_canvas_box, (double* out), {
 EM_JS(void, quorix_tone, (int hertz), { Module.quorixPage.speaker.tone(hertz); });
 
 EM_JS(void, quorix_toggle_full_screen, (), { Module.quorixPage.toggleFullScreen(); });
+// clang-format on
 
 constexpr std::uint8_t kLeft = 1;
 constexpr std::uint8_t kRight = 2;
