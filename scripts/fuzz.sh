@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Fuzzes one reader with libFuzzer (clang, ASan + UBSan).
+#   bash scripts/fuzz.sh TARGET [libFuzzer options...]   e.g. -runs=1000000, -max_total_time=60
+#   bash scripts/fuzz.sh TARGET FILE...                   replays single inputs
+# TARGET is virus_list or command_line. The corpus lives in build/fuzz/corpus/TARGET,
+# seeded from the shipped data files and the transcript scripts; findings
+# (crash-*, leak-*, timeout-*) land in build/fuzz/findings/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+target="${1:?usage: scripts/fuzz.sh TARGET [options or files]}"
+shift
+bash scripts/setup-fuzz.sh
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$(nproc)" --target "fuzz_$target" >/dev/null
+binary="build/fuzz/fuzz/fuzz_$target"
+
+# Replaying files: every argument that names a file.
+if [ $# -gt 0 ] && [ -f "$1" ]; then
+  exec "$binary" "$@"
+fi
+
+corpus="build/fuzz/corpus/$target"
+mkdir -p "$corpus" build/fuzz/findings
+if [ -z "$(ls -A "$corpus")" ]; then
+  case "$target" in
+    virus_list) cp data/virlist.txt "$corpus/shipped" ;;
+    command_line)
+      # The typed lines of every transcript script, one seed a script.
+      for script in tests/scripts/*/*.qs tests/scripts/*/*/*.qs; do
+        grep -v '^@' "$script" > "$corpus/$(echo "$script" | tr '/' '_')" || true
+      done ;;
+  esac
+fi
+exec "$binary" -artifact_prefix=build/fuzz/findings/ -print_final_stats=1 "$@" "$corpus"
