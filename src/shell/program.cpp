@@ -1,14 +1,20 @@
 #include "shell/program.h"
 
+#include <optional>
+
 #include "dos/dos.h"
 #include "dos/preset.h"
+#include "gui/menu_bar.h"
 #include "gui/mouse.h"
 #include "lab/lab.h"
 #include "shell/desktop.h"
 #include "shell/layout.h"
 #include "shell/main_loop.h"
 #include "shell/menu_commands.h"
+#include "shell/settings_commands.h"
 #include "shell/shell.h"
+#include "shell/start_failure.h"
+#include "shell/virus_desk.h"
 
 namespace quorix::shell {
 namespace {
@@ -19,19 +25,27 @@ bool IsThreeInchOption(const std::vector<std::string>& arguments) {
   return first == "/3" || first == "/3.5" || first == "/3,5";
 }
 
-void OpenScreen(Shell& shell) {
+// The desktop: the picture and the floppies first, then the computer and the
+// monitor around the console. False when the picture file was refused; the
+// failure has been shown then.
+bool OpenScreen(Shell& shell) {
   auto& lab = shell.lab;
   auto& g = lab.graphics;
   g.SetAllPalette(layout::kPalette);
   g.ClearDevice();
+  if (const auto failure = shell.desktop().BuildIcons()) {
+    ShowStartFailure(lab, failure->message, failure->prompt);
+    return false;
+  }
   lab.mouse.HideMouse();
   shell.desktop().DrawComputer();
   lab.console().ClearWindow();
   shell.desktop().DrawMonitor();
   lab.mouse.ShowMouse();
+  return true;
 }
 
-void StartUp(Shell& shell) {
+bool StartUp(Shell& shell) {
   auto& lab = shell.lab;
   lab.mouse.InitMouse();
   lab.toolkit.lastLine.clear();
@@ -43,7 +57,7 @@ void StartUp(Shell& shell) {
   flags.machineOn = true;
   flags.redColoring = true;
 
-  OpenScreen(shell);
+  if (!OpenScreen(shell)) return false;
 
   auto& g = lab.graphics;
   g.SetColor(2);
@@ -51,16 +65,26 @@ void StartUp(Shell& shell) {
   lab.mouse.SetMouseLimits(g.MaxX(), g.MaxY());
   lab.mouse.ShowMouse();
   lab.mouse.SetMouseCursor(gui::HourglassCursor);
+
+  if (const auto failure = shell.viruses().Load()) {
+    ShowStartFailure(lab, failure->message, failure->prompt);
+    return false;
+  }
+  MarkMenus(shell);
+  shell.menuBar().Draw();
   g.SetViewPort(0, 0, g.MaxX(), g.MaxY(), true);
 
   lab.dos().ColdBoot();
 
   flags.inputLine.clear();
   flags.promptPath.clear();
+  return true;
 }
 
-void Shutdown(Lab& lab) {
+void Shutdown(Shell& shell) {
+  auto& lab = shell.lab;
   lab.mouse.HideMouse();
+  shell.desktop().RemoveIcons();
   lab.console().Done();
   auto& g = lab.graphics;
   g.SetViewPort(0, 0, g.MaxX(), g.MaxY(), true);
@@ -74,7 +98,10 @@ void Shutdown(Lab& lab) {
 
 int RunProgram(Shell& shell) {
   auto& lab = shell.lab;
-  StartUp(shell);
+  if (!StartUp(shell)) {
+    dos::TearDown(lab.fs());
+    return 0;
+  }
   do {
     MainLoopStep(shell);
     if (lab.flags.eventPending) {
@@ -82,7 +109,7 @@ int RunProgram(Shell& shell) {
       AfterPendingEvent(shell);
     }
   } while (!lab.flags.quitRequested);
-  Shutdown(lab);
+  Shutdown(shell);
   return 0;
 }
 
