@@ -81,7 +81,7 @@ class Graphics {
   void LineTo(int x, int y);
   void Line(int x1, int y1, int x2, int y2);
   void Rectangle(int x1, int y1, int x2, int y2);
-  void Bar(int x1, int y1, int x2, int y2);      // filled with the fill style, no outline
+  void Bar(int x1, int y1, int x2, int y2);  // filled with the fill style, no outline
   void FillPoly(std::span<const Point> points);  // outlined in the colour, filled with the fill style
   void Ellipse(int x, int y, int startAngle, int endAngle, int xRadius, int yRadius);
   void FillEllipse(int x, int y, int xRadius, int yRadius);
