@@ -270,3 +270,53 @@ TEST_F(DesktopTest, TheTargetListWalksIntoDirectoriesAndNeverAboveWhereItStarted
 
 }  // namespace
 }  // namespace quorix
+
+namespace quorix {
+namespace {
+
+// The screen at the first prompt, as the user sees it: palette register
+// values at known pixels.
+struct ShownPixel {
+  int x, y;
+  std::uint8_t ega;
+  const char* what;
+};
+
+std::uint8_t Shown(const platform::Framebuffer& screen, int x, int y) { return screen.palette[screen.Pixel(x, y)]; }
+
+void ExpectShown(std::vector<std::string> arguments, std::initializer_list<ShownPixel> pixels) {
+  testing::StartedLab run(std::move(arguments));
+  platform::Framebuffer screen;
+  run.Run({[&] { screen = run.t.lab.screen; }});
+  for (const ShownPixel& p : pixels) EXPECT_EQ(Shown(screen, p.x, p.y), p.ega) << p.what;
+}
+
+constexpr std::uint8_t kBlue = 1, kBlack = 0, kGrey = 7, kDarkBlue = 8;
+
+TEST(DesktopPixels, TheFivePointTwentyFiveInchLook) {
+  ExpectShown({}, {
+                      {607, 27, kGrey, "floppy 1 is protected: its notch is covered"},
+                      {607, 67, kBlue, "floppy 2's notch shows the desktop"},
+                      {589, 40, kBlue, "the hub of floppy 1 shows the desktop"},
+                      {589, 131, kDarkBlue, "the read window of floppy 3"},
+                      {585, 129, kGrey, "floppy 3's body beside its read window"},
+                      {569, 120, kBlack, "the outline of floppy 3"},
+                      {409, 121, kDarkBlue, "the light of drive C: is off"},
+                      {479, 121, kDarkBlue, "the light of drive A: is off"},
+                      {510, 127, kBlack, "the empty drive slot"},
+                      {489, 40, 4, "the red middle of the virus picture"},
+                      {300, 5, kGrey, "the menu bar"},
+                  });
+}
+
+TEST(DesktopPixels, TheThreeAndAHalfInchLook) {
+  ExpectShown({"/3"}, {
+                          {605, 27, kBlue, "floppy 1 is protected: its window is open"},
+                          {605, 67, kGrey, "floppy 2's window is closed"},
+                          {589, 130, kDarkBlue, "the shutter of floppy 3"},
+                          {585, 130, kGrey, "the slot in floppy 3's shutter"},
+                      });
+}
+
+}  // namespace
+}  // namespace quorix
