@@ -282,7 +282,9 @@ struct ShownPixel {
   const char* what;
 };
 
-std::uint8_t Shown(const platform::Framebuffer& screen, int x, int y) { return screen.palette[screen.Pixel(x, y)]; }
+std::uint8_t Shown(const platform::Framebuffer& screen, int x, int y) {
+  return screen.palette[screen.Pixel(x, y)];
+}
 
 void ExpectShown(std::vector<std::string> arguments, std::initializer_list<ShownPixel> pixels) {
   testing::StartedLab run(std::move(arguments));
