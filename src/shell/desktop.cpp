@@ -223,8 +223,12 @@ void Desktop::UpdateDesktopColours() {
     // A 5.25-inch notch is covered by a tab to protect the disk; a 3.5-inch
     // window is opened.
     const bool showsBody = disk->writeProtected != lab_.flags.threeInchDisks;
-    g.SetPalette(3 + number, body);
-    g.SetPalette(8 + number, showsBody ? body : hole);
+    // Only a change of an entry makes the screen be shown anew.
+    const auto set = [&g](int index, int value) {
+      if (g.PaletteEntry(index) != value) g.SetPalette(index, value);
+    };
+    set(3 + number, body);
+    set(8 + number, showsBody ? body : hole);
   }
 }
 
