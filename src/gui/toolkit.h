@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,12 +11,14 @@
 namespace quorix::gui {
 
 // Where a scripted run hears what the user would see: each console row left
-// by a line end, and each message box. Null in the window program.
+// by a line end, each message box and each showing of a selection list.
+// Null in the window program.
 class TranscriptSink {
  public:
   virtual ~TranscriptSink() = default;
   virtual void ConsoleRow(std::string_view text) = 0;  // trailing blanks already removed
   virtual void MessageBoxShown(std::string_view line1, std::string_view line2, std::string_view line3) = 0;
+  virtual void ListShown(std::span<const std::string> lines) = 0;  // the 15 lines of one page
 };
 
 // What every window and dialogue of the toolkit works with: the screen, the

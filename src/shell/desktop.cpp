@@ -1,13 +1,17 @@
 #include "shell/desktop.h"
 
 #include <array>
+#include <variant>
 
+#include "fsys/file_system.h"
 #include "gui/draw_helpers.h"
 #include "gui/drawing_guards.h"
 #include "gui/graphics.h"
 #include "lab/console_area.h"
 #include "lab/lab.h"
 #include "shell/layout.h"
+#include "shell/shell.h"
+#include "virus/engine.h"
 
 namespace quorix::shell {
 namespace {
@@ -27,7 +31,26 @@ class DrawingScope {
   gui::SavedDrawingState saved_;
 };
 
+constexpr int kFloppyW = 40;  // 41 x 33 pixels
+constexpr int kFloppyH = 32;
+constexpr int kRed = 14;
+
+// EGA register values of the floppies' palette entries.
+constexpr int kEgaGrey = 7;
+constexpr int kEgaRed = 4;
+constexpr int kEgaBlack = 0;
+constexpr int kEgaBlue = 1;
+
 }  // namespace
+
+Desktop::Desktop(Shell& shell) : shell_(shell), lab_(shell.lab) {}
+
+Desktop::~Desktop() = default;
+
+const gui::LabelledSprite* Desktop::Floppy(int number) const {
+  if (number < 1 || number > kFloppies) return nullptr;
+  return floppies_[static_cast<std::size_t>(number - 1)].get();
+}
 
 void Desktop::Draw3DFaces(int x1, int y1, int x2, int y2, int dx, int dy, int lineColour, int fillColour) {
   auto& g = lab_.graphics;
@@ -42,6 +65,7 @@ void Desktop::Draw3DFaces(int x1, int y1, int x2, int y2, int dx, int dy, int li
 void Desktop::DrawCaseFaces(int fillColour) {
   Draw3DFaces(layout::kCaseFront.x1, layout::kCaseFront.y1, layout::kCaseFront.x2, layout::kCaseFront.y2, 15,
               10, 15, fillColour);
+  caseFill_ = fillColour;
 }
 
 void Desktop::DrawHardDiskSymbol(int fillColour) {
@@ -59,6 +83,7 @@ void Desktop::DrawHardDiskSymbol(int fillColour) {
   g.Ellipse(x, bottom, 180, 360, 20, 10);
   g.Line(x - 20, top, x - 20, bottom);
   g.Line(x + 20, top, x + 20, bottom);
+  hardDiskFill_ = fillColour;
 }
 
 void Desktop::DrawComputer() {
@@ -84,6 +109,7 @@ void Desktop::DrawMonitor() {
   g.Bar(x1, y1, x2, y2);
   Draw3DFaces(x1, y1, x2, y2, 20, 15, 15, 1);
 
+  // The keyboard below it.
   const int cx = (x1 + x2) / 2;
   const int by = y2;
   g.SetColor(1);
@@ -93,6 +119,68 @@ void Desktop::DrawMonitor() {
   g.Line(cx - 105, by + 10, cx - 85, by);
   g.Line(cx + 105, by + 10, cx + 85, by);
   g.Line(cx + 105, by + 10, cx + 115, by);
+}
+
+void Desktop::DrawFloppyPicture(gui::Graphics& g, int x, int y, int slot) const {
+  const int body = 3 + slot;
+  const int notch = 8 + slot;
+  g.SetFillStyle(gui::FillPattern::Solid, body);
+  g.Bar(x - 20, y - 16, x + 20, y + 16);
+  g.SetColor(1);
+  g.Rectangle(x - 20, y - 16, x + 20, y + 16);
+  // The hub is colour 0: the desktop shows through it.
+  g.SetFillStyle(gui::FillPattern::Solid, 0);
+  g.FillEllipse(x, y, 4, 4);
+  g.Circle(x, y, 4);
+  const bool threeInch = lab_.flags.threeInchDisks;
+  const int notchX = x + (threeInch ? 15 : 17);
+  g.SetFillStyle(gui::FillPattern::Solid, notch);
+  g.Bar(notchX, y - 14, notchX + 3, y - 11);
+  if (threeInch) {
+    g.SetFillStyle(gui::FillPattern::Solid, 3);
+    g.Bar(x - 6, y + 7, x + 6, y + 15);
+    g.SetFillStyle(gui::FillPattern::Solid, body);
+    g.Bar(x - 5, y + 8, x - 3, y + 14);
+  } else {
+    g.SetFillStyle(gui::FillPattern::Solid, 3);
+    g.SetColor(1);
+    g.FillEllipse(x, y + 11, 2, 4);
+  }
+}
+
+std::optional<gui::PictureFailure> Desktop::BuildIcons() {
+  gui::PictureResult picture = gui::LoadPictureFile(lab_.dataFiles(), kPictureName);
+  if (const auto* failure = std::get_if<gui::PictureFailure>(&picture)) return *failure;
+  RemoveIcons();
+  auto& toolkit = lab_.toolkit;
+  virusPicture_ = std::make_unique<gui::LabelledSprite>(toolkit, kVirusHome.x, kVirusHome.y,
+                                                        std::get<gui::SpritePicture>(picture));
+  virusPicture_->Draw();
+  for (int number = 1; number <= kFloppies; ++number) {
+    const gui::Point home = FloppyHome(number);
+    auto icon = std::make_unique<gui::LabelledSprite>(toolkit, home.x, home.y, kFloppyW, kFloppyH);
+    icon->PaintPicture([&](gui::Graphics& g) { DrawFloppyPicture(g, home.x, home.y, number); });
+    icon->Draw();
+    icon->SetLabel(std::string(1, static_cast<char>('0' + number)), gui::LabelPlace::Top);
+    floppies_[static_cast<std::size_t>(number - 1)] = std::move(icon);
+  }
+  inserted_ = 0;
+  return std::nullopt;
+}
+
+void Desktop::RemoveIcons() {
+  gui::HiddenMouse hidden(lab_.mouse);
+  // The reverse of drawing, so that each puts back what it covered.
+  for (auto it = floppies_.rbegin(); it != floppies_.rend(); ++it) {
+    if (*it) (*it)->Done();
+    it->reset();
+  }
+  if (virusPicture_) virusPicture_->Done();
+  virusPicture_.reset();
+}
+
+void Desktop::SetVirusLabel(std::string_view scanCode) {
+  if (virusPicture_) virusPicture_->SetLabel(scanCode, gui::LabelPlace::Bottom);
 }
 
 void Desktop::DriveLight(char letter, bool on) {
@@ -115,9 +203,43 @@ void Desktop::DriveLight(char letter, bool on) {
   lab_.toolkit.Beep(hertz, on ? 40 : 20);
 }
 
-void Desktop::DesktopClick() {
-  // The floppies, the virus picture and their dialogues come with the disk
-  // handling; a click on the bare desktop does nothing.
+void Desktop::UpdateDesktopColours() {
+  auto& fs = lab_.fs();
+  const bool red = lab_.flags.redColoring;
+  {
+    DrawingScope scope(lab_);
+    const int diskFill = fs.hardDisk && fs.hardDisk->DiskInfected() && red ? kRed : 3;
+    if (diskFill != hardDiskFill_) DrawHardDiskSymbol(diskFill);
+    const bool inMemory = lab_.virus().IsResident() || lab_.virus().InterpreterInfected();
+    const int caseFill = inMemory && red ? kRed : 1;
+    if (caseFill != caseFill_) DrawCaseFaces(caseFill);
+  }
+  auto& g = lab_.graphics;
+  for (int number = 1; number <= kFloppies; ++number) {
+    const fsys::SimDisk* disk = fs.Floppy(number);
+    if (disk == nullptr) continue;
+    const int body = disk->DiskInfected() && red ? kEgaRed : kEgaGrey;
+    const int hole = inserted_ == number ? kEgaBlack : kEgaBlue;
+    // A 5.25-inch notch is covered by a tab to protect the disk; a 3.5-inch
+    // window is opened.
+    const bool showsBody = disk->writeProtected != lab_.flags.threeInchDisks;
+    // Only a change of an entry makes the screen be shown anew.
+    const auto set = [&g](int index, int value) {
+      if (g.PaletteEntry(index) != value) g.SetPalette(index, value);
+    };
+    set(3 + number, body);
+    set(8 + number, showsBody ? body : hole);
+  }
+}
+
+bool Desktop::PointerOnVirusPicture() { return virusPicture_ && virusPicture_->HitTest(gui::HitArea::Whole); }
+
+int Desktop::FloppyUnderPointer() {
+  for (int number = kFloppies; number >= 1; --number) {
+    auto& icon = floppies_[static_cast<std::size_t>(number - 1)];
+    if (icon && icon->HitTest(gui::HitArea::Whole)) return number;
+  }
+  return 0;
 }
 
 }  // namespace quorix::shell

@@ -1,36 +1,97 @@
 #pragma once
 
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "base/notifications.h"
+#include "gui/hot_rect.h"
+#include "gui/labelled_sprite.h"
+#include "gui/picture_file.h"
 
 namespace quorix {
 class Lab;
 }
+namespace quorix::fsys {
+class SimDisk;
+class SimFile;
+}  // namespace quorix::fsys
 
 namespace quorix::shell {
 
+class Shell;
+
 // The right half of the screen: the computer case with its floppy drive,
-// hard disk and drive lights; and the monitor with its keyboard around the
-// console. It answers the simulation's notifications.
+// hard disk and drive lights, the five floppies and the virus picture; and
+// the monitor with its keyboard around the console. The user inserts,
+// ejects and write-protects floppies and drops the virus on them with the
+// mouse; the states show by colour, mostly through palette entries. It
+// answers the simulation's notifications.
 class Desktop : public Notifications {
  public:
-  explicit Desktop(Lab& lab) : lab_(lab) {}
+  static constexpr int kFloppies = 5;
+  static constexpr std::string_view kPictureName = "virus.pic";
 
+  explicit Desktop(Shell& shell);
+  ~Desktop() override;
+
+  // The virus picture and the five floppies at home, drawn and labelled;
+  // the failure start-up shows when the picture file is refused.
+  std::optional<gui::PictureFailure> BuildIcons();
   void DrawComputer();
-  void DrawMonitor();
+  void DrawMonitor();  // with the keyboard below it
+  void RemoveIcons();  // each icon gives back the screen under it
 
   // Paints the light of drive A or C (either case) and clicks: the hard disk
   // clicks lower than the floppy, switching on longer than off.
   void DriveLight(char letter, bool on) override;
+  // The hard disk, the case faces and the floppies' palette entries follow
+  // infection, residency, insertion, write protection and Red Coloring.
+  void UpdateDesktopColours() override;
 
-  // A left click below the menu bar.
+  // A left click below the menu bar, at the pointer.
   void DesktopClick();
+  // What the dropped virus infects on a floppy: a program, or none (the
+  // boot sector was planted or nothing was chosen).
+  std::shared_ptr<fsys::SimFile> ChooseTarget(fsys::SimDisk& disk, int number);
+
+  // InsertedFloppy: 1 to 5, the floppy in drive A:; 0 for an empty drive.
+  int InsertedFloppy() const { return inserted_; }
+  // The icons; none before BuildIcons.
+  const gui::LabelledSprite* Floppy(int number) const;
+  const gui::LabelledSprite* VirusPicture() const { return virusPicture_.get(); }
+  const gui::HotRect& ComputerBox() const { return computerBox_; }
+  // The label of the virus picture: the current virus's scan code.
+  void SetVirusLabel(std::string_view scanCode);
+
+  // Where things sit on the 640 x 350 screen.
+  static gui::Point FloppyHome(int number) { return {589, 40 * number}; }
+  static constexpr gui::Point kInsertedPlace{510, 142};
+  static constexpr gui::Point kVirusHome{489, 40};
+
+  // The floppy under the pointer (read now), the highest number first; 0 for none.
+  int FloppyUnderPointer();
+  bool PointerOnVirusPicture();
 
  private:
   void DrawCaseFaces(int fillColour);
   void DrawHardDiskSymbol(int fillColour);
   void Draw3DFaces(int x1, int y1, int x2, int y2, int dx, int dy, int lineColour, int fillColour);
+  void DrawFloppyPicture(gui::Graphics& g, int x, int y, int slot) const;
+  void VirusPictureClick();
+  void FloppyClick(int number);
+  void Box(std::string_view line1, std::string_view line2, std::string_view line3);
 
+  Shell& shell_;
   Lab& lab_;
+  std::array<std::unique_ptr<gui::LabelledSprite>, kFloppies> floppies_;
+  std::unique_ptr<gui::LabelledSprite> virusPicture_;
+  gui::HotRect computerBox_{478, 133, 156, 58};
+  int inserted_ = 0;
+  int hardDiskFill_ = -1;  // the fill colours drawn last, so that nothing is drawn twice
+  int caseFill_ = -1;
 };
 
 }  // namespace quorix::shell

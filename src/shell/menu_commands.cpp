@@ -1,6 +1,8 @@
 #include "shell/menu_commands.h"
 
+#include "gui/menu_bar.h"
 #include "lab/lab.h"
+#include "shell/help_topics.h"
 #include "shell/menu_table.h"
 #include "shell/shell.h"
 
@@ -12,17 +14,18 @@ void DoMenuCommand(Shell& shell, int menuNumber, int item) {
 }
 
 void ChooseMenuWithKeyboard(Shell& shell) {
-  // Until the menu bar is drawn there is nothing to choose from.
-  shell.lab.flags.chosenMenu = 0;
-  shell.lab.flags.chosenItem = -1;
+  auto& flags = shell.lab.flags;
+  shell.menuBar().Select(flags.chosenMenu, flags.chosenItem);
 }
 
 void ChooseMenuWithMouse(Shell& shell) {
-  shell.lab.flags.chosenMenu = 0;
-  shell.lab.flags.chosenItem = -1;
+  auto& flags = shell.lab.flags;
+  auto& mouse = shell.lab.mouse;
+  // From where the press was seen: a quick click may be over already.
+  shell.menuBar().SelectWithMouse(flags.chosenMenu, flags.chosenItem, mouse.LastX(), mouse.LastY());
 }
 
-void ContextHelp(Shell&) {}
+void ContextHelp(Shell& shell) { ShowHelpTopic(shell, ContextHelpTopic(shell), 0); }
 
 void AfterPendingEvent(Shell& shell) {
   auto& flags = shell.lab.flags;

@@ -1,6 +1,7 @@
 // The menu bar's contents: every item with its number, text and command.
 #include "shell/menu_table.h"
 
+#include "shell/settings_commands.h"
 #include "shell/state_commands.h"
 
 namespace quorix::shell {
@@ -24,7 +25,7 @@ constexpr std::string_view kMainMenuLine =
 using namespace menu;
 
 constexpr MenuItem kItems[] = {
-    {kQuorix, kAbout, "About QUORIX", nullptr, nullptr},
+    {kQuorix, kAbout, "About QUORIX", About, nullptr},
     {kQuorix, kQuit, "Quit", Quit, nullptr},
 
     {kState, kStateOn, "On", StateOn, nullptr},
@@ -32,20 +33,20 @@ constexpr MenuItem kItems[] = {
     {kState, kColdBoot, "Cold boot", RequestBoot, ColdBootUnwound},
     {kState, kWarmBoot, "Warm boot", RequestBoot, WarmBootUnwound},
 
-    {kVirus, 1, "Examples", nullptr, nullptr},
-    {kVirus, 2, "COM infecting", nullptr, nullptr},
-    {kVirus, 3, "EXE infecting", nullptr, nullptr},
-    {kVirus, 4, "Overlay infect.", nullptr, nullptr},
-    {kVirus, 5, "Command.Com", nullptr, nullptr},
-    {kVirus, 6, "Boot sector", nullptr, nullptr},
-    {kVirus, 7, "Resident", nullptr, nullptr},
-    {kVirus, 8, "Stealth", nullptr, nullptr},
-    {kVirus, 9, "Encryption", nullptr, nullptr},
-    {kVirus, 10, "All", nullptr, nullptr},
-    {kVirus, 11, "unknown", nullptr, nullptr},
+    {kVirus, 1, "Examples", ChooseFromVirusMenu, nullptr},
+    {kVirus, 2, "COM infecting", ChooseFromVirusMenu, nullptr},
+    {kVirus, 3, "EXE infecting", ChooseFromVirusMenu, nullptr},
+    {kVirus, 4, "Overlay infect.", ChooseFromVirusMenu, nullptr},
+    {kVirus, 5, "Command.Com", ChooseFromVirusMenu, nullptr},
+    {kVirus, 6, "Boot sector", ChooseFromVirusMenu, nullptr},
+    {kVirus, 7, "Resident", ChooseFromVirusMenu, nullptr},
+    {kVirus, 8, "Stealth", ChooseFromVirusMenu, nullptr},
+    {kVirus, 9, "Encryption", ChooseFromVirusMenu, nullptr},
+    {kVirus, 10, "All", ChooseFromVirusMenu, nullptr},
+    {kVirus, 11, "unknown", ChooseFromVirusMenu, nullptr},
 
-    {kSettings, 1, "Trace Mode", nullptr, nullptr},
-    {kSettings, 2, "  Red Coloring", nullptr, nullptr},
+    {kSettings, kTraceMode, "Trace Mode", ToggleTraceMode, nullptr},
+    {kSettings, kRedColoring, "  Red Coloring", ToggleRedColoring, nullptr},
 
     {kInfo, 1, "Virus", nullptr, nullptr},
     {kInfo, 2, "Desinfection", nullptr, nullptr},
@@ -76,6 +77,18 @@ constexpr MenuItem kItems[] = {
 }  // namespace
 
 std::span<const MenuItem> MenuItems() { return kItems; }
+
+std::vector<gui::MenuTexts> MenuBarTexts() {
+  std::vector<gui::MenuTexts> menus;
+  for (const std::string_view title : kMenuTitles) menus.push_back(gui::MenuTexts{title, {}});
+  for (const MenuItem& entry : kItems) {
+    auto& items = menus[static_cast<std::size_t>(entry.menu - 1)].items;
+    if (items.size() < static_cast<std::size_t>(entry.number))
+      items.resize(static_cast<std::size_t>(entry.number));
+    items[static_cast<std::size_t>(entry.number - 1)] = entry.text;
+  }
+  return menus;
+}
 
 const MenuItem* FindMenuItem(int menuNumber, int item) {
   for (const MenuItem& entry : kItems) {

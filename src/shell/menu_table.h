@@ -3,6 +3,9 @@
 #include <array>
 #include <span>
 #include <string_view>
+#include <vector>
+
+#include "gui/menu_bar.h"
 
 namespace quorix::shell {
 
@@ -24,6 +27,9 @@ inline constexpr int kStateOn = 1;  // State
 inline constexpr int kStateOff = 2;
 inline constexpr int kColdBoot = 3;
 inline constexpr int kWarmBoot = 4;
+inline constexpr int kTraceMode = 1;  // Settings
+inline constexpr int kRedColoring = 2;
+inline constexpr int kUnknownVirus = 11;  // Virus: the user-defined virus's dialogue
 }  // namespace menu
 
 // What a menu item does, called with its number (items of one menu may share
@@ -46,6 +52,8 @@ inline constexpr std::array<std::string_view, 6> kMenuTitles{"QUORIX",   "State"
 
 // Every item, menu by menu in bar order and item by item in menu order.
 std::span<const MenuItem> MenuItems();
+// The titles and item texts in bar order, as the menu bar is built from them.
+std::vector<gui::MenuTexts> MenuBarTexts();
 // None for -1 and every number without an item.
 const MenuItem* FindMenuItem(int menu, int item);
 

@@ -2,16 +2,20 @@
 
 #include <iostream>
 #include <optional>
+#include <string_view>
 
 #include "dos/dos.h"
 #include "dos/preset.h"
+#include "gui/menu_bar.h"
 #include "gui/mouse.h"
 #include "lab/lab.h"
 #include "shell/desktop.h"
 #include "shell/layout.h"
 #include "shell/main_loop.h"
 #include "shell/menu_commands.h"
+#include "shell/settings_commands.h"
 #include "shell/shell.h"
+#include "shell/start_failure.h"
 
 namespace quorix::shell {
 namespace {
@@ -22,20 +26,36 @@ bool IsThreeInchOption(const std::vector<std::string>& arguments) {
   return first == "/3" || first == "/3.5" || first == "/3,5";
 }
 
-void OpenScreen(Shell& shell) {
+// A data file start-up cannot do without was refused: the screen shows it and
+// waits for Enter; the line also goes to the text stream (standard error), so
+// that a teacher who started the program from a terminal reads it there.
+void StartFailure(Lab& lab, std::ostream& textScreen, std::string_view message, std::string_view prompt) {
+  textScreen << message << '\n';
+  textScreen.flush();
+  ShowStartFailure(lab, message, prompt);
+}
+
+// The desktop: the picture and the floppies first, then the computer and the
+// monitor around the console. False when the picture file was refused; the
+// failure has been shown then.
+bool OpenScreen(Shell& shell, std::ostream& textScreen) {
   auto& lab = shell.lab;
   auto& g = lab.graphics;
   g.SetAllPalette(layout::kPalette);
   g.ClearDevice();
+  if (const auto failure = shell.desktop().BuildIcons()) {
+    StartFailure(lab, textScreen, failure->message, failure->prompt);
+    return false;
+  }
   lab.mouse.HideMouse();
   shell.desktop().DrawComputer();
   lab.console().ClearWindow();
   shell.desktop().DrawMonitor();
   lab.mouse.ShowMouse();
+  return true;
 }
 
-// The failure that ends the start-up, if any.
-std::optional<virus::CatalogueFailure> StartUp(Shell& shell) {
+bool StartUp(Shell& shell, std::ostream& textScreen) {
   auto& lab = shell.lab;
   lab.mouse.InitMouse();
   lab.toolkit.lastLine.clear();
@@ -47,7 +67,7 @@ std::optional<virus::CatalogueFailure> StartUp(Shell& shell) {
   flags.machineOn = true;
   flags.redColoring = true;
 
-  OpenScreen(shell);
+  if (!OpenScreen(shell, textScreen)) return false;
 
   auto& g = lab.graphics;
   g.SetColor(2);
@@ -56,19 +76,25 @@ std::optional<virus::CatalogueFailure> StartUp(Shell& shell) {
   lab.mouse.ShowMouse();
   lab.mouse.SetMouseCursor(gui::HourglassCursor);
 
-  if (auto failure = lab.LoadCatalogue()) return failure;
-
+  if (const auto failure = lab.LoadCatalogue()) {
+    StartFailure(lab, textScreen, failure->message, failure->prompt);
+    return false;
+  }
+  MarkMenus(shell);
+  shell.menuBar().Draw();
   g.SetViewPort(0, 0, g.MaxX(), g.MaxY(), true);
 
   lab.dos().ColdBoot();
 
   flags.inputLine.clear();
   flags.promptPath.clear();
-  return std::nullopt;
+  return true;
 }
 
-void Shutdown(Lab& lab) {
+void Shutdown(Shell& shell) {
+  auto& lab = shell.lab;
   lab.mouse.HideMouse();
+  shell.desktop().RemoveIcons();
   lab.console().Done();
   auto& g = lab.graphics;
   g.SetViewPort(0, 0, g.MaxX(), g.MaxY(), true);
@@ -82,10 +108,8 @@ void Shutdown(Lab& lab) {
 
 int RunProgram(Shell& shell, std::ostream& textScreen) {
   auto& lab = shell.lab;
-  if (const auto failure = StartUp(shell)) {
-    // There is no text screen to wait on for Enter: the line is all.
-    textScreen << failure->message << '\n';
-    textScreen.flush();
+  if (!StartUp(shell, textScreen)) {
+    dos::TearDown(lab.fs());
     return 0;
   }
   do {
@@ -95,7 +119,7 @@ int RunProgram(Shell& shell, std::ostream& textScreen) {
       AfterPendingEvent(shell);
     }
   } while (!lab.flags.quitRequested);
-  Shutdown(lab);
+  Shutdown(shell);
   return 0;
 }
 

@@ -12,9 +12,10 @@ class Shell;
 
 // The whole program on a built lab: start-up (screen, desktop, virus list,
 // boot), the main loop until Quit, and shutdown. Returns the exit code (0).
-// A start-up failure (no virus list) writes its line on the text screen,
-// which the programs have as their standard error, and ends at once, with
-// exit code 0 as every case the program handles itself.
+// A start-up failure (no virus list, a refused picture) shows its message on
+// a plain text screen and waits for Enter; its line also goes to the text
+// stream, which the programs have as their standard error. The exit code is
+// 0 then too, as in every case the program handles itself.
 int RunProgram(Shell& shell, std::ostream& textScreen);
 int RunProgram(Shell& shell);  // the text screen is standard error
 // The same with a shell of its own for the run.

@@ -1,8 +1,10 @@
 #include "shell/state_commands.h"
 
 #include "dos/dos.h"
+#include "gui/menu_bar.h"
 #include "gui/mouse.h"
 #include "lab/lab.h"
+#include "shell/menu_table.h"
 #include "shell/shell.h"
 
 namespace quorix::shell {
@@ -25,6 +27,8 @@ void StateOn(Shell& shell, int) {
   auto& lab = shell.lab;
   if (lab.flags.machineOn) return;
   lab.flags.machineOn = true;
+  shell.menuBar().SetMark(menu::kState, menu::kStateOn);
+  shell.menuBar().ClearMark(menu::kState, menu::kStateOff);
   lab.dos().ColdBoot();
   lab.notify().RefreshInfo("Main Memory");
 }
@@ -36,6 +40,8 @@ void StateOff(Shell& shell, int) {
   lab.flags.machineOn = false;
   lab.dos().SwitchOff();
   lab.mouse.SetMouseCursor(gui::ArrowCursor);
+  shell.menuBar().SetMark(menu::kState, menu::kStateOff);
+  shell.menuBar().ClearMark(menu::kState, menu::kStateOn);
 }
 
 void RequestBoot(Shell& shell, int) {

@@ -21,9 +21,12 @@ constexpr const char* kList =
     "Zebra                 [Zeb]        none      . . x . x . . . . .  500         O\n"
     "Alpha                 [Alp]        none      . . . . . x . . . .  900         .\n";
 
+// The list given (none: missing) beside the shipped picture.
 std::unique_ptr<platform::InMemoryDataFiles> FilesWith(const char* list) {
   auto files = std::make_unique<platform::InMemoryDataFiles>();
   if (list != nullptr) files->Set(virus::kVirusListName, list);
+  platform::DirectoryDataFiles shipped;
+  if (auto picture = shipped.Read("virus.pic")) files->Set("virus.pic", *picture);
   return files;
 }
 
@@ -53,7 +56,8 @@ TEST(LabCatalogue, AMissingListIsTheFailureAndTheProgramEndsWithItsLine) {
   std::ostringstream textScreen;
   EXPECT_EQ(shell::RunProgram(lab, textScreen), 0);
   EXPECT_EQ(textScreen.str(), "File not found: virlist.txt\n");
-  EXPECT_TRUE(transcript.rows.empty());  // no boot
+  // The text screen, and no boot.
+  EXPECT_EQ(transcript.rows, (std::vector<std::string>{"File not found: virlist.txt", "Hit return ..."}));
 }
 
 TEST(LabCatalogue, TheShippedListLoadsFromTheDataFolder) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "gui/console_window.h"
 #include "support/test_toolkit.h"
@@ -20,6 +22,21 @@ TEST(TranscriptOutput, BoxLinesAreTrimmedJoinedAndInUtf8) {
   sink.MessageBoxShown(" A ", "B", "C ");
   sink.ConsoleRow("");
   EXPECT_EQ(out.str(), "C:\\> type \xC3\xBC\n[box] A | B | C\n\n");
+}
+
+TEST(TranscriptOutput, ListLinesLeaveOutTrailingBlanksAndTheEmptyLinesAtTheEnd) {
+  std::vector<std::string> lines(15);
+  lines[0] = "4096                  ";
+  lines[1] = "";
+  lines[2] = "..             (DIR)";
+  lines[3] = "\x84rger";
+  EXPECT_EQ(ListLine(lines), "[list] 4096 |  | ..             (DIR) | \xC3\xA4rger");
+  EXPECT_EQ(ListLine(std::vector<std::string>(15)), "[list]");
+
+  std::ostringstream out;
+  StreamTranscript sink(out);
+  sink.ListShown(lines);
+  EXPECT_EQ(out.str(), ListLine(lines) + "\n");
 }
 
 TEST(TranscriptOutput, TheScreenShowsEveryRowWithoutTrailingBlanks) {

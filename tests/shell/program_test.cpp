@@ -124,7 +124,10 @@ TEST(Program, DrawsTheDesktopPaletteAndConsoleWhereTheLayoutPutsThem) {
   run.Run({});
   ASSERT_TRUE(run.firstPrompt.has_value());
   const auto& screen = *run.firstPrompt;
-  const std::uint8_t expectedPalette[16] = {1, 0, 7, 8, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 4, 15};
+  // Before the first prompt the desktop colours follow the disks: the notch
+  // of every floppy shows the desktop blue (1) but for the write-protected
+  // floppies 1 and 4, whose notch is covered in the body's grey.
+  const std::uint8_t expectedPalette[16] = {1, 0, 7, 8, 7, 7, 7, 7, 7, 7, 1, 1, 7, 1, 4, 15};
   for (int i = 0; i < 16; ++i) EXPECT_EQ(screen.palette[i], expectedPalette[i]) << "entry " << i;
 
   const struct {

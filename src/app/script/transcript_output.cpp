@@ -24,6 +24,19 @@ void StreamTranscript::MessageBoxShown(std::string_view line1, std::string_view 
   out_ << BoxLine(line1, line2, line3) << '\n';
 }
 
+void StreamTranscript::ListShown(std::span<const std::string> lines) { out_ << ListLine(lines) << '\n'; }
+
+std::string ListLine(std::span<const std::string> lines) {
+  std::size_t shown = lines.size();
+  while (shown > 0 && gui::WithoutTrailingBlanks(lines[shown - 1]).empty()) --shown;
+  std::string line = "[list]";
+  for (std::size_t i = 0; i < shown; ++i) {
+    line += i == 0 ? " " : " | ";
+    line += platform::Cp437ToUtf8(gui::WithoutTrailingBlanks(lines[i]));
+  }
+  return line;
+}
+
 std::string BoxLine(std::string_view line1, std::string_view line2, std::string_view line3) {
   return "[box] " + platform::Cp437ToUtf8(Trimmed(line1)) + " | " + platform::Cp437ToUtf8(Trimmed(line2)) +
          " | " + platform::Cp437ToUtf8(Trimmed(line3));

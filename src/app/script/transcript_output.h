@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,12 +14,14 @@ class TextWindow;
 namespace quorix::script {
 
 // What a scripted run prints on stdout as it happens: each console row left
-// by a line end, and each message box as one "[box] " line, in UTF-8.
+// by a line end, each message box as one "[box] " line and each selection
+// list shown as one "[list] " line, in UTF-8.
 class StreamTranscript : public gui::TranscriptSink {
  public:
   explicit StreamTranscript(std::ostream& out) : out_(out) {}
   void ConsoleRow(std::string_view text) override;
   void MessageBoxShown(std::string_view line1, std::string_view line2, std::string_view line3) override;
+  void ListShown(std::span<const std::string> lines) override;
 
  private:
   std::ostream& out_;
@@ -26,6 +29,10 @@ class StreamTranscript : public gui::TranscriptSink {
 
 // "[box] " and the three lines, blanks trimmed, joined by " | " (code page 437 in, UTF-8 out).
 std::string BoxLine(std::string_view line1, std::string_view line2, std::string_view line3);
+
+// "[list] " and the lines, trailing blanks removed, joined by " | "; the
+// empty lines at the end are left out.
+std::string ListLine(std::span<const std::string> lines);
 
 // Every row of the window between "--- screen" and "---", trailing blanks removed.
 void WriteScreen(std::ostream& out, const gui::TextWindow& window);

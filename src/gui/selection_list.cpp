@@ -1,0 +1,203 @@
+#include "gui/selection_list.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "gui/draw_helpers.h"
+#include "gui/drawing_guards.h"
+#include "gui/toolkit.h"
+
+namespace quorix::gui {
+namespace {
+
+constexpr int kPollMs = 20;
+constexpr int kLineHeight = 9;
+
+// A page line: an entry by its index, an empty line, or "more...".
+constexpr std::ptrdiff_t kEmptyLine = -1;
+constexpr std::ptrdiff_t kMoreLine = -2;
+using Page = std::array<std::ptrdiff_t, SelectionList::kLines>;
+
+std::vector<Page> BuildPages(std::size_t count) {
+  std::vector<Page> pages;
+  Page page;
+  page.fill(kEmptyLine);
+  std::size_t next = 0;
+  page[0] = static_cast<std::ptrdiff_t>(next++);
+  if (next == count) return {page};
+  while (true) {
+    for (int line = 1; line < SelectionList::kLines - 1; ++line) {
+      page[line] = next < count ? static_cast<std::ptrdiff_t>(next++) : kEmptyLine;
+    }
+    const std::size_t left = count - next;
+    if (left <= 1) {
+      page[SelectionList::kLines - 1] = left == 1 ? static_cast<std::ptrdiff_t>(next++) : kEmptyLine;
+      pages.push_back(page);
+      return pages;
+    }
+    page[SelectionList::kLines - 1] = kMoreLine;
+    pages.push_back(page);
+    page.fill(kEmptyLine);
+    page[0] = kMoreLine;
+  }
+}
+
+bool LeftDown(const Mouse& mouse) { return (mouse.LastButtons() & 1) != 0; }
+
+}  // namespace
+
+SelectionList::SelectionList(Toolkit& toolkit, int textColour, int backColour, int x, int y)
+    : toolkit_(toolkit), textColour_(textColour), backColour_(backColour), x_(x), y_(y) {}
+
+void SelectionList::SetPosition(int x, int y) {
+  const Graphics& g = toolkit_.graphics;
+  x_ = std::min(x, g.MaxX() - kWidth);
+  y_ = std::min(y, g.MaxY() - kHeight);
+}
+
+ViewRect SelectionList::LineRect(int line) const {
+  const int top = y_ + 1 + kLineHeight * (line - 1);
+  return ViewRect{x_ + 4, top, x_ + 177, top + kLineHeight + 1};
+}
+
+int SelectionList::LineUnder(int x, int y) const {
+  for (int line = 1; line <= kLines; ++line) {
+    const ViewRect r = LineRect(line);
+    if (r.x1 <= x && x <= r.x2 && r.y1 <= y && y <= r.y2) return line;
+  }
+  return 0;
+}
+
+void SelectionList::DrawFrame() {
+  Graphics& g = toolkit_.graphics;
+  const ViewRect r = Rect();
+  g.SetColor(textColour_);
+  g.Rectangle(r.x1 + 1, r.y1, r.x2 - 1, r.y2 - 1);
+}
+
+void SelectionList::DrawLine(const Lines& lines, int line, bool highlighted) {
+  if (line < 1 || line > kLines) return;
+  HiddenMouse hidden(toolkit_.mouse);
+  std::string text = lines[static_cast<std::size_t>(line - 1)];
+  text.resize(kTextMax, ' ');  // a highlighted empty line shows as a bar
+  const ViewRect r = LineRect(line);
+  DrawLabel(toolkit_.graphics, r.x1, r.y1 + 1, highlighted ? backColour_ : textColour_,
+            highlighted ? textColour_ : backColour_, text);
+  DrawFrame();  // the last line's bar reaches the bottom edge
+}
+
+int SelectionList::RunList(const Lines& lines) {
+  Graphics& g = toolkit_.graphics;
+  Mouse& mouse = toolkit_.mouse;
+  platform::Platform& platform = toolkit_.platform;
+  SavedDrawingState saved(g);
+  StartPlainDrawing(g);
+  if (toolkit_.transcript != nullptr) toolkit_.transcript->ListShown(lines);
+
+  const ViewRect r = Rect();
+  Image under;
+  {
+    HiddenMouse hidden(mouse);
+    under = g.GetImage(r.x1, r.y1, r.x2, r.y2);
+    g.SetFillStyle(FillPattern::Solid, backColour_);
+    g.Bar(r.x1, r.y1, r.x2, r.y2);
+    DrawFrame();
+    for (int line = 1; line <= kLines; ++line) DrawLine(lines, line, false);
+  }
+
+  int result = 1;
+  DrawLine(lines, result, true);
+  bool done = false;
+  while (!done) {
+    mouse.ReadMouse();
+    if (LeftDown(mouse)) {
+      DrawLine(lines, result, false);
+      int shown = 0;
+      while (LeftDown(mouse)) {
+        const int line = LineUnder(mouse.LastX(), mouse.LastY());
+        if (line != 0 && line != shown) {
+          DrawLine(lines, shown, false);
+          DrawLine(lines, line, true);
+          shown = result = line;
+        }
+        platform.WaitForInput(kPollMs);
+        mouse.ReadMouse();
+      }
+      const int x = mouse.LastX();
+      const int y = mouse.LastY();
+      const bool inside = r.x1 <= x && x <= r.x2 && r.y1 <= y && y <= r.y2;
+      if (!inside || shown == 0) result = -1;
+      if (inside && LineUnder(x, y) != 0) result = LineUnder(x, y);
+      done = true;
+    } else if (platform.KeyPressed()) {
+      int code = platform.ReadKey();
+      const bool extended = code == platform::key::kExtended;
+      if (extended) code = platform.ReadKey();
+      using namespace platform::key;
+      if (extended && (code == kScanUp || code == kScanDown)) {
+        DrawLine(lines, result, false);
+        result = (result - 1 + (code == kScanUp ? -1 : 1) + kLines) % kLines + 1;
+        DrawLine(lines, result, true);
+      } else if (!extended && code == kEnter) {
+        done = true;
+      } else if (!extended && code == kEsc) {
+        result = -1;
+        done = true;
+      }
+    } else {
+      platform.WaitForInput(kPollMs);
+    }
+  }
+  {
+    HiddenMouse hidden(mouse);
+    g.PutImage(r.x1, r.y1, under);
+  }
+  WaitUntilNoButton(toolkit_);
+  return result;
+}
+
+template <typename Text>
+std::string SelectionList::Pick(std::span<Text> choices, std::size_t count, bool checkBoxes) {
+  count = std::min(count, choices.size());
+  if (count == 0) return {};
+  const std::vector<Page> pages = BuildPages(count);
+  std::size_t current = 0;
+  while (true) {
+    const Page& page = pages[current];
+    Lines lines;
+    for (int line = 0; line < kLines; ++line) {
+      const std::ptrdiff_t index = page[static_cast<std::size_t>(line)];
+      if (index == kMoreLine) lines[static_cast<std::size_t>(line)] = kMore;
+      if (index >= 0) lines[static_cast<std::size_t>(line)] = std::string(choices[index]).substr(0, kTextMax);
+    }
+    const int chosen = RunList(lines);
+    if (chosen == -1) return {};
+    const std::ptrdiff_t index = page[static_cast<std::size_t>(chosen - 1)];
+    if (index == kMoreLine) {
+      if (chosen == 1 && current > 0) --current;
+      if (chosen == kLines && current + 1 < pages.size()) ++current;
+      continue;
+    }
+    if (index == kEmptyLine) return {};
+    std::string text = lines[static_cast<std::size_t>(chosen - 1)];
+    if constexpr (!std::is_const_v<Text>) {
+      if (checkBoxes && text.starts_with('[')) {
+        std::string& choice = choices[index];
+        if (choice.size() >= 2) choice[1] = choice[1] == 'X' ? ' ' : 'X';
+        continue;
+      }
+      if (checkBoxes && text.starts_with(' ')) continue;
+    }
+    return text;
+  }
+}
+
+std::string SelectionList::PickLine(std::span<std::string> choices, std::size_t count) {
+  return Pick(choices, count, true);
+}
+
+std::string SelectionList::PickFromSelection(std::span<const std::string> entries, std::size_t count) {
+  return Pick(entries, count, false);
+}
+
+}  // namespace quorix::gui

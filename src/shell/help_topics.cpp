@@ -1,0 +1,21 @@
+#include "shell/help_topics.h"
+
+#include "lab/lab.h"
+#include "shell/desktop.h"
+#include "shell/shell.h"
+
+namespace quorix::shell {
+
+std::string_view ContextHelpTopic(Shell& shell) {
+  Desktop& desktop = shell.desktop();
+  if (desktop.PointerOnVirusPicture()) return kVirusPictureTopic;
+  if (desktop.FloppyUnderPointer() != 0) return kFloppyTopic;
+  if (desktop.ComputerBox().MouseOnHotRect(shell.lab.mouse)) return kComputerTopic;
+  return kMouseTopic;
+}
+
+void ShowHelpTopic(Shell&, std::string_view, int) {
+  // The Help window and its pages come with the help texts.
+}
+
+}  // namespace quorix::shell

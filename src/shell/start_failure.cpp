@@ -1,0 +1,36 @@
+#include "shell/start_failure.h"
+
+#include <array>
+
+#include "gui/draw_helpers.h"
+#include "lab/lab.h"
+
+namespace quorix::shell {
+namespace {
+
+// The text screen: light grey on black.
+constexpr std::array<std::uint8_t, 16> kTextPalette{0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+constexpr int kTextColour = 7;
+
+}  // namespace
+
+void ShowStartFailure(Lab& lab, std::string_view message, std::string_view prompt) {
+  auto& g = lab.graphics;
+  auto& platform = lab.platform;
+  lab.mouse.HideMouse();
+  g.SetAllPalette(kTextPalette);
+  g.ClearDevice();
+  gui::StartPlainDrawing(g);
+  g.SetColor(kTextColour);
+  g.OutTextXY(0, 0, message);
+  g.OutTextXY(0, 8, prompt);
+  if (lab.toolkit.transcript != nullptr) {
+    lab.toolkit.transcript->ConsoleRow(message);
+    lab.toolkit.transcript->ConsoleRow(prompt);
+  }
+  while (!platform.CloseRequested()) {
+    if (platform.ReadKey() == platform::key::kEnter) break;
+  }
+}
+
+}  // namespace quorix::shell

@@ -1,0 +1,24 @@
+#include "shell/virus_desk.h"
+
+#include "lab/lab.h"
+#include "virus/engine.h"
+
+namespace quorix::shell {
+
+const virus::Catalogue* VirusDesk::Catalogue() const { return &lab_.catalogue(); }
+std::size_t VirusDesk::CatalogueSize() const { return lab_.catalogue().Size(); }
+virus::Selection& VirusDesk::Selection() { return lab_.selection(); }
+virus::FeatureDialogItems& VirusDesk::FeatureDialog() { return lab_.featureDialog(); }
+virus::VirusEntry* VirusDesk::UserVirus() { return &lab_.catalogue().UserVirus(); }
+const virus::VirusEntry* VirusDesk::CurrentVirus() const { return lab_.catalogue().CurrentVirus(); }
+
+bool VirusDesk::ChooseVirus(std::string_view chosen) {
+  const virus::VirusEntry* before = CurrentVirus();
+  return lab_.virus().ChooseVirus(chosen) != before;
+}
+
+void VirusDesk::PlantOnDisk(fsys::SimDisk& disk, int number, const std::shared_ptr<fsys::SimFile>& target) {
+  if (const virus::VirusEntry* current = CurrentVirus()) lab_.virus().PlantVirus(*current, number, disk, target.get());
+}
+
+}  // namespace quorix::shell

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lab/lab.h"
+#include "platform/data_files.h"
+#include "platform/headless/headless_platform.h"
+#include "shell/program.h"
+#include "support/recording_transcript.h"
+
+namespace quorix {
+namespace {
+
+std::string DataFile(const char* name) {
+  std::ifstream in(std::string(QUORIX_SOURCE_DIR "/data/") + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(StartFailure, AMissingOrDamagedDataFileEndsTheStartWithItsMessage) {
+  const std::string picture = DataFile("virus.pic");
+  const std::string list = DataFile("virlist.txt");
+  ASSERT_FALSE(picture.empty());
+  const struct {
+    const char* what;
+    std::vector<std::pair<const char*, std::string>> files;
+    std::string message;
+  } cases[] = {
+      {"no picture", {{"virlist.txt", list}}, "File not found: virus.pic"},
+      {"a short picture",
+       {{"virus.pic", picture.substr(0, 100)}, {"virlist.txt", list}},
+       "Picture file damaged: virus.pic"},
+      {"no virus list", {{"virus.pic", picture}}, "File not found: virlist.txt"},
+  };
+  for (const auto& c : cases) {
+    auto files = std::make_unique<platform::InMemoryDataFiles>();
+    for (const auto& [name, bytes] : c.files) files->Set(name, bytes);
+    platform::HeadlessPlatform platform;
+    Lab lab(platform, {}, std::move(files));
+    platform.AttachScreen(&lab.screen);
+    testing::RecordingTranscript sink;
+    lab.toolkit.transcript = &sink;
+    platform.PushKey('x');
+    platform.PushKey(platform::key::kEnter);
+    EXPECT_EQ(shell::RunProgram(lab), 0) << c.what;
+    EXPECT_EQ(sink.rows, (std::vector<std::string>{c.message, "Hit return ..."})) << c.what;
+    EXPECT_FALSE(platform.CloseRequested()) << c.what << ": it ended on Enter";
+  }
+}
+
+}  // namespace
+}  // namespace quorix
