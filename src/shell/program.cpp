@@ -6,8 +6,10 @@
 #include "dos/dos.h"
 #include "dos/preset.h"
 #include "gui/mouse.h"
+#include "gui/paged_text_window.h"
 #include "lab/lab.h"
 #include "shell/desktop.h"
+#include "shell/info/help_window_contents.h"
 #include "shell/layout.h"
 #include "shell/main_loop.h"
 #include "shell/menu_commands.h"
@@ -61,15 +63,20 @@ std::optional<virus::CatalogueFailure> StartUp(Shell& shell) {
   g.SetViewPort(0, 0, g.MaxX(), g.MaxY(), true);
 
   lab.dos().ColdBoot();
+  // The first help page explains the screen.
+  shell.help().ShowTopic(0, "bildschirmaufbau");
 
   flags.inputLine.clear();
   flags.promptPath.clear();
   return std::nullopt;
 }
 
-void Shutdown(Lab& lab) {
+void Shutdown(Shell& shell) {
+  auto& lab = shell.lab;
   lab.mouse.HideMouse();
   lab.console().Done();
+  shell.helpWindow().Done();
+  shell.infoWindow().Done();
   auto& g = lab.graphics;
   g.SetViewPort(0, 0, g.MaxX(), g.MaxY(), true);
   g.SetFillStyle(gui::FillPattern::Solid, 0);
@@ -95,7 +102,7 @@ int RunProgram(Shell& shell, std::ostream& textScreen) {
       AfterPendingEvent(shell);
     }
   } while (!lab.flags.quitRequested);
-  Shutdown(lab);
+  Shutdown(shell);
   return 0;
 }
 

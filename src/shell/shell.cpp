@@ -1,18 +1,50 @@
 #include "shell/shell.h"
 
+#include <iostream>
+
+#include "gui/paged_text_window.h"
 #include "lab/lab.h"
 #include "shell/desktop.h"
+#include "shell/info/help_window_contents.h"
+#include "shell/info/info_window_contents.h"
 #include "shell/input_routing.h"
 
 namespace quorix::shell {
+namespace {
+
+// Both windows: text colour 3 on 2, side by side in the bottom third.
+constexpr int kWindowText = 3;
+constexpr int kWindowBack = 2;
+
+std::unique_ptr<gui::PagedTextWindow> MakeHelpWindow(Lab& lab) {
+  const int maxX = lab.graphics.MaxX(), maxY = lab.graphics.MaxY();
+  return std::make_unique<gui::PagedTextWindow>(lab.toolkit, maxX / 2, 2 * maxY / 3, maxX - 2, maxY - 2,
+                                                kWindowText, kWindowBack, "Help");
+}
+
+std::unique_ptr<gui::PagedTextWindow> MakeInfoWindow(Lab& lab) {
+  const int maxX = lab.graphics.MaxX(), maxY = lab.graphics.MaxY();
+  return std::make_unique<gui::PagedTextWindow>(lab.toolkit, 2, 2 * maxY / 3, maxX / 2 - 5, maxY - 2,
+                                                kWindowText, kWindowBack, "Info");
+}
+
+}  // namespace
 
 Shell::Shell(Lab& lab)
-    : lab(lab), desktop_(std::make_unique<Desktop>(lab)), input_(std::make_unique<InputRouting>(*this)) {
+    : lab(lab),
+      desktop_(std::make_unique<Desktop>(lab)),
+      helpWindow_(MakeHelpWindow(lab)),
+      infoWindow_(MakeInfoWindow(lab)),
+      help_(std::make_unique<HelpWindowContents>(lab, *helpWindow_)),
+      info_(std::make_unique<InfoWindowContents>(lab, *infoWindow_, std::cerr)),
+      input_(std::make_unique<InputRouting>(*this)) {
   lab.notify().AddListener(*desktop_);
+  lab.notify().AddListener(*info_);
   lab.console().ConnectRouter(input_.get());
 }
 
 Shell::~Shell() {
+  lab.notify().RemoveListener(*info_);
   lab.notify().RemoveListener(*desktop_);
   if (lab.console().Router() == input_.get()) lab.console().ConnectRouter(nullptr);
 }

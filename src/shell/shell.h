@@ -5,16 +5,23 @@
 namespace quorix {
 class Lab;
 }
+namespace quorix::gui {
+class PagedTextWindow;
+}
 
 namespace quorix::shell {
 
 class Desktop;
+class HelpWindowContents;
+class InfoWindowContents;
 class InputRouting;
 
 // The laboratory's user interface on one lab: the desktop that draws the
-// machine and answers its notifications, and the one routine that serves
-// menus, desktop clicks and help whenever the program waits for the user.
-// It listens to the lab from construction to destruction.
+// machine and answers its notifications, the Help and Info windows with
+// their contents (the Info window follows the notifications too), and the
+// one routine that serves menus, desktop clicks and help whenever the
+// program waits for the user. It listens to the lab from construction to
+// destruction.
 class Shell {
  public:
   explicit Shell(Lab& lab);
@@ -25,9 +32,18 @@ class Shell {
   Lab& lab;
   Desktop& desktop() { return *desktop_; }
   InputRouting& input() { return *input_; }
+  // At the lower right and the lower left; neither is drawn until it shows a page.
+  gui::PagedTextWindow& helpWindow() { return *helpWindow_; }
+  gui::PagedTextWindow& infoWindow() { return *infoWindow_; }
+  HelpWindowContents& help() { return *help_; }
+  InfoWindowContents& info() { return *info_; }
 
  private:
   std::unique_ptr<Desktop> desktop_;
+  std::unique_ptr<gui::PagedTextWindow> helpWindow_;
+  std::unique_ptr<gui::PagedTextWindow> infoWindow_;
+  std::unique_ptr<HelpWindowContents> help_;
+  std::unique_ptr<InfoWindowContents> info_;
   std::unique_ptr<InputRouting> input_;
 };
 
