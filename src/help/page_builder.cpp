@@ -42,13 +42,13 @@ void PageBuilder::AddWrapped(std::string_view prefix, std::string_view text) {
     std::string tail = rest.size() > kWrapWidth ? rest.substr(kWrapWidth) : std::string();
     if (rest.size() > kWrapWidth) {
       // The word cut at the end of head goes over to the next line with the
-      // rest; the blank before it is dropped.
-      std::size_t cut = head.size() - 1;
-      while (cut > 0 && head[cut] != ' ') --cut;
-      // Without a blank the word is broken after its first character.
-      const std::size_t keep = head[cut] == ' ' ? cut : 1;
-      tail = head.substr(head[cut] == ' ' ? cut + 1 : 1) + tail;
-      head.resize(keep);
+      // rest; the blank before it is dropped. A word too long for any line
+      // is cut where the line ends.
+      const std::size_t blank = head.rfind(' ');
+      if (blank != std::string::npos) {
+        tail = head.substr(blank + 1) + tail;
+        head.resize(blank);
+      }
     }
     AddInfoLine(lead + head);
     rest = std::move(tail);

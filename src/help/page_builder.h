@@ -22,7 +22,7 @@ class PageBuilder {
   void AddInfoLine(std::string_view text);
   // prefix + as much of text as fits in 35 characters, broken before the last
   // word that does not fit; the rest follows on lines indented by two blanks.
-  // A word longer than 35 characters leaves its first character on the line.
+  // A word longer than 35 characters is cut after its 35th.
   void AddWrapped(std::string_view prefix, std::string_view text);
   // Empties the lines from the next one to 11. After a full page the empty
   // page that follows it is chained on (a listing of exactly 11 names shows

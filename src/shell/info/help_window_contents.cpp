@@ -23,4 +23,8 @@ void HelpWindowContents::TurnPage(int delta) {
   ShowTopic(target, {});
 }
 
+void HelpWindowContents::ServeButtons() {
+  if (const int delta = window_.HandleClick(); delta != 0) TurnPage(delta);
+}
+
 }  // namespace quorix::shell

@@ -28,6 +28,9 @@ class HelpWindowContents {
   // The window's U (-1) and D (+1) buttons move to the neighbouring page
   // number; page 1 and the last page stay where they are.
   void TurnPage(int delta);
+  // A left click below the menu bar: the window's U and D buttons turn the
+  // page, its close box hides it. Nothing while it is hidden.
+  void ServeButtons();
 
   // None until the first page is shown.
   const gui::TextPage* ShownPage() const { return page_.get(); }

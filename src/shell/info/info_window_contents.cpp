@@ -172,4 +172,14 @@ void InfoWindowContents::Closed() {
   help::FreePages(pages_);
 }
 
+void InfoWindowContents::ServeButtons() {
+  if (!window_.Visible()) return;
+  const int delta = window_.HandleClick();
+  if (delta != 0) {
+    TurnPage(delta);
+  } else if (!window_.Visible()) {
+    Closed();
+  }
+}
+
 }  // namespace quorix::shell

@@ -53,6 +53,10 @@ class InfoWindowContents : public Notifications {
   void TurnPage(int delta);
   // The close box hid the window: its pages are released.
   void Closed();
+  // A left click below the menu bar: the window's U and D buttons turn the
+  // page, its close box hides it and releases the pages. Nothing while it is
+  // hidden.
+  void ServeButtons();
 
   // None while there are no pages.
   const gui::TextPage* ShownPage() const { return shown_; }
