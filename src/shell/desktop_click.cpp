@@ -11,6 +11,8 @@
 #include "lab/console_area.h"
 #include "lab/lab.h"
 #include "shell/desktop.h"
+#include "shell/info/help_window_contents.h"
+#include "shell/info/info_window_contents.h"
 #include "shell/shell.h"
 #include "shell/virus_desk.h"
 
@@ -59,7 +61,9 @@ void Desktop::DesktopClick() {
   } else if (const int number = FloppyUnderPointer(); number != 0) {
     FloppyClick(number);
   }
-  // The Help and Info windows' buttons are served here once those windows exist.
+  // Then the Help and Info windows: their page buttons and close boxes.
+  shell_.help().ServeButtons();
+  shell_.info().ServeButtons();
 }
 
 void Desktop::VirusPictureClick() {

@@ -2,6 +2,7 @@
 
 #include "lab/lab.h"
 #include "shell/desktop.h"
+#include "shell/info/help_window_contents.h"
 #include "shell/shell.h"
 
 namespace quorix::shell {
@@ -14,8 +15,6 @@ std::string_view ContextHelpTopic(Shell& shell) {
   return kMouseTopic;
 }
 
-void ShowHelpTopic(Shell&, std::string_view, int) {
-  // The Help window and its pages come with the help texts.
-}
+void ShowHelpTopic(Shell& shell, std::string_view key, int number) { shell.help().ShowTopic(number, key); }
 
 }  // namespace quorix::shell

@@ -2,6 +2,7 @@
 #include "shell/menu_table.h"
 
 #include "shell/settings_commands.h"
+#include "shell/window_commands.h"
 #include "shell/state_commands.h"
 
 namespace quorix::shell {
@@ -48,30 +49,30 @@ constexpr MenuItem kItems[] = {
     {kSettings, kTraceMode, "Trace Mode", ToggleTraceMode, nullptr},
     {kSettings, kRedColoring, "  Red Coloring", ToggleRedColoring, nullptr},
 
-    {kInfo, 1, "Virus", nullptr, nullptr},
-    {kInfo, 2, "Desinfection", nullptr, nullptr},
-    {kInfo, 3, "Main Memory", nullptr, nullptr},
-    {kInfo, 4, "Hard disk", nullptr, nullptr},
-    {kInfo, 5, "Disk 1", nullptr, nullptr},
-    {kInfo, 6, "Disk 2", nullptr, nullptr},
-    {kInfo, 7, "Disk 3", nullptr, nullptr},
-    {kInfo, 8, "Disk 4", nullptr, nullptr},
-    {kInfo, 9, "Disk 5", nullptr, nullptr},
+    {kInfo, 1, "Virus", InfoMenu, nullptr},
+    {kInfo, 2, "Desinfection", InfoMenu, nullptr},
+    {kInfo, 3, "Main Memory", InfoMenu, nullptr},
+    {kInfo, 4, "Hard disk", InfoMenu, nullptr},
+    {kInfo, 5, "Disk 1", InfoMenu, nullptr},
+    {kInfo, 6, "Disk 2", InfoMenu, nullptr},
+    {kInfo, 7, "Disk 3", InfoMenu, nullptr},
+    {kInfo, 8, "Disk 4", InfoMenu, nullptr},
+    {kInfo, 9, "Disk 5", InfoMenu, nullptr},
 
-    {kHelp, 1, "Screen setup", nullptr, nullptr},
-    {kHelp, 2, kUsageLine, nullptr, nullptr},
-    {kHelp, 3, "Mouse", nullptr, nullptr},
-    {kHelp, 4, "Keyboard", nullptr, nullptr},
-    {kHelp, 5, "Disks", nullptr, nullptr},
-    {kHelp, 6, kCommandsLine, nullptr, nullptr},
-    {kHelp, 7, "DOS commands", nullptr, nullptr},
-    {kHelp, 8, "Programs", nullptr, nullptr},
-    {kHelp, 9, kMainMenuLine, nullptr, nullptr},
-    {kHelp, 10, "QUORIX", nullptr, nullptr},
-    {kHelp, 11, "State", nullptr, nullptr},
-    {kHelp, 12, "Virus", nullptr, nullptr},
-    {kHelp, 13, "Settings", nullptr, nullptr},
-    {kHelp, 14, "Info", nullptr, nullptr},
+    {kHelp, 1, "Screen setup", HelpMenu, nullptr},
+    {kHelp, 2, kUsageLine, HelpMenu, nullptr},
+    {kHelp, 3, "Mouse", HelpMenu, nullptr},
+    {kHelp, 4, "Keyboard", HelpMenu, nullptr},
+    {kHelp, 5, "Disks", HelpMenu, nullptr},
+    {kHelp, 6, kCommandsLine, HelpMenu, nullptr},
+    {kHelp, 7, "DOS commands", HelpMenu, nullptr},
+    {kHelp, 8, "Programs", HelpMenu, nullptr},
+    {kHelp, 9, kMainMenuLine, HelpMenu, nullptr},
+    {kHelp, 10, "QUORIX", HelpMenu, nullptr},
+    {kHelp, 11, "State", HelpMenu, nullptr},
+    {kHelp, 12, "Virus", HelpMenu, nullptr},
+    {kHelp, 13, "Settings", HelpMenu, nullptr},
+    {kHelp, 14, "Info", HelpMenu, nullptr},
 };
 
 }  // namespace

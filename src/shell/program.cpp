@@ -8,8 +8,10 @@
 #include "dos/preset.h"
 #include "gui/menu_bar.h"
 #include "gui/mouse.h"
+#include "gui/paged_text_window.h"
 #include "lab/lab.h"
 #include "shell/desktop.h"
+#include "shell/info/help_window_contents.h"
 #include "shell/layout.h"
 #include "shell/main_loop.h"
 #include "shell/menu_commands.h"
@@ -85,6 +87,8 @@ bool StartUp(Shell& shell, std::ostream& textScreen) {
   g.SetViewPort(0, 0, g.MaxX(), g.MaxY(), true);
 
   lab.dos().ColdBoot();
+  // The first help page explains the screen.
+  shell.help().ShowTopic(0, "bildschirmaufbau");
 
   flags.inputLine.clear();
   flags.promptPath.clear();
@@ -96,6 +100,8 @@ void Shutdown(Shell& shell) {
   lab.mouse.HideMouse();
   shell.desktop().RemoveIcons();
   lab.console().Done();
+  shell.helpWindow().Done();
+  shell.infoWindow().Done();
   auto& g = lab.graphics;
   g.SetViewPort(0, 0, g.MaxX(), g.MaxY(), true);
   g.SetFillStyle(gui::FillPattern::Solid, 0);

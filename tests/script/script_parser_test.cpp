@@ -47,6 +47,8 @@ TEST(ScriptParser, EachLineBecomesItsAction) {
       {"@wait 1500", WaitTime{1500}},
       {"@wait 0", WaitTime{0}},
       {"@screen", ShowScreen{}},
+      {"@info", ShowWindowPage{ShowWindowPage::Window::Info}},
+      {"@help", ShowWindowPage{ShowWindowPage::Window::Help}},
       {"@screenshot out.png", SaveScreenshot{"out.png"}},
       {"@clock 1992-12-31 23:59:30", SetClock{{1992, 12, 31, 23, 59, 30}}},
   };
@@ -95,6 +97,8 @@ TEST(ScriptParser, MalformedLinesSayWhatIsWrong) {
       {"@wait -5", "@wait needs"},
       {"@wait 1.5", "@wait needs"},
       {"@screen now", "no arguments"},
+      {"@info 2", "@info takes no arguments"},
+      {"@help page", "@help takes no arguments"},
       {"@screenshot", "one file name"},
       {"@screenshot a b", "one file name"},
       {"@clock 1992-02-30 10:00:00", "@clock needs"},

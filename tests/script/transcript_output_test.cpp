@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "gui/console_window.h"
+#include "gui/paged_text_window.h"
+#include "gui/text_page.h"
 #include "support/test_toolkit.h"
 
 namespace quorix::script {
@@ -53,6 +55,31 @@ TEST(TranscriptOutput, TheScreenShowsEveryRowWithoutTrailingBlanks) {
   expected += "---\n";
   EXPECT_EQ(out.str(), expected);
   EXPECT_GT(console.Rows(), 10);
+}
+
+TEST(TranscriptOutput, APagedWindowShowsItsPageNumberAndRowsOrThatItIsHidden) {
+  testing::TestToolkit kit;
+  gui::PagedTextWindow window{kit.toolkit, 319, 232, 637, 347, 3, 2, "Help"};
+  std::ostringstream hidden;
+  WriteWindowPage(hidden, "help", window, 0, 0);
+  EXPECT_EQ(hidden.str(), "--- help hidden\n---\n");
+
+  gui::TextPage page;
+  page.SetLine(1, "FIRST  ");
+  page.SetLine(3,
+               "\x81"
+               "ber");
+  window.LoadPage(page);
+  window.ShowPage(4, 29);
+  std::ostringstream out;
+  WriteWindowPage(out, "help", window, 4, 29);
+  std::string expected =
+      "--- help 4/29\nFIRST\n\n\xC3\xBC"
+      "ber\n";
+  for (int row = 4; row <= window.Rows(); ++row) expected += "\n";
+  expected += "---\n";
+  EXPECT_EQ(out.str(), expected);
+  EXPECT_EQ(window.Rows(), 11);
 }
 
 }  // namespace

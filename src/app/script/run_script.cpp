@@ -11,6 +11,7 @@
 #include "lab/lab.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/program.h"
+#include "shell/shell.h"
 
 namespace quorix::script {
 
@@ -37,7 +38,9 @@ int RunScript(const RunnerOptions& options, std::string_view scriptText, std::os
     Lab lab(platform, options.programArguments);
     lab.toolkit.transcript = &transcript;
     platform.AttachScreen(&lab.screen);
+    shell::Shell shell(lab);
     ScriptFeeder feeder(std::move(script.steps), platform, lab.console(), printed);
+    feeder.ShowPagesOf(shell.info(), shell.help());
     platform.SetInputSource([&feeder, &gate] {
       gate.Open();
       return feeder.Refill();
@@ -47,7 +50,7 @@ int RunScript(const RunnerOptions& options, std::string_view scriptText, std::os
       platform::HeadlessPlatform& platform;
       ~SourceReset() { platform.SetInputSource(nullptr); }
     } sourceReset{platform};
-    const int code = shell::RunProgram(lab, err);
+    const int code = shell::RunProgram(shell, err);
     printed.flush();
     return code;
   } catch (const ScriptError& error) {

@@ -8,8 +8,11 @@
 #include "app/script/clock_text.h"
 #include "app/script/script_error.h"
 #include "app/script/transcript_output.h"
+#include "gui/paged_text_window.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/png_writer.h"
+#include "shell/info/help_window_contents.h"
+#include "shell/info/info_window_contents.h"
 
 namespace quorix::script {
 
@@ -27,6 +30,12 @@ bool ScriptFeeder::Refill() {
     const Action& action = step.action;
     if (std::holds_alternative<ShowScreen>(action)) {
       WriteScreen(out_, console_);
+    } else if (const auto* page = std::get_if<ShowWindowPage>(&action)) {
+      if (page->window == ShowWindowPage::Window::Info && info_ != nullptr) {
+        WriteWindowPage(out_, "info", info_->Window(), info_->ShownNumber(), info_->PageCount());
+      } else if (page->window == ShowWindowPage::Window::Help && help_ != nullptr) {
+        WriteWindowPage(out_, "help", help_->Window(), help_->ShownNumber(), help_->PageCount());
+      }
     } else if (const auto* shot = std::get_if<SaveScreenshot>(&action)) {
       const platform::Framebuffer* screen = platform_.AttachedScreen();
       std::string error = "no screen is attached";

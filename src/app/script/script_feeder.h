@@ -13,16 +13,27 @@ class HeadlessPlatform;
 namespace quorix::gui {
 class TextWindow;
 }
+namespace quorix::shell {
+class HelpWindowContents;
+class InfoWindowContents;
+}  // namespace quorix::shell
 
 namespace quorix::script {
 
 // Feeds the script to the platform as the program asks for input: each
 // call queues the input of the next line that has some, and on the way
-// carries out the lines that act at once (@screen, @screenshot, @clock).
+// carries out the lines that act at once (@screen, @info, @help,
+// @screenshot, @clock).
 class ScriptFeeder {
  public:
   ScriptFeeder(std::vector<ScriptStep> steps, platform::HeadlessPlatform& platform,
                const gui::TextWindow& console, std::ostream& out);
+
+  // The windows @info and @help print; without them both print nothing.
+  void ShowPagesOf(const shell::InfoWindowContents& info, const shell::HelpWindowContents& help) {
+    info_ = &info;
+    help_ = &help;
+  }
 
   // The platform's input source: false when the script is used up.
   bool Refill();
@@ -36,7 +47,9 @@ class ScriptFeeder {
   platform::HeadlessPlatform& platform_;
   const gui::TextWindow& console_;
   std::ostream& out_;
-  platform::MouseState pushed_;  // the mouse as the last queued step leaves it
+  platform::MouseState pushed_;
+  const shell::InfoWindowContents* info_ = nullptr;
+  const shell::HelpWindowContents* help_ = nullptr;  // the mouse as the last queued step leaves it
 };
 
 }  // namespace quorix::script

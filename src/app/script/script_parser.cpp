@@ -167,6 +167,10 @@ LineResult ParseDirective(std::string_view body) {
     if (!args.empty()) return Fail("@screen takes no arguments");
     return Ok(ShowScreen{});
   }
+  if (name == "info" || name == "help") {
+    if (!args.empty()) return Fail("@" + std::string(name) + " takes no arguments");
+    return Ok(ShowWindowPage{name == "info" ? ShowWindowPage::Window::Info : ShowWindowPage::Window::Help});
+  }
   if (name == "screenshot") {
     if (args.size() != 1) return Fail("@screenshot needs one file name");
     return Ok(SaveScreenshot{std::string(args[0])});

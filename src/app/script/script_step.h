@@ -40,6 +40,13 @@ struct ShowScreen {
   bool operator==(const ShowScreen&) const = default;
 };
 
+// The page the Help or the Info window shows.
+struct ShowWindowPage {
+  enum class Window { Info, Help };
+  Window window = Window::Info;
+  bool operator==(const ShowWindowPage&) const = default;
+};
+
 struct SaveScreenshot {
   std::string file;
   bool operator==(const SaveScreenshot&) const = default;
@@ -55,7 +62,8 @@ struct SetClock {
   bool operator==(const SetClock&) const = default;
 };
 
-using Action = std::variant<TypeText, PressKey, MouseAction, WaitTime, ShowScreen, SaveScreenshot, SetClock>;
+using Action = std::variant<TypeText, PressKey, MouseAction, WaitTime, ShowScreen, ShowWindowPage,
+                            SaveScreenshot, SetClock>;
 
 struct ScriptStep {
   int line = 0;  // 1-based, for messages

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "gui/framed_window.h"
 #include "gui/text_window.h"
 #include "platform/cp437.h"
 
@@ -44,6 +45,19 @@ std::string BoxLine(std::string_view line1, std::string_view line2, std::string_
 
 void WriteScreen(std::ostream& out, const gui::TextWindow& window) {
   out << "--- screen\n";
+  for (int row = 1; row <= window.Rows(); ++row) {
+    out << platform::Cp437ToUtf8(gui::WithoutTrailingBlanks(window.RowText(row))) << '\n';
+  }
+  out << "---\n";
+}
+
+void WriteWindowPage(std::ostream& out, std::string_view name, const gui::FramedWindow& window, int page,
+                     int pageCount) {
+  if (!window.Visible()) {
+    out << "--- " << name << " hidden\n---\n";
+    return;
+  }
+  out << "--- " << name << ' ' << page << '/' << pageCount << '\n';
   for (int row = 1; row <= window.Rows(); ++row) {
     out << platform::Cp437ToUtf8(gui::WithoutTrailingBlanks(window.RowText(row))) << '\n';
   }

@@ -8,8 +8,9 @@
 #include "gui/toolkit.h"
 
 namespace quorix::gui {
+class FramedWindow;
 class TextWindow;
-}
+}  // namespace quorix::gui
 
 namespace quorix::script {
 
@@ -36,5 +37,10 @@ std::string ListLine(std::span<const std::string> lines);
 
 // Every row of the window between "--- screen" and "---", trailing blanks removed.
 void WriteScreen(std::ostream& out, const gui::TextWindow& window);
+
+// The page a paged window shows, its rows as in WriteScreen, between
+// "--- NAME N/M" and "---"; a hidden window is "--- NAME hidden" and "---".
+void WriteWindowPage(std::ostream& out, std::string_view name, const gui::FramedWindow& window, int page,
+                     int pageCount);
 
 }  // namespace quorix::script
