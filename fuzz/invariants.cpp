@@ -28,7 +28,8 @@ void CheckDisk(fsys::SimDisk& disk, std::string_view after) {
   const std::int64_t expected =
       std::int64_t{disk.totalBytes} - std::int64_t{disk.reservedUnits} * 256 - Charged(*disk.root);
   if (disk.freeBytes != expected) Fail("free space of " + disk.label + " does not add up", after);
-  if (!InTree(*disk.root, disk.CurrentDirOf().get())) Fail("current directory of " + disk.label + " is gone", after);
+  if (!InTree(*disk.root, disk.CurrentDirOf().get()))
+    Fail("current directory of " + disk.label + " is gone", after);
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (catalogue->Size() == 0) quorix::fuzz::Fail("the catalogue lost its user-defined virus", "reading");
   for (const VirusEntry& entry : catalogue->Entries()) {
     if (entry.name.size() > VirusEntry::kNameMax) quorix::fuzz::Fail("a name longer than 22", entry.name);
-    if (entry.scanCode.size() > VirusEntry::kScanCodeMax) quorix::fuzz::Fail("a scan code too long", entry.name);
+    if (entry.scanCode.size() > VirusEntry::kScanCodeMax)
+      quorix::fuzz::Fail("a scan code too long", entry.name);
     if (entry.sizeIncrease < SizeUnknown) quorix::fuzz::Fail("a size below the special values", entry.name);
   }
   return 0;

@@ -2,8 +2,8 @@
 #include "shell/menu_table.h"
 
 #include "shell/settings_commands.h"
-#include "shell/window_commands.h"
 #include "shell/state_commands.h"
+#include "shell/window_commands.h"
 
 namespace quorix::shell {
 namespace {

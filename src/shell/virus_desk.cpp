@@ -18,7 +18,8 @@ bool VirusDesk::ChooseVirus(std::string_view chosen) {
 }
 
 void VirusDesk::PlantOnDisk(fsys::SimDisk& disk, int number, const std::shared_ptr<fsys::SimFile>& target) {
-  if (const virus::VirusEntry* current = CurrentVirus()) lab_.virus().PlantVirus(*current, number, disk, target.get());
+  if (const virus::VirusEntry* current = CurrentVirus())
+    lab_.virus().PlantVirus(*current, number, disk, target.get());
 }
 
 }  // namespace quorix::shell
