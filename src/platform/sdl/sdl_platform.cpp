@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <chrono>
 #include <ctime>
 #include <deque>
@@ -83,6 +85,15 @@ struct SdlPlatform::State {
   // found by comparing with what the picture showed last.
   bool windowDirty = true;
   Uint64 lastPresent = 0;
+
+  // With QUORIX_LATENCY_LOG set, the time from a key's arrival to the next
+  // frame presented goes to standard error (bench/window_modal.sh reads it).
+  const bool logLatency = std::getenv("QUORIX_LATENCY_LOG") != nullptr;
+  Uint64 keyArrived = 0;
+
+  void KeyArrived() {
+    if (logLatency && keyArrived == 0) keyArrived = SDL_GetPerformanceCounter();
+  }
 
   std::optional<CursorOverlay> Cursor() const {
     if (!cursorVisible) return std::nullopt;
@@ -181,10 +192,12 @@ struct SdlPlatform::State {
           break;
         }
         for (int code : TranslateKeyDown(sym.sym, sym.mod)) keys.push_back(code);
+        KeyArrived();
         break;
       }
       case SDL_TEXTINPUT:
         for (char byte : Utf8ToCp437(event.text.text)) keys.push_back(static_cast<unsigned char>(byte));
+        KeyArrived();
         break;
       case SDL_MOUSEMOTION:
         PointerAt(event.motion.x, event.motion.y);
@@ -208,6 +221,12 @@ struct SdlPlatform::State {
     picture->Show(screen, Cursor(), windowDirty ? Redraw::Everything : Redraw::ChangesOnly);
     windowDirty = false;
     lastPresent = SDL_GetTicks64();
+    if (keyArrived != 0) {
+      const double ms = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - keyArrived) /
+                        static_cast<double>(SDL_GetPerformanceFrequency());
+      std::fprintf(stderr, "latency %.3f ms\n", ms);
+      keyArrived = 0;
+    }
   }
 
   void PresentIfChanged(Blocking blocking) {
