@@ -1,6 +1,7 @@
 """The browser test: the built page (build/web/site) in a real headless
 Chromium, driven through its DevTools protocol as a person would use it. It
-waits for the prompt, types VER and DIR, clicks and drags, reads the console
+waits for the prompt, types VER and DIR, clicks and drags, drags floppy 3
+into drive A: and lists it, quits from the menu, reads the console
 back from the canvas pixels and the desktop colours from a screenshot, checks
 that the loudspeaker stays suspended while silent, and quits.
 
@@ -189,8 +190,7 @@ async def run(site):
         s = await page.screen()
         check(s.pixel(5, 220) == qb.DESKTOP_BLUE, "the click left the desktop as it was")
         # A drag across the desktop: pressed at one place, moved, released at
-        # another. (Dragging a floppy into drive A: follows when the floppies
-        # are on the desktop.)
+        # another.
         await page.mouse("mouseMoved", 380, 215)
         await page.mouse("mousePressed", 380, 215, "left", 1)
         for step in range(1, 11):
@@ -201,14 +201,36 @@ async def run(site):
         lines = await console(page)
         check(last_text_line(lines) == PROMPT, "the console still waits at the prompt after the mouse", show(lines))
 
-        # --- quitting --------------------------------------------------------------------
-        await page.evaluate("Module._quorix_request_close()")
+        # --- a floppy dragged into drive A: ----------------------------------------
+        # Floppy 3 from its place at the right onto the computer case.
+        await page.mouse("mouseMoved", 589, 120)
+        await page.mouse("mousePressed", 589, 120, "left", 1)
+        for step in range(1, 11):
+            await page.mouse("mouseMoved", 589 - 9 * step, 120 + 3 * step, "left", 1)
+            await asyncio.sleep(0.01)
+        await page.mouse("mouseReleased", 500, 150, "left", 0)
+        await asyncio.sleep(0.3)
+        await page.type_text("DIR A:")
+        await page.enter()
+        lines = await qb.wait_for(lambda: _lines_if(page, lambda ls: last_text_line(ls) == PROMPT and
+                                                   any("file(s)" in line for line in _after(ls, PROMPT + " DIR A:"))),
+                                  15)
+        check(lines is not None and any(l.startswith("SONG     COM") for l in lines) and
+              "       6 file(s)    259160 bytes free" in lines,
+              "after floppy 3 was dragged into drive A:, DIR A: lists its six programs", show(await console(page)))
+
+        # --- quitting, from the menu: Esc, then Quit (the second item) --------------------
+        await page.key("Escape", "Escape", vk=27)
+        await asyncio.sleep(0.2)
+        await page.key("ArrowDown", "ArrowDown", vk=40)
+        await asyncio.sleep(0.2)
+        await page.enter()
         ended = await qb.wait_for(lambda: page.evaluate(
             "document.body.classList.contains('ended') && "
             "getComputedStyle(document.getElementById('screen')).display === 'none' && "
             "document.getElementById('ended').innerText"), 10)
         check(ended == "QUORIX has ended. Reload the page to start again.",
-              "after Quit the page says 'QUORIX has ended. Reload the page to start again.'", str(ended))
+              "after Quit from the menu the page says 'QUORIX has ended. Reload the page to start again.'", str(ended))
         if keep:
             open(os.path.join(keep, "ended.png"), "wb").write(await page.screenshot())
 
