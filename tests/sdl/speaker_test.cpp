@@ -1,11 +1,13 @@
 #include "platform/sdl/speaker.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace quorix::platform {
@@ -157,6 +159,29 @@ TEST(FillSquareWave, SoftAndRampedIn) {
   }
   for (std::size_t i = static_cast<std::size_t>(ramp); i < samples.size(); ++i)
     ASSERT_EQ(Magnitude(samples[i]), full);
+}
+
+// Without a sound device the audio library's own complaints stay unseen: the
+// program says once that sound is off and goes on silent.
+TEST(Speaker, WithoutASoundDeviceSaysSoOnceAndStaysSilent) {
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = before != nullptr ? before : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  ::testing::internal::CaptureStderr();
+  {
+    Speaker speaker;
+    speaker.ToneOn(440);
+    speaker.ToneOff();
+  }
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  if (before != nullptr) {
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  } else {
+    unsetenv("SDL_AUDIODRIVER");
+  }
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("quorix: no sound device"), std::string::npos) << said;
+  EXPECT_NE(said.find("goes on silent"), std::string::npos) << said;
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "platform/sdl/speaker.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace quorix::platform {
 namespace {
@@ -13,6 +16,36 @@ constexpr double kRampSeconds = 0.003;
 void AudioCallback(void* userdata, Uint8* stream, int length) {
   FillSquareWave(*static_cast<Speaker::Wave*>(userdata), reinterpret_cast<std::int16_t*>(stream),
                  length / static_cast<int>(sizeof(std::int16_t)));
+}
+
+// While the audio library looks for a device it may print many lines of its
+// own on standard error when there is none (no card, no sound server); the
+// program says once, in its own words, that sound is off.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStandardError() {
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+      dup2(saved_, STDERR_FILENO);
+      close(saved_);
+    }
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+void SayNoSound() {
+  std::fprintf(stderr, "quorix: no sound device (%s); the laboratory goes on silent\n", SDL_GetError());
 }
 
 }  // namespace
@@ -40,8 +73,21 @@ void FillSquareWave(Speaker::Wave& wave, std::int16_t* samples, int count) {
 }
 
 Speaker::Speaker() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  subsystemStarted_ = true;
+  {
+    QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+      subsystemStarted_ = true;
+      device_ = OpenDevice();
+    }
+  }
+  if (device_ == 0) {
+    SayNoSound();
+    return;
+  }
+  SDL_PauseAudioDevice(device_, 0);
+}
+
+std::uint32_t Speaker::OpenDevice() {
   SDL_AudioSpec want{};
   want.freq = 44100;
   want.format = AUDIO_S16SYS;
@@ -50,10 +96,10 @@ Speaker::Speaker() {
   want.callback = AudioCallback;
   want.userdata = &wave_;
   SDL_AudioSpec have{};
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  if (device_ == 0) return;
-  wave_.sampleRate = have.freq > 0 ? have.freq : 44100;
-  SDL_PauseAudioDevice(device_, 0);
+  const SDL_AudioDeviceID device =
+      SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (device != 0) wave_.sampleRate = have.freq > 0 ? have.freq : 44100;
+  return device;
 }
 
 Speaker::~Speaker() {

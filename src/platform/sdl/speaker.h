@@ -6,7 +6,8 @@
 namespace quorix::platform {
 
 // The loudspeaker: a soft square wave made in the audio callback. Without an
-// audio device it stays silent; that is never a failure.
+// audio device it stays silent, after one line that says so; that is never a
+// failure.
 class Speaker {
  public:
   Speaker();
@@ -28,6 +29,9 @@ class Speaker {
   };
 
  private:
+  // The default output device, or 0 when there is none.
+  std::uint32_t OpenDevice();
+
   std::uint32_t device_ = 0;
   bool subsystemStarted_ = false;
   Wave wave_;
