@@ -59,7 +59,7 @@ bool Tools::StopperStops(const std::string& directoryPath, fsys::SimDisk& disk, 
     return false;
   }
   console.WriteLine("VIVIRIR TSR has been activated.");
-  console.WriteLine(fsys::FullName(file.name) + " is infected with: " + std::string(virus_.ActiveName()));
+  console.WriteLine(fsys::FullName(file.name) + " is infected with: " + ShownVirusName(virus_));
   console.WriteLine("Program stopped.");
   console.WriteLine("");
   return true;

@@ -30,7 +30,7 @@ void ScannerTool::Run() {
   ScanMemory();
   ScanDrives();
   if (virusFound_) {
-    WriteLineBlank("Found signature of virus: " + std::string(engine_.ActiveName()));
+    WriteLineBlank("Found signature of virus: " + ShownVirusName(engine_));
   } else {
     WriteLineBlank("No virus signature was found.");
   }

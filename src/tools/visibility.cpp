@@ -34,6 +34,12 @@ bool HiddenByStealth(const virus::Engine& engine, Place place) {
 
 }  // namespace
 
+std::string ShownVirusName(const virus::Engine& engine) {
+  std::string name(engine.ActiveName());
+  name.erase(name.find_last_not_of(' ') + 1);
+  return name;
+}
+
 bool VirusVisible(const virus::Engine& engine, Place place) {
   if (engine.ActiveVirus() == nullptr) return true;
   if (engine.ActiveIsUserVirus()) return false;
@@ -43,7 +49,7 @@ bool VirusVisible(const virus::Engine& engine, Place place) {
 void TraceNotDetected(gui::TraceBox& trace, const virus::Engine& engine, Place place, std::string_view text) {
   const virus::VirusEntry* active = engine.ActiveVirus();
   if (!trace.TraceMode() || active == nullptr) return;
-  const std::string named = "\"" + active->name + "\" not detected " + Where(place, text);
+  const std::string named = "\"" + ShownVirusName(engine) + "\" not detected " + Where(place, text);
   if (engine.ActiveIsUserVirus()) trace.Show("", named, "");
   if (HiddenByStealth(engine, place))
     trace.Show(named + ",", "because virus is STEALTH virus", " and virus is resident.");

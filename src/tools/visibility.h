@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace quorix::gui {
@@ -19,6 +20,9 @@ enum class Place : std::uint8_t { Text, Memory, BootSector, None };
 // never the user-defined virus, and no file or boot sector while a stealth
 // virus is resident.
 bool VirusVisible(const virus::Engine& engine, Place place);
+// The active virus's name as the tools write it: the blanks the catalogue
+// fills names with would only wrap a message onto an empty row.
+std::string ShownVirusName(const virus::Engine& engine);
 // While Trace Mode is on, the boxes that say where a tool missed the virus and why.
 void TraceNotDetected(gui::TraceBox& trace, const virus::Engine& engine, Place place, std::string_view text);
 
