@@ -53,6 +53,7 @@ void CleanerTool::CleanDrives() {
     }
     SetDriveLight(disk, true);
     WriteLine(std::string("Start cleaning on ") + letter + ":");
+    bootLineRecovered_ = false;
     bool filePass = true;
     if (deleteMode_) {
       WriteLine("Delete infected files: ");
@@ -98,6 +99,7 @@ bool CleanerTool::RecoverBootSector(fsys::SimDisk& disk) {
         return false;
       }
       bootRecovered_ = true;
+      bootLineRecovered_ = true;
       if (disk.bootChecksumRecorded) disk.bootChangedByVirus = !disk.bootChangedByVirus;
       disk.bootInfected = false;
       WriteLine(" recovered.");
@@ -200,7 +202,8 @@ void CleanerTool::ReportCleanResult(fsys::SimDisk& disk, const std::string& dirT
   if (filesHandled_ != 0) {
     RefreshDiskInfo(&disk);
   } else {
-    SetRow(CursorRow() - 1);
+    // Over the heading or the boot line; a recovered boot sector stays in sight.
+    if (!(bootLineRecovered_ && !WholeDrive())) SetRow(CursorRow() - 1);
     ClearRow(CursorRow());
     WriteLine(std::string(recoverMode_ ? "No file to recovered in " : "No file deleted in ") +
               LetterOf(&disk) + ":" + dirText);
