@@ -135,6 +135,7 @@ bool CheckerTool::RecordOrRemove(fsys::SimDisk& disk, const DriveSpec& spec) {
 
 void CheckerTool::Test(fsys::SimDisk& disk, const DriveSpec& spec, int driveSpecs) {
   entryCount_ = 0;
+  linesSinceHeading_ = 0;
   std::string dirText;
   if (WholeDrive()) {
     if (HasOption("+B")) {
@@ -149,9 +150,14 @@ void CheckerTool::Test(fsys::SimDisk& disk, const DriveSpec& spec, int driveSpec
     dirText = fsys::FullPath(*spec.directory);
   }
   if (entryCount_ == 0) {
-    // Over the row above the cursor, without blanking it first.
+    // Over the heading when nothing but progress texts followed it; a list
+    // of missing checksums stays, and the line goes below it.
     SetColumn(1);
-    SetRow(CursorRow() - 1);
+    if (linesSinceHeading_ == 0) {
+      SetRow(CursorRow() - 1);
+    } else {
+      ClearRow(CursorRow());
+    }
     WriteLine(std::string("No file modified in ") + LetterOf(&disk) + ":" + dirText);
   } else if (driveSpecs > 1) {
     WriteLine("");
@@ -214,12 +220,16 @@ void CheckerTool::TestBootSector(fsys::SimDisk& disk) {
   if (disk.bootInfected && disk.bootChecksumRecorded && (disk.bootChangedByVirus || disk.bootChangedBySys)) {
     if (VirusVisible(Place::Text)) {
       WriteLine(" modified");
+      ++linesSinceHeading_;
       ++entryCount_;
     } else {
       MissedVirus(Place::Text, "Boot sector");
     }
   }
-  if (!disk.bootChecksumRecorded) WriteLine(" checksum missing");
+  if (!disk.bootChecksumRecorded) {
+    WriteLine(" checksum missing");
+    ++linesSinceHeading_;
+  }
 }
 
 void CheckerTool::TestDirectory(fsys::SimDisk& disk, const fsys::SimDir& directory, const DriveSpec& spec) {
@@ -229,6 +239,7 @@ void CheckerTool::TestDirectory(fsys::SimDisk& disk, const fsys::SimDir& directo
     const std::string path = ToolFilePath(disk, directory, *file);
     if (!file->checksumRecorded) {
       WriteLine(path + " checksum missing");
+      ++linesSinceHeading_;
       continue;
     }
     WriteProgress(path, kProgressWidth, kProgressMaxPad);
@@ -238,6 +249,7 @@ void CheckerTool::TestDirectory(fsys::SimDisk& disk, const fsys::SimDir& directo
     if (VirusVisible(Place::Text)) {
       SetColumn(1);
       WriteLine(path + " modified");
+      ++linesSinceHeading_;
       ++entryCount_;
     } else {
       MissedVirus(Place::Text, path);

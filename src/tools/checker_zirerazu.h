@@ -34,6 +34,7 @@ class CheckerTool : public AntivirusTool {
 
   std::int32_t entryCount_ = 0;      // on the current drive specification
   std::int32_t bootEntryCount_ = 0;  // in the whole run
+  int linesSinceHeading_ = 0;        // rows the test left standing
   bool buildMode_ = false;
   bool removeMode_ = false;
   bool testMode_ = false;
