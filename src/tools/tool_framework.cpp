@@ -34,7 +34,9 @@ bool IsProgramFile(const fsys::SimFile& file) {
 AntivirusTool::AntivirusTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args,
                              std::string_view allowed, Paths paths)
     : machine_(machine), engine_(engine) {
+  // Without its drive too: started as A:VIVIRIR the guard is still VIVIRIR.
   programName = fsys::LastComponent(args.words[0]).substr(0, kTextMax);
+  if (programName.size() >= 2 && programName[1] == ':') programName.erase(0, 2);
   allowedOptions = std::string(allowed);
   maxOptions = static_cast<int>(std::count_if(allowedOptions.begin(), allowedOptions.end(), IsOptionLead));
   const int count = std::clamp(args.count, 0, static_cast<int>(args.words.size()) - 1);

@@ -137,6 +137,7 @@ TEST(CheckerZirerazu, ASingleFileOrTheBootSectorIsRemovedWithoutAQuestion) {
 
 TEST(CheckerZirerazu, OverwritingAnEntryRecordsTheProgramAsItIsNow) {
   CheckerLab t;
+  const std::int32_t freeBefore = t.hardDisk().freeBytes;
   t.Type("ZIRERAZU \\SONG.COM /A");
   t.PlantComVirus();
   t.Answer({"N"});
@@ -147,6 +148,8 @@ TEST(CheckerZirerazu, OverwritingAnEntryRecordsTheProgramAsItIsNow) {
   EXPECT_TRUE(t.Modified().empty());
   // Each recording counts: 100 bytes, then 100 more for the overwritten one.
   EXPECT_EQ(t.DataFile(t.hardDisk())->TotalSize(), 200);
+  // The data file's growth is charged like any other (the virus took its 500).
+  EXPECT_EQ(t.hardDisk().freeBytes, freeBefore - 200 - 500);
 }
 
 TEST(CheckerZirerazu, TestingOrRemovingWithoutADataFileEndsTheRun) {

@@ -166,6 +166,15 @@ TEST(ResidentGuards, AStealthVirusAndTheUnknownVirusGetPastTheStopper) {
   EXPECT_EQ(u.boxes, (std::vector<Rows>{{"", "\"UVO\" not detected in ", ""}}));
 }
 
+TEST(ResidentGuards, StartedFromFloppy4AGuardIsTheSameGuard) {
+  ToolLab t;
+  t.Insert(4);
+  EXPECT_TRUE(HasRow(t.Type("A:VIVIRIR"), "VIVIRIR has been loaded in memory."));
+  EXPECT_TRUE(t.Resident("VIVIRIR TSR"));
+  t.Type("A:\\RUVOVARA");
+  EXPECT_TRUE(t.Resident("RUVOVARA TSR"));
+}
+
 TEST(ResidentGuards, UnderAnotherNameAGuardIsNotRecognised) {
   ToolLab t;
   EXPECT_TRUE(HasRow(t.Type("\\ANTIVIR\\RUVOVARA.EXE"), "RUVOVARA.EXE has been loaded in memory."));
