@@ -1,6 +1,7 @@
 // The resident guards and the program-start checks, as the DOS and every writer meet them.
 #include <string>
 
+#include "base/run_flags.h"
 #include "fsys/file_name.h"
 #include "fsys/file_system.h"
 #include "fsys/sim_disk.h"
@@ -101,6 +102,8 @@ bool Tools::WatchCheck(fsys::WriteKind kind, const std::string& target) {
   }
   console.WriteText("Are you sure (Y/N)?  ");
   console.ReadLine(watch_.answer, gui::Remember::No);
+  // A menu command that came meanwhile is no answer: the write is refused.
+  if (machine_.flags.eventPending) watch_.answer.clear();
   for (char& c : watch_.answer) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
