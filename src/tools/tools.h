@@ -5,6 +5,7 @@
 #include "fsys/program_behaviour.h"
 #include "fsys/write_watch.h"
 #include "machine/machine.h"
+#include "tools/watch_settings.h"
 
 namespace quorix {
 struct CommandArgs;
@@ -31,7 +32,8 @@ class Tools : public fsys::WriteWatch {
   void Run(fsys::ProgramBehaviour tool, const CommandArgs& args);
 
   // The resident stopper examines a program before it starts (the directory's
-  // full path, its disk and the file); true when it stops the program.
+  // full path, its disk and the file); true when it stops the program. False
+  // while the stopper is not resident.
   bool StopperStops(const std::string& directoryPath, fsys::SimDisk& disk, fsys::SimFile& file);
   // The self-check test of a signed program; true when it reports a change.
   bool SelfCheckReportsChange(fsys::SimFile& file);
@@ -39,9 +41,14 @@ class Tools : public fsys::WriteWatch {
   // when it refuses. False while the guard is not resident.
   bool WatchCheck(fsys::WriteKind kind, const std::string& target) override;
 
+  bool StopperLoaded() const;
+  bool WatcherLoaded() const;
+  const WatchSettings& Watch() const { return watch_; }
+
  private:
-  [[maybe_unused]] Machine machine_;
-  [[maybe_unused]] virus::Engine& virus_;
+  Machine machine_;
+  virus::Engine& virus_;
+  WatchSettings watch_;
 };
 
 }  // namespace quorix::tools

@@ -15,6 +15,8 @@ const VirusEntry* Engine::Active() const { return catalogue_.ActiveVirus(); }
 
 bool Engine::HasActiveVirus() const { return Active() != nullptr; }
 
+bool Engine::ActiveIsUserVirus() const { return Active() != nullptr && Active() == &catalogue_.UserVirus(); }
+
 bool Engine::ActiveHas(VirusFeature feature) const {
   const VirusEntry* virus = Active();
   return virus != nullptr && virus->Has(feature);

@@ -85,6 +85,10 @@ class Engine {
 
   // --- About the planted virus ---------------------------------------------
   bool HasActiveVirus() const;
+  // The planted virus as the catalogue holds it; none before the first planting.
+  const VirusEntry* ActiveVirus() const { return Active(); }
+  // The planted virus is the user-defined "UVO", which no tool knows.
+  bool ActiveIsUserVirus() const;
   bool IsResident() const { return virusResident_; }
   // The active virus tries to stay in main memory as a resident program
   // (the watch guard may refuse); nothing without an active virus.

@@ -23,8 +23,9 @@ TEST(BehaviourTable, PresetProgramsRunTheirOwnRoutines) {
   DosLab t;
   EXPECT_EQ(t.Type("\\USER\\C1000"), (Rows{"(this program is not simulated)"}));
   EXPECT_EQ(t.Type("CONFIG.SYS"), (Rows{"Bad command or file name"}));
-  // The tools' programs start (and, until they are built, end without a word).
-  EXPECT_EQ(t.Type("\\ANTIVIR\\ROVEVUZ"), (Rows{}));
+  // A tool's program starts the tool, which names itself first.
+  EXPECT_EQ(t.Type("\\ANTIVIR\\VIVIRIR /X"),
+            (Rows{"VIVIRIR  resident virus stopper", "Invalid parameter", ""}));
 }
 
 }  // namespace

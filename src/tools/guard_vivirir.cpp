@@ -1,0 +1,26 @@
+// VIVIRIR: the resident stopper of infected programs, loaded and unloaded.
+#include "tools/resident_guards.h"
+
+namespace quorix::tools {
+
+StopperTool::StopperTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args)
+    : StopperTool(machine, engine, args, "/R") {}
+
+StopperTool::StopperTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args,
+                         std::string_view allowed)
+    : AntivirusTool(machine, engine, args, allowed, Paths::Refused) {}
+
+void StopperTool::Run() {
+  WriteLine(kStopperBanner);
+  if (CheckToolParameters()) return;
+  residentName = programName;
+  unloadRequested_ = HasOption("/R");
+  if (unloadRequested_) {
+    UnloadResidentTool(residentName);
+  } else {
+    LoadResidentTool(residentName);
+  }
+  WriteLine("");
+}
+
+}  // namespace quorix::tools

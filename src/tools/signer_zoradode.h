@@ -1,0 +1,24 @@
+#pragma once
+
+#include "tools/tool_framework.h"
+
+namespace quorix::tools {
+
+inline constexpr std::string_view kSignerBanner = "ZORADODE  self-check signer";
+
+// ZORADODE [path] [/R]: appends a self-check (CSC) to program files, or
+// removes it with /R.
+class SignerTool : public AntivirusTool {
+ public:
+  SignerTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args);
+  void Run() override;
+
+ private:
+  void SignDrives();
+  void SignDirectory(fsys::SimDisk& disk, fsys::SimDir& directory, const DriveSpec& spec);
+
+  bool appendMode_ = true;
+  bool removeMode_ = false;
+};
+
+}  // namespace quorix::tools
