@@ -2,8 +2,9 @@
 # Fuzzes one reader with libFuzzer (clang, ASan + UBSan).
 #   bash scripts/fuzz.sh TARGET [libFuzzer options...]   e.g. -runs=1000000, -max_total_time=60
 #   bash scripts/fuzz.sh TARGET FILE...                   replays single inputs
-# TARGET is virus_list or command_line. The corpus lives in build/fuzz/corpus/TARGET,
-# seeded from the shipped data files and the transcript scripts; findings
+# TARGET is virus_list, help_file, info_file, picture or command_line. The
+# corpus lives in build/fuzz/corpus/TARGET, seeded from the shipped data files
+# and the transcript scripts; findings
 # (crash-*, leak-*, timeout-*) land in build/fuzz/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,6 +25,13 @@ mkdir -p "$corpus" build/fuzz/findings
 if [ -z "$(ls -A "$corpus")" ]; then
   case "$target" in
     virus_list) cp data/virlist.txt "$corpus/shipped" ;;
+    help_file)
+      # The whole file, and its pages three by three: short inputs run faster.
+      cp data/qrixhelp.DOC "$corpus/shipped"
+      awk -v dir="$corpus" '/^[0-9]+\r?$/ && ($0 + 0) % 3 == 0 { piece = dir "/pages_" $0 } piece { print > piece }' \
+        data/qrixhelp.DOC ;;
+    info_file) cp data/qrixinfo.DOC "$corpus/shipped" ;;
+    picture) cp data/virus.pic "$corpus/shipped" ;;
     command_line)
       # The typed lines of every transcript script, one seed a script.
       for script in tests/scripts/*/*.qs tests/scripts/*/*/*.qs; do
