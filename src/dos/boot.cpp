@@ -115,6 +115,9 @@ void CheckInterpreter(Pc& pc, fsys::SimDisk& disk) {
 
 void Dos::ColdBoot() {
   pc_.console.ClearWindow();
+  // Memory empties at once, as when switching off: the trace box that says
+  // the virus is gone must not find it still listed.
+  pc_.memory.ResetMemory();
   pc_.virus.ColdBoot();
   ShowMemoryCount(pc_);
   Wait(pc_, kAfterMemoryMs);

@@ -59,6 +59,10 @@ class Desktop : public Notifications {
 
   // InsertedFloppy: 1 to 5, the floppy in drive A:; 0 for an empty drive.
   int InsertedFloppy() const { return inserted_; }
+  // The floppy whose icon is being dragged, until the desktop has put it in
+  // the drive or back home; 0 otherwise. Meanwhile the icon may stand where
+  // the pointer let go of it.
+  int DraggedFloppy() const { return dragged_; }
   // The icons; none before BuildIcons.
   const gui::LabelledSprite* Floppy(int number) const;
   const gui::LabelledSprite* VirusPicture() const { return virusPicture_.get(); }
@@ -90,6 +94,7 @@ class Desktop : public Notifications {
   std::unique_ptr<gui::LabelledSprite> virusPicture_;
   gui::HotRect computerBox_{478, 133, 156, 58};
   int inserted_ = 0;
+  int dragged_ = 0;
   int hardDiskFill_ = -1;  // the fill colours drawn last, so that nothing is drawn twice
   int caseFill_ = -1;
 };

@@ -122,10 +122,12 @@ void Desktop::FloppyClick(int number) {
   const gui::Point home = FloppyHome(number);
   {
     MouseLimits limits(lab_, lab::ConsoleArea(lab_.graphics).x2 + 21, 618, 28, 332);
+    dragged_ = number;
     icon.Drag(1);
     if (computerBox_.MouseOnHotRect(lab_.mouse)) {
       if (inserted_ != 0 && inserted_ != number) {
         icon.MoveCentre(home.x, home.y);
+        dragged_ = 0;
         Box("", "Please remove the inserted disk first", "");
       } else {
         icon.MoveCentre(kInsertedPlace.x, kInsertedPlace.y);
@@ -139,6 +141,7 @@ void Desktop::FloppyClick(int number) {
         dos::EjectFloppy(lab_.fs(), *disk);
       }
     }
+    dragged_ = 0;
   }
   lab_.notify().RefreshInfo("remove virus");
 }

@@ -235,5 +235,29 @@ TEST(BootOff, SwitchingOffEmptiesMemoryAndScreen) {
   for (int row = 1; row <= console.Rows(); ++row) EXPECT_EQ(console.RowText(row), "") << row;
 }
 
+TEST(BootCold, MemoryIsEmptyWhenTheTraceSaysTheVirusIsRemoved) {
+  // Found by the monkey run: the cold boot took the virus out of the engine
+  // and said so in the trace box, while main memory still listed it until
+  // the warm boot after the count.
+  ProgramsLab t;
+  bool booting = false;
+  std::vector<std::vector<std::string>> listings;  // what memory held at each box of the boot
+  t.platform.SetInputSource([&] {
+    if (booting) listings.push_back(MemoryListing(t.lab));
+    t.platform.PushKey(platform::key::kEnter);  // the box goes
+    return true;
+  });
+  t.lab.dos().ColdBoot();
+  testing::PlantResidentVirus(t.lab);
+  ASSERT_TRUE(t.lab.virus().IsResident());
+  booting = true;
+  t.lab.dos().ColdBoot();
+  ASSERT_FALSE(listings.empty());
+  for (const auto& listing : listings) {
+    for (const auto& name : listing) EXPECT_NE(name, "Resident test virus");
+  }
+  EXPECT_FALSE(t.lab.virus().IsResident());
+}
+
 }  // namespace
 }  // namespace quorix::dos

@@ -52,6 +52,10 @@ bool ScriptFeeder::Refill() {
   return false;
 }
 
+void ScriptFeeder::Append(std::vector<ScriptStep> steps) {
+  for (auto& step : steps) steps_.push_back(std::move(step));
+}
+
 void ScriptFeeder::PushMouse(int x, int y, std::uint8_t buttons) {
   pushed_ = platform::MouseState{x, y, buttons};
   platform_.PushMouse(x, y, buttons);

@@ -37,6 +37,8 @@ class ScriptFeeder {
 
   // The platform's input source: false when the script is used up.
   bool Refill();
+  // More lines at the end, for a caller that writes the script as it runs.
+  void Append(std::vector<ScriptStep> steps);
 
  private:
   void Queue(const ScriptStep& step);

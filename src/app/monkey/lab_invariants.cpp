@@ -1,0 +1,151 @@
+#include "app/monkey/lab_invariants.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string_view>
+
+#include "fsys/file_system.h"
+#include "lab/lab.h"
+#include "memory/memory.h"
+#include "shell/desktop.h"
+#include "shell/shell.h"
+#include "virus/engine.h"
+
+namespace quorix::monkey {
+namespace {
+
+// The programs of the six anti-virus tools; a resident one shows as its name
+// and " TSR", as the watch guard does.
+constexpr std::array<std::string_view, 6> kToolNames{"ROVEVUZ",  "ZORADODE", "RODIZADA",
+                                                     "ZIRERAZU", "VIVIRIR",  "RUVOVARA"};
+
+std::int64_t Charged(const fsys::SimDir& dir) {
+  std::int64_t bytes = dir.IsRoot() ? 0 : fsys::SimDir::kSize;
+  for (const auto& file : dir.files) bytes += file->TotalSize();
+  for (const auto& sub : dir.subdirs) bytes += Charged(*sub);
+  return bytes;
+}
+
+bool InTree(const fsys::SimDir& dir, const fsys::SimDir* wanted) {
+  if (&dir == wanted) return true;
+  for (const auto& sub : dir.subdirs) {
+    if (InTree(*sub, wanted)) return true;
+  }
+  return false;
+}
+
+std::optional<std::string> CheckDisk(fsys::SimDisk& disk, std::string_view which) {
+  const std::int64_t expected =
+      std::int64_t{disk.totalBytes} - std::int64_t{disk.reservedUnits} * 256 - Charged(*disk.root);
+  if (disk.freeBytes != expected) {
+    return "free space of " + std::string(which) + " is " + std::to_string(disk.freeBytes) +
+           ", its tree leaves " + std::to_string(expected);
+  }
+  if (!InTree(*disk.root, disk.CurrentDirOf().get()))
+    return "current directory of " + std::string(which) + " is not in its tree";
+  return std::nullopt;
+}
+
+bool IsProgram(const fsys::SimFile& file) {
+  return file.name.ext == "COM" || file.name.ext == "EXE" || file.name.ext == "BAT";
+}
+
+void CollectIn(const fsys::SimDisk* disk, std::set<std::string>& names) {
+  if (disk == nullptr) return;
+  fsys::ForEachFile(*disk->root, [&](const fsys::SimFile& file) {
+    if (IsProgram(file)) names.insert(file.name.base);
+  });
+}
+
+bool IsResidentTool(std::string_view name) {
+  if (name == memory::kWatchGuardName) return true;
+  for (const std::string_view tool : kToolNames) {
+    if (name == std::string(tool) + " TSR") return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<std::string> CheckDisks(Lab& lab) {
+  auto& fs = lab.fs();
+  if (fs.hardDisk) {
+    if (auto broken = CheckDisk(*fs.hardDisk, "the hard disk")) return broken;
+  }
+  for (int number = 1; number <= shell::Desktop::kFloppies; ++number) {
+    if (fsys::SimDisk* floppy = fs.Floppy(number)) {
+      if (auto broken = CheckDisk(*floppy, "floppy " + std::to_string(number))) return broken;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> CheckFloppies(shell::Shell& shell) {
+  shell::Desktop& desktop = shell.desktop();
+  auto& fs = shell.lab.fs();
+  const int inserted = desktop.InsertedFloppy();
+  const fsys::SimDisk* inDrive = fs.drives.DiskIn('A');
+  const fsys::SimDisk* expected = inserted == 0 ? nullptr : fs.Floppy(inserted);
+  if (inDrive != expected) {
+    return "the desktop calls floppy " + std::to_string(inserted) + " inserted, drive A: holds " +
+           (inDrive == nullptr ? std::string("nothing")
+                               : "floppy " + std::to_string(fs.FloppyNumber(inDrive)));
+  }
+  for (int number = 1; number <= shell::Desktop::kFloppies; ++number) {
+    const gui::LabelledSprite* icon = desktop.Floppy(number);
+    if (icon == nullptr) return "the icon of floppy " + std::to_string(number) + " is gone";
+    const gui::Point place =
+        number == inserted ? shell::Desktop::kInsertedPlace : shell::Desktop::FloppyHome(number);
+    const bool inPlace = icon->X() == place.x && icon->Y() == place.y;
+    if (!inPlace && number != desktop.DraggedFloppy()) {
+      return "the icon of floppy " + std::to_string(number) + " is at " + std::to_string(icon->X()) + "," +
+             std::to_string(icon->Y()) + ", not at " + std::to_string(place.x) + "," +
+             std::to_string(place.y) + (number == inserted ? " (the drive)" : " (its home)");
+    }
+    if (!icon->Shown()) return "the icon of floppy " + std::to_string(number) + " is not drawn";
+  }
+  return std::nullopt;
+}
+
+void CollectProgramNames(Lab& lab, std::set<std::string>& names) {
+  auto& fs = lab.fs();
+  CollectIn(fs.hardDisk.get(), names);
+  for (int number = 1; number <= shell::Desktop::kFloppies; ++number) CollectIn(fs.Floppy(number), names);
+}
+
+std::optional<std::string> CheckMemory(Lab& lab, const std::set<std::string>& programNames) {
+  const auto& programs = lab.memory().Programs();
+  if (!lab.flags.machineOn) {
+    if (!programs.RingIsEmpty())
+      return "main memory of the switched-off PC lists " + (*programs.begin())->name;
+    return std::nullopt;
+  }
+  const std::string virusName(lab.virus().ActiveName());
+  std::map<std::string, int> seen;
+  int interpreters = 0;
+  int running = 0;
+  for (const auto& entry : programs) {
+    const std::string& name = entry->name;
+    if (!entry->isTsr) {
+      const std::string base = name.substr(0, name.find('.'));
+      if (programNames.count(base) == 0) return "main memory lists the running " + name + ", no program";
+      if (++running > 1) return "main memory lists two running programs (the second " + name + ")";
+      continue;
+    }
+    const bool known = name == "IBMIO.SYS" || name == "IBMDOS.SYS" || name == "COMMAND.COM" ||
+                       name == "COMMAND.COM (infected)" || (!virusName.empty() && name == virusName) ||
+                       IsResidentTool(name);
+    if (!known) return "main memory lists the resident " + name + ", which nothing loaded";
+    if (name.starts_with("COMMAND.COM") && ++interpreters > 1) return "main memory lists COMMAND.COM twice";
+    if (++seen[name] > 1) return "main memory lists " + name + " twice";
+  }
+  const bool virusListed = !virusName.empty() && seen.count(virusName) != 0;
+  if (virusListed != lab.virus().IsResident()) {
+    return virusListed ? "main memory lists " + virusName + ", which the engine does not call resident"
+                       : "the engine calls " + virusName + " resident, main memory does not list it";
+  }
+  return std::nullopt;
+}
+
+}  // namespace quorix::monkey
