@@ -104,8 +104,10 @@ Engine::Step Engine::InfectCommandInterpreter(fsys::SimDisk& disk, char letter) 
   auto& fs = machine_.fs;
   if (fs.GuardCheck(fsys::WriteKind::WriteFile, target)) return Step::Refused;
   if (!command->Infect(static_cast<std::uint16_t>(infectionGrowth_))) return Step::Nothing;
-  TraceMessage("", "Infecting COMMAND.COM", "");
+  // Charged before the box waits: whatever the user does meanwhile meets a
+  // disk whose free space adds up.
   disk.freeBytes -= infectionGrowth_;
+  TraceMessage("", "Infecting COMMAND.COM", "");
   fs.DriveAccess(&disk);
   RefreshDisk(disk);
   machine_.notify.RefreshInfo("remove virus");
@@ -142,8 +144,8 @@ bool Engine::ProgramVirusAttack(fsys::SimDisk* disk) {
   if (WatchGuardResident()) TraceMessage("", "Infection attack " + path, "");
   if (fs.GuardCheck(fsys::WriteKind::WriteFile, path)) return infected;
   victim->file->Infect(static_cast<std::uint16_t>(infectionGrowth_));
-  TraceMessage("", "Infecting " + path, "");
   disk->freeBytes -= infectionGrowth_;
+  TraceMessage("", "Infecting " + path, "");
   fs.DriveAccess(disk);
   RefreshDisk(*disk);
   machine_.notify.RefreshInfo("remove virus");

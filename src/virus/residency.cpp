@@ -2,6 +2,7 @@
 #include <string>
 
 #include "base/notifications.h"
+#include "base/run_flags.h"
 #include "fsys/file_name.h"
 #include "fsys/file_system.h"
 #include "fsys/sim_dir.h"
@@ -60,7 +61,8 @@ void Engine::VirusBecomesActive(fsys::SimDir* directory, std::string_view what) 
 }
 
 void Engine::GoResident() {
-  if (!HasActiveVirus()) return;
+  // Work a menu event interrupted (Off, a boot) goes no further.
+  if (!HasActiveVirus() || machine_.flags.Interrupted()) return;
   auto& memory = machine_.memory;
   if (WatchGuardResident()) TraceMessage("", "Virus trying to stay resident", "");
   memory.LoadResident(ActiveName(), memory::Residence::Tsr);
@@ -143,6 +145,8 @@ void Engine::VirusRemovedFromMemory() {
   const bool interpreterWasInfected = commandInterpreterInfected_;
   virusResident_ = false;
   commandInterpreterInfected_ = false;
+  // The virus's own entry goes with it (a boot has emptied memory already).
+  if (wasResident && HasActiveVirus()) machine_.memory.UnloadResident(ActiveName());
   machine_.notify.UpdateDesktopColours();
   machine_.notify.RefreshInfo("Main Memory");
   if (wasResident) TraceMessage("", "Virus removed from memory", "");
