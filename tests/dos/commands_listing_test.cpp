@@ -1,6 +1,8 @@
 // DIR, CD, MD, RD and the other commands that show or change where the DOS is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "interpreter_test_lab.h"
 
 namespace quorix::testing {
@@ -102,7 +104,7 @@ TEST(Cd, ChangesTheDirectoryOfTheNamedDiskOnly) {
 
 // 28 levels of eight-letter names under \TEMP make a path of 257 characters:
 // the prompt, and CD's line with it, are cut like every other text.
-TEST(Cd, ThePromptOfADeepDirectoryIsCutTo255Characters) {
+TEST(Cd, ThePromptAndDirsHeadingOfADeepDirectoryAreCutTo255Characters) {
   DosLab t;
   t.Type("CD \\TEMP");
   std::string full = "C:\\TEMP";
@@ -117,6 +119,15 @@ TEST(Cd, ThePromptOfADeepDirectoryIsCutTo255Characters) {
   std::string shown;
   for (const auto& row : t.Type("CD")) shown += row;
   EXPECT_EQ(shown, cut);
+
+  // DIR's heading wraps over several rows of the console; joined, it is cut too.
+  const Rows listing = t.Type("DIR");
+  auto row = std::find_if(listing.begin(), listing.end(),
+                          [](const std::string& r) { return r.rfind("Directory of ", 0) == 0; });
+  ASSERT_NE(row, listing.end());
+  std::string heading;
+  for (; row != listing.end() && !row->empty(); ++row) heading += *row;
+  EXPECT_EQ(heading, ("Directory of " + full).substr(0, 255));
 }
 
 TEST(MdRd, MakeAndRemoveDirectoriesWithTheirMessages) {

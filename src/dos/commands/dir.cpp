@@ -27,7 +27,9 @@ void List(Pc& pc, const fsys::ResolvedArg& arg) {
     return;
   }
   const fsys::SimDir& dir = *arg.directory;
-  console.WriteLine(std::string("Directory of ") + letter + ":" + fsys::FullPath(dir));
+  // Cut as every text is: a deep tree makes the path long.
+  console.WriteLine(
+      (std::string("Directory of ") + letter + ":" + fsys::FullPath(dir)).substr(0, fsys::kTextMax));
   console.WriteLine(" ");
 
   int count = 0;
