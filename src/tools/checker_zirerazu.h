@@ -32,7 +32,7 @@ class CheckerTool : public AntivirusTool {
   // Asks whether an entry that exists is to be recorded anew; true for Y.
   bool ConfirmOverwrite();
 
-  std::int32_t entryCount_ = 0;      // on the current drive specification
+  std::int32_t entryCount_ = 0;      // on the current drive argument
   std::int32_t bootEntryCount_ = 0;  // in the whole run
   int linesSinceHeading_ = 0;        // rows the test left standing
   bool buildMode_ = false;

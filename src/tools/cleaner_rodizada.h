@@ -28,8 +28,8 @@ class CleanerTool : public AntivirusTool {
   void ReportCleanResult(fsys::SimDisk& disk, const std::string& dirText);
 
   bool bootRecovered_ = false;      // in the whole run
-  bool bootLineRecovered_ = false;  // on the current drive specification
-  std::uint16_t filesHandled_ = 0;  // on the current drive specification
+  bool bootLineRecovered_ = false;  // on the current drive argument
+  std::uint16_t filesHandled_ = 0;  // on the current drive argument
   bool recoverMode_ = true;
   bool deleteMode_ = false;
 };

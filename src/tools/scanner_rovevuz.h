@@ -9,7 +9,7 @@ namespace quorix::tools {
 inline constexpr std::string_view kScannerBanner = "ROVEVUZ  virus scanner";
 
 // ROVEVUZ [path] [/SM]: main memory (unless /SM), then for each drive
-// specification the boot sector and the program files, and one verdict.
+// argument the boot sector and the program files, and one verdict.
 class ScannerTool : public AntivirusTool {
  public:
   ScannerTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args);
@@ -21,7 +21,7 @@ class ScannerTool : public AntivirusTool {
   void ScanBootSector(fsys::SimDisk& disk);
   void ScanDirectory(fsys::SimDisk& disk, const fsys::SimDir& directory, const DriveSpec& spec);
 
-  std::uint16_t filesScanned_ = 0;  // on the current drive specification
+  std::uint16_t filesScanned_ = 0;  // on the current drive argument
   bool skipMemory_ = false;
   bool virusFound_ = false;  // memory, a boot sector or a file, in the whole run
 };

@@ -1,4 +1,4 @@
-// The parameters, the console output and the drive specifications every tool shares.
+// The parameters, the console output and the drive arguments every tool shares.
 #include "tools/tool_framework.h"
 
 #include <algorithm>
@@ -130,7 +130,7 @@ void AntivirusTool::RefreshDiskInfo(const fsys::SimDisk* disk) {
   machine_.notify.RefreshDiskInfo(LetterOf(disk) == 'C' ? "Hard disk" : "Disk");
 }
 
-// --- Drive specifications ---------------------------------------------------
+// --- Drive arguments ---------------------------------------------------
 
 char AntivirusTool::LetterOf(const fsys::SimDisk* disk) const { return machine_.fs.LetterOf(disk); }
 void AntivirusTool::DriveAccess(const fsys::SimDisk* disk) { machine_.fs.DriveAccess(disk); }

@@ -29,7 +29,7 @@ namespace quorix::tools {
 // Whether a tool takes path parameters besides its options.
 enum class Paths : bool { Refused, Accepted };
 
-// One drive specification of a run: its text (after resolution the leaf),
+// One drive argument of a run: its text (after resolution the leaf),
 // and what it resolved to.
 struct DriveSpec {
   std::string text;
@@ -39,7 +39,7 @@ struct DriveSpec {
 };
 
 // What every tool shares: the parsed parameters, the console output, the
-// drive specifications and their walk, the visibility rule and the resident
+// drive arguments and their walk, the visibility rule and the resident
 // entries. A tool object lives for one run of its program.
 class AntivirusTool {
  public:
@@ -81,10 +81,10 @@ class AntivirusTool {
   // The Info window's page of this disk.
   void RefreshDiskInfo(const fsys::SimDisk* disk);
 
-  // --- Drive specifications ------------------------------------------------
-  // Consumes pathText into 1 to 3 specifications and sets wholeDrive.
+  // --- Drive arguments ------------------------------------------------
+  // Consumes pathText into 1 to 3 drive arguments and sets wholeDrive.
   int SplitDriveSpecs();
-  // Resolves specification i (0-based); false (with its message, if any)
+  // Resolves drive argument i (0-based); false (with its message, if any)
   // when it cannot be worked on.
   bool ResolveDriveSpec(int i);
   DriveSpec& Spec(int i) { return specs_[static_cast<std::size_t>(i)]; }

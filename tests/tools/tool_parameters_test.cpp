@@ -1,5 +1,5 @@
 // The parameters every tool takes: the substring rule of the options, the
-// counts, the refusals, and the drive specifications the paths make.
+// counts, the refusals, and the drive arguments the paths make.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -103,7 +103,7 @@ TEST(ToolParameters, PathWordsMakeUpToThreeDriveSpecifications) {
       {"ROVEVUZ C: \\DOS /SM", {" Virus scan completed in C:\\DOS"}},
       // Floppy 3 has no DOS: A:\DOS is a file name without a dot there.
       {"ROVEVUZ A:C:\\DOS /SM", {"File not found", " Virus scan completed in C:\\DOS"}},
-      // The drive of a specification is whatever two characters come first:
+      // The drive of an argument is whatever two characters come first:
       // A:\NO\X.COMC: splits into A: and "\N".
       {"ROVEVUZ A:\\NO\\X.COM C: /SM", {" Virus scan completed in A:", "File not found"}},
       {"ROVEVUZ A:\\NO\\X.COM /SM", {"Invalid directory"}},
