@@ -268,10 +268,11 @@ struct WebPlatform::State {
 
 namespace {
 
-WebPlatform::State* g_state = nullptr;  // the callbacks' way to the one platform
+// Each callback is handed the platform's state as its user data.
+WebPlatform::State& StateOf(void* userData) { return *static_cast<WebPlatform::State*>(userData); }
 
-EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* event, void*) {
-  if (g_state == nullptr) return EM_FALSE;
+EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* event, void* userData) {
+  WebPlatform::State& state = StateOf(userData);
   WebKeyEvent key;
   key.key = event->key;
   key.code = event->code;
@@ -284,39 +285,39 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* event, void*) {
     if (!event->repeat) quorix_toggle_full_screen();
     return EM_TRUE;
   }
-  for (int code : action.codes) g_state->keys.push_back(code);
+  for (int code : action.codes) state.keys.push_back(code);
   if (!action.codes.empty()) quorix_wake();
   return action.leaveToBrowser ? EM_FALSE : (action.codes.empty() ? EM_FALSE : EM_TRUE);
 }
 
-EM_BOOL OnMouseMove(int, const EmscriptenMouseEvent* event, void*) {
-  if (g_state == nullptr) return EM_FALSE;
-  g_state->PointerAt(static_cast<double>(event->clientX), static_cast<double>(event->clientY));
-  if (g_state->mouseChanged) quorix_wake();
+EM_BOOL OnMouseMove(int, const EmscriptenMouseEvent* event, void* userData) {
+  WebPlatform::State& state = StateOf(userData);
+  state.PointerAt(static_cast<double>(event->clientX), static_cast<double>(event->clientY));
+  if (state.mouseChanged) quorix_wake();
   return EM_FALSE;
 }
 
-EM_BOOL OnMouseDown(int, const EmscriptenMouseEvent* event, void*) {
-  if (g_state == nullptr) return EM_FALSE;
-  g_state->PointerAt(static_cast<double>(event->clientX), static_cast<double>(event->clientY));
-  g_state->Press(ButtonBit(event->button));
+EM_BOOL OnMouseDown(int, const EmscriptenMouseEvent* event, void* userData) {
+  WebPlatform::State& state = StateOf(userData);
+  state.PointerAt(static_cast<double>(event->clientX), static_cast<double>(event->clientY));
+  state.Press(ButtonBit(event->button));
   quorix_wake();
   return EM_TRUE;  // no text selection, no focus change
 }
 
-EM_BOOL OnMouseUp(int, const EmscriptenMouseEvent* event, void*) {
-  if (g_state == nullptr) return EM_FALSE;
-  g_state->PointerAt(static_cast<double>(event->clientX), static_cast<double>(event->clientY));
-  g_state->Release(ButtonBit(event->button));
+EM_BOOL OnMouseUp(int, const EmscriptenMouseEvent* event, void* userData) {
+  WebPlatform::State& state = StateOf(userData);
+  state.PointerAt(static_cast<double>(event->clientX), static_cast<double>(event->clientY));
+  state.Release(ButtonBit(event->button));
   quorix_wake();
   return EM_FALSE;
 }
 
-EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void*) {
+EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* userData) {
+  WebPlatform::State& state = StateOf(userData);
   // A release outside the page may never reach us; no button may stick.
-  if (g_state == nullptr) return EM_FALSE;
-  g_state->Release(kLeft);
-  g_state->Release(kRight);
+  state.Release(kLeft);
+  state.Release(kRight);
   quorix_wake();
   return EM_FALSE;
 }
@@ -324,14 +325,13 @@ EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void*) {
 }  // namespace
 
 WebPlatform::WebPlatform() : state_(std::make_unique<State>()) {
-  g_state = state_.get();
   const char* canvas = "#screen";
-  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, OnKeyDown);
-  emscripten_set_mousedown_callback(canvas, nullptr, EM_TRUE, OnMouseDown);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, state_.get(), EM_TRUE, OnKeyDown);
+  emscripten_set_mousedown_callback(canvas, state_.get(), EM_TRUE, OnMouseDown);
   // Moves and releases anywhere on the page, so that a drag may leave the canvas.
-  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, OnMouseMove);
-  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, OnMouseUp);
-  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnBlur);
+  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, state_.get(), EM_TRUE, OnMouseMove);
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, state_.get(), EM_TRUE, OnMouseUp);
+  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, state_.get(), EM_TRUE, OnBlur);
   state_->lastYield = emscripten_get_now();
 }
 
@@ -342,7 +342,6 @@ WebPlatform::~WebPlatform() {
   emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, nullptr);
   emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
   quorix_tone(0);
-  g_state = nullptr;
 }
 
 void WebPlatform::RequestClose() {
