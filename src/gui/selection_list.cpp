@@ -10,7 +10,6 @@
 namespace quorix::gui {
 namespace {
 
-constexpr int kPollMs = 20;
 constexpr int kLineHeight = 9;
 
 // A page line: an entry by its index, an empty line, or "more...".
@@ -120,7 +119,7 @@ int SelectionList::RunList(const Lines& lines) {
           DrawLine(lines, line, true);
           shown = result = line;
         }
-        platform.WaitForInput(kPollMs);
+        platform.WaitForInput(platform::kNoDeadline);
         mouse.ReadMouse();
       }
       const int x = mouse.LastX();
@@ -145,7 +144,7 @@ int SelectionList::RunList(const Lines& lines) {
         done = true;
       }
     } else {
-      platform.WaitForInput(kPollMs);
+      platform.WaitForInput(platform::kNoDeadline);
     }
   }
   {

@@ -23,6 +23,10 @@ inline constexpr int kScanF1 = 59;
 inline constexpr int kScanF3 = 61;
 }  // namespace key
 
+// WaitForInput without a deadline. The headless backend, whose clock stands
+// still while nothing is scripted, moves it as a 20 ms wait would.
+inline constexpr int kNoDeadline = -1;
+
 struct MouseState {
   int x = 0;
   int y = 0;
@@ -73,7 +77,8 @@ class Platform {
 
   virtual void Wait(int milliseconds) = 0;
   // Blocks until a key or a mouse change arrives or the time has passed; the
-  // one way a polling dialogue waits without spinning.
+  // one way a polling dialogue waits without spinning. kNoDeadline waits for
+  // input alone: a dialogue where nothing moves by itself.
   virtual void WaitForInput(int milliseconds) = 0;
   virtual HostDateTime Now() = 0;
 

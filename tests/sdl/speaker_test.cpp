@@ -1,5 +1,6 @@
 #include "platform/sdl/speaker.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -182,6 +183,55 @@ TEST(Speaker, WithoutASoundDeviceSaysSoOnceAndStaysSilent) {
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   EXPECT_NE(said.find("quorix: no sound device"), std::string::npos) << said;
   EXPECT_NE(said.find("goes on silent"), std::string::npos) << said;
+}
+
+// The callback tells the main thread when it has played a tone's fall to
+// silence, and for which change of the tone: only then may the device pause.
+TEST(FillSquareWave, SaysWhenATonesFallHasBeenPlayed) {
+  Speaker::Wave wave;
+  wave.wantedHz = 440;
+  wave.request = 1;
+  Fill(wave, 512);
+  EXPECT_EQ(wave.silentAfter.load(), 0u) << "a sounding tone is not silence";
+  wave.wantedHz = 0;
+  wave.request = 2;
+  Fill(wave, RampSamples(wave.sampleRate) / 2);
+  EXPECT_EQ(wave.silentAfter.load(), 0u) << "half-way down the fall";
+  Fill(wave, RampSamples(wave.sampleRate));
+  EXPECT_EQ(wave.silentAfter.load(), 2u);
+}
+
+// With a device (the audio library's dummy one), it runs only while a tone
+// sounds and until the tone's fall has been played.
+TEST(Speaker, TheDevicePausesOnceATonesFallWasPlayed) {
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = before != nullptr ? before : "";
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  {
+    Speaker speaker;
+    EXPECT_TRUE(speaker.Paused()) << "silent from the start";
+    EXPECT_FALSE(speaker.Settle());
+    speaker.ToneOn(440);
+    EXPECT_FALSE(speaker.Paused());
+    SDL_Delay(60);
+    EXPECT_FALSE(speaker.Settle()) << "no pause to come while the tone sounds";
+    EXPECT_FALSE(speaker.Paused());
+    speaker.ToneOff();
+    bool settling = true;
+    for (int i = 0; i < 200 && settling; ++i) {
+      settling = speaker.Settle();
+      if (settling) SDL_Delay(10);
+    }
+    EXPECT_FALSE(settling) << "the fall was never played";
+    EXPECT_TRUE(speaker.Paused());
+    speaker.ToneOn(880);
+    EXPECT_FALSE(speaker.Paused()) << "the next tone starts the device again";
+  }
+  if (before != nullptr) {
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  } else {
+    unsetenv("SDL_AUDIODRIVER");
+  }
 }
 
 }  // namespace

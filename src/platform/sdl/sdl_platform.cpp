@@ -29,6 +29,13 @@ constexpr int kInitialHeight = 720;
 // Between two polls that do not block, a changed screen is shown at most this
 // often, so that a program drawing much between polls is not slowed down.
 constexpr Uint64 kPollPresentIntervalMs = 15;
+// A look at the keyboard or the mouse reads the window's events only when the
+// last wait or look that read them is this old: a dialogue asks several
+// questions after each wait, and each read of the event queue is a read of
+// the display's socket.
+constexpr Uint64 kPollPumpIntervalMs = 10;
+// While a silenced speaker waits to be paused, a wait wakes this often for it.
+constexpr Uint64 kSpeakerSettleMs = 40;
 
 std::uint8_t ButtonBit(Uint8 sdlButton) {
   if (sdlButton == SDL_BUTTON_LEFT) return PointerLatch::kLeft;
@@ -72,6 +79,7 @@ struct SdlPlatform::State {
   // found by comparing with what the picture showed last.
   bool windowDirty = true;
   Uint64 lastPresent = 0;
+  Uint64 lastPump = 0;
 
   // With QUORIX_LATENCY_LOG set, the time from a key's arrival to the next
   // frame presented goes to standard error (bench/window_modal.sh reads it).
@@ -196,7 +204,13 @@ struct SdlPlatform::State {
   void Pump(Blocking blocking) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) Handle(event);
+    lastPump = SDL_GetTicks64();
     PresentIfChanged(blocking);
+  }
+
+  // A question between waits: the events read by the last wait still hold.
+  void Poll() {
+    if (SDL_GetTicks64() - lastPump >= kPollPumpIntervalMs) Pump(Blocking::No);
   }
 
   // Blocks in the event queue until the deadline, or until input arrives
@@ -207,7 +221,8 @@ struct SdlPlatform::State {
     while (!stop()) {
       const Uint64 now = SDL_GetTicks64();
       if (now >= deadline) return;
-      const Uint64 left = std::min<Uint64>(deadline - now, 1000 * 60);
+      Uint64 left = std::min<Uint64>(deadline - now, 1000 * 60);
+      if (speaker->Settle()) left = std::min(left, kSpeakerSettleMs);
       SDL_Event event;
       if (SDL_WaitEventTimeout(&event, static_cast<int>(left)) != 0) Handle(event);
       Pump(Blocking::Yes);
@@ -261,7 +276,7 @@ void SdlPlatform::AttachScreen(const Framebuffer* screen) {
 }
 
 bool SdlPlatform::KeyPressed() {
-  state_->Pump(Blocking::No);
+  state_->Poll();
   return state_->closed || !state_->keys.empty();
 }
 
@@ -280,7 +295,7 @@ int SdlPlatform::MouseButtonCount() const { return 2; }
 
 MouseState SdlPlatform::ReadMouse() {
   State& s = *state_;
-  s.Pump(Blocking::No);
+  s.Poll();
   return s.mouse.Look(s.closed);
 }
 
@@ -304,7 +319,9 @@ void SdlPlatform::Wait(int milliseconds) {
 
 void SdlPlatform::WaitForInput(int milliseconds) {
   State& s = *state_;
-  const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(milliseconds, 0));
+  const Uint64 deadline = milliseconds == kNoDeadline
+                              ? UINT64_MAX
+                              : SDL_GetTicks64() + static_cast<Uint64>(std::max(milliseconds, 0));
   s.BlockUntil(deadline, [&s] { return s.InputWaiting(); });
   s.mouse.WaitEnded();
 }
@@ -316,7 +333,7 @@ std::uint32_t SdlPlatform::Random(std::uint32_t bound) { return state_->random.B
 void SdlPlatform::Reseed() { state_->random.Seed(HostClockSeed()); }
 
 bool SdlPlatform::CloseRequested() {
-  state_->Pump(Blocking::No);
+  state_->Poll();
   return state_->closed;
 }
 

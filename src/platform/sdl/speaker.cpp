@@ -51,6 +51,9 @@ void SayNoSound() {
 }  // namespace
 
 void FillSquareWave(Speaker::Wave& wave, std::int16_t* samples, int count) {
+  // The request before the frequency: a frequency newer than the request read
+  // only makes the silence count for an older request, which Settle ignores.
+  const std::uint32_t request = wave.request.load(std::memory_order_acquire);
   const int wanted = wave.wantedHz.load(std::memory_order_relaxed);
   if (wanted > 0) wave.soundingHz = wanted;
   const double target = wanted > 0 ? 1.0 : 0.0;
@@ -70,6 +73,7 @@ void FillSquareWave(Speaker::Wave& wave, std::int16_t* samples, int count) {
     wave.phase += advance;
     wave.phase -= static_cast<int>(wave.phase);
   }
+  if (wanted == 0 && wave.gain == 0.0) wave.silentAfter.store(request, std::memory_order_release);
 }
 
 Speaker::Speaker() {
@@ -80,11 +84,7 @@ Speaker::Speaker() {
       device_ = OpenDevice();
     }
   }
-  if (device_ == 0) {
-    SayNoSound();
-    return;
-  }
-  SDL_PauseAudioDevice(device_, 0);
+  if (device_ == 0) SayNoSound();
 }
 
 std::uint32_t Speaker::OpenDevice() {
@@ -109,10 +109,29 @@ Speaker::~Speaker() {
 
 void Speaker::ToneOn(int hertz) {
   // Above the audible range the old speaker was as good as silent.
-  const int hz = hertz > 0 && hertz <= 20000 ? hertz : 0;
-  wave_.wantedHz.store(hz, std::memory_order_relaxed);
+  Want(hertz > 0 && hertz <= 20000 ? hertz : 0);
 }
 
-void Speaker::ToneOff() { wave_.wantedHz.store(0, std::memory_order_relaxed); }
+void Speaker::ToneOff() { Want(0); }
+
+void Speaker::Want(int hertz) {
+  wave_.wantedHz.store(hertz, std::memory_order_relaxed);
+  wave_.request.fetch_add(1, std::memory_order_release);
+  if (hertz > 0 && paused_ && device_ != 0) {
+    SDL_PauseAudioDevice(device_, 0);
+    paused_ = false;
+  }
+}
+
+bool Speaker::Settle() {
+  if (paused_ || device_ == 0) return false;
+  if (wave_.wantedHz.load(std::memory_order_relaxed) != 0) return false;
+  if (wave_.silentAfter.load(std::memory_order_acquire) != wave_.request.load(std::memory_order_relaxed)) {
+    return true;
+  }
+  SDL_PauseAudioDevice(device_, 1);
+  paused_ = true;
+  return false;
+}
 
 }  // namespace quorix::platform

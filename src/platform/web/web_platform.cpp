@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -305,7 +306,8 @@ void WebPlatform::Wait(int milliseconds) {
 
 void WebPlatform::WaitForInput(int milliseconds) {
   State& s = *state_;
-  const double deadline = emscripten_get_now() + std::max(milliseconds, 0);
+  const double deadline =
+      milliseconds == kNoDeadline ? HUGE_VAL : emscripten_get_now() + std::max(milliseconds, 0);
   s.BlockUntil(deadline, true, [&s] { return s.InputWaiting(); });
   s.mouse.WaitEnded();
 }
