@@ -18,8 +18,8 @@ constexpr double kTargetSeconds = 0.3;  // at 4,000 levels
 constexpr double kLinearGrowth = 2.5;   // from 4,000 to 8,000 levels, with room for noise
 
 bench::ChildRun Dig(const std::string& runner, int depth) {
-  const std::filesystem::path script = std::filesystem::temp_directory_path() /
-                                       ("quorix_bench_tree_" + std::to_string(getpid()) + ".qs");
+  const std::filesystem::path script =
+      std::filesystem::temp_directory_path() / ("quorix_bench_tree_" + std::to_string(getpid()) + ".qs");
   {
     std::ofstream out(script);
     for (int level = 0; level < depth; ++level) out << "MD D\nCD D\n";

@@ -34,8 +34,12 @@ struct Toolkit {
   std::string lastLine;  // LastLine: the line last accepted with remember, for F1 and F3
   TranscriptSink* transcript = nullptr;
 
+  // A boot the user hurries (Space) leaves its clicks out.
+  bool hurried = false;
+
   // Beep(frequency, milliseconds): sound on, wait, sound off.
   void Beep(int hertz, int milliseconds) {
+    if (hurried) return;
     platform.ToneOn(hertz);
     platform.Wait(milliseconds);
     platform.ToneOff();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace quorix::platform {
 
@@ -64,6 +65,10 @@ class Platform {
 
   virtual bool KeyPressed() = 0;
   virtual int ReadKey() = 0;  // waits (without spinning) until a key arrives
+  // The key ReadKey would give next, when one is waiting, left where it is:
+  // for a look that must not take a key meant for someone else. It never
+  // waits and takes no time of a virtual clock.
+  virtual std::optional<int> PeekKey() = 0;
 
   virtual bool MousePresent() const = 0;
   virtual int MouseButtonCount() const = 0;

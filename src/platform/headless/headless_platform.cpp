@@ -144,6 +144,14 @@ int HeadlessPlatform::ReadKey() {
   }
 }
 
+// Only the queue as it stands: no scripted step is taken or asked for, so
+// that a look costs a script nothing.
+std::optional<int> HeadlessPlatform::PeekKey() {
+  const ScriptedInput& input = state_->input;
+  if (!input.KeyReady()) return std::nullopt;
+  return input.FrontKey();
+}
+
 bool HeadlessPlatform::MousePresent() const { return true; }
 
 int HeadlessPlatform::MouseButtonCount() const { return 2; }

@@ -289,6 +289,13 @@ int SdlPlatform::ReadKey() {
   return code;
 }
 
+std::optional<int> SdlPlatform::PeekKey() {
+  State& s = *state_;
+  s.Poll();
+  if (s.closed || s.keys.empty()) return std::nullopt;
+  return s.keys.front();
+}
+
 bool SdlPlatform::MousePresent() const { return true; }
 
 int SdlPlatform::MouseButtonCount() const { return 2; }

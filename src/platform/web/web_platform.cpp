@@ -273,6 +273,13 @@ int WebPlatform::ReadKey() {
   return code;
 }
 
+std::optional<int> WebPlatform::PeekKey() {
+  State& s = *state_;
+  s.Poll();
+  if (s.closed || s.keys.empty()) return std::nullopt;
+  return s.keys.front();
+}
+
 bool WebPlatform::MousePresent() const { return true; }
 
 int WebPlatform::MouseButtonCount() const { return 2; }
