@@ -202,30 +202,41 @@ TEST(FillSquareWave, SaysWhenATonesFallHasBeenPlayed) {
 }
 
 // With a device (the audio library's dummy one), it runs only while a tone
-// sounds and until the tone's fall has been played.
-TEST(Speaker, TheDevicePausesOnceATonesFallWasPlayed) {
+// sounds and until the tone's fall has been played; a while later it closes,
+// and the next tone opens it again.
+TEST(Speaker, TheDevicePausesOnceATonesFallWasPlayedThenCloses) {
   const char* before = std::getenv("SDL_AUDIODRIVER");
   const std::string saved = before != nullptr ? before : "";
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   {
     Speaker speaker;
+    ASSERT_TRUE(speaker.Open());
     EXPECT_TRUE(speaker.Paused()) << "silent from the start";
-    EXPECT_FALSE(speaker.Settle());
     speaker.ToneOn(440);
     EXPECT_FALSE(speaker.Paused());
     SDL_Delay(60);
-    EXPECT_FALSE(speaker.Settle()) << "no pause to come while the tone sounds";
+    EXPECT_EQ(speaker.Settle(), Speaker::kSettled) << "nothing to do while the tone sounds";
     EXPECT_FALSE(speaker.Paused());
     speaker.ToneOff();
-    bool settling = true;
-    for (int i = 0; i < 200 && settling; ++i) {
-      settling = speaker.Settle();
-      if (settling) SDL_Delay(10);
+    for (int i = 0; i < 200 && !speaker.Paused(); ++i) {
+      ASSERT_NE(speaker.Settle(), Speaker::kSettled) << "a pause is to come";
+      if (!speaker.Paused()) SDL_Delay(10);
     }
-    EXPECT_FALSE(settling) << "the fall was never played";
-    EXPECT_TRUE(speaker.Paused());
+    EXPECT_TRUE(speaker.Paused()) << "the fall was never played";
+    EXPECT_TRUE(speaker.Open()) << "open a while for the next tone";
+    speaker.ToneOn(660);
+    EXPECT_FALSE(speaker.Paused()) << "a tone soon after sounds on the open device";
+    speaker.ToneOff();
+    int next = 0;
+    for (int i = 0; i < 400 && next != Speaker::kSettled; ++i) {
+      next = speaker.Settle();
+      if (next != Speaker::kSettled) SDL_Delay(static_cast<Uint32>(std::min(next, 50)));
+    }
+    EXPECT_EQ(next, Speaker::kSettled);
+    EXPECT_FALSE(speaker.Open()) << "closed once no tone followed";
     speaker.ToneOn(880);
-    EXPECT_FALSE(speaker.Paused()) << "the next tone starts the device again";
+    EXPECT_TRUE(speaker.Open()) << "the next tone opens the device again";
+    EXPECT_FALSE(speaker.Paused());
   }
   if (before != nullptr) {
     setenv("SDL_AUDIODRIVER", saved.c_str(), 1);

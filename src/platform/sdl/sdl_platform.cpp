@@ -34,8 +34,6 @@ constexpr Uint64 kPollPresentIntervalMs = 15;
 // questions after each wait, and each read of the event queue is a read of
 // the display's socket.
 constexpr Uint64 kPollPumpIntervalMs = 10;
-// While a silenced speaker waits to be paused, a wait wakes this often for it.
-constexpr Uint64 kSpeakerSettleMs = 40;
 
 std::uint8_t ButtonBit(Uint8 sdlButton) {
   if (sdlButton == SDL_BUTTON_LEFT) return PointerLatch::kLeft;
@@ -201,10 +199,17 @@ struct SdlPlatform::State {
     Present();
   }
 
-  void Pump(Blocking blocking) {
+  // The events already in SDL's queue, taken without reading the display's
+  // socket again (every SDL_PollEvent would).
+  void TakeQueued() {
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) Handle(event);
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Handle(event);
+  }
+
+  void Pump(Blocking blocking) {
+    SDL_PumpEvents();
     lastPump = SDL_GetTicks64();
+    TakeQueued();
     PresentIfChanged(blocking);
   }
 
@@ -217,15 +222,25 @@ struct SdlPlatform::State {
   // when `stop` says so.
   template <typename Stop>
   void BlockUntil(Uint64 deadline, Stop stop) {
-    Pump(Blocking::Yes);
+    // A dialogue that has just looked at the keys and the mouse had the
+    // events read for it; the wait below reads the socket anyway.
+    if (SDL_GetTicks64() - lastPump >= kPollPumpIntervalMs) {
+      Pump(Blocking::Yes);
+    } else {
+      PresentIfChanged(Blocking::Yes);
+    }
     while (!stop()) {
       const Uint64 now = SDL_GetTicks64();
       if (now >= deadline) return;
       Uint64 left = std::min<Uint64>(deadline - now, 1000 * 60);
-      if (speaker->Settle()) left = std::min(left, kSpeakerSettleMs);
+      // A speaker that has fallen silent wants to pause or close its device.
+      if (const int settle = speaker->Settle(); settle != Speaker::kSettled)
+        left = std::min<Uint64>(left, static_cast<Uint64>(settle) + 1);
       SDL_Event event;
       if (SDL_WaitEventTimeout(&event, static_cast<int>(left)) != 0) Handle(event);
-      Pump(Blocking::Yes);
+      lastPump = SDL_GetTicks64();  // the wait read the display's socket
+      TakeQueued();
+      PresentIfChanged(Blocking::Yes);
     }
   }
 };

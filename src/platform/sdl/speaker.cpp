@@ -12,6 +12,11 @@ namespace {
 
 constexpr double kAmplitude = 0.12 * 32767;  // soft: the old speaker was not loud either
 constexpr double kRampSeconds = 0.003;
+// How long a paused device stays open for the next tone: the clicks of a
+// drive follow each other closely.
+constexpr std::uint64_t kLingerMs = 1000;
+// How soon after a tone's end its fall has been played.
+constexpr int kFallCheckMs = 40;
 
 void AudioCallback(void* userdata, Uint8* stream, int length) {
   FillSquareWave(*static_cast<Speaker::Wave*>(userdata), reinterpret_cast<std::int16_t*>(stream),
@@ -84,7 +89,8 @@ Speaker::Speaker() {
       device_ = OpenDevice();
     }
   }
-  if (device_ == 0) SayNoSound();
+  available_ = device_ != 0;
+  if (!available_) SayNoSound();
 }
 
 std::uint32_t Speaker::OpenDevice() {
@@ -117,21 +123,33 @@ void Speaker::ToneOff() { Want(0); }
 void Speaker::Want(int hertz) {
   wave_.wantedHz.store(hertz, std::memory_order_relaxed);
   wave_.request.fetch_add(1, std::memory_order_release);
-  if (hertz > 0 && paused_ && device_ != 0) {
+  if (hertz <= 0 || !available_) return;
+  if (device_ == 0) {
+    device_ = OpenDevice();
+    paused_ = true;
+    if (device_ == 0) return;
+  }
+  if (paused_) {
     SDL_PauseAudioDevice(device_, 0);
     paused_ = false;
   }
 }
 
-bool Speaker::Settle() {
-  if (paused_ || device_ == 0) return false;
-  if (wave_.wantedHz.load(std::memory_order_relaxed) != 0) return false;
-  if (wave_.silentAfter.load(std::memory_order_acquire) != wave_.request.load(std::memory_order_relaxed)) {
-    return true;
+int Speaker::Settle() {
+  if (device_ == 0 || wave_.wantedHz.load(std::memory_order_relaxed) != 0) return kSettled;
+  const std::uint64_t now = SDL_GetTicks64();
+  if (!paused_) {
+    if (wave_.silentAfter.load(std::memory_order_acquire) != wave_.request.load(std::memory_order_relaxed)) {
+      return kFallCheckMs;
+    }
+    SDL_PauseAudioDevice(device_, 1);
+    paused_ = true;
+    pausedAtMs_ = now;
   }
-  SDL_PauseAudioDevice(device_, 1);
-  paused_ = true;
-  return false;
+  if (now - pausedAtMs_ < kLingerMs) return static_cast<int>(kLingerMs - (now - pausedAtMs_));
+  SDL_CloseAudioDevice(device_);
+  device_ = 0;
+  return kSettled;
 }
 
 }  // namespace quorix::platform

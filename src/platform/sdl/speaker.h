@@ -7,9 +7,10 @@ namespace quorix::platform {
 
 // The loudspeaker: a soft square wave made in the audio callback. Without an
 // audio device it stays silent, after one line that says so; that is never a
-// failure. The device is paused while no tone sounds, since an open device
-// keeps its audio thread calling back in silence; it is paused only once the
-// callback has played a tone's fall to silence, so the end does not click.
+// failure. An open device keeps the audio library's thread waking for every
+// buffer, in silence too, paused or not: so the device is paused once the
+// callback has played a tone's fall to silence (the end does not click), and
+// closed when no tone followed for a while; the next tone opens it again.
 class Speaker {
  public:
   Speaker();
@@ -21,9 +22,11 @@ class Speaker {
   void ToneOff();
 
   // Called from the waits of the main thread: pauses the device once a tone
-  // has fallen silent. True while such a pause is still to come, so that a
-  // long wait wakes for it.
-  bool Settle();
+  // has fallen silent, closes it once it lingered. The milliseconds after
+  // which it wants to be called again, or kSettled when nothing is to come.
+  static constexpr int kSettled = -1;
+  int Settle();
+  bool Open() const { return device_ != 0; }
   bool Paused() const { return paused_; }
 
   // What the audio thread keeps from one buffer to the next; only the wanted
@@ -48,7 +51,9 @@ class Speaker {
 
   std::uint32_t device_ = 0;
   bool subsystemStarted_ = false;
-  bool paused_ = true;  // an opened device starts paused
+  bool available_ = false;  // a device could be opened at the start
+  bool paused_ = true;      // an opened device starts paused
+  std::uint64_t pausedAtMs_ = 0;
   Wave wave_;
 };
 
