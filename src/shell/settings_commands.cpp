@@ -66,17 +66,17 @@ void ToggleTraceMode(Shell& shell, int) {
 }
 
 void ToggleRedColoring(Shell& shell, int) {
-  auto& flags = shell.lab.flags;
-  flags.redColoring = !flags.redColoring;
-  Mark(shell, menu::kSettings, menu::kRedColoring, flags.redColoring);
+  auto& session = shell.session;
+  session.redColoring = !session.redColoring;
+  Mark(shell, menu::kSettings, menu::kRedColoring, session.redColoring);
 }
 
 void MarkMenus(Shell& shell) {
-  const auto& lab = shell.lab;
-  Mark(shell, menu::kState, menu::kStateOn, lab.flags.machineOn);
-  Mark(shell, menu::kState, menu::kStateOff, !lab.flags.machineOn);
-  Mark(shell, menu::kSettings, menu::kTraceMode, lab.trace.TraceMode());
-  Mark(shell, menu::kSettings, menu::kRedColoring, lab.flags.redColoring);
+  const auto& session = shell.session;
+  Mark(shell, menu::kState, menu::kStateOn, session.machineOn);
+  Mark(shell, menu::kState, menu::kStateOff, !session.machineOn);
+  Mark(shell, menu::kSettings, menu::kTraceMode, shell.lab.trace.TraceMode());
+  Mark(shell, menu::kSettings, menu::kRedColoring, session.redColoring);
 }
 
 void ChooseFromVirusMenu(Shell& shell, int item) {
