@@ -3,6 +3,7 @@
 #include "dos/dos.h"
 #include "gui/mouse.h"
 #include "lab/lab.h"
+#include "platform/keystroke.h"
 #include "platform/platform.h"
 #include "shell/input_routing.h"
 #include "shell/shell.h"
@@ -42,9 +43,7 @@ void MachineOffStep(Shell& shell) {
   } else if (lab.mouse.RightButton()) {
     end = gui::InputEnd::RightButton;
   } else if (platform.KeyPressed()) {
-    const int key = platform.ReadKey();
-    if (key == platform::key::kExtended) platform.ReadKey();
-    if (key != platform::key::kEsc) return;
+    if (!platform::ReadKeystroke(platform).IsCharacter(platform::key::kEsc)) return;
     end = gui::InputEnd::Escape;
   } else {
     platform.WaitForInput(kOffPollMs);
