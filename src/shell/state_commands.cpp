@@ -18,11 +18,6 @@ void RefreshAfterState(Lab& lab) {
 
 }  // namespace
 
-void Quit(Shell& shell, int) {
-  shell.lab.flags.quitRequested = true;
-  shell.lab.flags.eventPending = true;
-}
-
 void StateOn(Shell& shell, int) {
   auto& lab = shell.lab;
   if (shell.session.machineOn) return;

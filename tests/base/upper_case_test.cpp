@@ -18,7 +18,7 @@ TEST(UpperCase, OnlyAToZChange) {
       {"", ""},
       {"y", "Y"},
       {"Y", "Y"},
-      {"@`az{[", "@`AZ{["},                  // the neighbours of a, z, A and Z stay
+      {"@`az{[", "@`AZ{["},                // the neighbours of a, z, A and Z stay
       {"\x84\x94\x81x", "\x84\x94\x81X"},  // code page 437 letters stay as typed
   };
   for (const Case& c : cases) EXPECT_EQ(UpperCase(c.typed), c.expected) << c.typed;
