@@ -4,6 +4,7 @@
 
 #include "gui/draw_helpers.h"
 #include "lab/lab.h"
+#include "platform/keystroke.h"
 
 namespace quorix::shell {
 namespace {
@@ -34,7 +35,7 @@ void ShowStartFailure(Lab& lab, const std::vector<std::string>& lines, std::stri
     lab.toolkit.transcript->ConsoleRow(prompt);
   }
   while (!platform.CloseRequested()) {
-    if (platform.ReadKey() == platform::key::kEnter) break;
+    if (platform::ReadKeystroke(platform).IsCharacter(platform::key::kEnter)) break;
   }
 }
 
