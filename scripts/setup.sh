@@ -4,4 +4,4 @@
 # and for the real-window test Xvfb, xdotool and ImageMagick.
 set -euo pipefail
 exec bash "$(dirname "$0")/install_missing.sh" g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev \
-  clang-format xvfb xdotool imagemagick
+  clang-format xvfb xdotool imagemagick desktop-file-utils appstream man-db
