@@ -15,11 +15,11 @@ inline constexpr std::string_view kWatcherEntry = "RUVOVARA TSR";
 // programs before they start.
 class StopperTool : public AntivirusTool {
  public:
-  StopperTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args);
+  StopperTool(const Machine& machine, const VirusFaces& virus, const CommandArgs& args);
   void Run() override;
 
  protected:
-  StopperTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args,
+  StopperTool(const Machine& machine, const VirusFaces& virus, const CommandArgs& args,
               std::string_view allowed);
 
   bool unloadRequested_ = false;
@@ -30,7 +30,7 @@ class StopperTool : public AntivirusTool {
 // loading it switches every guard on.
 class WatcherTool : public StopperTool {
  public:
-  WatcherTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args,
+  WatcherTool(const Machine& machine, const VirusFaces& virus, const CommandArgs& args,
               WatchSettings& settings);
   void Run() override;
 
