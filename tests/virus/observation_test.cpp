@@ -27,16 +27,17 @@ TEST(Observation, AVirusInMemoryAndWhatItsStealthHides) {
       {"a resident stealth virus hides the disks", true, How::Resident, true, true},
       {"a resident virus without stealth hides nothing", false, How::Resident, true, false},
       {"a stealth virus only planted is nowhere in memory", true, How::Planted, false, false},
-      {"an infected interpreter carries it, but only residency hides", true, How::InterpreterBooted, true, false},
+      {"an infected interpreter carries it, but only residency hides", true, How::InterpreterBooted, true,
+       false},
   };
   for (const auto& c : cases) {
     testing::TestLab t;
     auto& fs = t.lab.fs();
     auto command = fs.FindFile(fsys::ParseName("COMMAND.COM"), *fs.hardDisk->root);
     ASSERT_TRUE(command);
-    const auto& virus = testing::UseVirus(
-        t.lab, c.stealth ? testing::TestVirus("Hider", {VF::ComInfector, VF::Stealth}, 300)
-                         : testing::TestVirus("Plain", {VF::ComInfector}, 300));
+    const auto& virus =
+        testing::UseVirus(t.lab, c.stealth ? testing::TestVirus("Hider", {VF::ComInfector, VF::Stealth}, 300)
+                                           : testing::TestVirus("Plain", {VF::ComInfector}, 300));
     t.lab.virusDesk().PlantVirus(virus, *fs.hardDisk, command.get());
     if (c.how == How::Resident) t.lab.virus().GoResident();
     if (c.how == How::InterpreterBooted) t.lab.dos().ColdBoot();
@@ -46,7 +47,8 @@ TEST(Observation, AVirusInMemoryAndWhatItsStealthHides) {
     EXPECT_EQ(seen.Hides(Place::Disk), c.hidesDisks) << c.why;
     EXPECT_FALSE(seen.Hides(Place::Memory)) << c.why;
     // DIR's sizes follow the same rule.
-    EXPECT_EQ(t.lab.virus().VisibleFileSize(*command), command->TotalSize() - (c.hidesDisks ? 300 : 0)) << c.why;
+    EXPECT_EQ(t.lab.virus().VisibleFileSize(*command), command->TotalSize() - (c.hidesDisks ? 300 : 0))
+        << c.why;
   }
 }
 
