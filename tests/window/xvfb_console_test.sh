@@ -278,11 +278,18 @@ ok "F12 saved $(basename "$saved") (640 x 350, the screen's colours); the title 
 rm -rf "$work/pictures"
 echo "in the way" >"$work/pictures"
 shot before-failed-screenshot
+before_failed=$shot_file
 xdotool key F12
 title=$(title_becomes '^Screenshot not saved: ' 5) || fail "a failed F12 shows the title '$title'"
 grep -q "Not a directory" <<<"$title" || fail "the title does not say why: $title"
 shot after-failed-screenshot
-[ "$(differing "$work/$(printf %02d $((shot_count - 1)))-before-failed-screenshot.png" "$shot_file")" = 0 ] ||
+# The console's text cursor blinks: the console is left out of the comparison.
+blank_console() {
+  convert "$1" -fill black -draw "rectangle $(wx_edge 15),$(wy_edge 35) $(wx_edge 346),$(wy_edge 183)" "$2"
+}
+blank_console "$before_failed" "$work/before-failed.png"
+blank_console "$shot_file" "$work/after-failed.png"
+[ "$(differing "$work/before-failed.png" "$work/after-failed.png")" = 0 ] ||
   fail "a failed screenshot changed the window"
 running "$quorix_pid" || fail "quorix ended after a failed screenshot"
 ok "a failed F12 says why in the title ($title) and changes nothing else"
