@@ -61,7 +61,9 @@ PicturesFolderSources ProcessPicturesFolderSources() {
   }
   if (!config.empty()) {
     std::ifstream in(config / "user-dirs.dirs");
-    if (in) sources.userDirsFile = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in)
+      sources.userDirsFile =
+          std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   return sources;
 }

@@ -121,7 +121,8 @@ struct SdlPlatform::State {
 
   void TakeScreenshot() {
     if (screen == nullptr) return;
-    const std::string told = SaveScreenshot(*screen, PicturesFolder(ProcessPicturesFolderSources()), HostNow());
+    const std::string told =
+        SaveScreenshot(*screen, PicturesFolder(ProcessPicturesFolderSources()), HostNow());
     SDL_SetWindowTitle(window, told.c_str());
     titleUntil = SDL_GetTicks64() + kScreenshotTitleMs;
   }
@@ -168,7 +169,8 @@ struct SdlPlatform::State {
           if (event.key.repeat == 0) ToggleFullScreen();
           break;
         }
-        if (sym.sym == SDLK_F12) {  // the screenshot key, never the program's
+        // F12 alone is the screenshot; with Shift, Ctrl or Alt it is the program's key.
+        if (sym.sym == SDLK_F12 && (sym.mod & (KMOD_SHIFT | KMOD_CTRL | KMOD_ALT)) == 0) {
           if (event.key.repeat == 0) TakeScreenshot();
           break;
         }
