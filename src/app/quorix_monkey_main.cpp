@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--script" && hasValue) {
       scriptFile = argv[++i];
     } else {
-      std::cerr << "quorix-monkey: " << (arg.starts_with("-") ? "unknown option or a missing value: " : "unexpected argument: ")
+      std::cerr << "quorix-monkey: "
+                << (arg.starts_with("-") ? "unknown option or a missing value: " : "unexpected argument: ")
                 << arg << "\n\n"
                 << Usage();
       return 2;

@@ -46,8 +46,8 @@ TEST(QuorixCommandLine, OptionsAreSortedFromTheLaboratorysOwnArguments) {
 TEST(QuorixCommandLine, TheUsageNamesTheOptionsTheArgumentsAndWhereTheDataIs) {
   const std::string usage = QuorixUsage("DATA SEARCH\n");
   EXPECT_EQ(usage.rfind("usage: quorix ", 0), 0u) << usage;
-  for (const char* part : {"  -h, --help  print this text", "  --version   print the version", "/3", "CODE",
-                           "Examples"}) {
+  for (const char* part :
+       {"  -h, --help  print this text", "  --version   print the version", "/3", "CODE", "Examples"}) {
     EXPECT_NE(usage.find(part), std::string::npos) << part;
   }
   EXPECT_TRUE(usage.ends_with("\nDATA SEARCH\n")) << usage;
@@ -67,7 +67,8 @@ TEST(Usage, TheDataSearchTextListsThePlacesAndSaysWhereTheListIs) {
   const platform::SearchedDataFiles found(
       {{"QUORIX_DATA", "", ""}, {"source tree", QUORIX_SOURCE_DIR "/data", ""}});
   const std::string text = DataSearchText(found);
-  EXPECT_NE(text.find("  QUORIX_DATA: (not set)\n  source tree: " QUORIX_SOURCE_DIR "/data\n"), std::string::npos)
+  EXPECT_NE(text.find("  QUORIX_DATA: (not set)\n  source tree: " QUORIX_SOURCE_DIR "/data\n"),
+            std::string::npos)
       << text;
   EXPECT_TRUE(text.ends_with("The virus list is read from " QUORIX_SOURCE_DIR "/data.\n")) << text;
 
@@ -80,9 +81,10 @@ TEST(Usage, WordsAreHelpVersionOtherOptionsOrArguments) {
     const char* word;
     WordKind kind;
   } cases[] = {
-      {"--help", WordKind::Help},         {"-h", WordKind::Help},           {"--version", WordKind::Version},
-      {"-v", WordKind::OtherOption},      {"--help=1", WordKind::OtherOption}, {"/3", WordKind::Argument},
-      {"-", WordKind::Argument},          {"Casino", WordKind::Argument},
+      {"--help", WordKind::Help},          {"-h", WordKind::Help},
+      {"--version", WordKind::Version},    {"-v", WordKind::OtherOption},
+      {"--help=1", WordKind::OtherOption}, {"/3", WordKind::Argument},
+      {"-", WordKind::Argument},           {"Casino", WordKind::Argument},
   };
   for (const auto& c : cases) EXPECT_EQ(SortWord(c.word), c.kind) << c.word;
 }

@@ -28,9 +28,13 @@ TEST(DataSearch, TheOrderIsTheVariableTheCurrentFolderTheInstallAndInTheBuildThe
   } cases[] = {
       {"installed, variable set", "/lessons", "/opt/q/bin/quorix", {variable, current, installed}},
       {"installed, no variable", std::nullopt, "/opt/q/bin/quorix", {unset, current, installed}},
-      {"run from the build folder", std::nullopt, "/src/q/build/debug/src/quorix",
+      {"run from the build folder",
+       std::nullopt,
+       "/src/q/build/debug/src/quorix",
        {unset, current, {"installed data", "/src/q/build/debug/share/quorix", ""}, source}},
-      {"a folder that only begins like the build folder", std::nullopt, "/src/q/build/debugger/quorix",
+      {"a folder that only begins like the build folder",
+       std::nullopt,
+       "/src/q/build/debugger/quorix",
        {unset, current, {"installed data", "/src/q/build/share/quorix", ""}}},
       {"the system does not say where the program is", std::nullopt, "", {unset, current}},
   };

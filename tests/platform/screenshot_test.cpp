@@ -30,8 +30,9 @@ TEST(Screenshot, TheNameIsTheDateAndTimeWithLeadingZeros) {
 }
 
 TEST(Screenshot, ThePicturesFolderIsTheVariableThenUserDirsThenHome) {
-  const std::string userDirs = "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
-                               "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+  const std::string userDirs =
+      "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+      "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
   const struct {
     const char* what;
     PicturesFolderSources sources;
@@ -39,12 +40,17 @@ TEST(Screenshot, ThePicturesFolderIsTheVariableThenUserDirsThenHome) {
   } cases[] = {
       {"the variable wins", {"/srv/shots", userDirs, "/home/t"}, "/srv/shots"},
       {"user-dirs.dirs below home", {std::nullopt, userDirs, "/home/t"}, "/home/t/Bilder"},
-      {"user-dirs.dirs, an absolute folder", {std::nullopt, "XDG_PICTURES_DIR=\"/data/pics\"\n", "/home/t"},
+      {"user-dirs.dirs, an absolute folder",
+       {std::nullopt, "XDG_PICTURES_DIR=\"/data/pics\"\n", "/home/t"},
        "/data/pics"},
-      {"user-dirs.dirs without the line", {std::nullopt, "XDG_MUSIC_DIR=\"$HOME/M\"\n", "/home/t"}, "/home/t"},
-      {"a line without its closing quote", {std::nullopt, "XDG_PICTURES_DIR=\"$HOME/P\n", "/home/t"},
+      {"user-dirs.dirs without the line",
+       {std::nullopt, "XDG_MUSIC_DIR=\"$HOME/M\"\n", "/home/t"},
        "/home/t"},
-      {"a relative folder is no folder", {std::nullopt, "XDG_PICTURES_DIR=\"Pictures\"\n", "/home/t"},
+      {"a line without its closing quote",
+       {std::nullopt, "XDG_PICTURES_DIR=\"$HOME/P\n", "/home/t"},
+       "/home/t"},
+      {"a relative folder is no folder",
+       {std::nullopt, "XDG_PICTURES_DIR=\"Pictures\"\n", "/home/t"},
        "/home/t"},
       {"no user-dirs.dirs", {std::nullopt, std::nullopt, "/home/t"}, "/home/t"},
       {"nothing at all", {std::nullopt, std::nullopt, std::nullopt}, "."},

@@ -75,8 +75,8 @@ TEST(StartFailure, AMissingFileNamesEveryPlaceItWasLookedForAndADamagedOneDoesNo
     std::ofstream(folder / "virus.pic", std::ios::binary) << c.pictureBytes;
     platform::HeadlessPlatform platform;
     Lab lab(platform, {},
-            std::make_unique<platform::SearchedDataFiles>(std::vector<platform::DataPlace>{
-                {"QUORIX_DATA", "", ""}, {"installed data", folder, ""}}));
+            std::make_unique<platform::SearchedDataFiles>(
+                std::vector<platform::DataPlace>{{"QUORIX_DATA", "", ""}, {"installed data", folder, ""}}));
     platform.AttachScreen(&lab.screen);
     testing::RecordingTranscript sink;
     lab.toolkit.transcript = &sink;

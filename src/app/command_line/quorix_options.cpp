@@ -17,8 +17,8 @@ QuorixCommandLine ParseQuorixCommandLine(const std::vector<std::string>& words) 
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
     if (word == "--") {
-      result.labArguments.insert(result.labArguments.end(), words.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                                 words.end());
+      result.labArguments.insert(result.labArguments.end(),
+                                 words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.end());
       break;
     }
     switch (SortWord(word)) {
