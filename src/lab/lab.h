@@ -35,6 +35,7 @@ class Tools;
 }
 namespace quorix::dos {
 class Dos;
+class ConsoleNotReady;
 }
 
 namespace quorix {
@@ -101,6 +102,7 @@ class Lab {
   virus::FeatureDialogItems featureDialog_;
   std::unique_ptr<gui::ConsoleWindow> console_;
   std::unique_ptr<memory::Memory> memory_;
+  std::unique_ptr<dos::ConsoleNotReady> notReady_;
   std::unique_ptr<fsys::FileSystem> fs_;
   std::unique_ptr<virus::Engine> virus_;
   std::unique_ptr<tools::Tools> tools_;
