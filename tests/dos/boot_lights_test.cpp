@@ -43,7 +43,6 @@ const std::vector<Switch> kLightShow = {{'A', true, 0},     {'C', true, 1000}, {
 
 struct BootLights : ::testing::Test {
   void SetUp() override {
-    t.lab.notify().RemoveListener(t.shell.desktop());
     t.lab.notify().AddListener(log);
   }
 

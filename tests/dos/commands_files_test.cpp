@@ -112,7 +112,6 @@ TEST(Copy, AFileThatCannotBeReplacedStopsTheCopyBeforeTheSourceIsRead) {
     const auto readOnly = t.AddFile(*t.Dir("\\TEMP"), "SONG.COM", 100, nullptr);
     ASSERT_NE(readOnly, nullptr);
     readOnly->readOnly = true;
-    t.lab.notify().RemoveListener(t.shell.desktop());
     t.lab.notify().AddListener(lights);
     EXPECT_EQ(t.Type(c.line), (Rows{c.refusal, "Error when creating a file", "       0 file(s) copied"}))
         << c.line;

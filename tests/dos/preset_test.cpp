@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dos/behaviours.h"
+#include "dos/dos.h"
 #include "fsys/console_io.h"
 #include "fsys/file_system.h"
 #include "machine/command_args.h"

@@ -12,12 +12,18 @@
 #include "shell/info/clean_boot_disk.h"
 #include "shell/info/disk_listing.h"
 #include "shell/info/info_topic.h"
+#include "shell/shell.h"
 #include "support/virus_lab.h"
 
 namespace quorix {
 namespace {
 
 using virus::VirusFeature;
+
+// The DOS test lab with the shell, whose Info window is under test.
+struct ShellDosLab : testing::DosLab {
+  shell::Shell shell{lab};
+};
 
 class InfoWindowTest : public ::testing::Test {
  protected:
@@ -57,7 +63,7 @@ class InfoWindowTest : public ::testing::Test {
     return lines;
   }
 
-  testing::DosLab t;
+  ShellDosLab t;
 };
 
 TEST_F(InfoWindowTest, ADiskPageHoldsElevenLinesAndNoEmptyLastPage) {
@@ -275,7 +281,7 @@ TEST_F(RemovalAdviceTest, TheAdviceByKindOfVirus) {
         "  (only if not sensible", "   try RODIZADA)"}},
   };
   for (const auto& c : cases) {
-    testing::DosLab lab;
+    ShellDosLab lab;
     const auto& virus = testing::UseVirus(lab.lab, testing::TestVirus("Kind", c.features, 100));
     auto file = lab.fs().FindFile(fsys::FileName83::Make("SONG", "COM"), *lab.hardDisk().root);
     lab.lab.virus().PlantVirus(virus, 0, lab.hardDisk(), file.get());
@@ -312,7 +318,7 @@ TEST_F(RemovalAdviceTest, NoCleanDiskLeft) {
 }
 
 TEST(FindCleanBootDisk, TheHardDiskWinsUnlessOnlyFloppiesAreAsked) {
-  testing::DosLab t;
+  ShellDosLab t;
   EXPECT_EQ(shell::FindCleanBootDisk(t.fs(), false), 0);
   EXPECT_EQ(shell::FindCleanBootDisk(t.fs(), true), 1);
   t.fs().Floppy(1)->bootInfected = true;
