@@ -41,7 +41,8 @@ TEST(LabInvariants, HoldOnAFreshlyBootedMachine) {
 
 TEST(LabInvariants, FreeSpaceThatDoesNotAddUpIsNamed) {
   AtFirstPrompt([](testing::ShellTestLab& t) {
-    t.lab.fs().Floppy(2)->freeBytes += 1;
+    // A file that grew behind the disk's back.
+    t.lab.fs().Floppy(2)->root->files.RingFirst()->size += 1;
     const auto broken = CheckDisks(t.lab);
     ASSERT_TRUE(broken.has_value());
     EXPECT_NE(broken->find("floppy 2"), std::string::npos) << *broken;
