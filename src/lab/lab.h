@@ -36,7 +36,7 @@ class Tools;
 namespace quorix::dos {
 class Dos;
 class ConsoleNotReady;
-}
+}  // namespace quorix::dos
 
 namespace quorix {
 

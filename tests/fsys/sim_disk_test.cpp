@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/notifications.h"
 #include "base/run_flags.h"
 #include "fsys/file_system.h"
+#include "fsys/free_space_check.h"
 #include "fsys/paths.h"
 #include "platform/headless/headless_platform.h"
 
@@ -63,6 +66,50 @@ TEST_F(DiskFixture, DiskInfectedSeesAFileDeepInTheTreeAndCleanDiskGivesTheGrowth
   disk.CleanDisk(Exactness::Exact);
   EXPECT_FALSE(disk.DiskInfected());
   EXPECT_EQ(disk.FreeBytes(), SimDisk::kFloppyBytes - 4024);
+}
+
+// Each operation on a file of the disk charges exactly what it changes, or
+// changes nothing at all; the disk's invariant holds after every step.
+TEST_F(DiskFixture, InfectingCuringAndResizingChargeWhatTheyChangeOrNothing) {
+  const std::int32_t start = disk.FreeBytes();
+  const auto filler = File("FILL.DAT", start - 699);
+  struct Step {
+    const char* what;
+    std::function<bool()> run;
+    bool done;
+    std::int32_t freeAfter;
+  };
+  const Step steps[] = {
+      {"the disk filled to 699 free", [&] { return fs.AddFile(filler, *disk.root); }, true, 699},
+      {"a growth one byte too big", [&] { return disk.InfectFile(*inRoot, 700); }, false, 699},
+      {"a growth that just fits", [&] { return disk.InfectFile(*inRoot, 699); }, true, 0},
+      {"the filler deleted", [&] { return fs.DeleteFile(*filler, *disk.root); }, true, start - 699},
+      {"a second infection of the same file", [&] { return disk.InfectFile(*inRoot, 1); }, false,
+       start - 699},
+      {"the cure",
+       [&] {
+         disk.DisinfectFile(*inRoot, Exactness::Exact);
+         return !inRoot->infected;
+       },
+       true, start},
+      {"a second cure",
+       [&] {
+         disk.DisinfectFile(*inRoot, Exactness::Exact);
+         return !inRoot->infected;
+       },
+       true, start},
+      {"a file grown past the free space", [&] { return disk.ResizeFile(*inSub, 1000 + start + 1); }, false,
+       start},
+      {"a file grown", [&] { return disk.ResizeFile(*inSub, 1500); }, true, start - 500},
+      {"a file shrunk", [&] { return disk.ResizeFile(*inSub, 200); }, true, start + 800},
+  };
+  for (const auto& step : steps) {
+    EXPECT_EQ(step.run(), step.done) << step.what;
+    EXPECT_EQ(disk.FreeBytes(), step.freeAfter) << step.what;
+    EXPECT_EQ(CheckFreeSpace(disk, "the floppy"), std::nullopt) << step.what;
+  }
+  EXPECT_EQ(inSub->size, 200);
+  EXPECT_FALSE(inRoot->infected);
 }
 
 TEST(SimDisk, ToggleDirVirusSectorTakesAndGivesBackOnce) {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "dos/preset.h"
-#include "fsys/file_system.h"
 #include "dos/programs_test_lab.h"
+#include "fsys/file_system.h"
 #include "shell/menu_commands.h"
 #include "shell/menu_table.h"
 #include "shell/program.h"

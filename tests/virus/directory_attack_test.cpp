@@ -68,7 +68,8 @@ TEST(DirectoryAttack, ClaimsProgramsOfAtLeast2048BytesFromTheRootDownTakingOnlyI
 TEST(DirectoryAttack, ADiskWithoutRoomForTheSectorOrTheGrowthIsLeftAsItWas) {
   DirLab t;
   t.Plant(DirectoryVirus(), t.carrier);
-  quorix::testing::LeaveFree(t.fs(), t.hardDisk(), 100);  // no room for the sector, none for the victims either
+  quorix::testing::LeaveFree(t.fs(), t.hardDisk(),
+                             100);  // no room for the sector, none for the victims either
   t.Type("CARRIER");
   EXPECT_FALSE(t.hardDisk().dirVirusSectorHeld);
   EXPECT_FALSE(t.hardDisk().dirVirusInfected);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine_test_lab.h"
-#include "virus/pick_random_file.h"
 #include "support/free_space.h"
+#include "virus/pick_random_file.h"
 
 namespace quorix::virus::testing {
 namespace {
@@ -41,7 +41,8 @@ TEST(ProgramAttack, TheCommandComStepFollowsTheFeatures) {
     for (const auto& path : t.InfectedFiles(t.hardDisk()))
       if (path != "\\COUNTER.EXE") others.push_back(path);
     EXPECT_EQ(others.size(), c.infections) << c.what;
-    EXPECT_EQ(t.hardDisk().FreeBytes(), freeBefore - 700 * static_cast<std::int32_t>(others.size())) << c.what;
+    EXPECT_EQ(t.hardDisk().FreeBytes(), freeBefore - 700 * static_cast<std::int32_t>(others.size()))
+        << c.what;
     if (c.commandCom) {
       EXPECT_TRUE(t.File("\\", "COMMAND.COM")->infected) << c.what;
     }
