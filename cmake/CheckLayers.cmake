@@ -26,6 +26,9 @@ set(below_dos dos ${below_tools})
 set(below_lab lab help ${below_dos})
 set(below_shell shell ${below_lab})
 set(below_app app platform/headless platform/sdl platform/web ${below_shell})
+# Headers a folder may not include although their folder lies below it: the
+# shell meets the virus engine only through its desk and its observation face.
+set(refused_shell virus/engine.h virus/moments.h)
 set(layers base platform platform/headless platform/sdl platform/web gui fsys memory machine virus tools help
     dos lab shell app)
 
@@ -55,9 +58,10 @@ endfunction()
 
 set(faults "")
 
-# Checks the includes of `path` (shown as `shown`) against `allowed`; the
-# includes of a test helper are followed, each helper once per file.
-function(check_file path shown folder allowed)
+# Checks the includes of `path` (shown as `shown`) against `allowed` and
+# `refused`; the includes of a test helper are followed, each helper once per
+# file.
+function(check_file path shown folder allowed refused)
   set(pending ${path})
   set(seen "")
   set(found ${faults})
@@ -66,7 +70,9 @@ function(check_file path shown folder allowed)
     quoted_includes(${current} headers)
     foreach(header IN LISTS headers)
       layer_of(${header} target)
-      if(target STREQUAL "support" AND TESTS_DIR)
+      if(header IN_LIST refused)
+        list(APPEND found "${shown} includes \"${header}\": ${folder}/ reaches that part only through its faces")
+      elseif(target STREQUAL "support" AND TESTS_DIR)
         set(helper ${TESTS_DIR}/${header})
         if(EXISTS ${helper} AND NOT helper IN_LIST seen)
           list(APPEND seen ${helper})
@@ -99,7 +105,7 @@ foreach(file IN LISTS files)
     endif()
     continue()
   endif()
-  check_file(${SOURCE_DIR}/${file} ${file} ${folder} "${below_${folder}}")
+  check_file(${SOURCE_DIR}/${file} ${file} ${folder} "${below_${folder}}" "${refused_${folder}}")
 endforeach()
 
 # Which layer each folder of tests/ tests; the folders not named here hold
@@ -136,7 +142,7 @@ if(TESTS_DIR)
       list(APPEND allowed ${below_lab})
     endif()
     list(REMOVE_DUPLICATES allowed)
-    check_file(${TESTS_DIR}/${file} tests/${file} tests/${folder} "${allowed}")
+    check_file(${TESTS_DIR}/${file} tests/${file} tests/${folder} "${allowed}" "")
   endforeach()
 endif()
 

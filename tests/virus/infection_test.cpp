@@ -130,7 +130,7 @@ TEST(Planting, AWriteProtectedOrTooFullDiskTakesNoInfection) {
       quorix::testing::UseVirus(t.lab, TestVirus("Both", {VF::ComInfector, VF::FloppyBootInfector}, 500));
   floppy.writeProtected = true;
   const std::int32_t freeBefore = floppy.FreeBytes();
-  t.engine().PlantVirus(virus, 1, floppy, command.get());
+  t.engine().PlantVirus(virus, floppy, command.get());
   EXPECT_FALSE(command->infected);
   EXPECT_FALSE(floppy.bootInfected);
   EXPECT_EQ(floppy.FreeBytes(), freeBefore);
@@ -138,7 +138,7 @@ TEST(Planting, AWriteProtectedOrTooFullDiskTakesNoInfection) {
 
   floppy.writeProtected = false;
   quorix::testing::LeaveFree(t.fs(), floppy, 499);
-  t.engine().PlantVirus(virus, 1, floppy, command.get());
+  t.engine().PlantVirus(virus, floppy, command.get());
   EXPECT_FALSE(command->infected);
   EXPECT_TRUE(floppy.bootInfected);
 }
