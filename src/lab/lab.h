@@ -37,7 +37,8 @@ class Tools;
 }
 namespace quorix::dos {
 class Dos;
-}
+class ConsoleNotReady;
+}  // namespace quorix::dos
 
 namespace quorix {
 
@@ -109,6 +110,7 @@ class Lab {
   virus::FeatureDialogItems featureDialog_;
   std::unique_ptr<gui::ConsoleWindow> console_;
   std::unique_ptr<memory::Memory> memory_;
+  std::unique_ptr<dos::ConsoleNotReady> notReady_;
   std::unique_ptr<fsys::FileSystem> fs_;
   std::unique_ptr<virus::Engine> virus_;
   std::unique_ptr<tools::Tools> tools_;
