@@ -108,7 +108,8 @@ TEST(LoadHelpPageDeathTest, AMissingHelpFileEndsWithTheRunTimeError) {
 }
 
 TEST(LoadHelpPageDeathTest, AMissingHelpFileNamesThePlacesItWasLookedFor) {
-  platform::SearchedDataFiles files({{"QUORIX_DATA", "", ""}, {"installed data", "/nowhere/share/quorix", ""}});
+  platform::SearchedDataFiles files(
+      {{"QUORIX_DATA", "", ""}, {"installed data", "/nowhere/share/quorix", ""}});
   std::unique_ptr<gui::TextPage> page;
   EXPECT_EXIT(LoadHelpPage(files, page, 1, {}), ::testing::ExitedWithCode(kFileNotFound),
               "qrixhelp.DOC cannot be read \\(file not found\\)\n"
