@@ -5,6 +5,12 @@
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
 set(gzipped ${PROJECT_BINARY_DIR}/gzipped)
 
+# The files that name the version get it from the project's one version.
+set(versioned ${PROJECT_BINARY_DIR}/packaging)
+foreach(file quorix.6 quorix.metainfo.xml changelog)
+  configure_file(${packaging}/${file}.in ${versioned}/${file} @ONLY)
+endforeach()
+
 find_program(GZIP gzip REQUIRED)
 function(quorix_gzip source name)
   add_custom_command(OUTPUT ${gzipped}/${name}.gz
@@ -14,10 +20,10 @@ function(quorix_gzip source name)
   list(APPEND gzipped_files ${gzipped}/${name}.gz)
   set(gzipped_files ${gzipped_files} PARENT_SCOPE)
 endfunction()
-quorix_gzip(${packaging}/quorix.6 quorix.6)
+quorix_gzip(${versioned}/quorix.6 quorix.6)
 quorix_gzip(${packaging}/quorix-alias.6 quorix-script.6)
 quorix_gzip(${packaging}/quorix-alias.6 quorix-monkey.6)
-quorix_gzip(${packaging}/changelog changelog)
+quorix_gzip(${versioned}/changelog changelog)
 add_custom_target(quorix_gzipped ALL DEPENDS ${gzipped_files})
 
 install(TARGETS quorix quorix-script quorix-monkey RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -28,7 +34,7 @@ foreach(size 48x48 256x256)
   install(FILES ${packaging}/icons/${size}/quorix.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}/apps)
 endforeach()
-install(FILES ${packaging}/quorix.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${versioned}/quorix.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${gzipped}/quorix.6.gz ${gzipped}/quorix-script.6.gz ${gzipped}/quorix-monkey.6.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${packaging}/copyright ${gzipped}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
