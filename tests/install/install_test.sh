@@ -38,7 +38,7 @@ for size in 48 256; do
   [ "$got" = "${size}x${size}" ] || fail "the ${size}x${size} icon is $got"
 done
 
-man -l "$root/share/man/man6/quorix.6.gz" >"$work/man.txt" 2>"$work/man.err" || fail "man -l"
+man --warnings -l "$root/share/man/man6/quorix.6.gz" >"$work/man.txt" 2>"$work/man.err" || fail "man -l"
 grep -q "QUORIX_DATA" "$work/man.txt" || fail "the manual page does not say where the data is"
 [ ! -s "$work/man.err" ] || fail "man -l warns: $(cat "$work/man.err")"
 
