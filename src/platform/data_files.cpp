@@ -24,7 +24,8 @@ bool IsFile(const fs::path& path) {
   return fs::is_regular_file(path, ignored);
 }
 
-// Whether `path` lies inside `folder` (both made absolute and normal).
+// Whether the absolute `path` lies inside the absolute `folder`, compared
+// after normalising (a trailing slash on the folder does not count).
 bool IsInside(const fs::path& path, const fs::path& folder) {
   const fs::path p = path.lexically_normal();
   const fs::path f = folder.lexically_normal();
