@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "base/notifications.h"
+#include "base/run_flags.h"
 #include "gui/console_window.h"
 #include "gui/graphics.h"
 #include "gui/mouse.h"
 #include "gui/toolkit.h"
 #include "gui/trace_box.h"
-#include "lab/flags.h"
 #include "machine/machine.h"
 #include "platform/data_files.h"
 #include "platform/framebuffer.h"
@@ -28,14 +28,17 @@ namespace quorix::memory {
 class Memory;
 }
 namespace quorix::virus {
+class Desk;
 class Engine;
-}
+class Observation;
+}  // namespace quorix::virus
 namespace quorix::tools {
 class Tools;
 }
 namespace quorix::dos {
 class Dos;
-}
+class ConsoleNotReady;
+}  // namespace quorix::dos
 
 namespace quorix {
 
@@ -50,8 +53,8 @@ class LabMemoryWatch;
 // preset contents); the shell opens the screen, boots and shows the prompt.
 class Lab {
  public:
-  // Without data files of its own, the lab reads them from the current
-  // directory by their bare names, as the program does.
+  // Without data files of its own, the lab finds them as the program does
+  // (platform::DataSearchOrder: QUORIX_DATA, the current folder, the install).
   Lab(platform::Platform& platform, std::vector<std::string> arguments,
       std::unique_ptr<platform::DataFiles> dataFiles = nullptr);
   ~Lab();
@@ -67,7 +70,8 @@ class Lab {
   gui::Toolkit toolkit;
   gui::TraceBox trace{toolkit};
 
-  Flags flags;
+  // Quit, Off or a boot waits for the running work to unwind; the shell sets them.
+  RunFlags flags;
 
   // Where the virus list, the help and information texts and the picture come from.
   platform::DataFiles& dataFiles() { return *dataFiles_; }
@@ -87,7 +91,12 @@ class Lab {
   gui::ConsoleWindow& console() { return *console_; }
   fsys::FileSystem& fs() { return *fs_; }
   memory::Memory& memory() { return *memory_; }
+  // The whole engine, as the lab's own wiring and the tests see it.
   virus::Engine& virus() { return *virus_; }
+  // The engine's faces for the shell: the desk its menus and the desktop
+  // work, the observation its windows show.
+  virus::Desk& virusDesk();
+  const virus::Observation& virusObservation() const;
   tools::Tools& tools() { return *tools_; }
   dos::Dos& dos() { return *dos_; }
   // The parts below the viruses, as the engine, the tools and the DOS see them.
@@ -101,6 +110,7 @@ class Lab {
   virus::FeatureDialogItems featureDialog_;
   std::unique_ptr<gui::ConsoleWindow> console_;
   std::unique_ptr<memory::Memory> memory_;
+  std::unique_ptr<dos::ConsoleNotReady> notReady_;
   std::unique_ptr<fsys::FileSystem> fs_;
   std::unique_ptr<virus::Engine> virus_;
   std::unique_ptr<tools::Tools> tools_;

@@ -12,32 +12,27 @@ namespace {
 
 // Main memory and the advice on removing the virus follow a boot or Off.
 void RefreshAfterState(Lab& lab) {
-  lab.notify().RefreshInfo("Main Memory");
-  lab.notify().RefreshInfo("remove virus");
+  lab.notify().Changed(Notice::MainMemory());
+  lab.notify().Changed(Notice::Infection());
 }
 
 }  // namespace
 
-void Quit(Shell& shell, int) {
-  shell.lab.flags.quitRequested = true;
-  shell.lab.flags.eventPending = true;
-}
-
 void StateOn(Shell& shell, int) {
   auto& lab = shell.lab;
-  if (lab.flags.machineOn) return;
-  lab.flags.machineOn = true;
+  if (shell.session.machineOn) return;
+  shell.session.machineOn = true;
   shell.menuBar().SetMark(menu::kState, menu::kStateOn);
   shell.menuBar().ClearMark(menu::kState, menu::kStateOff);
   lab.dos().ColdBoot();
-  lab.notify().RefreshInfo("Main Memory");
+  lab.notify().Changed(Notice::MainMemory());
 }
 
 void StateOff(Shell& shell, int) {
   auto& lab = shell.lab;
-  if (!lab.flags.machineOn) return;
+  if (!shell.session.machineOn) return;
   lab.flags.eventPending = true;
-  lab.flags.machineOn = false;
+  shell.session.machineOn = false;
   lab.dos().SwitchOff();
   lab.mouse.SetMouseCursor(gui::ArrowCursor);
   shell.menuBar().SetMark(menu::kState, menu::kStateOff);
@@ -45,7 +40,7 @@ void StateOff(Shell& shell, int) {
 }
 
 void RequestBoot(Shell& shell, int) {
-  if (shell.lab.flags.machineOn) shell.lab.flags.eventPending = true;
+  if (shell.session.machineOn) shell.lab.flags.eventPending = true;
 }
 
 void StateOffUnwound(Shell& shell, int) {

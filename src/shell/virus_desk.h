@@ -21,26 +21,27 @@ namespace quorix::shell {
 
 // Where the menus and the desktop reach the laboratory's viruses: the lab's
 // catalogue, the Virus menu's selection and dialogue rows, and the engine's
-// choice of the current virus and planting.
+// desk, which chooses the current virus and plants it. The layer check lets
+// no file of the shell include the engine itself or its DOS face.
 class VirusDesk {
  public:
   explicit VirusDesk(Lab& lab) : lab_(lab) {}
 
   const virus::Catalogue* Catalogue() const;
-  // CatalogueSize: what the About box counts.
+  // How many viruses the About box counts.
   std::size_t CatalogueSize() const;
   virus::Selection& Selection();
   virus::FeatureDialogItems& FeatureDialog();
-  // UserVirus, whose features the dialogue sets.
+  // The user-defined virus, whose features the dialogue sets.
   virus::VirusEntry* UserVirus();
 
   const virus::VirusEntry* CurrentVirus() const;
-  // ChooseVirus: an empty choice keeps the current virus; a different one
+  // An empty choice keeps the current virus; a different one
   // first leaves memory and every disk. True when the current virus changed.
   bool ChooseVirus(std::string_view chosen);
-  // PlantVirus of the current virus on a floppy (its number 1 to 5): into
-  // the file, or into the boot sector for none.
-  void PlantOnDisk(fsys::SimDisk& disk, int number, const std::shared_ptr<fsys::SimFile>& target);
+  // Plants the current virus on a floppy: into the file, or into the boot
+  // sector for none.
+  void PlantOnDisk(fsys::SimDisk& disk, const std::shared_ptr<fsys::SimFile>& target);
 
  private:
   Lab& lab_;

@@ -17,13 +17,10 @@ constexpr std::size_t kProgressMaxPad = 25;
 
 }  // namespace
 
-CheckerTool::CheckerTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args)
-    : AntivirusTool(machine, engine, args, "/A/C/R +B", Paths::Accepted) {}
+CheckerTool::CheckerTool(const Machine& machine, const VirusFaces& virus, const CommandArgs& args)
+    : AntivirusTool(machine, virus, args, "/A/C/R +B", Paths::Accepted) {}
 
-void CheckerTool::Run() {
-  WriteLine(kCheckerBanner);
-  if (CheckCheckerParameters()) return;
-  residentName = programName;
+void CheckerTool::Work() {
   removeMode_ = HasOption("/R");
   buildMode_ = HasOption("/A");
   testMode_ = HasOption("/C");
@@ -31,7 +28,7 @@ void CheckerTool::Run() {
   WriteLine("");
 }
 
-bool CheckerTool::CheckCheckerParameters() {
+bool CheckerTool::ParametersRefused() {
   // At least one option with "/" is needed when only one parameter is given.
   if (lastParamIndex == -1 || (lastParamIndex == 0 && optionText.find('/') == std::string::npos)) {
     WriteLineBlank("Parameter failure.");
@@ -58,7 +55,7 @@ bool CheckerTool::CheckDrives() {
   const int n = SplitDriveSpecs();
   for (int i = 0; i < n; ++i) {
     if (!ResolveDriveSpec(i)) {
-      RefreshDiskInfo(Spec(i).disk);
+      DiskChanged(Spec(i).disk);
       continue;
     }
     const DriveSpec& spec = Spec(i);
@@ -83,7 +80,7 @@ bool CheckerTool::CheckDrives() {
       if (testMode_) Test(disk, spec, n);
     }
     SetDriveLight(&disk, false);
-    RefreshDiskInfo(&disk);
+    DiskChanged(&disk);
   }
   ClearRow(CursorRow());
   return true;

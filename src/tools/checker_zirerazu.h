@@ -13,12 +13,13 @@ inline constexpr std::string_view kCheckerBanner = "ZIRERAZU  checksum checker";
 // marks of the files and disks; ZIRERAZU.DAT in each root is their record.
 class CheckerTool : public AntivirusTool {
  public:
-  CheckerTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args);
-  void Run() override;
+  CheckerTool(const Machine& machine, const VirusFaces& virus, const CommandArgs& args);
 
  private:
-  // True when the run must stop.
-  bool CheckCheckerParameters();
+  std::string_view Banner() const override { return kCheckerBanner; }
+  // At least one option is needed too.
+  bool ParametersRefused() override;
+  void Work() override;
   // False when the run ends here (the rest is skipped, no closing line).
   bool CheckDrives();
   // False when the data file is missing or empty (its message written).

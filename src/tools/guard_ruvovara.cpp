@@ -3,14 +3,11 @@
 
 namespace quorix::tools {
 
-WatcherTool::WatcherTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args,
+WatcherTool::WatcherTool(const Machine& machine, const VirusFaces& virus, const CommandArgs& args,
                          WatchSettings& settings)
-    : StopperTool(machine, engine, args, "+D +F +WF +WS +TSR /R"), settings_(settings) {}
+    : StopperTool(machine, virus, args, "+D +F +WF +WS +TSR /R"), settings_(settings) {}
 
-void WatcherTool::Run() {
-  WriteLine(kWatcherBanner);
-  if (CheckToolParameters()) return;
-  residentName = programName;
+void WatcherTool::Work() {
   unloadRequested_ = HasOption("/R");
   optionD_ = HasOption("+D");
   optionWS_ = HasOption("+WS");

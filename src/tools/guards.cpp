@@ -1,7 +1,9 @@
 // The resident guards and the program-start checks, as the DOS and every writer meet them.
 #include <string>
+#include <utility>
 
 #include "base/run_flags.h"
+#include "base/upper_case.h"
 #include "fsys/file_name.h"
 #include "fsys/file_system.h"
 #include "fsys/sim_disk.h"
@@ -11,7 +13,7 @@
 #include "tools/resident_guards.h"
 #include "tools/tools.h"
 #include "tools/visibility.h"
-#include "virus/engine.h"
+#include "virus/observation.h"
 
 namespace quorix::tools {
 namespace {
@@ -52,15 +54,15 @@ bool Tools::StopperStops(const std::string& directoryPath, fsys::SimDisk& disk, 
   machine_.fs.DriveAccess(&disk);
   // Only the program is its business, not a boot sector or a resident virus.
   if (!file.infected) {
-    TraceNotDetected(machine_.trace, virus_, Place::None, place);
+    TraceNotDetected(machine_.trace, virus_.observation, Place::None, place);
     return false;
   }
-  if (!VirusVisible(virus_, Place::Text)) {
-    TraceNotDetected(machine_.trace, virus_, Place::Text, place);
+  if (!VirusVisible(virus_.observation, Place::Text)) {
+    TraceNotDetected(machine_.trace, virus_.observation, Place::Text, place);
     return false;
   }
   console.WriteLine("VIVIRIR TSR has been activated.");
-  console.WriteLine(fsys::FullName(file.name) + " is infected with: " + ShownVirusName(virus_));
+  console.WriteLine(fsys::FullName(file.name) + " is infected with: " + ShownVirusName(virus_.observation));
   console.WriteLine("Program stopped.");
   console.WriteLine("");
   return true;
@@ -104,9 +106,7 @@ bool Tools::WatchCheck(fsys::WriteKind kind, const std::string& target) {
   console.ReadLine(watch_.answer, gui::Remember::No);
   // A menu command that came meanwhile is no answer: the write is refused.
   if (machine_.flags.eventPending) watch_.answer.clear();
-  for (char& c : watch_.answer) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  watch_.answer = UpperCase(std::move(watch_.answer));
   if (watch_.answer == "Y") {
     console.WriteLine("");
     return false;

@@ -15,11 +15,12 @@ inline constexpr std::string_view kWatcherEntry = "RUVOVARA TSR";
 // programs before they start.
 class StopperTool : public AntivirusTool {
  public:
-  StopperTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args);
-  void Run() override;
+  StopperTool(const Machine& machine, const VirusFaces& virus, const CommandArgs& args);
 
  protected:
-  StopperTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args,
+  std::string_view Banner() const override { return kStopperBanner; }
+  void Work() override;
+  StopperTool(const Machine& machine, const VirusFaces& virus, const CommandArgs& args,
               std::string_view allowed);
 
   bool unloadRequested_ = false;
@@ -30,11 +31,12 @@ class StopperTool : public AntivirusTool {
 // loading it switches every guard on.
 class WatcherTool : public StopperTool {
  public:
-  WatcherTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args,
+  WatcherTool(const Machine& machine, const VirusFaces& virus, const CommandArgs& args,
               WatchSettings& settings);
-  void Run() override;
 
  private:
+  std::string_view Banner() const override { return kWatcherBanner; }
+  void Work() override;
   WatchSettings& settings_;
   bool optionD_ = false;
   bool optionWS_ = false;

@@ -10,10 +10,11 @@ inline constexpr std::string_view kSignerBanner = "ZORADODE  self-check signer";
 // removes it with /R.
 class SignerTool : public AntivirusTool {
  public:
-  SignerTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args);
-  void Run() override;
+  SignerTool(const Machine& machine, const VirusFaces& virus, const CommandArgs& args);
 
  private:
+  std::string_view Banner() const override { return kSignerBanner; }
+  void Work() override;
   void SignDrives();
   void SignDirectory(fsys::SimDisk& disk, fsys::SimDir& directory, const DriveSpec& spec);
 

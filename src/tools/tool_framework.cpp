@@ -2,26 +2,27 @@
 #include "tools/tool_framework.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/notifications.h"
 #include "base/run_flags.h"
+#include "base/upper_case.h"
 #include "fsys/file_system.h"
 #include "fsys/paths.h"
 #include "gui/console_window.h"
 #include "machine/command_args.h"
 #include "platform/platform.h"
-#include "virus/engine.h"
+#include "virus/moments.h"
 
 namespace quorix::tools {
 namespace {
 
-constexpr std::size_t kTextMax = 255;
 constexpr int kClearedColumns = 40;
 
 bool IsOptionLead(char c) { return c == '/' || c == '+' || c == '-'; }
 
 void AppendCut(std::string& to, std::string_view text) {
-  to.append(text.substr(0, kTextMax - std::min(kTextMax, to.size())));
+  to.append(text.substr(0, fsys::kTextMax - std::min(fsys::kTextMax, to.size())));
 }
 
 }  // namespace
@@ -31,11 +32,11 @@ bool IsProgramFile(const fsys::SimFile& file) {
   return ext == "EXE" || ext == "COM" || ext == "BIN" || ext == "OVL";
 }
 
-AntivirusTool::AntivirusTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args,
+AntivirusTool::AntivirusTool(const Machine& machine, const VirusFaces& virus, const CommandArgs& args,
                              std::string_view allowed, Paths paths)
-    : machine_(machine), engine_(engine) {
+    : machine_(machine), virus_(virus) {
   // Without its drive too: started as A:VIVIRIR the guard is still VIVIRIR.
-  programName = fsys::LastComponent(args.words[0]).substr(0, kTextMax);
+  programName = fsys::LastComponent(args.words[0]).substr(0, fsys::kTextMax);
   if (programName.size() >= 2 && programName[1] == ':') programName.erase(0, 2);
   allowedOptions = std::string(allowed);
   maxOptions = static_cast<int>(std::count_if(allowedOptions.begin(), allowedOptions.end(), IsOptionLead));
@@ -55,6 +56,13 @@ AntivirusTool::AntivirusTool(const Machine& machine, virus::Engine& engine, cons
     }
   }
   lastParamIndex = count - 1;
+}
+
+void AntivirusTool::Run() {
+  WriteLine(Banner());
+  if (ParametersRefused()) return;
+  residentName = programName;
+  Work();
 }
 
 bool AntivirusTool::CheckToolParameters() {
@@ -116,18 +124,15 @@ std::string AntivirusTool::Ask(std::string_view question) {
   std::string answer;
   machine_.console.ReadLine(answer, gui::Remember::No);
   if (EventPending()) return {};
-  for (char& c : answer) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return answer;
+  return UpperCase(std::move(answer));
 }
 
 bool AntivirusTool::EventPending() const { return machine_.flags.eventPending; }
 
 void AntivirusTool::Wait(int milliseconds) { machine_.platform.Wait(milliseconds); }
 
-void AntivirusTool::RefreshDiskInfo(const fsys::SimDisk* disk) {
-  machine_.notify.RefreshDiskInfo(LetterOf(disk) == 'C' ? "Hard disk" : "Disk");
+void AntivirusTool::DiskChanged(const fsys::SimDisk* disk) {
+  if (disk != nullptr) machine_.notify.Changed(Notice::Disk(*disk));
 }
 
 // --- Drive arguments ---------------------------------------------------
@@ -168,7 +173,7 @@ bool AntivirusTool::ResolveDriveSpec(int i) {
   spec.directory = arg.directory;
   if (EventPending()) return false;
   // A tool that opens a directory while a directory virus is active infects it.
-  if (spec.directory) engine_.DirectoryTouched(spec.directory.get());
+  if (spec.directory) virus_.moments.DirectoryTouched(spec.directory.get());
   if (EventPending()) return false;
   DriveAccess(spec.disk);
   if (spec.disk == nullptr) {

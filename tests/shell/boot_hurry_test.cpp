@@ -1,6 +1,6 @@
 // Space during a boot hurries it: the same lines and the same machine at
-// once, without its clicks; without Space, or with another key, the boot
-// keeps its pace.
+// once, without the desktop's clicks; without Space, or with another key,
+// the boot keeps its pace.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,9 +10,10 @@
 #include "base/notifications.h"
 #include "dos/dos.h"
 #include "dos/preset.h"
+#include "dos/programs_test_lab.h"
 #include "fsys/file_system.h"
 #include "memory/memory.h"
-#include "programs_test_lab.h"
+#include "shell/shell.h"
 
 namespace quorix::dos {
 namespace {
@@ -39,6 +40,7 @@ struct Boot {
 
 Outcome BootWith(const Boot& boot, const std::function<void(ProgramsLab&)>& before) {
   ProgramsLab t;
+  shell::Shell shell{t.lab};  // its desktop clicks with every drive light
   if (boot.floppy != 0) InsertFloppy(t.lab.fs(), *t.lab.fs().Floppy(boot.floppy));
   before(t);
   if (boot.cold) {
@@ -101,7 +103,6 @@ TEST(BootHurry, SpaceLateInTheBootHurriesOnlyTheRest) {
   };
   ProgramsLab t;
   PressAtFirstLight press(t.platform);
-  t.lab.notify().RemoveListener(t.shell.desktop());
   t.lab.notify().AddListener(press);
   t.lab.dos().ColdBoot();
   ASSERT_TRUE(press.pressed);
