@@ -1,7 +1,8 @@
 // A tree as deep as a session can dig it: N times MD and CD one level down
 // (2N command lines, each prompt and DIR heading naming the whole path),
-// through quorix-script at two depths. A cost linear in the depth doubles
-// from one depth to the next; a quadratic one grows four times.
+// through quorix-script at two depths. Twice the depth is twice the lines
+// too: with each line's cost linear in the depth the whole grows four times,
+// with a quadratic one eight times.
 //
 // usage: bench_deep_tree [PATH-TO-quorix-script]   (default: the one built beside it)
 #include <cstdio>
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int kDepths[] = {4'000, 8'000};
 constexpr double kTargetSeconds = 0.3;  // at 4,000 levels
-constexpr double kLinearGrowth = 2.5;   // from 4,000 to 8,000 levels, with room for noise
+constexpr double kLinearGrowth = 4.5;   // from 4,000 to 8,000 levels, with room for noise
 
 bench::ChildRun Dig(const std::string& runner, int depth) {
   const std::filesystem::path script =
@@ -48,7 +49,9 @@ int main(int argc, char** argv) {
   const double growth = seconds[1] / seconds[0];
   std::printf("  at %d levels: target at most %.2f s  %s\n", kDepths[0], kTargetSeconds,
               seconds[0] <= kTargetSeconds ? "met" : "MISSED");
-  std::printf("  twice the depth costs x%.2f (linear: x2, quadratic: x4; target at most x%.1f)  %s\n", growth,
-              kLinearGrowth, growth <= kLinearGrowth ? "met" : "MISSED");
+  std::printf(
+      "  twice the depth costs x%.2f (each line linear in the depth: x4, quadratic: x8; target at most "
+      "x%.1f)  %s\n",
+      growth, kLinearGrowth, growth <= kLinearGrowth ? "met" : "MISSED");
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "virus/catalogue_reader.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/data_files.h"
 #include "virus/entry_line.h"
@@ -56,7 +57,15 @@ CatalogueResult LoadCatalogue(const std::optional<std::string>& contents) {
 }
 
 CatalogueResult LoadCatalogue(platform::DataFiles& dataFiles) {
-  return LoadCatalogue(dataFiles.Read(kVirusListName));
+  // The text goes once its entries are read, before they are ordered: a long
+  // list is then never held as text, entries and sort keys at once.
+  std::vector<VirusEntry> entries;
+  {
+    const std::optional<std::string> contents = dataFiles.Read(kVirusListName);
+    if (!contents) return kVirusListMissing;
+    entries = ReadListEntries(*contents);
+  }
+  return Catalogue(std::move(entries));
 }
 
 }  // namespace quorix::virus
