@@ -6,15 +6,26 @@
 #include "platform/data_files.h"
 
 namespace quorix::help {
+namespace {
+
+[[noreturn]] void Stop(std::string_view why) {
+  std::cerr << "Runtime error " << kFileNotFound << ": " << why << '\n';
+  std::exit(kFileNotFound);
+}
+
+}  // namespace
 
 std::string ReadOrStop(platform::DataFiles& dataFiles, std::string_view bareName) {
-  auto contents = dataFiles.Read(bareName);
-  if (!contents) {
-    std::cerr << "Runtime error " << kFileNotFound << ": " << bareName
-              << " cannot be read (file not found)\n";
-    std::exit(kFileNotFound);
+  platform::DataFile file = dataFiles.Read(bareName);
+  switch (file.status) {
+    case platform::DataFile::Status::Read:
+      break;
+    case platform::DataFile::Status::Missing:
+      Stop(std::string(bareName) + " cannot be read (file not found)");
+    case platform::DataFile::Status::Unreadable:
+      Stop(platform::CannotBeRead(bareName, file.reason));
   }
-  return std::move(*contents);
+  return std::move(file.bytes);
 }
 
 }  // namespace quorix::help
