@@ -9,6 +9,8 @@ set -u
 
 runner=${1:?usage: unreadable_files_test.sh PATH-TO-quorix-script PATH-TO-data}
 data=${2:?usage: unreadable_files_test.sh PATH-TO-quorix-script PATH-TO-data}
+runner=$(cd "$(dirname "$runner")" && pwd)/$(basename "$runner")
+data=$(cd "$data" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorix-unreadable.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 failures=0
