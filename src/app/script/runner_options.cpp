@@ -36,6 +36,15 @@ std::optional<RunnerOptions> ParseRunnerArguments(const std::vector<std::string>
         return fail("--seed needs a number, not \"" + text + "\"");
       }
       options.seed = seed;
+    } else if (arg == "--max-virtual-time") {
+      if (!hasValue) return fail("--max-virtual-time needs a number of milliseconds");
+      const std::string& text = arguments[++i];
+      std::int64_t ms = 0;
+      const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), ms);
+      if (ec != std::errc{} || end != text.data() + text.size() || ms < 1) {
+        return fail("--max-virtual-time needs a number of milliseconds from 1 on, not \"" + text + "\"");
+      }
+      options.maxVirtualMs = ms;
     } else if (arg == "--tones") {
       options.tones = true;
     } else if (arg == "--from-prompt") {

@@ -10,8 +10,8 @@
 namespace quorix::script {
 
 // quorix-script [--clock "YYYY-MM-DD HH:MM:SS"] [--seed N] [--tones] [--from-prompt]
-//               [SCRIPT | -] [-- PROGRAM-ARGS...]
-// The clock, the seed and the bound start as the headless platform's own.
+//               [--max-virtual-time MS] [SCRIPT | -] [-- PROGRAM-ARGS...]
+// The clock and the seed start as the headless platform's own.
 struct RunnerOptions {
   platform::HostDateTime clock = platform::HeadlessPlatform::Options{}.start;
   std::uint64_t seed = platform::HeadlessPlatform::Options{}.seed;
@@ -21,14 +21,17 @@ struct RunnerOptions {
   bool fromPrompt = false;
   std::string script = "-";  // "-" reads standard input
   std::vector<std::string> programArguments;
-  // The runaway bound of virtual time; no command-line option, tests shorten it.
-  std::int64_t maxVirtualMs = platform::HeadlessPlatform::Options{}.maxVirtualMs;
+  // The runaway bound of virtual time; none: it grows with the script
+  // (VirtualTimeBound).
+  std::optional<std::int64_t> maxVirtualMs;
 };
 
 inline constexpr const char* kUsage =
     "usage: quorix-script [--clock \"YYYY-MM-DD HH:MM:SS\"] [--seed N] [--tones] [--from-prompt] "
-    "[SCRIPT | -] [-- PROGRAM-ARGS...]\n"
-    "  --from-prompt  leave out the boot: print from the first prompt on";
+    "[--max-virtual-time MS] [SCRIPT | -] [-- PROGRAM-ARGS...]\n"
+    "  --from-prompt  leave out the boot: print from the first prompt on\n"
+    "  --max-virtual-time MS  stop with exit code 3 once the run has taken MS ms of virtual time\n"
+    "                 (by default two days and a minute for each script line)";
 
 // The runner's command line without its name; on a fault, nothing and the reason in *error.
 std::optional<RunnerOptions> ParseRunnerArguments(const std::vector<std::string>& arguments,
