@@ -50,13 +50,13 @@ void StateOffUnwound(Shell& shell, int) {
 
 // A switched-off PC never boots, whatever was chosen before it went off.
 void ColdBootUnwound(Shell& shell, int) {
-  if (!shell.lab.flags.machineOn) return;
+  if (!shell.session.machineOn) return;
   shell.lab.dos().ColdBoot();
   RefreshAfterState(shell.lab);
 }
 
 void WarmBootUnwound(Shell& shell, int) {
-  if (!shell.lab.flags.machineOn) return;
+  if (!shell.session.machineOn) return;
   shell.lab.dos().WarmBoot();
   RefreshAfterState(shell.lab);
 }

@@ -61,7 +61,7 @@ TEST(MenuCommands, StateAndSettingsStartMarkedAndTheMarksFollowTheirFlags) {
 // main memory lists and what the console shows.
 std::string OffState(testing::StartedLab& run) {
   auto& lab = run.t.lab;
-  std::string state = lab.flags.machineOn ? "on" : "off";
+  std::string state = run.t.shell.session.machineOn ? "on" : "off";
   state += MarkOf(run.t.shell, kState, kStateOff) == '>' ? ", Off marked" : ", Off not marked";
   for (const auto& program : lab.memory().Programs()) state += ", memory lists " + program->name;
   for (int row = 1; row <= lab.console().Rows(); ++row) {
@@ -117,7 +117,7 @@ TEST(MenuCommands, ABootChosenWhileThePcIsOffNeverRuns) {
         run.AtPrompt();
         break;
       case 3:
-        onAgain = lab.flags.machineOn && !lab.memory().Programs().RingIsEmpty();
+        onAgain = run.t.shell.session.machineOn && !lab.memory().Programs().RingIsEmpty();
         return false;
     }
     ++step;
@@ -134,12 +134,12 @@ TEST(MenuCommands, TheBootsUnwoundPartsDoNothingWhileThePcIsOff) {
   auto& lab = run.t.lab;
   std::string afterCold, afterWarm;
   run.Run({[&] {
-    lab.flags.chosenMenu = kState;
-    lab.flags.chosenItem = kStateOff;
+    run.t.shell.session.chosenMenu = kState;
+    run.t.shell.session.chosenItem = kStateOff;
     shell::DoMenuCommand(run.t.shell, kState, kStateOff);
     shell::AfterPendingEvent(run.t.shell);
     for (const int boot : {kColdBoot, kWarmBoot}) {
-      lab.flags.chosenItem = boot;
+      run.t.shell.session.chosenItem = boot;
       lab.flags.eventPending = true;
       shell::AfterPendingEvent(run.t.shell);
       (boot == kColdBoot ? afterCold : afterWarm) = OffState(run);
