@@ -150,6 +150,30 @@ TEST(BootFloppy, AMenuEventAtTheRefusalEndsTheBoot) {
   EXPECT_TRUE(MemoryListing(t.lab).empty());
 }
 
+// Found by the monkey run: Off chosen while the virus of the hard disk's boot
+// sector was at work (there its damage asked for a cake); the boot went on,
+// and the switched-off PC listed IBMIO.SYS and IBMDOS.SYS. Here the trace
+// box of the virus is where the menu event comes.
+TEST(BootWarm, AMenuEventWhileTheBootSectorsVirusActsEndsTheBoot) {
+  ProgramsLab t;
+  t.lab.trace.SetTraceMode(true);
+  const auto& entry = testing::UseVirus(
+      t.lab,
+      testing::TestVirus("Bootvirus", {virus::VirusFeature::HardDiskBootInfector}, virus::SizeNotApplicable));
+  t.lab.virus().PlantVirus(entry, 0, *t.lab.fs().hardDisk, nullptr);
+  bool offChosen = false;
+  t.platform.SetInputSource([&] {
+    if (!offChosen) shell::DoMenuCommand(t.shell, shell::menu::kState, shell::menu::kStateOff);
+    offChosen = true;
+    t.platform.PushKey(platform::key::kEnter);
+    return true;
+  });
+  t.lab.dos().WarmBoot();
+  EXPECT_TRUE(offChosen);
+  EXPECT_TRUE(MemoryListing(t.lab).empty());
+  for (const auto& row : t.Rows()) EXPECT_EQ(row.find("Booting"), std::string::npos) << row;
+}
+
 TEST(BootInterpreter, WithoutCommandComTheMachineHangsUntilAMenuEvent) {
   ProgramsLab t;
   fsys::FileSystem& fs = t.lab.fs();
