@@ -11,7 +11,7 @@
 #include "fsys/file_system.h"
 #include "memory/memory.h"
 #include "shell/program.h"
-#include "support/test_lab.h"
+#include "support/shell_test_lab.h"
 #include "support/virus_lab.h"
 #include "virus/engine.h"
 
@@ -22,7 +22,7 @@ namespace {
 // program then quits.
 template <class AtPrompt>
 void AtFirstPrompt(AtPrompt atPrompt) {
-  testing::TestLab t;
+  testing::ShellTestLab t;
   bool ran = false;
   t.platform.SetInputSource([&] {
     if (!ran) atPrompt(t);
@@ -34,7 +34,7 @@ void AtFirstPrompt(AtPrompt atPrompt) {
 }
 
 TEST(LabInvariants, HoldOnAFreshlyBootedMachine) {
-  AtFirstPrompt([](testing::TestLab& t) {
+  AtFirstPrompt([](testing::ShellTestLab& t) {
     std::set<std::string> names;
     CollectProgramNames(t.lab, names);
     EXPECT_EQ(CheckDisks(t.lab), std::nullopt);
@@ -45,8 +45,9 @@ TEST(LabInvariants, HoldOnAFreshlyBootedMachine) {
 }
 
 TEST(LabInvariants, FreeSpaceThatDoesNotAddUpIsNamed) {
-  AtFirstPrompt([](testing::TestLab& t) {
-    t.lab.fs().Floppy(2)->freeBytes += 1;
+  AtFirstPrompt([](testing::ShellTestLab& t) {
+    // A file that grew behind the disk's back.
+    t.lab.fs().Floppy(2)->root->files.RingFirst()->size += 1;
     const auto broken = CheckDisks(t.lab);
     ASSERT_TRUE(broken.has_value());
     EXPECT_NE(broken->find("floppy 2"), std::string::npos) << *broken;
@@ -54,7 +55,7 @@ TEST(LabInvariants, FreeSpaceThatDoesNotAddUpIsNamed) {
 }
 
 TEST(LabInvariants, ACurrentDirectoryOutsideItsTreeIsNamed) {
-  AtFirstPrompt([](testing::TestLab& t) {
+  AtFirstPrompt([](testing::ShellTestLab& t) {
     auto& hardDisk = *t.lab.fs().hardDisk;
     auto elsewhere = t.lab.fs().Floppy(3)->root;
     hardDisk.SetCurrentDir(elsewhere);
@@ -66,7 +67,7 @@ TEST(LabInvariants, ACurrentDirectoryOutsideItsTreeIsNamed) {
 }
 
 TEST(LabInvariants, AFloppyInTheDriveThatTheDesktopLeftAtHomeIsNamed) {
-  AtFirstPrompt([](testing::TestLab& t) {
+  AtFirstPrompt([](testing::ShellTestLab& t) {
     dos::InsertFloppy(t.lab.fs(), *t.lab.fs().Floppy(4));
     const auto broken = CheckFloppies(t.shell);
     dos::EjectFloppy(t.lab.fs(), *t.lab.fs().Floppy(4));
@@ -76,7 +77,7 @@ TEST(LabInvariants, AFloppyInTheDriveThatTheDesktopLeftAtHomeIsNamed) {
 }
 
 TEST(LabInvariants, AResidentNobodyLoadedAndASecondInterpreterAreNamed) {
-  AtFirstPrompt([](testing::TestLab& t) {
+  AtFirstPrompt([](testing::ShellTestLab& t) {
     std::set<std::string> names;
     CollectProgramNames(t.lab, names);
     auto& memory = t.lab.memory();
@@ -106,7 +107,7 @@ TEST(LabInvariants, AResidentNobodyLoadedAndASecondInterpreterAreNamed) {
 
 // The whole program; each step runs when the program asks for input with
 // nothing queued and queues the next lines; after the last the input ends.
-void RunSteps(testing::TestLab& t, std::vector<std::function<void()>> steps) {
+void RunSteps(testing::ShellTestLab& t, std::vector<std::function<void()>> steps) {
   std::size_t next = 0;
   t.platform.SetInputSource([&] {
     if (next == steps.size()) return false;
@@ -117,13 +118,13 @@ void RunSteps(testing::TestLab& t, std::vector<std::function<void()>> steps) {
   EXPECT_EQ(next, steps.size()) << "the program asked for input fewer times than the steps";
 }
 
-void TypeLine(testing::TestLab& t, std::string_view line) {
+void TypeLine(testing::ShellTestLab& t, std::string_view line) {
   t.platform.PushText(line);
   t.platform.PushKey(platform::key::kEnter);
 }
 
 // What the checker says of the machine at this moment, and what memory lists.
-std::string Checked(testing::TestLab& t) {
+std::string Checked(testing::ShellTestLab& t) {
   std::set<std::string> names;
   CollectProgramNames(t.lab, names);
   std::string listed;
@@ -134,7 +135,7 @@ std::string Checked(testing::TestLab& t) {
 // The system's own rules, each met in a real run: the checker must let them
 // be, and still name a memory that breaks them.
 TEST(LabInvariants, ARenamedCopyOfAGuardIsResidentUnderTheNameItWasStartedBy) {
-  testing::TestLab t;
+  testing::ShellTestLab t;
   std::string checked;
   RunSteps(t, {[&] {
                  TypeLine(t, "COPY C:\\ANTIVIR\\RUVOVARA.EXE C:\\Y.EXE");
@@ -146,7 +147,7 @@ TEST(LabInvariants, ARenamedCopyOfAGuardIsResidentUnderTheNameItWasStartedBy) {
 }
 
 TEST(LabInvariants, AStarTypedAsACommandRunsUnderThatName) {
-  testing::TestLab t;
+  testing::ShellTestLab t;
   std::string checked;
   RunSteps(t, {[&] {
                  TypeLine(t, "MD \\CALC");
@@ -162,7 +163,7 @@ TEST(LabInvariants, AStarTypedAsACommandRunsUnderThatName) {
 }
 
 TEST(LabInvariants, AVirusIsListedWhileTheWatchGuardAsksWhetherItMayStay) {
-  testing::TestLab t;
+  testing::ShellTestLab t;
   t.lab.trace.SetTraceMode(false);
   std::string asking, refused, unasked;
   RunSteps(t, {[&] {
@@ -172,7 +173,7 @@ TEST(LabInvariants, AVirusIsListedWhileTheWatchGuardAsksWhetherItMayStay) {
                          "Stayer", {virus::VirusFeature::Resident, virus::VirusFeature::ComInfector}, 500));
                  auto& hardDisk = *t.lab.fs().hardDisk;
                  const auto song = t.lab.fs().FindFile(fsys::FileName83::Make("SONG", "COM"), *hardDisk.root);
-                 t.lab.virus().PlantVirus(entry, 0, hardDisk, song.get());
+                 t.lab.virus().PlantVirus(entry, hardDisk, song.get());
                  TypeLine(t, "RUVOVARA");
                  TypeLine(t, "SONG");
                },
