@@ -1,12 +1,17 @@
 #include "platform/data_files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <memory>
+#include <iterator>
+#include <system_error>
 
 namespace quorix::platform {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct CloseFile {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -20,15 +25,31 @@ DataFile Failed(int error) {
   return DataFile::Unreadable(std::strerror(error));
 }
 
-}  // namespace
-
-std::string CannotBeRead(std::string_view bareName, std::string_view reason) {
-  return std::string(bareName) + " cannot be read: " + std::string(reason);
+// Anything of that name, a folder or a file that cannot be read included.
+bool IsThere(const fs::path& path) {
+  std::error_code ignored;
+  return fs::exists(path, ignored);
 }
 
-DataFile ReadWholeFile(std::string_view path) {
+// Whether the absolute `path` lies inside the absolute `folder`, compared
+// after normalising (a trailing slash on the folder does not count).
+bool IsInside(const fs::path& path, const fs::path& folder) {
+  const fs::path p = path.lexically_normal();
+  const fs::path f = folder.lexically_normal();
+  const auto fEnd = std::mismatch(f.begin(), f.end(), p.begin(), p.end()).first;
+  return fEnd == f.end() || (std::next(fEnd) == f.end() && fEnd->empty());
+}
+
+bool Counts(const DataPlace& place) {
+  if (place.folder.empty()) return false;
+  return place.onlyWith.empty() || IsThere(place.folder / place.onlyWith);
+}
+
+}  // namespace
+
+DataFile ReadWholeFile(const fs::path& path) {
   errno = 0;
-  const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(std::string(path).c_str(), "rb"));
+  const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rb"));
   if (!file) return Failed(errno);
   std::string bytes;
   char buffer[1 << 14];
@@ -38,7 +59,71 @@ DataFile ReadWholeFile(std::string_view path) {
   return DataFile::Contents(std::move(bytes));
 }
 
-DataFile DirectoryDataFiles::Read(std::string_view bareName) { return ReadWholeFile(bareName); }
+std::string CannotBeRead(std::string_view bareName, std::string_view reason) {
+  return std::string(bareName) + " cannot be read: " + std::string(reason);
+}
+
+DataFile DirectoryDataFiles::Read(std::string_view bareName) { return ReadWholeFile(fs::path(bareName)); }
+
+DataSearch ProcessDataSearch() {
+  DataSearch search;
+  if (const char* variable = std::getenv("QUORIX_DATA"); variable != nullptr && *variable != '\0') {
+    search.dataVariable = fs::path(variable);
+  }
+  std::error_code ignored;
+  search.currentFolder = fs::current_path(ignored);
+  search.executable = fs::read_symlink("/proc/self/exe", ignored);
+#ifdef QUORIX_INSTALLED_DATA_FROM_BIN
+  search.installedFromExecutable = QUORIX_INSTALLED_DATA_FROM_BIN;
+#endif
+#if defined(QUORIX_BUILD_FOLDER) && defined(QUORIX_SOURCE_DATA)
+  search.buildFolder = QUORIX_BUILD_FOLDER;
+  search.sourceData = QUORIX_SOURCE_DATA;
+#endif
+  return search;
+}
+
+std::vector<DataPlace> DataSearchOrder(const DataSearch& search) {
+  std::vector<DataPlace> places;
+  places.push_back({"QUORIX_DATA", search.dataVariable.value_or(fs::path()), ""});
+  places.push_back({"current folder", search.currentFolder, "virlist.txt"});
+  if (!search.executable.empty() && !search.installedFromExecutable.empty()) {
+    places.push_back({"installed data",
+                      (search.executable.parent_path() / search.installedFromExecutable).lexically_normal(),
+                      ""});
+  }
+  if (!search.executable.empty() && !search.buildFolder.empty() &&
+      IsInside(search.executable, search.buildFolder)) {
+    places.push_back({"source tree", search.sourceData, ""});
+  }
+  return places;
+}
+
+std::optional<fs::path> SearchedDataFiles::Find(std::string_view bareName) const {
+  for (const DataPlace& place : places_) {
+    if (Counts(place) && IsThere(place.folder / bareName)) return place.folder;
+  }
+  return std::nullopt;
+}
+
+DataFile SearchedDataFiles::Read(std::string_view bareName) {
+  const std::optional<fs::path> folder = Find(bareName);
+  if (!folder) return DataFile::Missing();
+  return ReadWholeFile(*folder / bareName);
+}
+
+std::vector<std::string> SearchedDataFiles::PlacesLooked() const {
+  std::vector<std::string> lines;
+  for (const DataPlace& place : places_) {
+    const std::string where = place.folder.empty() ? "(not set)" : place.folder.string();
+    lines.push_back(place.label + ": " + where);
+  }
+  return lines;
+}
+
+std::unique_ptr<SearchedDataFiles> FindDataFiles() {
+  return std::make_unique<SearchedDataFiles>(DataSearchOrder(ProcessDataSearch()));
+}
 
 DataFile InMemoryDataFiles::Read(std::string_view bareName) {
   const auto it = files_.find(bareName);

@@ -13,6 +13,9 @@ namespace quorix::script {
 //               [--max-virtual-time MS] [SCRIPT | -] [-- PROGRAM-ARGS...]
 // The clock and the seed start as the headless platform's own.
 struct RunnerOptions {
+  // --help and --version ask for their text instead of a run.
+  enum class Request { Run, Help, Version };
+  Request request = Request::Run;
   platform::HostDateTime clock = platform::HeadlessPlatform::Options{}.start;
   std::uint64_t seed = platform::HeadlessPlatform::Options{}.seed;
   bool tones = false;
@@ -26,12 +29,8 @@ struct RunnerOptions {
   std::optional<std::int64_t> maxVirtualMs;
 };
 
-inline constexpr const char* kUsage =
-    "usage: quorix-script [--clock \"YYYY-MM-DD HH:MM:SS\"] [--seed N] [--tones] [--from-prompt] "
-    "[--max-virtual-time MS] [SCRIPT | -] [-- PROGRAM-ARGS...]\n"
-    "  --from-prompt  leave out the boot: print from the first prompt on\n"
-    "  --max-virtual-time MS  stop with exit code 3 once the run has taken MS ms of virtual time\n"
-    "                 (by default two days and a minute for each script line)";
+// The usage text, ending with where the data files are looked for (`dataSearch`).
+std::string RunnerUsage(const std::string& dataSearch);
 
 // The runner's command line without its name; on a fault, nothing and the reason in *error.
 std::optional<RunnerOptions> ParseRunnerArguments(const std::vector<std::string>& arguments,
