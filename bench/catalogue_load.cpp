@@ -99,7 +99,7 @@ int Child(const char* mode, const char* folder) {
   quorix::platform::DirectoryDataFiles files;
   bool ok = false;
   if (std::strcmp(mode, "--read") == 0) {
-    ok = files.Read(quorix::virus::kVirusListName).has_value();
+    ok = files.Read(quorix::virus::kVirusListName).status == quorix::platform::DataFile::Status::Read;
   } else {
     const CatalogueResult result = LoadCatalogue(files);
     ok = std::get_if<Catalogue>(&result) != nullptr;

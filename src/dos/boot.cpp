@@ -100,6 +100,7 @@ char ChooseBootDrive(Pc& pc, BootPace& pace) {
   auto& console = pc.console;
   while (disk != nullptr) {
     pace.Asking([&] { pc.virus.BootSectorRead(*disk); });
+    if (pc.flags.Interrupted()) return 0;
     if (disk->systemDisk) return 'A';
     console.WriteLine("");
     console.WriteLine("Non-System disk or disk error");
@@ -171,7 +172,9 @@ void BootSequence(Pc& pc, BootPace& pace) {
   if (boot == 0) return;
   fsys::SimDisk* disk = pc.fs.drives.DiskIn(boot);
   if (disk == nullptr) return;  // no hard disk once the machine is torn down
+  // The boot sector's virus may wait for the user, who may choose Off there.
   pace.Asking([&] { pc.virus.BootSectorRead(*disk); });
+  if (pc.flags.Interrupted()) return;
 
   console.WriteLine("");
   console.WriteLine("  Booting ...");

@@ -1,8 +1,12 @@
 #include "platform/data_files.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <system_error>
 
@@ -11,35 +15,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// C's files rather than a file stream: the browser build then carries no
-// stream and locale code for this one read.
-std::optional<std::string> ReadWhole(const fs::path& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return std::nullopt;
-  std::optional<std::string> contents = std::string();
-  // In one piece of the file's size: a large virus list neither grows the
-  // text step by step nor holds it twice on the way.
-  if (std::fseek(file, 0, SEEK_END) == 0) {
-    const long size = std::ftell(file);
-    if (size > 0) contents->resize(static_cast<std::size_t>(size));
-    std::rewind(file);
-  }
-  std::size_t filled = std::fread(contents->data(), 1, contents->size(), file);
-  // A file that is no plain file (or grew meanwhile) is read on to its end.
-  char more[4096];
-  for (std::size_t got; (got = std::fread(more, 1, sizeof more, file)) > 0;) {
-    contents->append(more, got);
-    filled += got;
-  }
-  contents->resize(filled);
-  if (std::ferror(file) != 0) contents.reset();
-  std::fclose(file);
-  return contents;
+struct CloseFile {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// C streams set errno on every failure, so the reason is the system's own;
+// the C++ file streams neither promise that nor stay quiet: reading a folder
+// through them throws out of the middle of the read.
+DataFile Failed(int error) {
+  if (error == ENOENT) return DataFile::Missing();
+  return DataFile::Unreadable(std::strerror(error));
 }
 
-bool IsFile(const fs::path& path) {
+// Anything of that name, a folder or a file that cannot be read included.
+bool IsThere(const fs::path& path) {
   std::error_code ignored;
-  return fs::is_regular_file(path, ignored);
+  return fs::exists(path, ignored);
 }
 
 // Whether the absolute `path` lies inside the absolute `folder`, compared
@@ -53,14 +44,34 @@ bool IsInside(const fs::path& path, const fs::path& folder) {
 
 bool Counts(const DataPlace& place) {
   if (place.folder.empty()) return false;
-  return place.onlyWith.empty() || IsFile(place.folder / place.onlyWith);
+  return place.onlyWith.empty() || IsThere(place.folder / place.onlyWith);
 }
 
 }  // namespace
 
-std::optional<std::string> DirectoryDataFiles::Read(std::string_view bareName) {
-  return ReadWhole(fs::path(bareName));
+DataFile ReadWholeFile(const fs::path& path) {
+  errno = 0;
+  const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rb"));
+  if (!file) return Failed(errno);
+  std::string bytes;
+  // Room for a plain file's whole size at once: a large virus list then
+  // neither grows step by step nor is held twice on the way.
+  struct stat about {};
+  if (fstat(fileno(file.get()), &about) == 0 && S_ISREG(about.st_mode) && about.st_size > 0) {
+    bytes.reserve(static_cast<std::size_t>(about.st_size));
+  }
+  char buffer[1 << 14];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, got);
+  if (std::ferror(file.get())) return Failed(errno);
+  return DataFile::Contents(std::move(bytes));
 }
+
+std::string CannotBeRead(std::string_view bareName, std::string_view reason) {
+  return std::string(bareName) + " cannot be read: " + std::string(reason);
+}
+
+DataFile DirectoryDataFiles::Read(std::string_view bareName) { return ReadWholeFile(fs::path(bareName)); }
 
 DataSearch ProcessDataSearch() {
   DataSearch search;
@@ -98,15 +109,15 @@ std::vector<DataPlace> DataSearchOrder(const DataSearch& search) {
 
 std::optional<fs::path> SearchedDataFiles::Find(std::string_view bareName) const {
   for (const DataPlace& place : places_) {
-    if (Counts(place) && IsFile(place.folder / bareName)) return place.folder;
+    if (Counts(place) && IsThere(place.folder / bareName)) return place.folder;
   }
   return std::nullopt;
 }
 
-std::optional<std::string> SearchedDataFiles::Read(std::string_view bareName) {
+DataFile SearchedDataFiles::Read(std::string_view bareName) {
   const std::optional<fs::path> folder = Find(bareName);
-  if (!folder) return std::nullopt;
-  return ReadWhole(*folder / bareName);
+  if (!folder) return DataFile::Missing();
+  return ReadWholeFile(*folder / bareName);
 }
 
 std::vector<std::string> SearchedDataFiles::PlacesLooked() const {
@@ -122,9 +133,9 @@ std::unique_ptr<SearchedDataFiles> FindDataFiles() {
   return std::make_unique<SearchedDataFiles>(DataSearchOrder(ProcessDataSearch()));
 }
 
-std::optional<std::string> InMemoryDataFiles::Read(std::string_view bareName) {
+DataFile InMemoryDataFiles::Read(std::string_view bareName) {
   const auto it = files_.find(bareName);
-  if (it == files_.end()) return std::nullopt;
+  if (it == files_.end()) return DataFile::Missing();
   return it->second;
 }
 

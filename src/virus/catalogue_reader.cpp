@@ -57,13 +57,21 @@ CatalogueResult LoadCatalogue(const std::optional<std::string>& contents) {
 }
 
 CatalogueResult LoadCatalogue(platform::DataFiles& dataFiles) {
-  // The text goes once its entries are read, before they are ordered: a long
-  // list is then never held as text, entries and sort keys at once.
   std::vector<VirusEntry> entries;
   {
-    const std::optional<std::string> contents = dataFiles.Read(kVirusListName);
-    if (!contents) return kVirusListMissing;
-    entries = ReadListEntries(*contents);
+    // The text goes once its entries are read, before they are ordered: a
+    // long list is then never held as text, entries and sort keys at once.
+    const platform::DataFile file = dataFiles.Read(kVirusListName);
+    switch (file.status) {
+      case platform::DataFile::Status::Read:
+        break;
+      case platform::DataFile::Status::Missing:
+        return kVirusListMissing;
+      case platform::DataFile::Status::Unreadable:
+        return CatalogueFailure{platform::CannotBeRead(kVirusListName, file.reason),
+                                kVirusListMissing.prompt};
+    }
+    entries = ReadListEntries(file.bytes);
   }
   return Catalogue(std::move(entries));
 }
