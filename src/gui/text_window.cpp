@@ -200,6 +200,20 @@ void TextWindow::Append(std::string& line, std::string_view text) {
   line.append(text);
 }
 
+void TextWindow::EraseLastTyped(std::string& line) {
+  if (line.empty()) return;
+  // A row holds columns - 1 characters, so a line that wrapped ended the
+  // row above in the column before the last.
+  const bool wrapped = cursorColumn_ == 1;
+  if (wrapped && cursorRow_ == 1) return;
+  const int column = wrapped ? columns_ - 1 : cursorColumn_ - 1;
+  const int row = wrapped ? cursorRow_ - 1 : cursorRow_;
+  SetCursor(column, row);
+  line.pop_back();
+  WriteText(" ");
+  SetCursor(column, row);
+}
+
 EditEnd TextWindow::EditLine(std::string& line, Remember remember) {
   Graphics& graphics = toolkit_.graphics;
   while (true) {
@@ -231,13 +245,8 @@ EditEnd TextWindow::EditLine(std::string& line, Remember remember) {
       return EditEnd::Enter;
     }
     if (key.IsCharacter(platform::key::kEsc)) return EditEnd::Escape;
-    if (key.IsCharacter(platform::key::kBackspace)) {
-      if (!line.empty() && cursorColumn_ > 1) {
-        SetCursor(cursorColumn_ - 1, cursorRow_);
-        line.pop_back();
-        WriteText(" ");
-        SetCursor(cursorColumn_ - 1, cursorRow_);
-      }
+    if (key.IsCharacter(platform::key::kBackspace) || key.IsScan(platform::key::kScanLeft)) {
+      EraseLastTyped(line);
     } else if (key.extended) {
       const int scan = code;
       const std::string& last = toolkit_.lastLine;

@@ -87,6 +87,8 @@ class TextWindow : public ViewRect {
   void LineEnd();                            // to column 1 of the next row, scrolling on the last
   void ReportRow();
   void Append(std::string& line, std::string_view text);  // the editor types text
+  // Backspace: the last typed character goes, back over a wrap to the row above.
+  void EraseLastTyped(std::string& line);
 
   int rows_ = 1;
   int columns_ = 1;
