@@ -135,7 +135,7 @@ void MenuBar::DrawItem(int menu, int item, bool highlighted) {
   const Menu& m = At(menu);
   const ViewRect& r = m.itemRects[static_cast<std::size_t>(item - 1)];
   HiddenMouse hidden(toolkit_.mouse);
-  DrawLabel(toolkit_.graphics, r.x1 + 1, r.y1 + 1, highlighted ? backColour_ : textColour_,
+  DrawLabel(toolkit_.graphics, r.x1, r.y1, highlighted ? backColour_ : textColour_,
             highlighted ? textColour_ : backColour_, m.items[static_cast<std::size_t>(item - 1)]);
 }
 

@@ -82,7 +82,7 @@ void SelectionList::DrawLine(const Lines& lines, int line, bool highlighted) {
   std::string text = lines[static_cast<std::size_t>(line - 1)];
   text.resize(kTextMax, ' ');  // a highlighted empty line shows as a bar
   const ViewRect r = LineRect(line);
-  DrawLabel(toolkit_.graphics, r.x1, r.y1 + 1, highlighted ? backColour_ : textColour_,
+  DrawLabel(toolkit_.graphics, r.x1, r.y1, highlighted ? backColour_ : textColour_,
             highlighted ? textColour_ : backColour_, text);
   DrawFrame();  // the last line's bar reaches the bottom edge
 }

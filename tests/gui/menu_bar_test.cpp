@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "gui_fixture.h"
@@ -184,6 +185,48 @@ TEST_F(MenuBarTest, AQuickClickOnATitleOpensItsMenu) {
   EXPECT_EQ(choice, (Choice{-1, -1}));
 }
 
+// An item's label (its bar one pixel around the text) sits at the corner of
+// its item rectangle, the highlight as the text.
+TEST_F(MenuBarTest, EachItemIsDrawnAtItsItemRectangle) {
+  struct Case {
+    int menu, item;
+  } const cases[] = {{1, 1}, {3, 1}, {3, 11}, {6, 14}};
+  // The keyboard opens menu 1; each case's keys are queued before Select looks.
+  const auto open = [&](const Case& c) {
+    platform.PushExtendedKey(kScanLeft);
+    for (int m = 0; m < c.menu; ++m) platform.PushExtendedKey(kScanRight);
+    for (int i = 1; i < c.item; ++i) platform.PushExtendedKey(kScanDown);
+  };
+  std::vector<std::vector<std::uint8_t>> shown;
+  std::vector<std::function<void()>> stages;
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    stages.push_back([&, k] {
+      shown.push_back(Page0());
+      platform.PushKey(kEsc);
+      if (k + 1 < std::size(cases)) open(cases[k + 1]);
+    });
+  }
+  InStages(stages);
+  open(cases[0]);
+  for (std::size_t k = 0; k < std::size(cases); ++k) EXPECT_EQ(Select(), (Choice{-1, -1}));
+  ASSERT_EQ(shown.size(), std::size(cases));
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    const Case& c = cases[k];
+    SCOPED_TRACE(::testing::Message() << c.menu << "," << c.item);
+    screen.pages[0] = shown[k];
+    const ViewRect r = bar.ItemRect(c.menu, c.item);
+    const int width = static_cast<int>(bar.ItemText(c.menu, c.item).size()) * 8;
+    const int left = r.x1 - 1, right = r.x1 + width - 1;
+    // Highlighted: the bar in the text colour 1 with the text in 2.
+    EXPECT_TRUE(AllOf(left, r.y1 - 1, right, r.y1 - 1, 1));
+    EXPECT_TRUE(AllOf(left, r.y1 - 1, left, r.y1 + 7, 1));
+    EXPECT_TRUE(AnyOf(r.x1, r.y1, right, r.y1 + 7, 2));
+    EXPECT_TRUE(AllOf(left, r.y1 + 8, right, r.y1 + 8, 2));
+    EXPECT_TRUE(AllOf(left - 1, r.y1, left - 1, r.y1 + 7, 2));
+    EXPECT_TRUE(AllOf(right + 1, r.y1, right + 1, r.y1 + 7, 2));
+  }
+}
+
 TEST_F(MenuBarTest, AMarkShowsInFrontOfTheItemUntilItIsCleared) {
   bar.SetMark(4, 1);
   EXPECT_EQ(bar.ItemText(4, 1), "> Trace Mode  ");
@@ -216,7 +259,7 @@ TEST_F(MenuBarTest, AMarkShowsInFrontOfTheItemUntilItIsCleared) {
     if (marked[i] == cleared[i]) continue;
     ++differing;
     const int x = static_cast<int>(i % 640), y = static_cast<int>(i / 640);
-    EXPECT_TRUE(x >= r.x1 + 1 && x < r.x1 + 9 && y >= r.y1 + 1 && y < r.y1 + 9) << x << "," << y;
+    EXPECT_TRUE(x >= r.x1 && x < r.x1 + 8 && y >= r.y1 && y < r.y1 + 8) << x << "," << y;
   }
   EXPECT_GT(differing, 0);
 }
