@@ -3,6 +3,7 @@
 #include <utility>
 #include <variant>
 
+#include "dos/console_not_ready.h"
 #include "dos/dos.h"
 #include "dos/preset.h"
 #include "fsys/file_system.h"
@@ -32,10 +33,11 @@ Lab::Lab(platform::Platform& platform, std::vector<std::string> arguments,
       dataFiles_(dataFiles ? std::move(dataFiles) : std::make_unique<platform::DirectoryDataFiles>()) {
   console_ = MakeConsole(toolkit, graphics);
   memory_ = std::make_unique<memory::Memory>(notify_);
-  fs_ = std::make_unique<fsys::FileSystem>(platform, *console_, flags, notify_);
+  notReady_ = std::make_unique<dos::ConsoleNotReady>(*console_);
+  fs_ = std::make_unique<fsys::FileSystem>(platform, *notReady_, flags, notify_);
   featureDialog_ = virus::BuildFeatureDialog(catalogue_.UserVirus());
   virus_ = std::make_unique<virus::Engine>(machine(), catalogue_);
-  tools_ = std::make_unique<tools::Tools>(machine(), *virus_);
+  tools_ = std::make_unique<tools::Tools>(machine(), tools::VirusFaces{*virus_, *virus_});
   dos_ = std::make_unique<dos::Dos>(machine(), *virus_, *tools_);
   memoryWatch_ = std::make_unique<LabMemoryWatch>(*virus_, *fs_);
   memory_->ConnectWatch(*memoryWatch_);
@@ -54,6 +56,9 @@ std::optional<virus::CatalogueFailure> Lab::LoadCatalogue() {
   selection_.SelectExamples(catalogue_, arguments);
   return std::nullopt;
 }
+
+virus::Desk& Lab::virusDesk() { return *virus_; }
+const virus::Observation& Lab::virusObservation() const { return *virus_; }
 
 Machine Lab::machine() {
   return Machine{platform, toolkit, *console_, trace, flags, notify_, *fs_, *memory_};

@@ -4,7 +4,7 @@
 #include "fsys/file_system.h"
 #include "fsys/messages.h"
 #include "machine/command_args.h"
-#include "virus/engine.h"
+#include "virus/moments.h"
 
 namespace quorix::dos::commands {
 namespace {
@@ -68,7 +68,7 @@ bool CopyOne(Pc& pc, const CopyJob& job, const fsys::SimFile& file,
       CreationFailed(pc);
       return false;
     }
-    if (deletable && std::int64_t{disk->freeBytes} + existing->TotalSize() < copy->TotalSize()) {
+    if (deletable && std::int64_t{disk->FreeBytes()} + existing->TotalSize() < copy->TotalSize()) {
       fs.SetLastError(fsys::message::kInsufficientSpace);
       CreationFailed(pc);
       return false;
@@ -138,7 +138,7 @@ void Copy(Pc& pc, const CommandArgs& args) {
     WriteLine(pc, "File not found");
     return;
   }
-  RefreshDiskInfoFor(pc, *target->disk);
+  pc.notify.Changed(Notice::Disk(*target->disk));
   WriteLine(pc, RightAligned(copied, 8) + " " + "file(s) copied");
 }
 
