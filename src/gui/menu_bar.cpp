@@ -5,6 +5,7 @@
 #include "gui/draw_helpers.h"
 #include "gui/drawing_guards.h"
 #include "gui/toolkit.h"
+#include "gui/waiting_for_user.h"
 #include "platform/keystroke.h"
 
 namespace quorix::gui {
@@ -316,6 +317,7 @@ void MenuBar::Run(int& menu, int& item, const Point* pressAt) {
   Graphics& g = toolkit_.graphics;
   Mouse& mouse = toolkit_.mouse;
   SavedDrawingState saved(g);
+  const WaitingForUser waiting(toolkit_);
   StartPlainDrawing(g);
   g.SetFillStyle(FillPattern::Solid, backColour_);
   Image barImage;

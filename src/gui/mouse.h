@@ -35,6 +35,7 @@ class Mouse {
   void SetMouseRangeY(int min, int max);
   void SetMouseLimits(int maxX, int maxY);
   void SetMouseCursor(const platform::CursorShape& shape);
+  const platform::CursorShape& MouseCursor() const { return shape_; }  // the shape last selected
 
   // The last read values, without reading again.
   int LastX() const { return x_; }
@@ -49,6 +50,7 @@ class Mouse {
   int buttonCount_ = 0;
   bool present_ = false;
   int rangeMinX_ = 0, rangeMaxX_ = 639, rangeMinY_ = 0, rangeMaxY_ = 349;
+  platform::CursorShape shape_{};
 };
 
 extern const platform::CursorShape ArrowCursor;

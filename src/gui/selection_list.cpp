@@ -6,6 +6,7 @@
 #include "gui/draw_helpers.h"
 #include "gui/drawing_guards.h"
 #include "gui/toolkit.h"
+#include "gui/waiting_for_user.h"
 #include "platform/keystroke.h"
 
 namespace quorix::gui {
@@ -92,6 +93,7 @@ int SelectionList::RunList(const Lines& lines) {
   Mouse& mouse = toolkit_.mouse;
   platform::Platform& platform = toolkit_.platform;
   SavedDrawingState saved(g);
+  const WaitingForUser waiting(toolkit_);
   StartPlainDrawing(g);
   if (toolkit_.transcript != nullptr) toolkit_.transcript->ListShown(lines);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace quorix::platform {
 
@@ -36,6 +37,7 @@ struct CursorShape {
   std::array<std::uint16_t, 16> cursorMask{};
   int hotX = 0;
   int hotY = 0;
+  bool operator==(const CursorShape&) const = default;
 };
 
 struct HostDateTime {
@@ -67,6 +69,9 @@ class Platform {
   virtual void ShowMouseCursor(bool visible) = 0;
   virtual void SetMouseRange(int minX, int maxX, int minY, int maxY) = 0;
   virtual void SetMouseCursor(const CursorShape& shape) = 0;
+  // What the user can do now, said after the program's name in the window's
+  // title (in the page, on the line under the canvas); empty for nothing.
+  virtual void SetTitleHint(std::string_view hint) = 0;
 
   virtual void ToneOn(int hertz) = 0;
   virtual void ToneOff() = 0;

@@ -59,8 +59,8 @@ TEST_F(DriveAccessTest, OnlyAOneLetterROrWRetries) {
   struct Case {
     std::string answer;
     bool retry;
-  } const cases[] = {{"R", true},   {"r", true},  {"W", true},  {"w", true},  {"A", false},
-                     {"I", false},  {"a", false}, {"", false},  {"RR", false}, {"WW", false},
+  } const cases[] = {{"R", true},   {"r", true},   {"W", true}, {"w", true},   {"A", false},
+                     {"I", false},  {"a", false},  {"", false}, {"RR", false}, {"WW", false},
                      {" R", false}, {"R ", false}, {"X", false}};
   for (const auto& c : cases) {
     Answer(c.answer);

@@ -169,7 +169,8 @@ TEST_F(SelectionListTest, EachLineIsDrawnAtItsItemRectangle) {
   }
   InStages(stages);
   highlight(lines[0]);
-  for (std::size_t k = 0; k < std::size(lines); ++k) EXPECT_EQ(list.PickFromSelection(names, names.size()), "");
+  for (std::size_t k = 0; k < std::size(lines); ++k)
+    EXPECT_EQ(list.PickFromSelection(names, names.size()), "");
   ASSERT_EQ(shown.size(), std::size(lines));
   for (std::size_t k = 0; k < std::size(lines); ++k) {
     const int line = lines[k];

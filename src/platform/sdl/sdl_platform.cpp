@@ -20,6 +20,7 @@
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/speaker.h"
 #include "platform/sdl/window_picture.h"
+#include "platform/window_title.h"
 
 namespace quorix::platform {
 namespace {
@@ -67,6 +68,16 @@ struct SdlPlatform::State {
 
   CursorShape cursor;
   bool cursorVisible = false;
+
+  WindowTitle title;
+  std::string titleShown = "QUORIX";
+
+  void ShowTitle() {
+    const std::string text = title.Text();
+    if (text == titleShown) return;
+    SDL_SetWindowTitle(window, text.c_str());
+    titleShown = text;
+  }
 
   // The window must be painted afresh (exposed, resized); other changes are
   // found by comparing with what the picture showed last.
@@ -249,6 +260,8 @@ SdlPlatform::SdlPlatform() : state_(std::make_unique<State>()) {
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
   s.speaker = std::make_unique<Speaker>();
+  s.title.SetSilent(s.speaker->Silent());
+  s.ShowTitle();
   s.Present();
 }
 
@@ -292,14 +305,24 @@ void SdlPlatform::SetMouseRange(int minX, int maxX, int minY, int maxY) {
 
 void SdlPlatform::SetMouseCursor(const CursorShape& shape) { state_->cursor = shape; }
 
-void SdlPlatform::ToneOn(int hertz) { state_->speaker->ToneOn(hertz); }
+void SdlPlatform::SetTitleHint(std::string_view hint) {
+  state_->title.SetHint(hint);
+  state_->ShowTitle();
+}
+
+// Once the window is closed, nothing sounds any more.
+void SdlPlatform::ToneOn(int hertz) {
+  if (!state_->closed) state_->speaker->ToneOn(hertz);
+}
 
 void SdlPlatform::ToneOff() { state_->speaker->ToneOff(); }
 
+// A closed window ends every wait at once, so that the running work unwinds
+// without the time it would have taken.
 void SdlPlatform::Wait(int milliseconds) {
   State& s = *state_;
   const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(milliseconds, 0));
-  s.BlockUntil(deadline, [] { return false; });
+  s.BlockUntil(deadline, [&s] { return s.closed; });
 }
 
 void SdlPlatform::WaitForInput(int milliseconds) {

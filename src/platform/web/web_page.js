@@ -59,6 +59,14 @@ Module['quorixPage'] = (function () {
       }
     },
 
+    // The program's title for the tab; its note (what closes a waiting box)
+    // on the line under the canvas.
+    title: function (title, note) {
+      document.title = title;
+      var line = document.getElementById('status');
+      if (line) line.textContent = note;
+    },
+
     toggleFullScreen: function () {
       var d = document;
       if (d.fullscreenElement) { if (d.exitFullscreen) d.exitFullscreen(); return; }

@@ -17,6 +17,7 @@
 #include "platform/random.h"
 #include "platform/shown_frame.h"
 #include "platform/web/web_input.h"
+#include "platform/window_title.h"
 
 namespace quorix::platform {
 namespace {
@@ -50,6 +51,11 @@ EM_JS(void, quorix_canvas_box, (double* out), {
 EM_JS(void, quorix_tone, (int hertz), { Module.quorixPage.speaker.tone(hertz); });
 
 EM_JS(void, quorix_toggle_full_screen, (), { Module.quorixPage.toggleFullScreen(); });
+
+// The page's title, and the line under the canvas for what follows the name.
+EM_JS(void, quorix_title, (const char* title, const char* note), {
+  Module.quorixPage.title(UTF8ToString(title), UTF8ToString(note));
+});
 // clang-format on
 
 // A program that polls without waiting still lets the browser run this often,
@@ -119,6 +125,7 @@ struct WebPlatform::State {
   const Framebuffer* screen = nullptr;
   std::deque<int> keys;
   bool closed = false;
+  WindowTitle title;
 
   // The mouse as the program sees it (a quick click's press is not lost).
   PointerLatch mouse;
@@ -290,7 +297,15 @@ void WebPlatform::SetMouseRange(int minX, int maxX, int minY, int maxY) {
 
 void WebPlatform::SetMouseCursor(const CursorShape& shape) { state_->cursor = shape; }
 
+void WebPlatform::SetTitleHint(std::string_view hint) {
+  WindowTitle& title = state_->title;
+  const std::string before = title.Text();
+  title.SetHint(hint);
+  if (title.Text() != before) quorix_title(title.Text().c_str(), title.Note().c_str());
+}
+
 void WebPlatform::ToneOn(int hertz) {
+  if (state_->closed) return;  // once closed, nothing sounds any more
   // Above the audible range the old speaker was as good as silent.
   quorix_tone(hertz > 0 && hertz <= 20000 ? hertz : 0);
 }
@@ -300,7 +315,8 @@ void WebPlatform::ToneOff() { quorix_tone(0); }
 void WebPlatform::Wait(int milliseconds) {
   State& s = *state_;
   const double deadline = emscripten_get_now() + std::max(milliseconds, 0);
-  s.BlockUntil(deadline, false, [] { return false; });
+  // A closed page ends every wait at once, so that the running work unwinds.
+  s.BlockUntil(deadline, false, [&s] { return s.closed; });
 }
 
 void WebPlatform::WaitForInput(int milliseconds) {

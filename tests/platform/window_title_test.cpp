@@ -1,0 +1,46 @@
+#include "platform/window_title.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace quorix::platform {
+namespace {
+
+TEST(WindowTitle, SaysTheNameSilenceAndTheNoteOfTheMoment) {
+  struct Case {
+    bool silent;
+    const char* hint;
+    const char* message;
+    const char* title;
+    const char* note;
+  } const cases[] = {
+      {false, "", "", "QUORIX", ""},
+      {true, "", "", "QUORIX (no sound)", ""},
+      {false, "Enter or right click closes the box", "", "QUORIX - Enter or right click closes the box",
+       "Enter or right click closes the box"},
+      {true, "Enter or right click closes the box", "", "QUORIX (no sound) - Enter or right click closes the box",
+       "Enter or right click closes the box"},
+      // A message outranks the hint while it is set.
+      {false, "Enter or right click closes the box", "Screenshot saved: A.PNG",
+       "QUORIX - Screenshot saved: A.PNG", "Screenshot saved: A.PNG"},
+  };
+  for (const Case& c : cases) {
+    WindowTitle title;
+    title.SetSilent(c.silent);
+    title.SetHint(c.hint);
+    title.SetMessage(c.message);
+    EXPECT_EQ(title.Text(), c.title);
+    EXPECT_EQ(title.Note(), c.note);
+  }
+}
+
+TEST(WindowTitle, AClearedHintLeavesThePlainName) {
+  WindowTitle title;
+  title.SetHint("Enter or right click closes the box");
+  title.SetHint("");
+  EXPECT_EQ(title.Text(), "QUORIX");
+}
+
+}  // namespace
+}  // namespace quorix::platform
