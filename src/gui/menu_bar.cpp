@@ -256,14 +256,25 @@ MenuBar::OpenEnd MenuBar::RunOpenMenu(int menu, int& item) {
   const int count = ItemCount(menu);
   item = count == 0 ? -1 : 1;
   DrawItem(menu, item, true);
-  const auto move = [&](int d) {
-    if (count == 0) return;
+  const auto highlight = [&](int next) {
     DrawItem(menu, item, false);
-    item = (item + d - 1 + count) % count + 1;
+    item = next;
     DrawItem(menu, item, true);
   };
+  const auto move = [&](int d) {
+    if (count != 0) highlight((item + d - 1 + count) % count + 1);
+  };
+  // The open menu follows the pointer: a move onto an item highlights it, as
+  // the arrow keys do; a pointer that stays put leaves the keys' choice alone.
+  Point pointer{mouse.LastX(), mouse.LastY()};
   while (true) {
     mouse.ReadMouse();
+    const Point now{mouse.LastX(), mouse.LastY()};
+    if (now.x != pointer.x || now.y != pointer.y) {
+      pointer = now;
+      const int under = ItemUnder(menu, now.x, now.y);
+      if (under != 0 && under != item) highlight(under);
+    }
     if (LeftDown(mouse)) {
       const int y = mouse.LastY();
       if (bar_.y1 <= y && y <= bar_.y2) {

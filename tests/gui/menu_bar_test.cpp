@@ -185,6 +185,56 @@ TEST_F(MenuBarTest, AQuickClickOnATitleOpensItsMenu) {
   EXPECT_EQ(choice, (Choice{-1, -1}));
 }
 
+// Once a click has opened a menu, the highlight follows the pointer; Enter
+// or a click chooses, a click outside chooses nothing. A pointer moved off
+// the pull-down leaves the highlight where it was.
+TEST_F(MenuBarTest, AnOpenMenuFollowsThePointer) {
+  struct Case {
+    const char* name;
+    std::vector<Point> moves;  // with no button down, after the opening click
+    bool clickAtLast;          // else Enter
+    Choice choice;
+    int highlighted;  // the item highlighted before the choice
+  } const cases[] = {
+      {"moved onto Stealth, Enter", {ItemPoint(3, 8)}, false, {3, 8}, 8},
+      {"moved down and back up", {ItemPoint(3, 10), ItemPoint(3, 4)}, false, {3, 4}, 4},
+      {"moved off the pull-down", {ItemPoint(3, 6), Point{400, 200}}, false, {3, 6}, 6},
+      {"a click on the item under it", {ItemPoint(3, 2), ItemPoint(3, 5)}, true, {3, 5}, 5},
+      {"a click outside", {ItemPoint(3, 5), Point{400, 200}}, true, {3, -1}, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshGui gui;  // each case's input ends in a close of its own
+    MenuBar menus{gui.toolkit, 1, 2, Menus()};
+    menus.Draw();
+    const auto press = [&](Point p, std::uint8_t buttons) { gui.platform.PushMouse(p.x, p.y, buttons); };
+    press(TitlePoint(3), 1);
+    press(TitlePoint(3), 0);
+    for (const Point& p : c.moves) press(p, 0);
+    std::vector<int> highlighted;
+    bool looked = false;
+    gui.platform.SetInputSource([&] {
+      if (looked) return false;
+      looked = true;
+      for (int item = 1; item <= menus.ItemCount(3); ++item) {
+        const ViewRect r = menus.ItemRect(3, item);
+        if (gui.screen.Pixel(r.x1 - 1, r.y1 + 3) == 1) highlighted.push_back(item);  // the highlight bar
+      }
+      if (c.clickAtLast) {
+        press(c.moves.back(), 1);
+        press(c.moves.back(), 0);
+      } else {
+        gui.platform.PushKey(kEnter);
+      }
+      return true;
+    });
+    Choice choice{0, 0};
+    menus.Select(choice.menu, choice.item);
+    EXPECT_EQ(choice, c.choice);
+    EXPECT_EQ(highlighted, std::vector<int>{c.highlighted});
+  }
+}
+
 // An item's label (its bar one pixel around the text) sits at the corner of
 // its item rectangle, the highlight as the text.
 TEST_F(MenuBarTest, EachItemIsDrawnAtItsItemRectangle) {

@@ -19,8 +19,8 @@ TEST(WindowTitle, SaysTheNameSilenceAndTheNoteOfTheMoment) {
       {true, "", "", "QUORIX (no sound)", ""},
       {false, "Enter or right click closes the box", "", "QUORIX - Enter or right click closes the box",
        "Enter or right click closes the box"},
-      {true, "Enter or right click closes the box", "", "QUORIX (no sound) - Enter or right click closes the box",
-       "Enter or right click closes the box"},
+      {true, "Enter or right click closes the box", "",
+       "QUORIX (no sound) - Enter or right click closes the box", "Enter or right click closes the box"},
       // A message outranks the hint while it is set.
       {false, "Enter or right click closes the box", "Screenshot saved: A.PNG",
        "QUORIX - Screenshot saved: A.PNG", "Screenshot saved: A.PNG"},

@@ -22,10 +22,10 @@ using platform::key::kScanRight;
 
 struct WaitCase {
   const char* name;
-  std::function<void(testing::StartedLab&)> reach;     // from the prompt to the wait
+  std::function<void(testing::StartedLab&)> reach;      // from the prompt to the wait
   std::function<bool(testing::StartedLab&)> isWaiting;  // the dialogue is up
-  std::function<void(testing::StartedLab&)> end;       // what ends the wait
-  std::string title;                                   // the window's title meanwhile
+  std::function<void(testing::StartedLab&)> end;        // what ends the wait
+  std::string title;                                    // the window's title meanwhile
 };
 
 // What the program shows at each wait for the user: the pointer and the
