@@ -1,6 +1,7 @@
 #include "gui/text_window.h"
 
 #include <algorithm>
+#include <string>
 
 #include "gui/draw_helpers.h"
 #include "gui/drawing_guards.h"
@@ -14,6 +15,9 @@ constexpr int kLowestCharacter = 32;
 constexpr int kHighestCharacter = 255;
 constexpr int kScanF1 = platform::key::kScanF1;
 constexpr int kScanF3 = platform::key::kScanF3;
+constexpr int kScanViewBack = platform::key::kScanViewBack;
+constexpr int kScanViewForward = platform::key::kScanViewForward;
+constexpr int kRowsPerNotch = 3;
 
 }  // namespace
 
@@ -31,7 +35,8 @@ TextWindow::TextWindow(Toolkit& toolkit, int x1, int y1, int x2, int y2, int tex
       columns_(std::max(1, (x2 - x1) / kCharWidth)),
       textColour_(textColour),
       backColour_(backColour),
-      ring_(static_cast<std::size_t>(rows_)) {}
+      ring_(static_cast<std::size_t>(rows_)),
+      wheelArea_(x1, y1, x2, y2) {}
 
 void TextWindow::Done() { ClearWindow(); }
 
@@ -45,6 +50,7 @@ void TextWindow::ClearWindow() {
 }
 
 void TextWindow::ForgetText() {
+  scrollBack_.Clear();
   for (std::string& row : ring_) row.clear();
   currentLine_ = 0;
   cursorRow_ = 1;
@@ -151,6 +157,7 @@ void TextWindow::LineEnd() {
 void TextWindow::Redraw() {
   HiddenMouse hidden(toolkit_.mouse);
   Graphics& graphics = toolkit_.graphics;
+  if (keepsScrollBack_) scrollBack_.RowScrolledAway(WithoutTrailingBlanks(ring_[currentLine_]));
   ring_[currentLine_].clear();
   {
     SavedDrawingState saved(graphics);
@@ -214,18 +221,72 @@ void TextWindow::EraseLastTyped(std::string& line) {
   SetCursor(column, row);
 }
 
+void TextWindow::TurnView(int rows) {
+  if (scrollBack_.Turn(rows)) DrawTurnedView();
+}
+
+void TextWindow::ShowLive() {
+  if (scrollBack_.Live()) return;
+  scrollBack_.ToLive();
+  RepaintRows();
+}
+
+void TextWindow::DrawTurnedView() {
+  if (scrollBack_.Live()) {
+    RepaintRows();
+    return;
+  }
+  HiddenMouse hidden(toolkit_.mouse);
+  Graphics& graphics = toolkit_.graphics;
+  {
+    SavedDrawingState saved(graphics);
+    Activate(graphics);
+    graphics.SetTextStyle(TextFont::Default8x8, 1);
+    graphics.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+    graphics.SetFillStyle(FillPattern::Solid, backColour_);
+    graphics.SetColor(textColour_);
+    const int width = columns_ * kCharWidth;
+    for (int r = 1; r <= rows_; ++r) {
+      const ScrollBack::ViewRow shown = scrollBack_.RowInView(r);
+      const std::string_view text =
+          shown.liveRow != 0 ? std::string_view(RowText(shown.liveRow)) : shown.kept;
+      const int y = (r - 1) * kLineHeight + 1;
+      graphics.Bar(1, y, width, y + kLineHeight - 1);
+      graphics.OutTextXY(1, y, text);
+    }
+    // The mark, in the console's colours swapped, at the right of the last
+    // row: this is not the live view, and how far back it is.
+    const std::string mark = " back " + std::to_string(scrollBack_.Back()) + " ";
+    const int markX = width - kCharWidth * static_cast<int>(mark.size()) + 1;
+    DrawLabel(graphics, markX, (rows_ - 1) * kLineHeight + 2, backColour_, textColour_, mark);
+  }
+  ScreenViewport.Activate(graphics);
+}
+
 EditEnd TextWindow::EditLine(std::string& line, Remember remember) {
   Graphics& graphics = toolkit_.graphics;
+  Mouse& mouse = toolkit_.mouse;
   while (true) {
     {
       SavedDrawingState saved(graphics);
       Activate(graphics);
       graphics.SetColor(textColour_);
-      BlinkCursor(toolkit_, cursorX_, cursorX_ + kCharWidth, cursorY_ + kLineHeight);
+      if (scrollBack_.Live()) {
+        BlinkCursor(toolkit_, cursorX_, cursorX_ + kCharWidth, cursorY_ + kLineHeight);
+      } else {
+        WaitForAnyInput(toolkit_);  // no cursor blinks over the kept rows
+      }
     }
     ScreenViewport.Activate(graphics);
+    const int notches = mouse.TakeWheel();
+    if (notches != 0 && keepsScrollBack_ && mouse.LastButtons() == 0 &&
+        wheelArea_.Contains(mouse.LastX(), mouse.LastY())) {
+      TurnView(notches * kRowsPerNotch);
+      continue;
+    }
     // BlinkCursor read the buttons last; reading again could miss a short press.
-    switch (toolkit_.mouse.LastButtons()) {
+    if (mouse.LastButtons() != 0) ShowLive();
+    switch (mouse.LastButtons()) {
       case 0:
         break;
       case 1:
@@ -239,6 +300,12 @@ EditEnd TextWindow::EditLine(std::string& line, Remember remember) {
 
     const platform::Keystroke key = platform::ReadKeystroke(toolkit_.platform);
     const int code = key.code;
+    if (keepsScrollBack_ && (key.IsScan(kScanViewBack) || key.IsScan(kScanViewForward))) {
+      const int page = std::max(1, rows_ - 1);
+      TurnView(key.IsScan(kScanViewBack) ? page : -page);
+      continue;
+    }
+    ShowLive();  // any other key, typed text too, returns to the live rows first
     if (key.IsCharacter(platform::key::kEnter)) {
       WriteLine("");
       if (remember == Remember::Yes) toolkit_.lastLine = line;

@@ -22,12 +22,19 @@ inline constexpr int kScanLeft = 75;
 inline constexpr int kScanRight = 77;
 inline constexpr int kScanF1 = 59;
 inline constexpr int kScanF3 = 61;
+// Shift+PgUp and Shift+PgDn had no codes of their own on the old keyboard;
+// these, which it never gave, turn the console's view back and forward.
+inline constexpr int kScanViewBack = 0xF0;
+inline constexpr int kScanViewForward = 0xF1;
 }  // namespace key
 
 struct MouseState {
   int x = 0;
   int y = 0;
   std::uint8_t buttons = 0;  // bit 0 left, bit 1 right
+  // Wheel notches since the last look: + away from the user (back through a
+  // text), - towards the user. Only one look sees each notch.
+  int wheel = 0;
 };
 
 // A graphics cursor: row 0 first, bit 15 the leftmost pixel. A screen pixel is

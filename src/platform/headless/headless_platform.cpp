@@ -101,6 +101,10 @@ void HeadlessPlatform::PushMouse(int x, int y, std::uint8_t buttons) {
   state_->input.PushMouse(MouseState{x, y, buttons});
 }
 
+void HeadlessPlatform::PushWheel(int x, int y, int notches) {
+  state_->input.PushMouse(MouseState{x, y, 0, notches});
+}
+
 void HeadlessPlatform::PushWait(int milliseconds) { state_->input.PushWait(milliseconds); }
 
 void HeadlessPlatform::RequestClose() { state_->input.PushClose(); }

@@ -54,6 +54,7 @@ class HeadlessPlatform : public Platform {
   void PushExtendedKey(int scanCode);     // 0, then the scan code
   void PushText(std::string_view cp437);  // each byte as one key
   void PushMouse(int x, int y, std::uint8_t buttons);
+  void PushWheel(int x, int y, int notches);  // no button down, + away from the user
   void PushWait(int milliseconds);
   void RequestClose();
 

@@ -179,6 +179,12 @@ struct SdlPlatform::State {
         PointerAt(event.button.x, event.button.y);
         mouse.Release(ButtonBit(event.button.button));
         break;
+      case SDL_MOUSEWHEEL: {
+        // A flipped wheel reports the other way round; the notches count as the user turns.
+        const int notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+        mouse.Turn(notches);
+        break;
+      }
       default:
         break;
     }

@@ -225,6 +225,16 @@ EM_BOOL OnMouseUp(int, const EmscriptenMouseEvent* event, void* userData) {
   return EM_FALSE;
 }
 
+// Over the canvas the wheel is the laboratory's (the console's scroll-back),
+// not the page's: one notch per event, whatever the browser's step.
+EM_BOOL OnWheel(int, const EmscriptenWheelEvent* event, void* userData) {
+  WebPlatform::State& state = StateOf(userData);
+  state.PointerAt(static_cast<double>(event->mouse.clientX), static_cast<double>(event->mouse.clientY));
+  if (event->deltaY != 0) state.mouse.Turn(event->deltaY < 0 ? 1 : -1);
+  quorix_wake();
+  return EM_TRUE;
+}
+
 EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* userData) {
   WebPlatform::State& state = StateOf(userData);
   // A release outside the page may never reach us; no button may stick.
@@ -239,6 +249,7 @@ WebPlatform::WebPlatform() : state_(std::make_unique<State>()) {
   const char* canvas = "#screen";
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, state_.get(), EM_TRUE, OnKeyDown);
   emscripten_set_mousedown_callback(canvas, state_.get(), EM_TRUE, OnMouseDown);
+  emscripten_set_wheel_callback(canvas, state_.get(), EM_TRUE, OnWheel);
   // Moves and releases anywhere on the page, so that a drag may leave the canvas.
   emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, state_.get(), EM_TRUE, OnMouseMove);
   emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, state_.get(), EM_TRUE, OnMouseUp);
@@ -249,6 +260,7 @@ WebPlatform::WebPlatform() : state_(std::make_unique<State>()) {
 WebPlatform::~WebPlatform() {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, nullptr);
   emscripten_set_mousedown_callback("#screen", nullptr, EM_TRUE, nullptr);
+  emscripten_set_wheel_callback("#screen", nullptr, EM_TRUE, nullptr);
   emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, nullptr);
   emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, nullptr);
   emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
