@@ -30,7 +30,7 @@ Lab::Lab(platform::Platform& platform, std::vector<std::string> arguments,
       graphics(screen),
       mouse(platform),
       toolkit(platform, graphics, mouse),
-      dataFiles_(dataFiles ? std::move(dataFiles) : std::make_unique<platform::DirectoryDataFiles>()) {
+      dataFiles_(dataFiles ? std::move(dataFiles) : platform::FindDataFiles()) {
   console_ = MakeConsole(toolkit, graphics);
   memory_ = std::make_unique<memory::Memory>(notify_);
   notReady_ = std::make_unique<dos::ConsoleNotReady>(*console_);

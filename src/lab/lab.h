@@ -53,8 +53,8 @@ class LabMemoryWatch;
 // preset contents); the shell opens the screen, boots and shows the prompt.
 class Lab {
  public:
-  // Without data files of its own, the lab reads them from the current
-  // directory by their bare names, as the program does.
+  // Without data files of its own, the lab finds them as the program does
+  // (platform::DataSearchOrder: QUORIX_DATA, the current folder, the install).
   Lab(platform::Platform& platform, std::vector<std::string> arguments,
       std::unique_ptr<platform::DataFiles> dataFiles = nullptr);
   ~Lab();

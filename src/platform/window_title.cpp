@@ -3,10 +3,10 @@
 namespace quorix::platform {
 
 std::string WindowTitle::Text() const {
+  if (!message_.empty()) return message_;
   std::string text = "QUORIX";
   if (silent_) text += " (no sound)";
-  const std::string note = Note();
-  if (!note.empty()) text += " - " + note;
+  if (!hint_.empty()) text += " - " + hint_;
   return text;
 }
 

@@ -21,9 +21,9 @@ TEST(WindowTitle, SaysTheNameSilenceAndTheNoteOfTheMoment) {
        "Enter or right click closes the box"},
       {true, "Enter or right click closes the box", "",
        "QUORIX (no sound) - Enter or right click closes the box", "Enter or right click closes the box"},
-      // A message outranks the hint while it is set.
-      {false, "Enter or right click closes the box", "Screenshot saved: A.PNG",
-       "QUORIX - Screenshot saved: A.PNG", "Screenshot saved: A.PNG"},
+      // A message is the whole title while it is set.
+      {true, "Enter or right click closes the box", "Screenshot saved: A.PNG", "Screenshot saved: A.PNG",
+       "Screenshot saved: A.PNG"},
   };
   for (const Case& c : cases) {
     WindowTitle title;
@@ -35,10 +35,12 @@ TEST(WindowTitle, SaysTheNameSilenceAndTheNoteOfTheMoment) {
   }
 }
 
-TEST(WindowTitle, AClearedHintLeavesThePlainName) {
+TEST(WindowTitle, AClearedHintOrMessageLeavesThePlainName) {
   WindowTitle title;
   title.SetHint("Enter or right click closes the box");
+  title.SetMessage("Screenshot saved: A.PNG");
   title.SetHint("");
+  title.SetMessage("");
   EXPECT_EQ(title.Text(), "QUORIX");
 }
 

@@ -1,0 +1,56 @@
+#include "app/command_line/quorix_options.h"
+
+#include <array>
+
+#include "app/command_line/usage.h"
+
+namespace quorix::command_line {
+namespace {
+
+// A new option is one more row here and one more case in the parser.
+constexpr std::array kOptions{kHelpOption, kVersionOption};
+
+}  // namespace
+
+QuorixCommandLine ParseQuorixCommandLine(const std::vector<std::string>& words) {
+  QuorixCommandLine result;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    if (word == "--") {
+      result.labArguments.insert(result.labArguments.end(),
+                                 words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.end());
+      break;
+    }
+    switch (SortWord(word)) {
+      case WordKind::Help:
+        result.action = QuorixCommandLine::Action::Help;
+        return result;
+      case WordKind::Version:
+        result.action = QuorixCommandLine::Action::Version;
+        return result;
+      case WordKind::OtherOption:
+        result.action = QuorixCommandLine::Action::Fault;
+        result.fault = "unknown option " + word;
+        return result;
+      case WordKind::Argument:
+        result.labArguments.push_back(word);
+        break;
+    }
+  }
+  return result;
+}
+
+std::string QuorixUsage(const std::string& dataSearch) {
+  return "usage: quorix [OPTION...] [/3] [CODE...]\n"
+         "The virus laboratory in a window.\n\n"
+         "Options:\n" +
+         FormatOptions(kOptions) +
+         "\nArguments:\n"
+         "  /3      as the first argument (or /3.5, /3,5): draw the floppies as 3.5-inch disks\n"
+         "  CODE    a virus code (such as Casino or AIDS) among the first ten arguments:\n"
+         "          the Examples selection of the Virus menu offers it too\n"
+         "  --      every word after it is an argument, even one that begins with -\n\n" +
+         dataSearch;
+}
+
+}  // namespace quorix::command_line
