@@ -1,4 +1,5 @@
 // The laboratory in a window.
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -44,6 +45,13 @@ int main(int argc, char** argv) {
     return quorix::shell::RunProgram(lab);
   } catch (const quorix::platform::WindowUnavailable& error) {
     std::cerr << "quorix: " << error.what() << "\n";
+    return 1;
+  } catch (const std::exception& error) {
+    // Whatever nothing inside caught is reported, not left to abort the process.
+    std::cerr << "quorix: the program stopped: " << error.what() << "\n";
+    return 1;
+  } catch (...) {
+    std::cerr << "quorix: the program stopped\n";
     return 1;
   }
 }

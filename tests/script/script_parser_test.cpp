@@ -106,6 +106,10 @@ TEST(ScriptParser, MalformedLinesSayWhatIsWrong) {
       {"@clock 1992-06-01", "@clock needs"},
       {"@clock 92-06-01 10:00:00", "@clock needs"},
       {"\xE2\x82\xAC 5", "cannot be typed"},  // the euro sign has no byte
+      // A NUL would be the first byte of an extended key and swallow the next.
+      {std::string("ver\0dir", 7), "cannot be typed"},
+      {std::string("@type a\0b", 10), "cannot be typed"},
+      {std::string("@key \0", 6), "unknown key"},
   };
   for (const Case& c : cases) {
     const LineResult result = ParseLine(c.line);
@@ -126,6 +130,10 @@ TEST(ScriptParser, AScriptKeepsLineNumbersAndStopsAtTheFirstFault) {
   const ParsedScript bad = ParseScript("dir\n@wait soon\n@bogus\n");
   ASSERT_TRUE(bad.error.has_value());
   EXPECT_EQ(bad.error->line, 2);
+
+  const ParsedScript nul = ParseScript(std::string("dir\nver\0dir\n", 12));
+  ASSERT_TRUE(nul.error.has_value());
+  EXPECT_EQ(nul.error->line, 2);
 
   EXPECT_EQ(ParseScript("dir").steps.size(), 1u) << "the last line needs no line end";
   EXPECT_TRUE(ParseScript("").steps.empty());
