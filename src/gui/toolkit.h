@@ -31,7 +31,8 @@ struct Toolkit {
   Graphics& graphics;
   Mouse& mouse;
 
-  std::string lastLine;  // the line last accepted with remember, which F1 and F3 copy from
+  std::string lastLine;   // the line last accepted with remember, which F1 and F3 copy from
+  std::string titleHint;  // what the window's title says the user can do now
   TranscriptSink* transcript = nullptr;
 
   // A boot the user hurries (Space) leaves its clicks out.

@@ -20,6 +20,7 @@ class Speaker {
 
   void ToneOn(int hertz);
   void ToneOff();
+  bool Silent() const { return device_ == 0; }  // no audio device could be opened
 
   // Called from the waits of the main thread: pauses the device once a tone
   // has fallen silent, closes it once it lingered. The milliseconds after

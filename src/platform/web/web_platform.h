@@ -35,6 +35,7 @@ class WebPlatform : public Platform {
   void ShowMouseCursor(bool visible) override;
   void SetMouseRange(int minX, int maxX, int minY, int maxY) override;
   void SetMouseCursor(const CursorShape& shape) override;
+  void SetTitleHint(std::string_view hint) override;
   void ToneOn(int hertz) override;
   void ToneOff() override;
   void Wait(int milliseconds) override;
