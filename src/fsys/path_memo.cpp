@@ -22,7 +22,8 @@ const std::string* PathMemo::Follow(const SimDisk& disk, const std::shared_ptr<S
   return &path_;
 }
 
-const std::string& PathMemo::Remember(const SimDisk& disk, const std::shared_ptr<SimDir>& dir, std::string path) {
+const std::string& PathMemo::Remember(const SimDisk& disk, const std::shared_ptr<SimDir>& dir,
+                                      std::string path) {
   dir_ = dir;
   cuts_ = disk.treeCuts;
   path_ = std::move(path);

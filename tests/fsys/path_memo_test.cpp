@@ -39,8 +39,8 @@ TEST_F(PathMemoTest, AStepDownOrUpGivesTheFullPathAndAJumpGivesNone) {
     bool followed;
   };
   const std::vector<Step> steps = {
-      {a, true}, {b, true}, {c, true}, {c, true}, {b, true}, {a, true}, {hd.root, true},
-      {a, true}, {c, false},  // two levels down
+      {a, true}, {b, true},       {c, true}, {c, true},  {b, true},
+      {a, true}, {hd.root, true}, {a, true}, {c, false},  // two levels down
   };
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const std::string* path = memo.Follow(hd, steps[i].to);
