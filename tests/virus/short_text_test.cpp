@@ -19,7 +19,7 @@ TEST(ShortText, KeepsUpToItsSizeAndReadsLikeAString) {
       {"", ""},
       {"Jerusalem", "Jerusalem"},
       {"Exactly22Characters!!!", "Exactly22Characters!!!"},
-      {"Twenty-three characters", "Twenty-three character"},  // cut to 22
+      {"Twenty-three characters", "Twenty-three character"},         // cut to 22
       {std::string("\0\xFF\x1A", 3), std::string("\0\xFF\x1A", 3)},  // every byte counts, NUL too
       {"Trailing   ", "Trailing   "},
   };
