@@ -34,6 +34,24 @@ TEST(RunnerOptions, DefaultsAndEveryOption) {
   EXPECT_EQ(all->programArguments, (std::vector<std::string>{"/3", "--seed"}));
 }
 
+TEST(RunnerOptions, TheLastOfFromPromptAndFromBootCounts) {
+  struct Case {
+    std::vector<std::string> args;
+    bool fromPrompt;
+  };
+  const Case cases[] = {
+      {{"--from-boot"}, false},
+      {{"--from-prompt", "--from-boot"}, false},
+      {{"--from-boot", "--from-prompt"}, true},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto options = ParseRunnerArguments(c.args, &error);
+    ASSERT_TRUE(options.has_value()) << error;
+    EXPECT_EQ(options->fromPrompt, c.fromPrompt) << c.args.back();
+  }
+}
+
 TEST(RunnerOptions, FaultsAreNamed) {
   const std::vector<std::vector<std::string>> cases = {
       {"--clock"},      {"--clock", "tomorrow"}, {"--seed"},       {"--seed", "-1"},

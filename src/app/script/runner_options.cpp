@@ -40,6 +40,8 @@ std::optional<RunnerOptions> ParseRunnerArguments(const std::vector<std::string>
       options.tones = true;
     } else if (arg == "--from-prompt") {
       options.fromPrompt = true;
+    } else if (arg == "--from-boot") {
+      options.fromPrompt = false;
     } else if (arg.size() > 1 && arg[0] == '-') {
       return fail("unknown option " + arg);
     } else if (scriptGiven) {

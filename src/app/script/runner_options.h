@@ -9,7 +9,7 @@
 
 namespace quorix::script {
 
-// quorix-script [--clock "YYYY-MM-DD HH:MM:SS"] [--seed N] [--tones] [--from-prompt]
+// quorix-script [--clock "YYYY-MM-DD HH:MM:SS"] [--seed N] [--tones] [--from-prompt | --from-boot]
 //               [SCRIPT | -] [-- PROGRAM-ARGS...]
 // The clock, the seed and the bound start as the headless platform's own.
 struct RunnerOptions {
@@ -18,6 +18,7 @@ struct RunnerOptions {
   bool tones = false;
   // Print nothing until the program first asks the script for input: after
   // the cold boot that is the first prompt, so the boot stays out of the output.
+  // --from-boot (the default) prints the boot too; the last of the two counts.
   bool fromPrompt = false;
   std::string script = "-";  // "-" reads standard input
   std::vector<std::string> programArguments;
@@ -26,9 +27,10 @@ struct RunnerOptions {
 };
 
 inline constexpr const char* kUsage =
-    "usage: quorix-script [--clock \"YYYY-MM-DD HH:MM:SS\"] [--seed N] [--tones] [--from-prompt] "
-    "[SCRIPT | -] [-- PROGRAM-ARGS...]\n"
-    "  --from-prompt  leave out the boot: print from the first prompt on";
+    "usage: quorix-script [--clock \"YYYY-MM-DD HH:MM:SS\"] [--seed N] [--tones] [--from-prompt | "
+    "--from-boot] [SCRIPT | -] [-- PROGRAM-ARGS...]\n"
+    "  --from-prompt  leave out the boot: print from the first prompt on\n"
+    "  --from-boot    print the boot too (the default)";
 
 // The runner's command line without its name; on a fault, nothing and the reason in *error.
 std::optional<RunnerOptions> ParseRunnerArguments(const std::vector<std::string>& arguments,
