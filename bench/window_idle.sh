@@ -13,30 +13,12 @@ target_mb=40     # VmHWM
 
 [ -x "$quorix" ] || { echo "no program at $quorix (build it, or pass its path)"; exit 1; }
 quorix=$(realpath "$quorix")
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "'$tool' is not installed (packages xvfb, xdotool)"; exit 1; }
-done
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/quorix-idle.XXXXXX")
-xvfb_pid=""
-quorix_pid=""
-cleanup() {
-  [ -n "$quorix_pid" ] && kill "$quorix_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
+source "$root/bench/xvfb_setup.sh"
 
 cd "$root/data"
 SDL_AUDIODRIVER=dummy "$quorix" >/dev/null 2>"$work/quorix.err" &
 quorix_pid=$!
+bench_track "$quorix_pid"
 timeout 20 xdotool search --sync --onlyvisible --name '^QUORIX$' >/dev/null 2>&1 ||
   { echo "no QUORIX window appeared"; exit 1; }
 # Let the boot finish and the prompt wait.

@@ -1,7 +1,9 @@
 #include "dos/command_line.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "base/upper_case.h"
 #include "dos/dos.h"
 
 namespace quorix::dos {
@@ -20,9 +22,7 @@ void TrimBlanks(std::string& text) {
 
 void NormaliseLine(std::string& line) {
   TrimBlanks(line);
-  for (char& c : line) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  line = UpperCase(std::move(line));
 }
 
 CommandArgs ParseCommandLine(const std::string& line) {

@@ -55,11 +55,11 @@ class FileSystem {
 
   // --- State ---------------------------------------------------------------
   DriveTable drives;                  // which disk is in drive A: and which in C:
-  base::RingList<SimDisk> floppies;   // Floppies: "Disk no. 1" to "Disk no. 5"
-  std::shared_ptr<SimDisk> hardDisk;  // HardDisk, in slot C
-  char currentDrive = 'C';            // CurrentDrive: 'A' or 'C'
+  base::RingList<SimDisk> floppies;   // "Disk no. 1" to "Disk no. 5"
+  std::shared_ptr<SimDisk> hardDisk;  // the hard disk, in drive C:
+  char currentDrive = 'C';            // the drive the prompt shows, 'A' or 'C'
   SimClock clock;
-  WriteRequest guardRequest;  // GuardRequest, shared by every writer
+  WriteRequest guardRequest;  // what a writer asks the watch guard; one for every writer
 
   // The message of the most recent failure; only ever overwritten.
   const std::string& LastError() const { return lastError_; }

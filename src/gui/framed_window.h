@@ -31,7 +31,6 @@ class FramedWindow : public TextWindow {
 
   const std::string& Title() const { return title_; }
   bool Visible() const { return visible_; }
-  ViewRect Frame() const { return frame_; }
 
  protected:
   ViewRect frame_;

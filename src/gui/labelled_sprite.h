@@ -20,9 +20,9 @@ class LabelledSprite : public Sprite {
   static constexpr std::size_t kLabelMax = 6;
   static constexpr std::size_t kShownMax = 7;  // a longer text shows its first 6 and "."
 
-  // Init: the screen under the rectangle is its picture, as for a Sprite.
+  // The screen under the rectangle is its picture, as for a Sprite.
   LabelledSprite(Toolkit& toolkit, int x, int y, int w, int h);
-  // InitFromFile: the picture and the mask of a picture file.
+  // The picture and the mask come from a picture file.
   LabelledSprite(Toolkit& toolkit, int x, int y, const SpritePicture& picture);
 
   void Done() override;

@@ -5,6 +5,7 @@
 #include "gui/draw_helpers.h"
 #include "gui/drawing_guards.h"
 #include "gui/toolkit.h"
+#include "platform/keystroke.h"
 
 namespace quorix::gui {
 namespace {
@@ -24,8 +25,8 @@ bool LeftDown(const Mouse& mouse) { return (mouse.LastButtons() & 1) != 0; }
 // The next key, an extended key as its scan code (negated, so that it cannot
 // be taken for a character).
 int NextKey(platform::Platform& platform) {
-  const int code = platform.ReadKey();
-  return code == platform::key::kExtended ? -platform.ReadKey() : code;
+  const platform::Keystroke key = platform::ReadKeystroke(platform);
+  return key.extended ? -key.code : key.code;
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ class MenuBar {
   static constexpr std::size_t kMaxItems = 14;
   static constexpr std::size_t kTextMax = 22;
 
-  // Init: built on the active viewport; texts beyond the limits are dropped
+  // Built on the active viewport; texts beyond the limits are dropped
   // or cut. Nothing is drawn. The highlight is the two colours swapped.
   MenuBar(Toolkit& toolkit, int textColour, int backColour, std::span<const MenuTexts> menus);
 

@@ -7,6 +7,7 @@
 #include "gui/draw_helpers.h"
 #include "gui/drawing_guards.h"
 #include "gui/toolkit.h"
+#include "platform/keystroke.h"
 
 namespace quorix::gui {
 namespace {
@@ -36,8 +37,8 @@ Ending WaitForEnding(Toolkit& toolkit, const Box& box) {
   WaitUntilNoButton(toolkit);
   while (true) {
     if (toolkit.platform.KeyPressed()) {
-      int code = toolkit.platform.ReadKey();
-      if (code == platform::key::kExtended) code = toolkit.platform.ReadKey();
+      // An arrow ends the box by its scan code.
+      const int code = platform::ReadKeystroke(toolkit.platform).code;
       if (IsBoxKey(code)) return Ending{code, 0};
       continue;
     }

@@ -6,6 +6,7 @@
 #include "gui/draw_helpers.h"
 #include "gui/drawing_guards.h"
 #include "gui/toolkit.h"
+#include "platform/keystroke.h"
 
 namespace quorix::gui {
 namespace {
@@ -130,17 +131,15 @@ int SelectionList::RunList(const Lines& lines) {
       if (inside && LineUnder(x, y) != 0) result = LineUnder(x, y);
       done = true;
     } else if (platform.KeyPressed()) {
-      int code = platform.ReadKey();
-      const bool extended = code == platform::key::kExtended;
-      if (extended) code = platform.ReadKey();
+      const platform::Keystroke key = platform::ReadKeystroke(platform);
       using namespace platform::key;
-      if (extended && (code == kScanUp || code == kScanDown)) {
+      if (key.IsScan(kScanUp) || key.IsScan(kScanDown)) {
         DrawLine(lines, result, false);
-        result = (result - 1 + (code == kScanUp ? -1 : 1) + kLines) % kLines + 1;
+        result = (result - 1 + (key.code == kScanUp ? -1 : 1) + kLines) % kLines + 1;
         DrawLine(lines, result, true);
-      } else if (!extended && code == kEnter) {
+      } else if (key.IsCharacter(kEnter)) {
         done = true;
-      } else if (!extended && code == kEsc) {
+      } else if (key.IsCharacter(kEsc)) {
         result = -1;
         done = true;
       }

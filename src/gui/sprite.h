@@ -20,14 +20,14 @@ enum class HitArea { Whole, CornerOnly };
 // opaque; transparent picture pixels are colour 0.
 class Sprite {
  public:
-  // Init: the four images all hold the screen under the rectangle (with the
+  // The four images all hold the screen under the rectangle (with the
   // whole screen as viewport, on the active page). Nothing is drawn.
   Sprite(Toolkit& toolkit, int x, int y, int w, int h);
   virtual ~Sprite() = default;
   Sprite(const Sprite&) = delete;
   Sprite& operator=(const Sprite&) = delete;
 
-  virtual void Done();  // Hide
+  virtual void Done();  // hides the sprite: the screen under it comes back
   virtual void Draw();  // saves the screen under it, then picture OR (mask AND screen)
   virtual void Hide();  // puts back the screen saved by the last Draw
   // Only when exactly that button is down with the pointer on the sprite: a

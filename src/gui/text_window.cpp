@@ -5,6 +5,7 @@
 #include "gui/draw_helpers.h"
 #include "gui/drawing_guards.h"
 #include "gui/toolkit.h"
+#include "platform/keystroke.h"
 
 namespace quorix::gui {
 namespace {
@@ -222,22 +223,23 @@ EditEnd TextWindow::EditLine(std::string& line, Remember remember) {
     }
     if (!toolkit_.platform.KeyPressed()) continue;
 
-    const int code = toolkit_.platform.ReadKey();
-    if (code == platform::key::kEnter) {
+    const platform::Keystroke key = platform::ReadKeystroke(toolkit_.platform);
+    const int code = key.code;
+    if (key.IsCharacter(platform::key::kEnter)) {
       WriteLine("");
       if (remember == Remember::Yes) toolkit_.lastLine = line;
       return EditEnd::Enter;
     }
-    if (code == platform::key::kEsc) return EditEnd::Escape;
-    if (code == platform::key::kBackspace) {
+    if (key.IsCharacter(platform::key::kEsc)) return EditEnd::Escape;
+    if (key.IsCharacter(platform::key::kBackspace)) {
       if (!line.empty() && cursorColumn_ > 1) {
         SetCursor(cursorColumn_ - 1, cursorRow_);
         line.pop_back();
         WriteText(" ");
         SetCursor(cursorColumn_ - 1, cursorRow_);
       }
-    } else if (code == platform::key::kExtended) {
-      const int scan = toolkit_.platform.ReadKey();
+    } else if (key.extended) {
+      const int scan = code;
       const std::string& last = toolkit_.lastLine;
       if (last.size() > line.size()) {
         if (scan == kScanF3) {

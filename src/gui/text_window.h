@@ -34,7 +34,7 @@ class TextWindow : public ViewRect {
   static constexpr std::size_t kRowBufferLength = 80;
   static constexpr std::size_t kMaxLineLength = 255;
 
-  // Init: computes rows and columns, all rows empty, cursor at row 1, column 1.
+  // Rows and columns follow from the rectangle; all rows empty, cursor at row 1, column 1.
   // Nothing is drawn.
   TextWindow(Toolkit& toolkit, int x1, int y1, int x2, int y2, int textColour, int backColour);
   virtual ~TextWindow() = default;

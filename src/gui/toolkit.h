@@ -33,7 +33,7 @@ struct Toolkit {
   Graphics& graphics;
   Mouse& mouse;
 
-  std::string lastLine;  // LastLine: the line last accepted with remember, for F1 and F3
+  std::string lastLine;  // the line last accepted with remember, which F1 and F3 copy from
   TranscriptSink* transcript = nullptr;
 
   // Beep(frequency, milliseconds): sound on, wait, sound off.

@@ -16,7 +16,7 @@ class TraceBox {
 
   explicit TraceBox(Toolkit& toolkit) : toolkit_(toolkit) {}
 
-  // TraceMode, on at start.
+  // Whether each step of a virus is explained in a box; on at start.
   bool TraceMode() const { return traceMode_; }
   void SetTraceMode(bool on) { traceMode_ = on; }
 

@@ -42,10 +42,10 @@ class PageBuilder {
   bool full_ = false;
 };
 
-// RewindPages: the first page of the chain a page belongs to.
+// The first page of the chain a page belongs to.
 inline gui::TextPage& RewindPages(gui::TextPage& page) { return gui::Rewind(page); }
 
-// FreePages: every page of the chain released; the chain is empty after it.
+// Every page of the chain released; the chain is empty after it.
 inline void FreePages(gui::TextPageChain& chain) { chain.Clear(); }
 
 }  // namespace quorix::help

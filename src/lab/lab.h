@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "base/notifications.h"
+#include "base/run_flags.h"
 #include "gui/console_window.h"
 #include "gui/graphics.h"
 #include "gui/mouse.h"
 #include "gui/toolkit.h"
 #include "gui/trace_box.h"
-#include "lab/flags.h"
 #include "machine/machine.h"
 #include "platform/data_files.h"
 #include "platform/framebuffer.h"
@@ -67,7 +67,8 @@ class Lab {
   gui::Toolkit toolkit;
   gui::TraceBox trace{toolkit};
 
-  Flags flags;
+  // Quit, Off or a boot waits for the running work to unwind; the shell sets them.
+  RunFlags flags;
 
   // Where the virus list, the help and information texts and the picture come from.
   platform::DataFiles& dataFiles() { return *dataFiles_; }

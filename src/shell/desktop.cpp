@@ -132,7 +132,7 @@ void Desktop::DrawFloppyPicture(gui::Graphics& g, int x, int y, int slot) const 
   g.SetFillStyle(gui::FillPattern::Solid, 0);
   g.FillEllipse(x, y, 4, 4);
   g.Circle(x, y, 4);
-  const bool threeInch = lab_.flags.threeInchDisks;
+  const bool threeInch = shell_.session.threeInchDisks;
   const int notchX = x + (threeInch ? 15 : 17);
   g.SetFillStyle(gui::FillPattern::Solid, notch);
   g.Bar(notchX, y - 14, notchX + 3, y - 11);
@@ -205,7 +205,7 @@ void Desktop::DriveLight(char letter, bool on) {
 
 void Desktop::UpdateDesktopColours() {
   auto& fs = lab_.fs();
-  const bool red = lab_.flags.redColoring;
+  const bool red = shell_.session.redColoring;
   {
     DrawingScope scope(lab_);
     const int diskFill = fs.hardDisk && fs.hardDisk->DiskInfected() && red ? kRed : 3;
@@ -222,7 +222,7 @@ void Desktop::UpdateDesktopColours() {
     const int hole = inserted_ == number ? kEgaBlack : kEgaBlue;
     // A 5.25-inch notch is covered by a tab to protect the disk; a 3.5-inch
     // window is opened.
-    const bool showsBody = disk->writeProtected != lab_.flags.threeInchDisks;
+    const bool showsBody = disk->writeProtected != shell_.session.threeInchDisks;
     // Only a change of an entry makes the screen be shown anew.
     const auto set = [&g](int index, int value) {
       if (g.PaletteEntry(index) != value) g.SetPalette(index, value);

@@ -57,7 +57,7 @@ class Desktop : public Notifications {
   // boot sector was planted or nothing was chosen).
   std::shared_ptr<fsys::SimFile> ChooseTarget(fsys::SimDisk& disk, int number);
 
-  // InsertedFloppy: 1 to 5, the floppy in drive A:; 0 for an empty drive.
+  // The floppy in drive A:, 1 to 5; 0 for an empty drive.
   int InsertedFloppy() const { return inserted_; }
   // The floppy whose icon is being dragged, until the desktop has put it in
   // the drive or back home; 0 otherwise. Meanwhile the icon may stand where

@@ -106,7 +106,7 @@ void Desktop::VirusPictureClick() {
   const auto& icon = *floppies_[static_cast<std::size_t>(number - 1)];
   shell_.selectionList().SetPosition(icon.X() - 20, icon.Y() + 20);
   if (auto target = ChooseTarget(*disk, number)) viruses.PlantOnDisk(*disk, number, target);
-  if (disk->DiskInfected() && lab_.flags.redColoring) lab_.graphics.SetPalette(3 + number, 4);
+  if (disk->DiskInfected() && shell_.session.redColoring) lab_.graphics.SetPalette(3 + number, 4);
 }
 
 void Desktop::FloppyClick(int number) {

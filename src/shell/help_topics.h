@@ -16,7 +16,7 @@ inline constexpr std::string_view kMouseTopic = "maustasten";
 // floppy, the computer case, or anything else.
 std::string_view ContextHelpTopic(Shell& shell);
 
-// LoadHelpPage with the number or the key, shown in the Help window.
+// Page `number`, or the page of the key when number is 0, shown in the Help window.
 void ShowHelpTopic(Shell& shell, std::string_view key, int number);
 
 }  // namespace quorix::shell

@@ -21,7 +21,7 @@ void InputRouting::BeforeEditing() {
 void InputRouting::RunChosenMenuCommand() {
   auto& lab = shell_.lab;
   lab.mouse.SetMouseCursor(gui::HourglassCursor);
-  DoMenuCommand(shell_, lab.flags.chosenMenu, lab.flags.chosenItem);
+  DoMenuCommand(shell_, shell_.session.chosenMenu, shell_.session.chosenItem);
 }
 
 gui::AfterInput InputRouting::Route(gui::InputEnd end) {
@@ -32,8 +32,8 @@ gui::AfterInput InputRouting::Route(gui::InputEnd end) {
       return gui::AfterInput::ReturnLine;
     case gui::InputEnd::Closed:
       // Closing the window is Quit, chosen as the menu would.
-      lab.flags.chosenMenu = menu::kQuorix;
-      lab.flags.chosenItem = menu::kQuit;
+      shell_.session.chosenMenu = menu::kQuorix;
+      shell_.session.chosenItem = menu::kQuit;
       RunChosenMenuCommand();
       break;
     case gui::InputEnd::Escape:

@@ -3,6 +3,7 @@
 #include "dos/dos.h"
 #include "gui/mouse.h"
 #include "lab/lab.h"
+#include "platform/keystroke.h"
 #include "platform/platform.h"
 #include "shell/input_routing.h"
 #include "shell/shell.h"
@@ -13,19 +14,20 @@ namespace {
 // How long the switched-off PC waits for the user between two looks.
 constexpr int kOffPollMs = 50;
 
-void MachineOnStep(Lab& lab) {
-  auto& flags = lab.flags;
+void MachineOnStep(Shell& shell) {
+  auto& lab = shell.lab;
+  auto& session = shell.session;
   auto& console = lab.console();
-  if (flags.promptPath.empty()) flags.promptPath = lab.dos().BuildPrompt();
+  if (session.promptPath.empty()) session.promptPath = lab.dos().BuildPrompt();
   console.SetCursor(1, console.CursorRow());
-  console.WriteText(flags.promptPath + "> " + flags.inputLine);
-  console.ReadLine(flags.inputLine, gui::Remember::Yes);
-  if (flags.eventPending) return;
-  dos::NormaliseLine(flags.inputLine);
-  if (!flags.inputLine.empty()) lab.dos().Interpret(flags.inputLine);
-  if (flags.eventPending) return;
-  flags.inputLine.clear();
-  flags.promptPath = lab.dos().BuildPrompt();
+  console.WriteText(session.promptPath + "> " + session.inputLine);
+  console.ReadLine(session.inputLine, gui::Remember::Yes);
+  if (lab.flags.eventPending) return;
+  dos::NormaliseLine(session.inputLine);
+  if (!session.inputLine.empty()) lab.dos().Interpret(session.inputLine);
+  if (lab.flags.eventPending) return;
+  session.inputLine.clear();
+  session.promptPath = lab.dos().BuildPrompt();
 }
 
 // What the switched-off PC hears: the same events the console serves, with
@@ -41,9 +43,7 @@ void MachineOffStep(Shell& shell) {
   } else if (lab.mouse.RightButton()) {
     end = gui::InputEnd::RightButton;
   } else if (platform.KeyPressed()) {
-    const int key = platform.ReadKey();
-    if (key == platform::key::kExtended) platform.ReadKey();
-    if (key != platform::key::kEsc) return;
+    if (!platform::ReadKeystroke(platform).IsCharacter(platform::key::kEsc)) return;
     end = gui::InputEnd::Escape;
   } else {
     platform.WaitForInput(kOffPollMs);
@@ -56,8 +56,8 @@ void MachineOffStep(Shell& shell) {
 }  // namespace
 
 void MainLoopStep(Shell& shell) {
-  if (shell.lab.flags.machineOn) {
-    MachineOnStep(shell.lab);
+  if (shell.session.machineOn) {
+    MachineOnStep(shell);
   } else {
     MachineOffStep(shell);
   }

@@ -14,26 +14,26 @@ void DoMenuCommand(Shell& shell, int menuNumber, int item) {
 }
 
 void ChooseMenuWithKeyboard(Shell& shell) {
-  auto& flags = shell.lab.flags;
-  shell.menuBar().Select(flags.chosenMenu, flags.chosenItem);
+  auto& session = shell.session;
+  shell.menuBar().Select(session.chosenMenu, session.chosenItem);
 }
 
 void ChooseMenuWithMouse(Shell& shell) {
-  auto& flags = shell.lab.flags;
+  auto& session = shell.session;
   auto& mouse = shell.lab.mouse;
   // From where the press was seen: a quick click may be over already.
-  shell.menuBar().SelectWithMouse(flags.chosenMenu, flags.chosenItem, mouse.LastX(), mouse.LastY());
+  shell.menuBar().SelectWithMouse(session.chosenMenu, session.chosenItem, mouse.LastX(), mouse.LastY());
 }
 
 void ContextHelp(Shell& shell) { ShowHelpTopic(shell, ContextHelpTopic(shell), 0); }
 
 void AfterPendingEvent(Shell& shell) {
-  auto& flags = shell.lab.flags;
-  flags.eventPending = false;
-  const MenuItem* entry = FindMenuItem(flags.chosenMenu, flags.chosenItem);
-  if (entry != nullptr && entry->unwound != nullptr) entry->unwound(shell, flags.chosenItem);
-  flags.inputLine.clear();
-  flags.promptPath.clear();
+  auto& session = shell.session;
+  shell.lab.flags.eventPending = false;
+  const MenuItem* entry = FindMenuItem(session.chosenMenu, session.chosenItem);
+  if (entry != nullptr && entry->unwound != nullptr) entry->unwound(shell, session.chosenItem);
+  session.inputLine.clear();
+  session.promptPath.clear();
 }
 
 }  // namespace quorix::shell

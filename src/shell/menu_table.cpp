@@ -1,8 +1,10 @@
 // The menu bar's contents: every item with its number, text and command.
 #include "shell/menu_table.h"
 
+#include "shell/quorix_commands.h"
 #include "shell/settings_commands.h"
 #include "shell/state_commands.h"
+#include "shell/virus_commands.h"
 #include "shell/window_commands.h"
 
 namespace quorix::shell {

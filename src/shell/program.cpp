@@ -62,12 +62,12 @@ bool StartUp(Shell& shell, std::ostream& textScreen) {
   lab.mouse.InitMouse();
   lab.toolkit.lastLine.clear();
 
-  auto& flags = lab.flags;
-  flags.threeInchDisks = IsThreeInchOption(lab.arguments);
-  flags.quitRequested = false;
-  flags.eventPending = false;
-  flags.machineOn = true;
-  flags.redColoring = true;
+  auto& session = shell.session;
+  session.threeInchDisks = IsThreeInchOption(lab.arguments);
+  lab.flags.quitRequested = false;
+  lab.flags.eventPending = false;
+  session.machineOn = true;
+  session.redColoring = true;
 
   if (!OpenScreen(shell, textScreen)) return false;
 
@@ -90,8 +90,8 @@ bool StartUp(Shell& shell, std::ostream& textScreen) {
   // The first help page explains the screen.
   shell.help().ShowTopic(0, "bildschirmaufbau");
 
-  flags.inputLine.clear();
-  flags.promptPath.clear();
+  session.inputLine.clear();
+  session.promptPath.clear();
   return true;
 }
 
@@ -121,7 +121,7 @@ int RunProgram(Shell& shell, std::ostream& textScreen) {
   do {
     MainLoopStep(shell);
     if (lab.flags.eventPending) {
-      DoMenuCommand(shell, lab.flags.chosenMenu, lab.flags.chosenItem);
+      DoMenuCommand(shell, shell.session.chosenMenu, shell.session.chosenItem);
       AfterPendingEvent(shell);
     }
   } while (!lab.flags.quitRequested);

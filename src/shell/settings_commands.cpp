@@ -1,25 +1,12 @@
 #include "shell/settings_commands.h"
 
-#include <string>
-#include <vector>
-
 #include "gui/menu_bar.h"
-#include "gui/message_box.h"
-#include "gui/mouse.h"
-#include "gui/selection_list.h"
 #include "lab/lab.h"
-#include "shell/desktop.h"
 #include "shell/menu_table.h"
 #include "shell/shell.h"
-#include "shell/virus_desk.h"
 
 namespace quorix::shell {
 namespace {
-
-constexpr int kAboutX = 100;
-constexpr int kAboutY = 100;
-constexpr int kBoxText = 1;
-constexpr int kBoxBack = 2;
 
 void Mark(Shell& shell, int menuNumber, int item, bool on) {
   if (on) {
@@ -29,35 +16,7 @@ void Mark(Shell& shell, int menuNumber, int item, bool on) {
   }
 }
 
-// The Virus menu's selecting items, by their number.
-void BuildSelection(Shell& shell, int item) {
-  VirusDesk& viruses = shell.viruses();
-  const virus::Catalogue* catalogue = viruses.Catalogue();
-  if (catalogue == nullptr) return;
-  virus::Selection& selection = viruses.Selection();
-  using F = virus::VirusFeature;
-  static constexpr F kByItem[] = {
-      F::ComInfector,         F::ExeInfector, F::OverlayInfector, F::CommandComInfector,
-      virus::kAnyBootFeature, F::Resident,    F::Stealth,         F::Encrypting};
-  if (item == 1) {
-    selection.SelectExamples(*catalogue, shell.lab.arguments);
-  } else if (item >= 2 && item <= 9) {
-    selection.SelectByFeature(*catalogue, kByItem[item - 2]);
-  } else {
-    selection.SelectAll(*catalogue);
-  }
-}
-
 }  // namespace
-
-std::string_view AboutTitle() { return "QUORIX"; }
-
-void About(Shell& shell, int) {
-  int x = kAboutX;
-  int y = kAboutY;
-  const std::string count = std::to_string(shell.viruses().CatalogueSize()) + " viruses in the catalogue";
-  gui::MessageBox(shell.lab.toolkit, x, y, kBoxText, kBoxBack, AboutTitle(), "A virus laboratory", count);
-}
 
 void ToggleTraceMode(Shell& shell, int) {
   auto& trace = shell.lab.trace;
@@ -66,45 +25,17 @@ void ToggleTraceMode(Shell& shell, int) {
 }
 
 void ToggleRedColoring(Shell& shell, int) {
-  auto& flags = shell.lab.flags;
-  flags.redColoring = !flags.redColoring;
-  Mark(shell, menu::kSettings, menu::kRedColoring, flags.redColoring);
+  auto& session = shell.session;
+  session.redColoring = !session.redColoring;
+  Mark(shell, menu::kSettings, menu::kRedColoring, session.redColoring);
 }
 
 void MarkMenus(Shell& shell) {
-  const auto& lab = shell.lab;
-  Mark(shell, menu::kState, menu::kStateOn, lab.flags.machineOn);
-  Mark(shell, menu::kState, menu::kStateOff, !lab.flags.machineOn);
-  Mark(shell, menu::kSettings, menu::kTraceMode, lab.trace.TraceMode());
-  Mark(shell, menu::kSettings, menu::kRedColoring, lab.flags.redColoring);
-}
-
-void ChooseFromVirusMenu(Shell& shell, int item) {
-  if (item < 1 || item > menu::kUnknownVirus) return;
-  VirusDesk& viruses = shell.viruses();
-  gui::SelectionList& list = shell.selectionList();
-  const gui::ViewRect pullDown = shell.menuBar().DropRect(menu::kVirus);
-  list.SetPosition(pullDown.x1, pullDown.y1);
-  shell.lab.mouse.SetMouseCursor(gui::ArrowCursor);
-
-  std::string chosen;
-  if (item == menu::kUnknownVirus) {
-    virus::FeatureDialogItems& dialog = viruses.FeatureDialog();
-    virus::VirusEntry* user = viruses.UserVirus();
-    if (list.PickLine(dialog.rows, dialog.rows.size()) == "Ok" && user != nullptr) {
-      virus::ApplyFeatureDialog(dialog, *user);
-      chosen = user->name;
-    }
-  } else {
-    BuildSelection(shell, item);
-    std::vector<std::string> names;
-    for (const virus::VirusEntry* entry : viruses.Selection().Entries()) names.push_back(entry->name);
-    chosen = list.PickFromSelection(names, names.size());
-  }
-  viruses.ChooseVirus(chosen);
-  const virus::VirusEntry* current = viruses.CurrentVirus();
-  shell.desktop().SetVirusLabel(current != nullptr ? std::string_view(current->scanCode)
-                                                   : std::string_view());
+  const auto& session = shell.session;
+  Mark(shell, menu::kState, menu::kStateOn, session.machineOn);
+  Mark(shell, menu::kState, menu::kStateOff, !session.machineOn);
+  Mark(shell, menu::kSettings, menu::kTraceMode, shell.lab.trace.TraceMode());
+  Mark(shell, menu::kSettings, menu::kRedColoring, session.redColoring);
 }
 
 }  // namespace quorix::shell

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "shell/session.h"
+
 namespace quorix {
 class Lab;
 }
@@ -33,6 +35,7 @@ class Shell {
   Shell& operator=(const Shell&) = delete;
 
   Lab& lab;
+  Session session;
   Desktop& desktop() { return *desktop_; }
   InputRouting& input() { return *input_; }
   gui::MenuBar& menuBar() { return *menuBar_; }

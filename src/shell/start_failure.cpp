@@ -4,6 +4,7 @@
 
 #include "gui/draw_helpers.h"
 #include "lab/lab.h"
+#include "platform/keystroke.h"
 
 namespace quorix::shell {
 namespace {
@@ -29,7 +30,7 @@ void ShowStartFailure(Lab& lab, std::string_view message, std::string_view promp
     lab.toolkit.transcript->ConsoleRow(prompt);
   }
   while (!platform.CloseRequested()) {
-    if (platform.ReadKey() == platform::key::kEnter) break;
+    if (platform::ReadKeystroke(platform).IsCharacter(platform::key::kEnter)) break;
   }
 }
 

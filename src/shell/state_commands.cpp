@@ -18,15 +18,10 @@ void RefreshAfterState(Lab& lab) {
 
 }  // namespace
 
-void Quit(Shell& shell, int) {
-  shell.lab.flags.quitRequested = true;
-  shell.lab.flags.eventPending = true;
-}
-
 void StateOn(Shell& shell, int) {
   auto& lab = shell.lab;
-  if (lab.flags.machineOn) return;
-  lab.flags.machineOn = true;
+  if (shell.session.machineOn) return;
+  shell.session.machineOn = true;
   shell.menuBar().SetMark(menu::kState, menu::kStateOn);
   shell.menuBar().ClearMark(menu::kState, menu::kStateOff);
   lab.dos().ColdBoot();
@@ -35,9 +30,9 @@ void StateOn(Shell& shell, int) {
 
 void StateOff(Shell& shell, int) {
   auto& lab = shell.lab;
-  if (!lab.flags.machineOn) return;
+  if (!shell.session.machineOn) return;
   lab.flags.eventPending = true;
-  lab.flags.machineOn = false;
+  shell.session.machineOn = false;
   lab.dos().SwitchOff();
   lab.mouse.SetMouseCursor(gui::ArrowCursor);
   shell.menuBar().SetMark(menu::kState, menu::kStateOff);
@@ -45,7 +40,7 @@ void StateOff(Shell& shell, int) {
 }
 
 void RequestBoot(Shell& shell, int) {
-  if (shell.lab.flags.machineOn) shell.lab.flags.eventPending = true;
+  if (shell.session.machineOn) shell.lab.flags.eventPending = true;
 }
 
 void StateOffUnwound(Shell& shell, int) {

@@ -4,11 +4,10 @@ namespace quorix::shell {
 
 class Shell;
 
-// The QUORIX and State menus' commands. Quit, Off and the two boots cannot
-// run while a command or program is active: they set EventPending, and
-// their `...Unwound` part runs once the work has returned to the main loop.
+// The State menu's commands. Off and the two boots cannot run while a
+// command or program is active: they set the pending event, and their
+// `...Unwound` part runs once the work has returned to the main loop.
 // Commands that make no sense in the current state do nothing.
-void Quit(Shell& shell, int item);
 void StateOn(Shell& shell, int item);
 void StateOff(Shell& shell, int item);
 void RequestBoot(Shell& shell, int item);

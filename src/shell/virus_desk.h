@@ -27,18 +27,18 @@ class VirusDesk {
   explicit VirusDesk(Lab& lab) : lab_(lab) {}
 
   const virus::Catalogue* Catalogue() const;
-  // CatalogueSize: what the About box counts.
+  // How many viruses the About box counts.
   std::size_t CatalogueSize() const;
   virus::Selection& Selection();
   virus::FeatureDialogItems& FeatureDialog();
-  // UserVirus, whose features the dialogue sets.
+  // The user-defined virus, whose features the dialogue sets.
   virus::VirusEntry* UserVirus();
 
   const virus::VirusEntry* CurrentVirus() const;
-  // ChooseVirus: an empty choice keeps the current virus; a different one
+  // An empty choice keeps the current virus; a different one
   // first leaves memory and every disk. True when the current virus changed.
   bool ChooseVirus(std::string_view chosen);
-  // PlantVirus of the current virus on a floppy (its number 1 to 5): into
+  // Plants the current virus on a floppy (its number 1 to 5): into
   // the file, or into the boot sector for none.
   void PlantOnDisk(fsys::SimDisk& disk, int number, const std::shared_ptr<fsys::SimFile>& target);
 

@@ -20,10 +20,7 @@ constexpr std::size_t kProgressMaxPad = 25;
 CheckerTool::CheckerTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args)
     : AntivirusTool(machine, engine, args, "/A/C/R +B", Paths::Accepted) {}
 
-void CheckerTool::Run() {
-  WriteLine(kCheckerBanner);
-  if (CheckCheckerParameters()) return;
-  residentName = programName;
+void CheckerTool::Work() {
   removeMode_ = HasOption("/R");
   buildMode_ = HasOption("/A");
   testMode_ = HasOption("/C");
@@ -31,7 +28,7 @@ void CheckerTool::Run() {
   WriteLine("");
 }
 
-bool CheckerTool::CheckCheckerParameters() {
+bool CheckerTool::ParametersRefused() {
   // At least one option with "/" is needed when only one parameter is given.
   if (lastParamIndex == -1 || (lastParamIndex == 0 && optionText.find('/') == std::string::npos)) {
     WriteLineBlank("Parameter failure.");

@@ -14,11 +14,12 @@ inline constexpr std::string_view kCheckerBanner = "ZIRERAZU  checksum checker";
 class CheckerTool : public AntivirusTool {
  public:
   CheckerTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args);
-  void Run() override;
 
  private:
-  // True when the run must stop.
-  bool CheckCheckerParameters();
+  std::string_view Banner() const override { return kCheckerBanner; }
+  // At least one option is needed too.
+  bool ParametersRefused() override;
+  void Work() override;
   // False when the run ends here (the rest is skipped, no closing line).
   bool CheckDrives();
   // False when the data file is missing or empty (its message written).

@@ -24,10 +24,7 @@ std::string InDrive(char letter) { return std::string("in ") + letter + ":"; }
 CleanerTool::CleanerTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args)
     : AntivirusTool(machine, engine, args, "/D", Paths::Accepted) {}
 
-void CleanerTool::Run() {
-  WriteLine(kCleanerBanner);
-  if (CheckToolParameters()) return;
-  residentName = programName;
+void CleanerTool::Work() {
   deleteMode_ = HasOption("/D");
   recoverMode_ = !deleteMode_;
   CleanDrives();

@@ -14,9 +14,10 @@ inline constexpr std::string_view kCleanerBanner = "RODIZADA  virus cleaner";
 class CleanerTool : public AntivirusTool {
  public:
   CleanerTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args);
-  void Run() override;
 
  private:
+  std::string_view Banner() const override { return kCleanerBanner; }
+  void Work() override;
   void CleanDrives();
   // False when the guard refused the recovery.
   bool RecoverBootSector(fsys::SimDisk& disk);

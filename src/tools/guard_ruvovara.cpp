@@ -7,10 +7,7 @@ WatcherTool::WatcherTool(const Machine& machine, virus::Engine& engine, const Co
                          WatchSettings& settings)
     : StopperTool(machine, engine, args, "+D +F +WF +WS +TSR /R"), settings_(settings) {}
 
-void WatcherTool::Run() {
-  WriteLine(kWatcherBanner);
-  if (CheckToolParameters()) return;
-  residentName = programName;
+void WatcherTool::Work() {
   unloadRequested_ = HasOption("/R");
   optionD_ = HasOption("+D");
   optionWS_ = HasOption("+WS");

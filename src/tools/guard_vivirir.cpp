@@ -10,10 +10,7 @@ StopperTool::StopperTool(const Machine& machine, virus::Engine& engine, const Co
                          std::string_view allowed)
     : AntivirusTool(machine, engine, args, allowed, Paths::Refused) {}
 
-void StopperTool::Run() {
-  WriteLine(kStopperBanner);
-  if (CheckToolParameters()) return;
-  residentName = programName;
+void StopperTool::Work() {
   unloadRequested_ = HasOption("/R");
   if (unloadRequested_) {
     UnloadResidentTool(residentName);

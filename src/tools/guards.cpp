@@ -1,7 +1,9 @@
 // The resident guards and the program-start checks, as the DOS and every writer meet them.
 #include <string>
+#include <utility>
 
 #include "base/run_flags.h"
+#include "base/upper_case.h"
 #include "fsys/file_name.h"
 #include "fsys/file_system.h"
 #include "fsys/sim_disk.h"
@@ -104,9 +106,7 @@ bool Tools::WatchCheck(fsys::WriteKind kind, const std::string& target) {
   console.ReadLine(watch_.answer, gui::Remember::No);
   // A menu command that came meanwhile is no answer: the write is refused.
   if (machine_.flags.eventPending) watch_.answer.clear();
-  for (char& c : watch_.answer) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  watch_.answer = UpperCase(std::move(watch_.answer));
   if (watch_.answer == "Y") {
     console.WriteLine("");
     return false;

@@ -16,9 +16,10 @@ inline constexpr std::string_view kWatcherEntry = "RUVOVARA TSR";
 class StopperTool : public AntivirusTool {
  public:
   StopperTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args);
-  void Run() override;
 
  protected:
+  std::string_view Banner() const override { return kStopperBanner; }
+  void Work() override;
   StopperTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args,
               std::string_view allowed);
 
@@ -32,9 +33,10 @@ class WatcherTool : public StopperTool {
  public:
   WatcherTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args,
               WatchSettings& settings);
-  void Run() override;
 
  private:
+  std::string_view Banner() const override { return kWatcherBanner; }
+  void Work() override;
   WatchSettings& settings_;
   bool optionD_ = false;
   bool optionWS_ = false;

@@ -22,10 +22,7 @@ constexpr std::size_t kProgressMaxPad = 24;
 ScannerTool::ScannerTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args)
     : AntivirusTool(machine, engine, args, "/SM", Paths::Accepted) {}
 
-void ScannerTool::Run() {
-  WriteLine(kScannerBanner);
-  // The scanner checks no parameters: what it does not know it leaves alone.
-  residentName = programName;
+void ScannerTool::Work() {
   skipMemory_ = HasOption("/SM");
   ScanMemory();
   ScanDrives();

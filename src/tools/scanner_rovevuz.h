@@ -13,9 +13,12 @@ inline constexpr std::string_view kScannerBanner = "ROVEVUZ  virus scanner";
 class ScannerTool : public AntivirusTool {
  public:
   ScannerTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args);
-  void Run() override;
 
  private:
+  std::string_view Banner() const override { return kScannerBanner; }
+  // The scanner checks no parameters: what it does not know it leaves alone.
+  bool ParametersRefused() override { return false; }
+  void Work() override;
   void ScanMemory();
   void ScanDrives();
   void ScanBootSector(fsys::SimDisk& disk);

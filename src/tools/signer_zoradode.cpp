@@ -9,10 +9,7 @@ namespace quorix::tools {
 SignerTool::SignerTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args)
     : AntivirusTool(machine, engine, args, "/R", Paths::Accepted) {}
 
-void SignerTool::Run() {
-  WriteLine(kSignerBanner);
-  if (CheckToolParameters()) return;
-  residentName = programName;
+void SignerTool::Work() {
   removeMode_ = HasOption("/R");
   appendMode_ = !removeMode_;
   SignDrives();

@@ -11,9 +11,10 @@ inline constexpr std::string_view kSignerBanner = "ZORADODE  self-check signer";
 class SignerTool : public AntivirusTool {
  public:
   SignerTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args);
-  void Run() override;
 
  private:
+  std::string_view Banner() const override { return kSignerBanner; }
+  void Work() override;
   void SignDrives();
   void SignDirectory(fsys::SimDisk& disk, fsys::SimDir& directory, const DriveSpec& spec);
 

@@ -2,9 +2,11 @@
 #include "tools/tool_framework.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/notifications.h"
 #include "base/run_flags.h"
+#include "base/upper_case.h"
 #include "fsys/file_system.h"
 #include "fsys/paths.h"
 #include "gui/console_window.h"
@@ -15,13 +17,12 @@
 namespace quorix::tools {
 namespace {
 
-constexpr std::size_t kTextMax = 255;
 constexpr int kClearedColumns = 40;
 
 bool IsOptionLead(char c) { return c == '/' || c == '+' || c == '-'; }
 
 void AppendCut(std::string& to, std::string_view text) {
-  to.append(text.substr(0, kTextMax - std::min(kTextMax, to.size())));
+  to.append(text.substr(0, fsys::kTextMax - std::min(fsys::kTextMax, to.size())));
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ AntivirusTool::AntivirusTool(const Machine& machine, virus::Engine& engine, cons
                              std::string_view allowed, Paths paths)
     : machine_(machine), engine_(engine) {
   // Without its drive too: started as A:VIVIRIR the guard is still VIVIRIR.
-  programName = fsys::LastComponent(args.words[0]).substr(0, kTextMax);
+  programName = fsys::LastComponent(args.words[0]).substr(0, fsys::kTextMax);
   if (programName.size() >= 2 && programName[1] == ':') programName.erase(0, 2);
   allowedOptions = std::string(allowed);
   maxOptions = static_cast<int>(std::count_if(allowedOptions.begin(), allowedOptions.end(), IsOptionLead));
@@ -55,6 +56,13 @@ AntivirusTool::AntivirusTool(const Machine& machine, virus::Engine& engine, cons
     }
   }
   lastParamIndex = count - 1;
+}
+
+void AntivirusTool::Run() {
+  WriteLine(Banner());
+  if (ParametersRefused()) return;
+  residentName = programName;
+  Work();
 }
 
 bool AntivirusTool::CheckToolParameters() {
@@ -116,10 +124,7 @@ std::string AntivirusTool::Ask(std::string_view question) {
   std::string answer;
   machine_.console.ReadLine(answer, gui::Remember::No);
   if (EventPending()) return {};
-  for (char& c : answer) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return answer;
+  return UpperCase(std::move(answer));
 }
 
 bool AntivirusTool::EventPending() const { return machine_.flags.eventPending; }

@@ -51,10 +51,17 @@ class AntivirusTool {
   AntivirusTool(const AntivirusTool&) = delete;
   AntivirusTool& operator=(const AntivirusTool&) = delete;
 
-  // The tool's main operation.
-  virtual void Run() = 0;
+  // One run of the tool: its banner, its parameters checked, then its work.
+  void Run();
 
  protected:
+  virtual std::string_view Banner() const = 0;
+  // True when the run must stop (the message written); the shared check
+  // unless a tool has its own.
+  virtual bool ParametersRefused() { return CheckToolParameters(); }
+  // What the tool does once its parameters are taken.
+  virtual void Work() = 0;
+
   // --- Parameters ----------------------------------------------------------
   // True when the run must stop: too many parameters or a refused one.
   bool CheckToolParameters();

@@ -25,7 +25,7 @@ class Catalogue {
 
   // In catalogue order, the user-defined entry included.
   std::span<const VirusEntry> Entries() const { return entries_; }
-  // CatalogueSize: the entries of the list plus the user-defined one.
+  // The entries of the list plus the user-defined one.
   std::size_t Size() const { return entries_.size(); }
 
   // The entry whose features the feature dialog sets; the only one that changes.
@@ -38,9 +38,9 @@ class Catalogue {
   // Whether the pointer is one of this catalogue's entries.
   bool Contains(const VirusEntry* entry) const;
 
-  // CurrentVirus: chosen in the Virus menu; none at start.
+  // The virus chosen in the Virus menu; none at start.
   const VirusEntry* CurrentVirus() const { return current_; }
-  // ActiveVirus: last planted on a disk; none until the first planting.
+  // The virus last planted on a disk; none until the first planting.
   const VirusEntry* ActiveVirus() const { return active_; }
   // An entry of another catalogue counts as none.
   void SetCurrentVirus(const VirusEntry* entry) { current_ = Contains(entry) ? entry : nullptr; }

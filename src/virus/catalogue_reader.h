@@ -36,7 +36,7 @@ using CatalogueResult = std::variant<Catalogue, CatalogueFailure>;
 // is dropped, and of a longer line only the first 255 characters count.
 std::vector<VirusEntry> ReadListEntries(std::string_view contents);
 
-// LoadCatalogue: the catalogue of a list's contents; a missing file (none)
+// The catalogue of a list's contents; a missing file (none)
 // is the only failure.
 CatalogueResult LoadCatalogue(const std::optional<std::string>& contents);
 // The same for the virus list among the data files.

@@ -8,7 +8,7 @@
 
 namespace quorix::virus {
 
-// FeatureDialogItems: the rows of the check-box dialogue in which the user
+// The rows of the check-box dialogue in which the user
 // composes "UVO", row 1 at index 0. A row that begins with "[" is a check
 // box whose second character is "X" when ticked; the rows keep their marks
 // from one opening to the next.
@@ -20,7 +20,7 @@ struct FeatureDialogItems {
   std::array<std::string, kRows> rows;
 };
 
-// BuildFeatureDialog: the rows, with the boxes ticked that the user-defined
+// The rows, with the boxes ticked that the user-defined
 // virus has set now.
 FeatureDialogItems BuildFeatureDialog(const VirusEntry& userVirus);
 
@@ -28,7 +28,7 @@ FeatureDialogItems BuildFeatureDialog(const VirusEntry& userVirus);
 // row is left as it is. True when the row was a check box.
 bool ToggleFeatureRow(FeatureDialogItems& items, std::size_t row);
 
-// ApplyFeatureDialog: rows 2 to 11 give features 0 to 9 and rows 12 to 14
+// Rows 2 to 11 give features 0 to 9 and rows 12 to 14
 // damages 0 to 2, each set exactly when the row's second character is "X",
 // so the rows that are no check boxes always clear theirs. The partition
 // table feature and the last three damages are left alone.

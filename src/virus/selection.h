@@ -12,7 +12,7 @@ namespace quorix::virus {
 
 class Catalogue;
 
-// SelectByFeature with this index lists every boot virus: floppy boot
+// Selecting by this feature lists every boot virus: floppy boot
 // sector, hard disk boot sector or partition table, as the menu's
 // "Boot sector" item wants.
 inline constexpr VirusFeature kAnyBootFeature = VirusFeature::FloppyBootInfector;
@@ -39,12 +39,12 @@ class Selection {
   // The whole catalogue, the user-defined entry included.
   void SelectAll(const Catalogue& catalogue);
 
-  // SelectionHead on: the selected entries in catalogue order.
+  // The selected entries in catalogue order.
   std::span<const VirusEntry* const> Entries() const { return entries_; }
-  // SelectionCount; 0 when a filter matched nothing.
+  // How many are selected; 0 when a filter matched nothing.
   std::size_t Count() const { return entries_.size(); }
 
-  // ExampleCodes: slot 1 is index 0. An empty slot matches only an entry
+  // The example codes, slot 1 at index 0. An empty slot matches only an entry
   // whose scan code is empty.
   const std::array<std::string, kExampleSlots>& ExampleCodes() const { return exampleCodes_; }
 

@@ -90,9 +90,9 @@ TEST(BootSession, WithoutCommandComTheBootedMachineAcceptsNoCommand) {
       t.Type({"del command.com"});
     } else if (asked == 2) {
       // State, Warm boot, chosen from the menu while the prompt waits.
-      t.lab.flags.chosenMenu = shell::menu::kState;
-      t.lab.flags.chosenItem = shell::menu::kWarmBoot;
-      shell::DoMenuCommand(t.shell, t.lab.flags.chosenMenu, t.lab.flags.chosenItem);
+      t.shell.session.chosenMenu = shell::menu::kState;
+      t.shell.session.chosenItem = shell::menu::kWarmBoot;
+      shell::DoMenuCommand(t.shell, t.shell.session.chosenMenu, t.shell.session.chosenItem);
       t.platform.PushKey(13);
     } else if (asked == 3) {
       t.Type({"dir", "ver"});

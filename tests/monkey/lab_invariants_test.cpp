@@ -34,7 +34,7 @@ TEST(LabInvariants, HoldOnAFreshlyBootedMachine) {
     CollectProgramNames(t.lab, names);
     EXPECT_EQ(CheckDisks(t.lab), std::nullopt);
     EXPECT_EQ(CheckFloppies(t.shell), std::nullopt);
-    EXPECT_EQ(CheckMemory(t.lab, names), std::nullopt);
+    EXPECT_EQ(CheckMemory(t.shell, names), std::nullopt);
     EXPECT_EQ(names.count("SONG"), 1u);
   });
 }
@@ -76,25 +76,25 @@ TEST(LabInvariants, AResidentNobodyLoadedAndASecondInterpreterAreNamed) {
     CollectProgramNames(t.lab, names);
     auto& memory = t.lab.memory();
     memory.LoadResident("GHOST TSR", memory::Residence::Tsr);
-    auto broken = CheckMemory(t.lab, names);
+    auto broken = CheckMemory(t.shell, names);
     ASSERT_TRUE(broken.has_value());
     EXPECT_NE(broken->find("GHOST TSR"), std::string::npos) << *broken;
     memory.UnloadResident("GHOST TSR");
 
     memory.LoadResident("COMMAND.COM (infected)", memory::Residence::Tsr);
-    broken = CheckMemory(t.lab, names);
+    broken = CheckMemory(t.shell, names);
     ASSERT_TRUE(broken.has_value());
     EXPECT_NE(broken->find("COMMAND.COM twice"), std::string::npos) << *broken;
     memory.UnloadResident("COMMAND.COM (infected)");
 
     memory.LoadResident("NOSUCH.COM", memory::Residence::Running);
-    broken = CheckMemory(t.lab, names);
+    broken = CheckMemory(t.shell, names);
     ASSERT_TRUE(broken.has_value());
     EXPECT_NE(broken->find("NOSUCH.COM"), std::string::npos) << *broken;
     memory.UnloadResident("NOSUCH.COM");
 
     memory.LoadResident("SONG.COM", memory::Residence::Running);
-    EXPECT_EQ(CheckMemory(t.lab, names), std::nullopt);
+    EXPECT_EQ(CheckMemory(t.shell, names), std::nullopt);
     memory.UnloadResident("SONG.COM");
   });
 }

@@ -36,12 +36,12 @@ TEST(MenuCommands, StateAndSettingsStartMarkedAndTheMarksFollowTheirFlags) {
              shell::DoMenuCommand(shell, kSettings, kRedColoring);
              afterToggles = marks();
              traceAfter = lab.trace.TraceMode();
-             redAfter = lab.flags.redColoring;
+             redAfter = shell.session.redColoring;
              shell::DoMenuCommand(shell, kSettings, kTraceMode);
              shell::DoMenuCommand(shell, kSettings, kRedColoring);
              afterTwice = marks();
-             lab.flags.chosenMenu = kState;
-             lab.flags.chosenItem = kStateOff;
+             shell.session.chosenMenu = kState;
+             shell.session.chosenItem = kStateOff;
              shell::DoMenuCommand(shell, kState, kStateOff);
              run.AtPrompt();
            },
@@ -53,7 +53,7 @@ TEST(MenuCommands, StateAndSettingsStartMarkedAndTheMarksFollowTheirFlags) {
   EXPECT_EQ(afterTwice, "> >>");
   EXPECT_EQ(whileOff, " >>>");
   EXPECT_TRUE(lab.trace.TraceMode());
-  EXPECT_TRUE(lab.flags.redColoring);
+  EXPECT_TRUE(shell.session.redColoring);
 }
 
 TEST(MenuCommands, AboutCountsTheCatalogueWithTheUserDefinedVirus) {

@@ -56,7 +56,7 @@ TEST(Program, QuitWhileTheConsoleWaitsDiscardsTheHalfTypedLine) {
   ProgramRun run;
   run.t.platform.PushText("dir");  // no Enter: the script ends while typing
   EXPECT_EQ(run.Run({}), 0);
-  EXPECT_TRUE(run.t.lab.flags.inputLine.empty());
+  EXPECT_TRUE(run.t.shell.session.inputLine.empty());
   for (const auto& row : run.sink.rows) EXPECT_EQ(row.find("DIR"), std::string::npos) << row;
 }
 
@@ -83,22 +83,22 @@ TEST(Program, StateOffChosenWhileAProgramWaitsSwitchesOffAndClearsTheConsole) {
     // would, and the half-typed answer is ended. The next look for input
     // comes from the switched-off machine.
     if (++asked > 1) {
-      offAndCleared = !t.lab.flags.machineOn;
+      offAndCleared = !t.shell.session.machineOn;
       for (int row = 1; row <= t.lab.console().Rows(); ++row)
         offAndCleared = offAndCleared && t.lab.console().RowText(row).empty();
       return false;
     }
-    t.lab.flags.chosenMenu = shell::menu::kState;
-    t.lab.flags.chosenItem = shell::menu::kStateOff;
-    shell::DoMenuCommand(t.shell, t.lab.flags.chosenMenu, t.lab.flags.chosenItem);
+    t.shell.session.chosenMenu = shell::menu::kState;
+    t.shell.session.chosenItem = shell::menu::kStateOff;
+    shell::DoMenuCommand(t.shell, t.shell.session.chosenMenu, t.shell.session.chosenItem);
     t.platform.PushText("1+");
     t.platform.PushKey(platform::key::kEnter);
     return true;
   });
   EXPECT_EQ(shell::RunProgram(t.shell), 0);
   EXPECT_TRUE(offAndCleared);
-  EXPECT_FALSE(t.lab.flags.machineOn);
-  EXPECT_TRUE(t.lab.flags.inputLine.empty());
+  EXPECT_FALSE(t.shell.session.machineOn);
+  EXPECT_TRUE(t.shell.session.inputLine.empty());
   // The calculator never answered the abandoned problem.
   for (const auto& row : sink.rows) EXPECT_EQ(row.find("-->"), std::string::npos) << row;
 }
@@ -114,7 +114,7 @@ TEST(Program, OnlyAnExactFirstArgumentSelectsThreeInchFloppies) {
   for (const auto& c : cases) {
     ProgramRun run(c.arguments);
     run.Run({});
-    EXPECT_EQ(run.t.lab.flags.threeInchDisks, c.threeInch)
+    EXPECT_EQ(run.t.shell.session.threeInchDisks, c.threeInch)
         << (c.arguments.empty() ? "(none)" : c.arguments.front());
   }
 }

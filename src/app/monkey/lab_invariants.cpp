@@ -114,9 +114,10 @@ void CollectProgramNames(Lab& lab, std::set<std::string>& names) {
   for (int number = 1; number <= shell::Desktop::kFloppies; ++number) CollectIn(fs.Floppy(number), names);
 }
 
-std::optional<std::string> CheckMemory(Lab& lab, const std::set<std::string>& programNames) {
+std::optional<std::string> CheckMemory(shell::Shell& shell, const std::set<std::string>& programNames) {
+  Lab& lab = shell.lab;
   const auto& programs = lab.memory().Programs();
-  if (!lab.flags.machineOn) {
+  if (!shell.session.machineOn) {
     if (!programs.RingIsEmpty())
       return "main memory of the switched-off PC lists " + (*programs.begin())->name;
     return std::nullopt;

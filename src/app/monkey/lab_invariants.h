@@ -43,6 +43,6 @@ void CollectProgramNames(Lab& lab, std::set<std::string>& names);
 //     at most once each;
 //   - the running program: not resident, its base name one of programNames,
 //     at most one such entry (programs do not start programs).
-std::optional<std::string> CheckMemory(Lab& lab, const std::set<std::string>& programNames);
+std::optional<std::string> CheckMemory(shell::Shell& shell, const std::set<std::string>& programNames);
 
 }  // namespace quorix::monkey

@@ -105,7 +105,7 @@ class Session {
     CollectProgramNames(lab, programNames_);
     std::optional<std::string> broken = CheckDisks(lab);
     if (!broken) broken = CheckFloppies(shell);
-    if (!broken) broken = CheckMemory(lab, programNames_);
+    if (!broken) broken = CheckMemory(shell, programNames_);
     if (broken) {
       report_.failure = *broken + " (" + AfterStep(report_.steps) + ")";
       return false;
@@ -127,7 +127,7 @@ class Session {
     report_.checksInterpreterInfected += lab.virus().InterpreterInfected() ? 1 : 0;
     report_.checksProgramRunning += running ? 1 : 0;
     report_.checksFloppyInserted += shell.desktop().InsertedFloppy() != 0 ? 1 : 0;
-    report_.checksMachineOff += lab.flags.machineOn ? 0 : 1;
+    report_.checksMachineOff += shell.session.machineOn ? 0 : 1;
     report_.checksHelpShown += shell.helpWindow().Visible() ? 1 : 0;
     report_.checksInfoShown += shell.infoWindow().Visible() ? 1 : 0;
   }

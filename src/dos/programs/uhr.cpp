@@ -7,6 +7,7 @@
 #include "dos/programs/program_support.h"
 #include "fsys/file_system.h"
 #include "machine/command_args.h"
+#include "platform/keystroke.h"
 #include "platform/platform.h"
 
 namespace quorix::dos {
@@ -28,8 +29,8 @@ void programs::ShowClock(Pc& pc, Disturbance disturbance) {
     console.SetCursor(column, row);
     if (pc.platform.KeyPressed()) break;
   }
-  // An extended key is two codes; its scan code must not reach the next input.
-  if (pc.platform.ReadKey() == platform::key::kExtended) pc.platform.ReadKey();
+  // The key that stopped the clock is used up, both codes of an extended one.
+  platform::ReadKeystroke(pc.platform);
   console.WriteLine("");
 }
 

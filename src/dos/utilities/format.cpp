@@ -2,6 +2,7 @@
 // the system.
 #include <string>
 
+#include "base/upper_case.h"
 #include "dos/behaviours.h"
 #include "dos/commands/frame.h"
 #include "dos/pc.h"
@@ -34,14 +35,6 @@ constexpr Geometry kHardDiskGeometry{269, 5, 10};
 constexpr Geometry kFloppyGeometry{40, 2, 200};
 
 bool IsLarge(const fsys::SimDisk* disk) { return disk != nullptr && disk->totalBytes > kFloppyLimitBytes; }
-
-// Only a to z: the other bytes of a typed line stay as they are.
-std::string UpperCase(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
 
 // The hard disk is formatted only when the user names it by its label.
 bool ConfirmLabel(Pc& pc, const fsys::SimDisk& disk, const std::string& drive) {

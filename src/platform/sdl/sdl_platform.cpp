@@ -4,10 +4,8 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <deque>
 #include <optional>
 #include <string>
@@ -15,6 +13,8 @@
 #include "platform/cp437.h"
 #include "platform/frame_composer.h"
 #include "platform/framebuffer.h"
+#include "platform/host_clock.h"
+#include "platform/pointer_latch.h"
 #include "platform/random.h"
 #include "platform/sdl/key_translation.h"
 #include "platform/sdl/letterbox.h"
@@ -30,16 +30,9 @@ constexpr int kInitialHeight = 720;
 // often, so that a program drawing much between polls is not slowed down.
 constexpr Uint64 kPollPresentIntervalMs = 15;
 
-constexpr std::uint8_t kLeft = 1;
-constexpr std::uint8_t kRight = 2;
-
-std::uint64_t ClockSeed() {
-  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
-
 std::uint8_t ButtonBit(Uint8 sdlButton) {
-  if (sdlButton == SDL_BUTTON_LEFT) return kLeft;
-  if (sdlButton == SDL_BUTTON_RIGHT) return kRight;
+  if (sdlButton == SDL_BUTTON_LEFT) return PointerLatch::kLeft;
+  if (sdlButton == SDL_BUTTON_RIGHT) return PointerLatch::kRight;
   return 0;
 }
 
@@ -48,7 +41,7 @@ enum class Blocking { No, Yes };
 }  // namespace
 
 struct SdlPlatform::State {
-  State() : random(ClockSeed()) {}
+  State() : random(HostClockSeed()) {}
   ~State() {
     speaker.reset();
     picture.reset();
@@ -66,17 +59,11 @@ struct SdlPlatform::State {
   std::deque<int> keys;
   bool closed = false;
 
-  // The mouse as the program sees it. A press is shown to at least one
-  // ReadMouse even when its release arrived in the same batch of events (a
-  // quick click), or the polling program would never see it.
-  MouseState mouse{Framebuffer::kWidth / 2, Framebuffer::kHeight / 2, 0};
-  std::uint8_t unseenPress = 0;
-  std::uint8_t deferredRelease = 0;
-  bool mouseChanged = false;  // since the last ReadMouse or WaitForInput
+  // The mouse as the program sees it (a quick click's press is not lost).
+  PointerLatch mouse;
   bool pointerKnown = false;
   int pointerX = 0, pointerY = 0;  // window coordinates of the host pointer
-  int minX = 0, maxX = Framebuffer::kWidth - 1, minY = 0, maxY = Framebuffer::kHeight - 1;
-  Letterbox pointerBox;  // the window size the pointer was last mapped with
+  Letterbox pointerBox;            // the window size the pointer was last mapped with
 
   CursorShape cursor;
   bool cursorVisible = false;
@@ -97,7 +84,7 @@ struct SdlPlatform::State {
 
   std::optional<CursorOverlay> Cursor() const {
     if (!cursorVisible) return std::nullopt;
-    return CursorOverlay{cursor, mouse.x, mouse.y};
+    return CursorOverlay{cursor, mouse.Now().x, mouse.Now().y};
   }
 
   const Letterbox& Box() {
@@ -107,20 +94,10 @@ struct SdlPlatform::State {
     return pointerBox;
   }
 
+  // Maps the host pointer through the window's letterbox onto the screen.
   void PlaceMouse() {
-    int x = mouse.x, y = mouse.y;
-    if (pointerKnown) {
-      const Letterbox& box = Box();
-      x = box.ScreenX(pointerX);
-      y = box.ScreenY(pointerY);
-    }
-    x = std::clamp(x, minX, maxX);
-    y = std::clamp(y, minY, maxY);
-    if (x != mouse.x || y != mouse.y) {
-      mouse.x = x;
-      mouse.y = y;
-      mouseChanged = true;
-    }
+    const Letterbox& box = Box();
+    mouse.MoveTo(box.ScreenX(pointerX), box.ScreenY(pointerY));
   }
 
   void PointerAt(int windowX, int windowY) {
@@ -128,24 +105,6 @@ struct SdlPlatform::State {
     pointerX = windowX;
     pointerY = windowY;
     PlaceMouse();
-  }
-
-  void Press(std::uint8_t bit) {
-    if (bit == 0) return;
-    mouse.buttons |= bit;
-    unseenPress |= bit;
-    deferredRelease &= static_cast<std::uint8_t>(~bit);
-    mouseChanged = true;
-  }
-
-  void Release(std::uint8_t bit) {
-    if ((mouse.buttons & bit) == 0) return;
-    if (unseenPress & bit) {
-      deferredRelease |= bit;
-    } else {
-      mouse.buttons &= static_cast<std::uint8_t>(~bit);
-    }
-    mouseChanged = true;
   }
 
   void ToggleFullScreen() {
@@ -171,8 +130,7 @@ struct SdlPlatform::State {
             break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
             // A release outside the window may never reach us; no button may stick.
-            Release(kLeft);
-            Release(kRight);
+            mouse.ReleaseAll();
             break;
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SHOWN:
@@ -204,18 +162,18 @@ struct SdlPlatform::State {
         break;
       case SDL_MOUSEBUTTONDOWN:
         PointerAt(event.button.x, event.button.y);
-        Press(ButtonBit(event.button.button));
+        mouse.Press(ButtonBit(event.button.button));
         break;
       case SDL_MOUSEBUTTONUP:
         PointerAt(event.button.x, event.button.y);
-        Release(ButtonBit(event.button.button));
+        mouse.Release(ButtonBit(event.button.button));
         break;
       default:
         break;
     }
   }
 
-  bool InputWaiting() const { return closed || !keys.empty() || mouseChanged; }
+  bool InputWaiting() const { return closed || !keys.empty() || mouse.Changed(); }
 
   void Present() {
     picture->Show(screen, Cursor(), windowDirty ? Redraw::Everything : Redraw::ChangesOnly);
@@ -323,28 +281,13 @@ int SdlPlatform::MouseButtonCount() const { return 2; }
 MouseState SdlPlatform::ReadMouse() {
   State& s = *state_;
   s.Pump(Blocking::No);
-  MouseState seen = s.mouse;
-  if (s.closed) seen.buttons = 0;
-  s.unseenPress = 0;
-  if (s.deferredRelease != 0) {
-    s.mouse.buttons &= static_cast<std::uint8_t>(~s.deferredRelease);
-    s.deferredRelease = 0;
-    s.mouseChanged = true;  // the release is news for the next wait
-  } else {
-    s.mouseChanged = false;
-  }
-  return seen;
+  return s.mouse.Look(s.closed);
 }
 
 void SdlPlatform::ShowMouseCursor(bool visible) { state_->cursorVisible = visible; }
 
 void SdlPlatform::SetMouseRange(int minX, int maxX, int minY, int maxY) {
-  State& s = *state_;
-  s.minX = std::clamp(std::min(minX, maxX), 0, Framebuffer::kWidth - 1);
-  s.maxX = std::clamp(std::max(minX, maxX), 0, Framebuffer::kWidth - 1);
-  s.minY = std::clamp(std::min(minY, maxY), 0, Framebuffer::kHeight - 1);
-  s.maxY = std::clamp(std::max(minY, maxY), 0, Framebuffer::kHeight - 1);
-  s.PlaceMouse();
+  state_->mouse.SetRange(minX, maxX, minY, maxY);
 }
 
 void SdlPlatform::SetMouseCursor(const CursorShape& shape) { state_->cursor = shape; }
@@ -363,31 +306,14 @@ void SdlPlatform::WaitForInput(int milliseconds) {
   State& s = *state_;
   const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(milliseconds, 0));
   s.BlockUntil(deadline, [&s] { return s.InputWaiting(); });
-  s.mouseChanged = false;
+  s.mouse.WaitEnded();
 }
 
-HostDateTime SdlPlatform::Now() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  const auto ms =
-      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-  HostDateTime t;
-  t.year = local.tm_year + 1900;
-  t.month = local.tm_mon + 1;
-  t.day = local.tm_mday;
-  t.weekday = local.tm_wday;
-  t.hour = local.tm_hour;
-  t.minute = local.tm_min;
-  t.second = std::min(local.tm_sec, 59);  // a leap second shows as :59
-  t.hundredths = static_cast<int>(ms / 10);
-  return t;
-}
+HostDateTime SdlPlatform::Now() { return HostNow(); }
 
 std::uint32_t SdlPlatform::Random(std::uint32_t bound) { return state_->random.Below(bound); }
 
-void SdlPlatform::Reseed() { state_->random.Seed(ClockSeed()); }
+void SdlPlatform::Reseed() { state_->random.Seed(HostClockSeed()); }
 
 bool SdlPlatform::CloseRequested() {
   state_->Pump(Blocking::No);

@@ -2,66 +2,31 @@
 
 #include <SDL.h>
 
-#include <cstring>
-
 namespace quorix::platform {
-namespace {
 
-bool SameCursor(const std::optional<CursorOverlay>& a, const std::optional<CursorOverlay>& b) {
-  if (a.has_value() != b.has_value()) return false;
-  if (!a) return true;
-  return a->x == b->x && a->y == b->y && a->shape.screenMask == b->shape.screenMask &&
-         a->shape.cursorMask == b->shape.cursorMask && a->shape.hotX == b->shape.hotX &&
-         a->shape.hotY == b->shape.hotY;
-}
-
-constexpr PixelRect kWholeScreen{0, 0, Framebuffer::kWidth, Framebuffer::kHeight};
-
-}  // namespace
-
-WindowPicture::WindowPicture(SDL_Window* window)
-    : window_(window), shownPage_(static_cast<std::size_t>(Framebuffer::kWidth) * Framebuffer::kHeight, 0) {}
+WindowPicture::WindowPicture(SDL_Window* window) : window_(window) {}
 
 WindowPicture::~WindowPicture() {
   if (canvas_ != nullptr) SDL_FreeSurface(canvas_);
 }
 
 bool WindowPicture::Outdated(const Framebuffer* screen, const std::optional<CursorOverlay>& cursor) const {
-  if (!shownOnce_) return true;
-  if (screen != nullptr && screen->version != shownVersion_) return true;
-  return !SameCursor(cursor, shownCursor_);
-}
-
-PixelRect WindowPicture::ChangedArea(const Framebuffer& screen) const {
-  PixelRect area;
-  const std::uint8_t* now = screen.pages[0].data();
-  const std::uint8_t* shown = shownPage_.data();
-  for (int y = 0; y < Framebuffer::kHeight; ++y) {
-    const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y) * Framebuffer::kWidth;
-    if (std::memcmp(now + row, shown + row, Framebuffer::kWidth) == 0) continue;
-    int first = 0, last = Framebuffer::kWidth - 1;
-    while (now[row + first] == shown[row + first]) ++first;
-    while (now[row + last] == shown[row + last]) --last;
-    area = area.Union(PixelRect{first, y, last + 1, y + 1});
-  }
-  return area;
+  return shown_.Outdated(screen, cursor);
 }
 
 void WindowPicture::Show(const Framebuffer* screen, const std::optional<CursorOverlay>& cursor,
                          Redraw redraw) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return;
-  bool everything = redraw == Redraw::Everything || !shownOnce_ || screen == nullptr;
+  bool everything = redraw == Redraw::Everything || shown_.NeedsWhole(screen);
   if (surface->w != box_.windowW() || surface->h != box_.windowH()) {
     box_ = Letterbox(surface->w, surface->h);
     everything = true;
   }
-  if (screen != nullptr && screen->palette != shownPalette_) everything = true;
   SDL_Surface* target = DrawingSurface(*surface, everything);
   if (target == nullptr) return;
 
-  const PixelRect region = everything ? kWholeScreen : RegionToRepaint(*screen, cursor);
-  RememberShown(screen, cursor);
+  const PixelRect region = shown_.Take(screen, cursor, everything);
   if (region.Empty()) return;
   Colours colours{};
   if (screen != nullptr) colours = Compose(*screen, cursor, region, *target);
@@ -81,25 +46,6 @@ SDL_Surface* WindowPicture::DrawingSurface(SDL_Surface& surface, bool& everythin
   return canvas_;
 }
 
-PixelRect WindowPicture::RegionToRepaint(const Framebuffer& screen,
-                                         const std::optional<CursorOverlay>& cursor) const {
-  PixelRect region = ChangedArea(screen);
-  if (!SameCursor(cursor, shownCursor_)) {
-    if (shownCursor_) region = region.Union(shownCursor_->Area().ClippedToScreen());
-    if (cursor) region = region.Union(cursor->Area().ClippedToScreen());
-  }
-  return region;
-}
-
-void WindowPicture::RememberShown(const Framebuffer* screen, const std::optional<CursorOverlay>& cursor) {
-  shownOnce_ = true;
-  shownCursor_ = cursor;
-  if (screen != nullptr) {
-    shownVersion_ = screen->version;
-    shownPalette_ = screen->palette;
-  }
-}
-
 WindowPicture::Colours WindowPicture::Compose(const Framebuffer& screen,
                                               const std::optional<CursorOverlay>& cursor,
                                               const PixelRect& region, const SDL_Surface& target) {
@@ -107,10 +53,6 @@ WindowPicture::Colours WindowPicture::Compose(const Framebuffer& screen,
   for (int i = 0; i < 16; ++i) {
     const Rgb rgb = EgaToRgb(static_cast<std::uint8_t>(screen.palette[i] & 0x3F));
     colours[i] = SDL_MapRGB(target.format, rgb.r, rgb.g, rgb.b);
-  }
-  for (int y = region.y0; y < region.y1; ++y) {
-    const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y) * Framebuffer::kWidth;
-    std::memcpy(shownPage_.data() + row, screen.pages[0].data() + row, Framebuffer::kWidth);
   }
   const int width = region.x1 - region.x0;
   indices_.resize(static_cast<std::size_t>(width) * (region.y1 - region.y0));

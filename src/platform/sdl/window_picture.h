@@ -8,6 +8,7 @@
 #include "platform/frame_composer.h"
 #include "platform/framebuffer.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/shown_frame.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -33,13 +34,9 @@ class WindowPicture {
  private:
   using Colours = std::array<std::uint32_t, 16>;  // the palette in the surface's pixel format
 
-  PixelRect ChangedArea(const Framebuffer& screen) const;
-  // Show's steps: where to paint, what changed, what is now shown, the
-  // region's pixels as palette indices, their scaled copy, and the update
-  // sent to the window.
+  // Show's steps: where to paint, the region's pixels as palette indices,
+  // their scaled copy, and the update sent to the window.
   SDL_Surface* DrawingSurface(SDL_Surface& surface, bool& everything);
-  PixelRect RegionToRepaint(const Framebuffer& screen, const std::optional<CursorOverlay>& cursor) const;
-  void RememberShown(const Framebuffer* screen, const std::optional<CursorOverlay>& cursor);
   Colours Compose(const Framebuffer& screen, const std::optional<CursorOverlay>& cursor,
                   const PixelRect& region, const SDL_Surface& target);
   // The area of the region in window pixels.
@@ -50,11 +47,7 @@ class WindowPicture {
   SDL_Window* window_;
   SDL_Surface* canvas_ = nullptr;  // only when the window's surface is not 32-bit
   Letterbox box_;
-  bool shownOnce_ = false;
-  std::uint64_t shownVersion_ = 0;
-  std::vector<std::uint8_t> shownPage_;
-  std::array<std::uint8_t, 16> shownPalette_{};
-  std::optional<CursorOverlay> shownCursor_;
+  ShownFrame shown_;
   std::vector<std::uint8_t> indices_;  // scratch for one repainted region
 };
 

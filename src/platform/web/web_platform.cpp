@@ -6,16 +6,16 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
-#include <cstring>
-#include <ctime>
 #include <deque>
 #include <optional>
 #include <vector>
 
 #include "platform/frame_composer.h"
 #include "platform/framebuffer.h"
+#include "platform/host_clock.h"
+#include "platform/pointer_latch.h"
 #include "platform/random.h"
+#include "platform/shown_frame.h"
 #include "platform/web/web_input.h"
 
 namespace quorix::platform {
@@ -52,67 +52,31 @@ EM_JS(void, quorix_tone, (int hertz), { Module.quorixPage.speaker.tone(hertz); }
 EM_JS(void, quorix_toggle_full_screen, (), { Module.quorixPage.toggleFullScreen(); });
 // clang-format on
 
-constexpr std::uint8_t kLeft = 1;
-constexpr std::uint8_t kRight = 2;
 // A program that polls without waiting still lets the browser run this often,
 // so that the page shows its work and input arrives.
 constexpr double kPollYieldIntervalMs = 20;
 constexpr double kLongestSleepMs = 60'000;
 
-std::uint64_t ClockSeed() {
-  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
-
 std::uint8_t ButtonBit(unsigned short domButton) {
-  if (domButton == 0) return kLeft;
-  if (domButton == 2) return kRight;
+  if (domButton == 0) return PointerLatch::kLeft;
+  if (domButton == 2) return PointerLatch::kRight;
   return 0;
 }
-
-bool SameCursor(const std::optional<CursorOverlay>& a, const std::optional<CursorOverlay>& b) {
-  if (a.has_value() != b.has_value()) return false;
-  if (!a) return true;
-  return a->x == b->x && a->y == b->y && a->shape.screenMask == b->shape.screenMask &&
-         a->shape.cursorMask == b->shape.cursorMask && a->shape.hotX == b->shape.hotX &&
-         a->shape.hotY == b->shape.hotY;
-}
-
-constexpr PixelRect kWholeScreen{0, 0, Framebuffer::kWidth, Framebuffer::kHeight};
 
 // What the canvas shows, composed as in the window (the same indices, the
 // same cursor), kept to find the rows that changed.
 class CanvasPicture {
  public:
-  CanvasPicture()
-      : shownPage_(static_cast<std::size_t>(Framebuffer::kWidth) * Framebuffer::kHeight, 0),
-        rgba_(static_cast<std::size_t>(Framebuffer::kWidth) * Framebuffer::kHeight * 4, 0) {
+  CanvasPicture() : rgba_(static_cast<std::size_t>(Framebuffer::kWidth) * Framebuffer::kHeight * 4, 0) {
     for (std::size_t i = 3; i < rgba_.size(); i += 4) rgba_[i] = 255;
   }
 
   bool Outdated(const Framebuffer* screen, const std::optional<CursorOverlay>& cursor) const {
-    if (!shownOnce_) return true;
-    if (screen != nullptr && (screen->version != shownVersion_ || screen->palette != shownPalette_))
-      return true;
-    return !SameCursor(cursor, shownCursor_);
+    return shown_.Outdated(screen, cursor);
   }
 
   void Show(const Framebuffer* screen, const std::optional<CursorOverlay>& cursor) {
-    bool everything = !shownOnce_ || screen == nullptr;
-    if (screen != nullptr && screen->palette != shownPalette_) everything = true;
-    PixelRect region = kWholeScreen;
-    if (!everything) {
-      region = ChangedArea(*screen);
-      if (!SameCursor(cursor, shownCursor_)) {
-        if (shownCursor_) region = region.Union(shownCursor_->Area().ClippedToScreen());
-        if (cursor) region = region.Union(cursor->Area().ClippedToScreen());
-      }
-    }
-    shownOnce_ = true;
-    shownCursor_ = cursor;
-    if (screen != nullptr) {
-      shownVersion_ = screen->version;
-      shownPalette_ = screen->palette;
-    }
+    const PixelRect region = shown_.Take(screen, cursor, false);
     if (region.Empty()) return;
     if (screen == nullptr) {
       std::fill(rgba_.begin(), rgba_.end(), 0);
@@ -121,10 +85,6 @@ class CanvasPicture {
       std::array<Rgb, 16> colours{};
       for (int i = 0; i < 16; ++i)
         colours[i] = EgaToRgb(static_cast<std::uint8_t>(screen->palette[i] & 0x3F));
-      for (int y = region.y0; y < region.y1; ++y) {
-        const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y) * Framebuffer::kWidth;
-        std::memcpy(shownPage_.data() + row, screen->pages[0].data() + row, Framebuffer::kWidth);
-      }
       const int width = region.x1 - region.x0;
       indices_.resize(static_cast<std::size_t>(width) * (region.y1 - region.y0));
       ComposeIndices(*screen, cursor ? &*cursor : nullptr, region, indices_.data());
@@ -144,26 +104,7 @@ class CanvasPicture {
   }
 
  private:
-  PixelRect ChangedArea(const Framebuffer& screen) const {
-    PixelRect area;
-    const std::uint8_t* now = screen.pages[0].data();
-    const std::uint8_t* shown = shownPage_.data();
-    for (int y = 0; y < Framebuffer::kHeight; ++y) {
-      const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y) * Framebuffer::kWidth;
-      if (std::memcmp(now + row, shown + row, Framebuffer::kWidth) == 0) continue;
-      int first = 0, last = Framebuffer::kWidth - 1;
-      while (now[row + first] == shown[row + first]) ++first;
-      while (now[row + last] == shown[row + last]) --last;
-      area = area.Union(PixelRect{first, y, last + 1, y + 1});
-    }
-    return area;
-  }
-
-  bool shownOnce_ = false;
-  std::uint64_t shownVersion_ = 0;
-  std::array<std::uint8_t, 16> shownPalette_{};
-  std::optional<CursorOverlay> shownCursor_;
-  std::vector<std::uint8_t> shownPage_;
+  ShownFrame shown_;
   std::vector<std::uint8_t> rgba_;
   std::vector<std::uint8_t> indices_;
 };
@@ -171,7 +112,7 @@ class CanvasPicture {
 }  // namespace
 
 struct WebPlatform::State {
-  State() : random(ClockSeed()) {}
+  State() : random(HostClockSeed()) {}
 
   CanvasPicture picture;
   RandomSource random;
@@ -179,14 +120,8 @@ struct WebPlatform::State {
   std::deque<int> keys;
   bool closed = false;
 
-  // The mouse as the program sees it; a press is shown to at least one
-  // ReadMouse even when its release came before the program looked.
-  MouseState mouse{Framebuffer::kWidth / 2, Framebuffer::kHeight / 2, 0};
-  std::uint8_t unseenPress = 0;
-  std::uint8_t deferredRelease = 0;
-  bool mouseChanged = false;
-  int minX = 0, maxX = Framebuffer::kWidth - 1, minY = 0, maxY = Framebuffer::kHeight - 1;
-  int pointerX = Framebuffer::kWidth / 2, pointerY = Framebuffer::kHeight / 2;  // unclamped
+  // The mouse as the program sees it (a quick click's press is not lost).
+  PointerLatch mouse;
 
   CursorShape cursor;
   bool cursorVisible = false;
@@ -194,47 +129,17 @@ struct WebPlatform::State {
 
   std::optional<CursorOverlay> Cursor() const {
     if (!cursorVisible) return std::nullopt;
-    return CursorOverlay{cursor, mouse.x, mouse.y};
-  }
-
-  void PlaceMouse() {
-    const int x = std::clamp(pointerX, minX, maxX);
-    const int y = std::clamp(pointerY, minY, maxY);
-    if (x != mouse.x || y != mouse.y) {
-      mouse.x = x;
-      mouse.y = y;
-      mouseChanged = true;
-    }
+    return CursorOverlay{cursor, mouse.Now().x, mouse.Now().y};
   }
 
   void PointerAt(double clientX, double clientY) {
     double box[4] = {0, 0, 1, 1};
     quorix_canvas_box(box);
     const CanvasBox canvas{box[0], box[1], box[2], box[3]};
-    pointerX = CanvasScreenX(canvas, clientX);
-    pointerY = CanvasScreenY(canvas, clientY);
-    PlaceMouse();
+    mouse.MoveTo(CanvasScreenX(canvas, clientX), CanvasScreenY(canvas, clientY));
   }
 
-  void Press(std::uint8_t bit) {
-    if (bit == 0) return;
-    mouse.buttons |= bit;
-    unseenPress |= bit;
-    deferredRelease &= static_cast<std::uint8_t>(~bit);
-    mouseChanged = true;
-  }
-
-  void Release(std::uint8_t bit) {
-    if ((mouse.buttons & bit) == 0) return;
-    if (unseenPress & bit) {
-      deferredRelease |= bit;
-    } else {
-      mouse.buttons &= static_cast<std::uint8_t>(~bit);
-    }
-    mouseChanged = true;
-  }
-
-  bool InputWaiting() const { return closed || !keys.empty() || mouseChanged; }
+  bool InputWaiting() const { return closed || !keys.empty() || mouse.Changed(); }
 
   void PresentIfChanged() {
     if (picture.Outdated(screen, Cursor())) picture.Show(screen, Cursor());
@@ -293,14 +198,14 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* event, void* userData) {
 EM_BOOL OnMouseMove(int, const EmscriptenMouseEvent* event, void* userData) {
   WebPlatform::State& state = StateOf(userData);
   state.PointerAt(static_cast<double>(event->clientX), static_cast<double>(event->clientY));
-  if (state.mouseChanged) quorix_wake();
+  if (state.mouse.Changed()) quorix_wake();
   return EM_FALSE;
 }
 
 EM_BOOL OnMouseDown(int, const EmscriptenMouseEvent* event, void* userData) {
   WebPlatform::State& state = StateOf(userData);
   state.PointerAt(static_cast<double>(event->clientX), static_cast<double>(event->clientY));
-  state.Press(ButtonBit(event->button));
+  state.mouse.Press(ButtonBit(event->button));
   quorix_wake();
   return EM_TRUE;  // no text selection, no focus change
 }
@@ -308,7 +213,7 @@ EM_BOOL OnMouseDown(int, const EmscriptenMouseEvent* event, void* userData) {
 EM_BOOL OnMouseUp(int, const EmscriptenMouseEvent* event, void* userData) {
   WebPlatform::State& state = StateOf(userData);
   state.PointerAt(static_cast<double>(event->clientX), static_cast<double>(event->clientY));
-  state.Release(ButtonBit(event->button));
+  state.mouse.Release(ButtonBit(event->button));
   quorix_wake();
   return EM_FALSE;
 }
@@ -316,8 +221,7 @@ EM_BOOL OnMouseUp(int, const EmscriptenMouseEvent* event, void* userData) {
 EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* userData) {
   WebPlatform::State& state = StateOf(userData);
   // A release outside the page may never reach us; no button may stick.
-  state.Release(kLeft);
-  state.Release(kRight);
+  state.mouse.ReleaseAll();
   quorix_wake();
   return EM_FALSE;
 }
@@ -375,28 +279,13 @@ int WebPlatform::MouseButtonCount() const { return 2; }
 MouseState WebPlatform::ReadMouse() {
   State& s = *state_;
   s.Poll();
-  MouseState seen = s.mouse;
-  if (s.closed) seen.buttons = 0;
-  s.unseenPress = 0;
-  if (s.deferredRelease != 0) {
-    s.mouse.buttons &= static_cast<std::uint8_t>(~s.deferredRelease);
-    s.deferredRelease = 0;
-    s.mouseChanged = true;  // the release is news for the next wait
-  } else {
-    s.mouseChanged = false;
-  }
-  return seen;
+  return s.mouse.Look(s.closed);
 }
 
 void WebPlatform::ShowMouseCursor(bool visible) { state_->cursorVisible = visible; }
 
 void WebPlatform::SetMouseRange(int minX, int maxX, int minY, int maxY) {
-  State& s = *state_;
-  s.minX = std::clamp(std::min(minX, maxX), 0, Framebuffer::kWidth - 1);
-  s.maxX = std::clamp(std::max(minX, maxX), 0, Framebuffer::kWidth - 1);
-  s.minY = std::clamp(std::min(minY, maxY), 0, Framebuffer::kHeight - 1);
-  s.maxY = std::clamp(std::max(minY, maxY), 0, Framebuffer::kHeight - 1);
-  s.PlaceMouse();
+  state_->mouse.SetRange(minX, maxX, minY, maxY);
 }
 
 void WebPlatform::SetMouseCursor(const CursorShape& shape) { state_->cursor = shape; }
@@ -418,31 +307,14 @@ void WebPlatform::WaitForInput(int milliseconds) {
   State& s = *state_;
   const double deadline = emscripten_get_now() + std::max(milliseconds, 0);
   s.BlockUntil(deadline, true, [&s] { return s.InputWaiting(); });
-  s.mouseChanged = false;
+  s.mouse.WaitEnded();
 }
 
-HostDateTime WebPlatform::Now() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  const auto ms =
-      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-  HostDateTime t;
-  t.year = local.tm_year + 1900;
-  t.month = local.tm_mon + 1;
-  t.day = local.tm_mday;
-  t.weekday = local.tm_wday;
-  t.hour = local.tm_hour;
-  t.minute = local.tm_min;
-  t.second = std::min(local.tm_sec, 59);
-  t.hundredths = static_cast<int>(ms / 10);
-  return t;
-}
+HostDateTime WebPlatform::Now() { return HostNow(); }
 
 std::uint32_t WebPlatform::Random(std::uint32_t bound) { return state_->random.Below(bound); }
 
-void WebPlatform::Reseed() { state_->random.Seed(ClockSeed()); }
+void WebPlatform::Reseed() { state_->random.Seed(HostClockSeed()); }
 
 bool WebPlatform::CloseRequested() {
   state_->Poll();

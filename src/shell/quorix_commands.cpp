@@ -1,0 +1,34 @@
+#include "shell/quorix_commands.h"
+
+#include <string>
+
+#include "gui/message_box.h"
+#include "lab/lab.h"
+#include "shell/shell.h"
+#include "shell/virus_desk.h"
+
+namespace quorix::shell {
+namespace {
+
+constexpr int kAboutX = 100;
+constexpr int kAboutY = 100;
+constexpr int kBoxText = 1;
+constexpr int kBoxBack = 2;
+
+}  // namespace
+
+std::string_view AboutTitle() { return "QUORIX"; }
+
+void About(Shell& shell, int) {
+  int x = kAboutX;
+  int y = kAboutY;
+  const std::string count = std::to_string(shell.viruses().CatalogueSize()) + " viruses in the catalogue";
+  gui::MessageBox(shell.lab.toolkit, x, y, kBoxText, kBoxBack, AboutTitle(), "A virus laboratory", count);
+}
+
+void Quit(Shell& shell, int) {
+  shell.lab.flags.quitRequested = true;
+  shell.lab.flags.eventPending = true;
+}
+
+}  // namespace quorix::shell

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace quorix::shell {
+
+// What the user set, typed and chose at the shell, kept between two menu
+// choices. Only the shell reads it: the simulation below knows nothing of
+// whether the PC is switched on or how the desktop is drawn.
+struct Session {
+  bool machineOn = true;        // the simulated PC is switched on
+  bool redColoring = true;      // infected disks and memory are drawn red
+  bool threeInchDisks = false;  // the floppies are drawn as 3.5-inch disks (/3)
+
+  std::string inputLine;   // the DOS command line being typed, kept across a menu command
+  std::string promptPath;  // the drive and directory the prompt shows; empty means build it again
+
+  // The last menu selection, which the main loop carries out again once a
+  // pending event has unwound; chosenItem is -1 when the user left the menu
+  // without choosing.
+  int chosenMenu = 0;
+  int chosenItem = 0;
+};
+
+}  // namespace quorix::shell
