@@ -21,7 +21,7 @@ ScreenWatch::~ScreenWatch() {
 
 bool ScreenWatch::AtDesktop() const {
   // The switched-off PC serves the menus and the desktop in the main loop itself.
-  return (editing_ || !lab_.flags.machineOn) && !list_ && boxes_ == 0;
+  return (editing_ || !shell_.session.machineOn) && !list_ && boxes_ == 0;
 }
 
 std::string_view ScreenWatch::Obstacle() const {
