@@ -17,11 +17,13 @@ constexpr PixelRect kWholeScreen{0, 0, Framebuffer::kWidth, Framebuffer::kHeight
 
 }  // namespace
 
-ShownFrame::ShownFrame() : shownPage_(static_cast<std::size_t>(Framebuffer::kWidth) * Framebuffer::kHeight, 0) {}
+ShownFrame::ShownFrame()
+    : shownPage_(static_cast<std::size_t>(Framebuffer::kWidth) * Framebuffer::kHeight, 0) {}
 
 bool ShownFrame::Outdated(const Framebuffer* screen, const std::optional<CursorOverlay>& cursor) const {
   if (!shownOnce_) return true;
-  if (screen != nullptr && (screen->version != shownVersion_ || screen->palette != shownPalette_)) return true;
+  if (screen != nullptr && (screen->version != shownVersion_ || screen->palette != shownPalette_))
+    return true;
   return !SameCursor(cursor, shownCursor_);
 }
 
@@ -29,7 +31,8 @@ bool ShownFrame::NeedsWhole(const Framebuffer* screen) const {
   return !shownOnce_ || screen == nullptr || screen->palette != shownPalette_;
 }
 
-PixelRect ShownFrame::Take(const Framebuffer* screen, const std::optional<CursorOverlay>& cursor, bool whole) {
+PixelRect ShownFrame::Take(const Framebuffer* screen, const std::optional<CursorOverlay>& cursor,
+                           bool whole) {
   PixelRect region = kWholeScreen;
   if (!whole && !NeedsWhole(screen)) {
     region = ChangedArea(*screen);

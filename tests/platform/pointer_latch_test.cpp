@@ -15,8 +15,9 @@ constexpr std::uint8_t kRight = PointerLatch::kRight;
 // next looks see and whether a wait after each look would end at once.
 struct ClickCase {
   const char* what;
-  std::vector<std::string> events;  // "P1" press left, "R1" release left, "P2"/"R2" the right button, "L" a look
-  std::vector<int> looks;           // the buttons each look sees
+  std::vector<std::string>
+      events;              // "P1" press left, "R1" release left, "P2"/"R2" the right button, "L" a look
+  std::vector<int> looks;  // the buttons each look sees
 };
 
 void Apply(PointerLatch& latch, const std::string& event, std::vector<int>& seen) {
@@ -86,9 +87,8 @@ TEST(PointerLatch, ThePointerStaysInTheRangeAndReturnsWhenItWidens) {
     int x, y;                    // where the program sees it
   };
   const std::vector<Case> cases = {
-      {0, 639, 0, 349, 100, 200, 100, 200},
-      {200, 300, 50, 60, 100, 200, 200, 60},
-      {300, 200, 60, 50, 400, 10, 300, 50},      // bounds in either order
+      {0, 639, 0, 349, 100, 200, 100, 200},    {200, 300, 50, 60, 100, 200, 200, 60},
+      {300, 200, 60, 50, 400, 10, 300, 50},     // bounds in either order
       {-50, 9000, -5, 9000, -20, 500, 0, 349},  // a range beyond the screen is cut to it
       {0, 639, 0, 349, 700, -3, 639, 0},
   };

@@ -31,13 +31,15 @@ TEST(NamedSteps, EachStepDoesWhatItsNameSays) {
     std::string absent = "line ";      // nowhere in the output
   };
   const Case cases[] = {
-      {"@menu: the Info window shows main memory", "@menu Info \"Main Memory\"\n@info\n",
+      {"@menu: the Info window shows main memory",
+       "@menu Info \"Main Memory\"\n@info\n",
        {"--- info 1/1\nIBMIO.SYS\nIBMDOS.SYS\nCOMMAND.COM\n"}},
       {"@menu ignores case, and a separator answers to its word",
        "@menu help \"dos commands\"\n@help\n@menu Help usage\n@help\n",
        {"--- help 12/29\n", "--- help 12/29\n"}},
       {"@menu reaches a Settings item: Trace Mode off, the virus works without a box",
-       "@menu Settings \"Trace Mode\"\n@menu Virus Examples\n@pick Cascade\n@plant 3\n@pick SONG.COM\n@insert 3\n"
+       "@menu Settings \"Trace Mode\"\n@menu Virus Examples\n@pick Cascade\n@plant 3\n@pick "
+       "SONG.COM\n@insert 3\n"
        "a:song\n@menu Info \"Disk 3\"\n@info\n",
        {"C:\\> a:song\n", "RECHNER.COM      58188   (infected)\n"},
        "[box]"},
@@ -57,7 +59,8 @@ TEST(NamedSteps, EachStepDoesWhatItsNameSays) {
        "@protect 5\n@insert 5\nmd a:\\new\n@protect 5\nmd a:\\new\ndir a:\n",
        {"Disk is write protected\n", "C:\\> md a:\\new\n", "NEW          <DIR>"}},
       {"@rightclick: each place shows its help topic",
-       "@rightclick floppy 2\n@help\n@rightclick computer\n@help\n@rightclick desktop\n@help\n@rightclick virus\n@help\n",
+       "@rightclick floppy 2\n@help\n@rightclick computer\n@help\n@rightclick desktop\n@help\n@rightclick "
+       "virus\n@help\n",
        {"--- help 11/29\nDISKS\n", "--- help 22/29\nMENU STATE\n", "--- help 8/29\nTHE MOUSE\n",
         "THE VIRUS PICTURE\n"}},
   };
@@ -67,8 +70,9 @@ TEST(NamedSteps, EachStepDoesWhatItsNameSays) {
     std::size_t from = 0;
     for (const std::string& text : c.printed) {
       const std::size_t at = run.out.str().find(text, from);
-      EXPECT_NE(at, std::string::npos) << c.what << ": \"" << text << "\" missing after position " << from
-                                       << " in\n" << run.out.str();
+      EXPECT_NE(at, std::string::npos)
+          << c.what << ": \"" << text << "\" missing after position " << from << " in\n"
+          << run.out.str();
       if (at != std::string::npos) from = at + text.size();
     }
     EXPECT_FALSE(run.Printed(c.absent)) << c.what << "\n" << run.out.str();
@@ -84,11 +88,13 @@ TEST(NamedSteps, AStepThatDoesNotFitStopsAtItsLineAndDoesNothingMore) {
       {"@menu Colours Red\nver\n",
        "line 1: no menu \"Colours\" on the menu bar (QUORIX, State, Virus, Settings, Info, Help)\n"},
       {"cls\n@menu Virus Nothing\nver\n",
-       "line 2: no item \"Nothing\" in the menu Virus (examples, com infecting, exe infecting, overlay infect., "
+       "line 2: no item \"Nothing\" in the menu Virus (examples, com infecting, exe infecting, overlay "
+       "infect., "
        "command.com, boot sector, resident, stealth, encryption, all, unknown)\n"},
       {"@pick Stoned\nver\n", "line 1: no selection list is shown to pick \"Stoned\" from\n"},
       {"@menu Virus Examples\n@pick Michelangelo\nver\n",
-       "line 2: no line \"Michelangelo\" in the list, which shows: 4096 | Amst | Cascade | Dir-II | Stoned\n"},
+       "line 2: no line \"Michelangelo\" in the list, which shows: 4096 | Amst | Cascade | Dir-II | "
+       "Stoned\n"},
       {"@menu Virus Examples\n@menu Info Virus\nver\n",
        "line 2: the menu bar cannot be reached: a selection list is shown\n"},
       {"@insert 3\n@insert 2\nver\n",
@@ -120,14 +126,16 @@ TEST(NamedSteps, DisplayStepsShowTheLaboratoryOnceTheProgramWaitsAgain) {
   // the boot is over, and memory holds DOS alone.
   const LabRun afterBoot(
       "@menu Virus Examples\n@pick Cascade\n@plant 3\n@pick SONG.COM\n@insert 3\na:song\n@key Enter 4\n"
-      "@menu Info \"Main Memory\"\n@info\n@eject\n@key Esc\n@key Right\n@key Down 2\n@key Enter\n@key Enter\n@info\n");
+      "@menu Info \"Main Memory\"\n@info\n@eject\n@key Esc\n@key Right\n@key Down 2\n@key Enter\n@key "
+      "Enter\n@info\n");
   EXPECT_EQ(afterBoot.code, 0) << afterBoot.err.str();
   const std::string out = afterBoot.out.str();
   const std::size_t resident = out.find("--- info 1/1\nIBMIO.SYS\nIBMDOS.SYS\nCOMMAND.COM\nCascade\n");
   const std::size_t booted = out.find("restricted simulation of DOS 3.2\n", resident);
   ASSERT_NE(resident, std::string::npos) << out;
   ASSERT_NE(booted, std::string::npos) << out;
-  EXPECT_EQ(out.find("--- info", booted), out.find("--- info 1/1\nIBMIO.SYS\nIBMDOS.SYS\nCOMMAND.COM\n\n", booted))
+  EXPECT_EQ(out.find("--- info", booted),
+            out.find("--- info 1/1\nIBMIO.SYS\nIBMDOS.SYS\nCOMMAND.COM\n\n", booted))
       << out;
   EXPECT_NE(out.find("--- info", booted), std::string::npos) << out;
 }

@@ -76,6 +76,7 @@ TEST(ScriptParser, EachLineBecomesItsAction) {
        Ask{"Which tool saw it?", {"DIR", "ROVEVUZ", "none"}, 1}},
       {"@ask Why?|it was resident *|chance", Ask{"Why?", {"it was resident", "chance"}, 0}},
       {"@pause 1500", Pause{1500}},
+      {"@title  A boot virus ", Title{"A boot virus"}},
   };
   for (const Case& c : cases) {
     const LineResult result = ParseLine(c.line);
@@ -153,6 +154,7 @@ TEST(ScriptParser, MalformedLinesSayWhatIsWrong) {
       {"@ask | A* | B", "a question"},
       {"@ask Which? | A* | | B", "choice 2 is empty"},
       {"@pause", "@pause needs"},
+      {"@title", "@title needs"},
       {"@pause soon", "@pause needs"},
   };
   for (const Case& c : cases) {

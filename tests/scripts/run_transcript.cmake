@@ -1,5 +1,6 @@
 # Runs one transcript test: SCRIPT (NAME.qs) through RUNNER in DATA_DIR and
-# compares stdout with NAME.out. A transcript starts at the first prompt
+# compares stdout with NAME.out (EXPECTED.out when EXPECTED names another
+# place, as for the shipped lessons; NAME.args is looked for there too). A transcript starts at the first prompt
 # (--from-prompt), so a change of the boot touches only the transcript that
 # asks for the boot with --from-boot. Optional NAME.args holds further
 # runner arguments, one per line (e.g. --tones, --from-boot). On a mismatch
@@ -8,6 +9,9 @@
 # environment the actual output becomes NAME.out instead.
 cmake_policy(SET CMP0007 NEW)
 string(REGEX REPLACE "\\.qs$" "" base "${SCRIPT}")
+if(DEFINED EXPECTED)
+  set(base "${EXPECTED}")
+endif()
 set(args --from-prompt)
 if(EXISTS "${base}.args")
   file(STRINGS "${base}.args" extra)

@@ -75,7 +75,7 @@ bool ScriptFeeder::CarryOut(const ScriptStep& step) {
   } else if (const auto* ask = std::get_if<Ask>(&action)) {
     // A scripted run takes the right choice, so that a lesson's transcript stays fixed.
     out_ << "[ask] " << ask->question << " -> " << ask->choices[ask->right] << '\n';
-  } else if (!std::holds_alternative<Pause>(action)) {
+  } else if (!std::holds_alternative<Pause>(action) && !std::holds_alternative<Title>(action)) {
     return false;
   }
   return true;

@@ -303,6 +303,11 @@ LineResult ParseDirective(std::string_view body) {
   }
   if (name == "rightclick") return ParseRightClick(args);
   if (name == "say") return ParseSay(rest);
+  if (name == "title") {
+    const std::string_view text = Trim(rest);
+    if (text.empty() || !Typeable(text)) return Fail("@title needs the lesson's title");
+    return Ok(Title{std::string(text)});
+  }
   if (name == "ask") return ParseAsk(rest);
   if (name == "pause") {
     const std::optional<int> ms = args.size() == 1 ? Number(args[0], 0, kMaxWaitMs) : std::nullopt;

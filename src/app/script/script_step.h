@@ -112,6 +112,12 @@ struct Ask {
   bool operator==(const Ask&) const = default;
 };
 
+// The title of a lesson, for the window's title bar and the list of lessons.
+struct Title {
+  std::string text;
+  bool operator==(const Title&) const = default;
+};
+
 // A pause of a lesson played at a human pace; a scripted run passes over it.
 struct Pause {
   int milliseconds = 0;
@@ -120,7 +126,7 @@ struct Pause {
 
 using Action =
     std::variant<TypeText, PressKey, MouseAction, WaitTime, ShowScreen, ShowWindowPage, SaveScreenshot,
-                 SetClock, ChooseMenu, PickLine, HandleFloppy, RightClick, Say, Ask, Pause>;
+                 SetClock, ChooseMenu, PickLine, HandleFloppy, RightClick, Say, Ask, Pause, Title>;
 
 struct ScriptStep {
   int line = 0;  // 1-based, for messages

@@ -98,10 +98,11 @@ void StepResolver::RequireDesktop(int line, const char* what) const {
 Resolved StepResolver::Menu(const ChooseMenu& menu, int line) {
   const std::string title = Normalised(platform::Utf8ToCp437(menu.title));
   const auto titles = shell::kMenuTitles;
-  const auto found = std::find_if(titles.begin(), titles.end(),
-                                  [&](std::string_view t) { return Normalised(t) == title; });
+  const auto found =
+      std::find_if(titles.begin(), titles.end(), [&](std::string_view t) { return Normalised(t) == title; });
   if (found == titles.end()) {
-    throw OutOfSync(line, "no menu \"" + menu.title + "\" on the menu bar (QUORIX, State, Virus, Settings, Info, Help)");
+    throw OutOfSync(
+        line, "no menu \"" + menu.title + "\" on the menu bar (QUORIX, State, Virus, Settings, Info, Help)");
   }
   const int number = static_cast<int>(found - titles.begin()) + 1;
   const std::string item = Normalised(platform::Utf8ToCp437(menu.item));
@@ -114,7 +115,8 @@ Resolved StepResolver::Menu(const ChooseMenu& menu, int line) {
     if (text == item && chosen == nullptr) chosen = &entry;
   }
   if (chosen == nullptr) {
-    throw OutOfSync(line, "no item \"" + menu.item + "\" in the menu " + std::string(*found) + " (" + items + ")");
+    throw OutOfSync(line,
+                    "no item \"" + menu.item + "\" in the menu " + std::string(*found) + " (" + items + ")");
   }
   RequireDesktop(line, "the menu bar cannot be reached");
   const gui::MenuBar& bar = shell_.menuBar();
@@ -140,7 +142,8 @@ Resolved StepResolver::Pick(const PickLine& pick, int line) {
   }
   // Not on this page: on through "more..." at the bottom, then back through the one at the top.
   const auto isMore = [&](int number) {
-    return gui::WithoutTrailingBlanks((*shown)[static_cast<std::size_t>(number - 1)]) == gui::SelectionList::kMore;
+    return gui::WithoutTrailingBlanks((*shown)[static_cast<std::size_t>(number - 1)]) ==
+           gui::SelectionList::kMore;
   };
   if (!pickBackward_ && isMore(gui::SelectionList::kLines)) {
     return Resolved{{Click(Centre(list.LineRect(gui::SelectionList::kLines)))}, false};
@@ -187,7 +190,8 @@ Resolved StepResolver::Floppy(const HandleFloppy& floppy, int line) {
     }
     case Kind::Plant: {
       const gui::LabelledSprite* picture = desktop.VirusPicture();
-      if (picture == nullptr) throw OutOfSync(line, std::string(what) + ": the desktop shows no virus picture");
+      if (picture == nullptr)
+        throw OutOfSync(line, std::string(what) + ": the desktop shows no virus picture");
       const gui::LabelledSprite* disk = icon(floppy.floppy);
       return Resolved{{Drag({picture->X(), picture->Y()}, {disk->X(), disk->Y()})}, true};
     }
