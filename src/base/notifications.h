@@ -1,10 +1,34 @@
 #pragma once
 
 #include <algorithm>
-#include <string_view>
+#include <cstdint>
 #include <vector>
 
+namespace quorix::fsys {
+class SimDisk;  // only passed on by reference: base looks at no disk
+}
+
 namespace quorix {
+
+// What changed in the simulation, for whatever shows it.
+enum class Change : std::uint8_t {
+  Disk,         // the files, the marks or the write protection of one disk
+  MainMemory,   // the programs listed in main memory
+  Infection,    // what the removal advice rests on: an infection or a cure, the
+                // virus in or out of memory, the floppy in drive A:
+  ChosenVirus,  // the virus chosen in the Virus menu
+};
+
+// One change notice: what changed and, for a disk, which one.
+struct Notice {
+  Change change;
+  const fsys::SimDisk* disk = nullptr;  // set for Change::Disk only
+
+  static Notice Disk(const fsys::SimDisk& changed) { return {Change::Disk, &changed}; }
+  static Notice MainMemory() { return {Change::MainMemory}; }
+  static Notice Infection() { return {Change::Infection}; }
+  static Notice ChosenVirus() { return {Change::ChosenVirus}; }
+};
 
 // The calls through which the simulation tells the desktop and the Info
 // window about a change. Each does nothing unless a screen part answers.
@@ -13,8 +37,8 @@ class Notifications {
   virtual ~Notifications() = default;
   virtual void DriveLight(char /*letter*/, bool /*on*/) {}
   virtual void UpdateDesktopColours() {}
-  virtual void RefreshInfo(std::string_view /*topic*/) {}
-  virtual void RefreshDiskInfo(std::string_view /*topic*/) {}
+  // Whoever shows what changed decides whether it concerns them.
+  virtual void Changed(const Notice& /*notice*/) {}
 };
 
 // What the simulation calls: hands every notification to each listener, in
@@ -33,11 +57,8 @@ class NotificationHub : public Notifications {
   void UpdateDesktopColours() override {
     for (auto* listener : listeners_) listener->UpdateDesktopColours();
   }
-  void RefreshInfo(std::string_view topic) override {
-    for (auto* listener : listeners_) listener->RefreshInfo(topic);
-  }
-  void RefreshDiskInfo(std::string_view topic) override {
-    for (auto* listener : listeners_) listener->RefreshDiskInfo(topic);
+  void Changed(const Notice& notice) override {
+    for (auto* listener : listeners_) listener->Changed(notice);
   }
 
  private:

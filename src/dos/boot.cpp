@@ -9,7 +9,7 @@
 #include "dos/pc.h"
 #include "fsys/file_system.h"
 #include "memory/memory.h"
-#include "virus/engine.h"
+#include "virus/moments.h"
 
 namespace quorix::dos {
 namespace {

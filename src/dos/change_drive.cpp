@@ -3,7 +3,7 @@
 #include "dos/commands/frame.h"
 #include "dos/pc.h"
 #include "fsys/file_system.h"
-#include "virus/engine.h"
+#include "virus/moments.h"
 
 namespace quorix::dos {
 

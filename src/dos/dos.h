@@ -12,7 +12,7 @@ namespace quorix::dos {
 // works on belongs to the lab.
 class Dos {
  public:
-  Dos(const Machine& machine, virus::Engine& virus, tools::Tools& tools)
+  Dos(const Machine& machine, virus::Moments& virus, tools::Tools& tools)
       : pc_{machine, virus, tools, behaviours} {}
   Dos(const Dos&) = delete;
   Dos& operator=(const Dos&) = delete;

@@ -7,7 +7,7 @@
 #include "dos/pc.h"
 #include "dos/run_program.h"
 #include "fsys/file_system.h"
-#include "virus/engine.h"
+#include "virus/moments.h"
 
 namespace quorix::dos {
 

@@ -9,7 +9,7 @@
 #include "platform/platform.h"
 
 namespace quorix::virus {
-class Engine;
+class Moments;
 }
 namespace quorix::tools {
 class Tools;
@@ -23,7 +23,7 @@ class BehaviourTable;
 // it tells of every moment a virus could act, the tools it starts, and the
 // routines behind the program files.
 struct Pc : Machine {
-  virus::Engine& virus;
+  virus::Moments& virus;
   tools::Tools& tools;
   const BehaviourTable& behaviours;
 };

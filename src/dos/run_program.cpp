@@ -7,7 +7,7 @@
 #include "machine/command_args.h"
 #include "memory/memory.h"
 #include "tools/tools.h"
-#include "virus/engine.h"
+#include "virus/moments.h"
 
 namespace quorix::dos {
 

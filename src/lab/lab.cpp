@@ -35,7 +35,7 @@ Lab::Lab(platform::Platform& platform, std::vector<std::string> arguments,
   fs_ = std::make_unique<fsys::FileSystem>(platform, *console_, flags, notify_);
   featureDialog_ = virus::BuildFeatureDialog(catalogue_.UserVirus());
   virus_ = std::make_unique<virus::Engine>(machine(), catalogue_);
-  tools_ = std::make_unique<tools::Tools>(machine(), *virus_);
+  tools_ = std::make_unique<tools::Tools>(machine(), tools::VirusFaces{*virus_, *virus_});
   dos_ = std::make_unique<dos::Dos>(machine(), *virus_, *tools_);
   memoryWatch_ = std::make_unique<LabMemoryWatch>(*virus_, *fs_);
   memory_->ConnectWatch(*memoryWatch_);
@@ -54,6 +54,9 @@ std::optional<virus::CatalogueFailure> Lab::LoadCatalogue() {
   selection_.SelectExamples(catalogue_, arguments);
   return std::nullopt;
 }
+
+virus::Desk& Lab::virusDesk() { return *virus_; }
+const virus::Observation& Lab::virusObservation() const { return *virus_; }
 
 Machine Lab::machine() {
   return Machine{platform, toolkit, *console_, trace, flags, notify_, *fs_, *memory_};

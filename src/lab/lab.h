@@ -28,8 +28,10 @@ namespace quorix::memory {
 class Memory;
 }
 namespace quorix::virus {
+class Desk;
 class Engine;
-}
+class Observation;
+}  // namespace quorix::virus
 namespace quorix::tools {
 class Tools;
 }
@@ -88,7 +90,12 @@ class Lab {
   gui::ConsoleWindow& console() { return *console_; }
   fsys::FileSystem& fs() { return *fs_; }
   memory::Memory& memory() { return *memory_; }
+  // The whole engine, as the lab's own wiring and the tests see it.
   virus::Engine& virus() { return *virus_; }
+  // The engine's faces for the shell: the desk its menus and the desktop
+  // work, the observation its windows show.
+  virus::Desk& virusDesk();
+  const virus::Observation& virusObservation() const;
   tools::Tools& tools() { return *tools_; }
   dos::Dos& dos() { return *dos_; }
   // The parts below the viruses, as the engine, the tools and the DOS see them.

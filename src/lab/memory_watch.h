@@ -8,7 +8,7 @@ namespace quorix::fsys {
 class FileSystem;
 }
 namespace quorix::virus {
-class Engine;
+class Observation;
 }
 
 namespace quorix {
@@ -18,12 +18,12 @@ namespace quorix {
 // resident (through the write guard every writer uses).
 class LabMemoryWatch : public memory::MemoryWatch {
  public:
-  LabMemoryWatch(virus::Engine& virus, fsys::FileSystem& fs) : virus_(virus), fs_(fs) {}
+  LabMemoryWatch(const virus::Observation& virus, fsys::FileSystem& fs) : virus_(virus), fs_(fs) {}
   bool IsVirusName(std::string_view name) override;
   bool RefusesToStayResident(std::string_view loader) override;
 
  private:
-  virus::Engine& virus_;
+  const virus::Observation& virus_;
   fsys::FileSystem& fs_;
 };
 

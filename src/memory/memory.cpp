@@ -6,10 +6,6 @@
 
 namespace quorix::memory {
 
-namespace {
-constexpr std::string_view kInfoTopic = "Main Memory";
-}
-
 ResidentProgram::ResidentProgram(std::string_view name, Residence residence)
     : name(name.substr(0, kNameMax)), isTsr(residence == Residence::Tsr) {}
 
@@ -34,7 +30,7 @@ void Memory::LoadResident(std::string_view name, Residence residence) {
   auto program = std::make_shared<ResidentProgram>(name, residence);
   const ResidentProgram* loaded = program.get();
   programs_.RingAppend(std::move(program));
-  notify_.RefreshInfo(kInfoTopic);
+  notify_.Changed(Notice::MainMemory());
   if (residence == Residence::Tsr && watch_ != nullptr && watch_->RefusesToStayResident(loader)) {
     // The refused entry itself goes, not an older one of the same name, so
     // that the listing is as it was before the load.
@@ -56,7 +52,7 @@ void Memory::Remove(const ResidentProgram* program) {
   // The listing cursor must not be left on a freed entry.
   if (cursor_ == program) cursor_ = nullptr;
   programs_.RingRemove(program);
-  notify_.RefreshInfo(kInfoTopic);
+  notify_.Changed(Notice::MainMemory());
 }
 
 std::string Memory::FirstResident() {

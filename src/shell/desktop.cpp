@@ -11,7 +11,7 @@
 #include "lab/lab.h"
 #include "shell/layout.h"
 #include "shell/shell.h"
-#include "virus/engine.h"
+#include "virus/observation.h"
 
 namespace quorix::shell {
 namespace {
@@ -210,7 +210,7 @@ void Desktop::UpdateDesktopColours() {
     DrawingScope scope(lab_);
     const int diskFill = fs.hardDisk && fs.hardDisk->DiskInfected() && red ? kRed : 3;
     if (diskFill != hardDiskFill_) DrawHardDiskSymbol(diskFill);
-    const bool inMemory = lab_.virus().IsResident() || lab_.virus().InterpreterInfected();
+    const bool inMemory = lab_.virusObservation().InMemory();
     const int caseFill = inMemory && red ? kRed : 1;
     if (caseFill != caseFill_) DrawCaseFaces(caseFill);
   }

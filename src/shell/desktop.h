@@ -55,7 +55,7 @@ class Desktop : public Notifications {
   void DesktopClick();
   // What the dropped virus infects on a floppy: a program, or none (the
   // boot sector was planted or nothing was chosen).
-  std::shared_ptr<fsys::SimFile> ChooseTarget(fsys::SimDisk& disk, int number);
+  std::shared_ptr<fsys::SimFile> ChooseTarget(fsys::SimDisk& disk);
 
   // The floppy in drive A:, 1 to 5; 0 for an empty drive.
   int InsertedFloppy() const { return inserted_; }

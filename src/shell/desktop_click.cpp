@@ -105,7 +105,7 @@ void Desktop::VirusPictureClick() {
   home();
   const auto& icon = *floppies_[static_cast<std::size_t>(number - 1)];
   shell_.selectionList().SetPosition(icon.X() - 20, icon.Y() + 20);
-  if (auto target = ChooseTarget(*disk, number)) viruses.PlantOnDisk(*disk, number, target);
+  if (auto target = ChooseTarget(*disk)) viruses.PlantOnDisk(*disk, target);
   if (disk->DiskInfected() && shell_.session.redColoring) lab_.graphics.SetPalette(3 + number, 4);
 }
 
@@ -113,10 +113,9 @@ void Desktop::FloppyClick(int number) {
   auto& icon = *floppies_[static_cast<std::size_t>(number - 1)];
   fsys::SimDisk* disk = lab_.fs().Floppy(number);
   if (disk == nullptr) return;
-  const std::string topic = "Disk no. " + std::to_string(number);
   if (icon.HitTest(gui::HitArea::CornerOnly)) {
     disk->writeProtected = !disk->writeProtected;
-    lab_.notify().RefreshInfo(topic);
+    lab_.notify().Changed(Notice::Disk(*disk));
     return;
   }
   const gui::Point home = FloppyHome(number);
@@ -143,10 +142,10 @@ void Desktop::FloppyClick(int number) {
     }
     dragged_ = 0;
   }
-  lab_.notify().RefreshInfo("remove virus");
+  lab_.notify().Changed(Notice::Infection());
 }
 
-std::shared_ptr<fsys::SimFile> Desktop::ChooseTarget(fsys::SimDisk& disk, int number) {
+std::shared_ptr<fsys::SimFile> Desktop::ChooseTarget(fsys::SimDisk& disk) {
   VirusDesk& viruses = shell_.viruses();
   const virus::VirusEntry* current = viruses.CurrentVirus();
   if (current == nullptr) return nullptr;
@@ -158,7 +157,7 @@ std::shared_ptr<fsys::SimFile> Desktop::ChooseTarget(fsys::SimDisk& disk, int nu
   if (!fileVirus || (dir->subdirs.RingIsEmpty() && dir->files.RingIsEmpty())) {
     if (bootVirus) {
       Box("", "Boot sector infected", "");
-      viruses.PlantOnDisk(disk, number, nullptr);
+      viruses.PlantOnDisk(disk, nullptr);
     } else {
       Box("", "no infectable files found", "");
     }
@@ -180,7 +179,7 @@ std::shared_ptr<fsys::SimFile> Desktop::ChooseTarget(fsys::SimDisk& disk, int nu
         WithoutTrailing(shell_.selectionList().PickFromSelection(choices, choices.size()));
     if (picked.empty()) return nullptr;
     if (picked == kBootSectorLine) {
-      viruses.PlantOnDisk(disk, number, nullptr);
+      viruses.PlantOnDisk(disk, nullptr);
       return nullptr;
     }
     if (picked.ends_with(kDirMark)) {

@@ -12,8 +12,8 @@ namespace {
 
 // Main memory and the advice on removing the virus follow a boot or Off.
 void RefreshAfterState(Lab& lab) {
-  lab.notify().RefreshInfo("Main Memory");
-  lab.notify().RefreshInfo("remove virus");
+  lab.notify().Changed(Notice::MainMemory());
+  lab.notify().Changed(Notice::Infection());
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ void StateOn(Shell& shell, int) {
   shell.menuBar().SetMark(menu::kState, menu::kStateOn);
   shell.menuBar().ClearMark(menu::kState, menu::kStateOff);
   lab.dos().ColdBoot();
-  lab.notify().RefreshInfo("Main Memory");
+  lab.notify().Changed(Notice::MainMemory());
 }
 
 void StateOff(Shell& shell, int) {

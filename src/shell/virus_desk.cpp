@@ -1,7 +1,7 @@
 #include "shell/virus_desk.h"
 
 #include "lab/lab.h"
-#include "virus/engine.h"
+#include "virus/desk.h"
 
 namespace quorix::shell {
 
@@ -14,12 +14,12 @@ const virus::VirusEntry* VirusDesk::CurrentVirus() const { return lab_.catalogue
 
 bool VirusDesk::ChooseVirus(std::string_view chosen) {
   const virus::VirusEntry* before = CurrentVirus();
-  return lab_.virus().ChooseVirus(chosen) != before;
+  return lab_.virusDesk().ChooseVirus(chosen) != before;
 }
 
-void VirusDesk::PlantOnDisk(fsys::SimDisk& disk, int number, const std::shared_ptr<fsys::SimFile>& target) {
+void VirusDesk::PlantOnDisk(fsys::SimDisk& disk, const std::shared_ptr<fsys::SimFile>& target) {
   if (const virus::VirusEntry* current = CurrentVirus())
-    lab_.virus().PlantVirus(*current, number, disk, target.get());
+    lab_.virusDesk().PlantVirus(*current, disk, target.get());
 }
 
 }  // namespace quorix::shell

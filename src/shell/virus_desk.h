@@ -21,7 +21,8 @@ namespace quorix::shell {
 
 // Where the menus and the desktop reach the laboratory's viruses: the lab's
 // catalogue, the Virus menu's selection and dialogue rows, and the engine's
-// choice of the current virus and planting.
+// desk, which chooses the current virus and plants it. The layer check lets
+// no file of the shell include the engine itself or its DOS face.
 class VirusDesk {
  public:
   explicit VirusDesk(Lab& lab) : lab_(lab) {}
@@ -38,9 +39,9 @@ class VirusDesk {
   // An empty choice keeps the current virus; a different one
   // first leaves memory and every disk. True when the current virus changed.
   bool ChooseVirus(std::string_view chosen);
-  // Plants the current virus on a floppy (its number 1 to 5): into
-  // the file, or into the boot sector for none.
-  void PlantOnDisk(fsys::SimDisk& disk, int number, const std::shared_ptr<fsys::SimFile>& target);
+  // Plants the current virus on a floppy: into the file, or into the boot
+  // sector for none.
+  void PlantOnDisk(fsys::SimDisk& disk, const std::shared_ptr<fsys::SimFile>& target);
 
  private:
   Lab& lab_;

@@ -17,8 +17,8 @@ constexpr std::size_t kProgressMaxPad = 25;
 
 }  // namespace
 
-CheckerTool::CheckerTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args)
-    : AntivirusTool(machine, engine, args, "/A/C/R +B", Paths::Accepted) {}
+CheckerTool::CheckerTool(const Machine& machine, const VirusFaces& virus, const CommandArgs& args)
+    : AntivirusTool(machine, virus, args, "/A/C/R +B", Paths::Accepted) {}
 
 void CheckerTool::Work() {
   removeMode_ = HasOption("/R");
@@ -55,7 +55,7 @@ bool CheckerTool::CheckDrives() {
   const int n = SplitDriveSpecs();
   for (int i = 0; i < n; ++i) {
     if (!ResolveDriveSpec(i)) {
-      RefreshDiskInfo(Spec(i).disk);
+      DiskChanged(Spec(i).disk);
       continue;
     }
     const DriveSpec& spec = Spec(i);
@@ -80,7 +80,7 @@ bool CheckerTool::CheckDrives() {
       if (testMode_) Test(disk, spec, n);
     }
     SetDriveLight(&disk, false);
-    RefreshDiskInfo(&disk);
+    DiskChanged(&disk);
   }
   ClearRow(CursorRow());
   return true;

@@ -13,7 +13,7 @@ inline constexpr std::string_view kCheckerBanner = "ZIRERAZU  checksum checker";
 // marks of the files and disks; ZIRERAZU.DAT in each root is their record.
 class CheckerTool : public AntivirusTool {
  public:
-  CheckerTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args);
+  CheckerTool(const Machine& machine, const VirusFaces& virus, const CommandArgs& args);
 
  private:
   std::string_view Banner() const override { return kCheckerBanner; }

@@ -7,7 +7,7 @@
 #include "base/notifications.h"
 #include "fsys/file_system.h"
 #include "fsys/paths.h"
-#include "virus/engine.h"
+#include "virus/observation.h"
 #include "virus/virus_entry.h"
 
 namespace quorix::tools {
@@ -21,8 +21,8 @@ std::string InDrive(char letter) { return std::string("in ") + letter + ":"; }
 
 }  // namespace
 
-CleanerTool::CleanerTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args)
-    : AntivirusTool(machine, engine, args, "/D", Paths::Accepted) {}
+CleanerTool::CleanerTool(const Machine& machine, const VirusFaces& virus, const CommandArgs& args)
+    : AntivirusTool(machine, virus, args, "/D", Paths::Accepted) {}
 
 void CleanerTool::Work() {
   deleteMode_ = HasOption("/D");
@@ -30,15 +30,15 @@ void CleanerTool::Work() {
   CleanDrives();
   WriteLine("");
   machine_.notify.UpdateDesktopColours();
-  machine_.notify.RefreshInfo("remove virus");
+  machine_.notify.Changed(Notice::Infection());
 }
 
 void CleanerTool::CleanDrives() {
-  const virus::VirusEntry* active = engine_.ActiveVirus();
+  const virus::VirusEntry* active = virus_.observation.ActiveVirus();
   const int n = SplitDriveSpecs();
   for (int i = 0; i < n; ++i) {
     if (!ResolveDriveSpec(i)) {
-      RefreshDiskInfo(Spec(i).disk);
+      DiskChanged(Spec(i).disk);
       continue;
     }
     const DriveSpec& spec = Spec(i);
@@ -81,7 +81,7 @@ void CleanerTool::CleanDrives() {
     }
     SetDriveLight(disk, false);
     filesHandled_ = 0;
-    RefreshDiskInfo(disk);
+    DiskChanged(disk);
   }
 }
 
@@ -136,7 +136,7 @@ void CleanerTool::RecoverBadCluster(fsys::SimDisk& disk) {
 }
 
 bool CleanerTool::Recoverable(const fsys::SimFile& file) const {
-  const virus::VirusEntry* active = engine_.ActiveVirus();
+  const virus::VirusEntry* active = virus_.observation.ActiveVirus();
   if (active == nullptr || active->sizeIncrease <= 0) return false;
   return (active->Has(virus::VirusFeature::ComInfector) && file.name.ext == "COM") ||
          (active->Has(virus::VirusFeature::ExeInfector) && file.name.ext == "EXE");
@@ -197,7 +197,7 @@ void CleanerTool::CleanDirectory(fsys::SimDisk& disk, fsys::SimDir& directory, c
 
 void CleanerTool::ReportCleanResult(fsys::SimDisk& disk, const std::string& dirText) {
   if (filesHandled_ != 0) {
-    RefreshDiskInfo(&disk);
+    DiskChanged(&disk);
   } else {
     // Over the heading or the boot line; a recovered boot sector stays in sight.
     if (!(bootLineRecovered_ && !WholeDrive())) SetRow(CursorRow() - 1);

@@ -13,7 +13,7 @@ inline constexpr std::string_view kCleanerBanner = "RODIZADA  virus cleaner";
 // program instead.
 class CleanerTool : public AntivirusTool {
  public:
-  CleanerTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args);
+  CleanerTool(const Machine& machine, const VirusFaces& virus, const CommandArgs& args);
 
  private:
   std::string_view Banner() const override { return kCleanerBanner; }

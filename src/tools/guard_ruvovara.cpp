@@ -3,9 +3,9 @@
 
 namespace quorix::tools {
 
-WatcherTool::WatcherTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args,
+WatcherTool::WatcherTool(const Machine& machine, const VirusFaces& virus, const CommandArgs& args,
                          WatchSettings& settings)
-    : StopperTool(machine, engine, args, "+D +F +WF +WS +TSR /R"), settings_(settings) {}
+    : StopperTool(machine, virus, args, "+D +F +WF +WS +TSR /R"), settings_(settings) {}
 
 void WatcherTool::Work() {
   unloadRequested_ = HasOption("/R");

@@ -3,12 +3,12 @@
 
 namespace quorix::tools {
 
-StopperTool::StopperTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args)
-    : StopperTool(machine, engine, args, "/R") {}
+StopperTool::StopperTool(const Machine& machine, const VirusFaces& virus, const CommandArgs& args)
+    : StopperTool(machine, virus, args, "/R") {}
 
-StopperTool::StopperTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args,
+StopperTool::StopperTool(const Machine& machine, const VirusFaces& virus, const CommandArgs& args,
                          std::string_view allowed)
-    : AntivirusTool(machine, engine, args, allowed, Paths::Refused) {}
+    : AntivirusTool(machine, virus, args, allowed, Paths::Refused) {}
 
 void StopperTool::Work() {
   unloadRequested_ = HasOption("/R");

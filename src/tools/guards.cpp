@@ -13,7 +13,7 @@
 #include "tools/resident_guards.h"
 #include "tools/tools.h"
 #include "tools/visibility.h"
-#include "virus/engine.h"
+#include "virus/observation.h"
 
 namespace quorix::tools {
 namespace {
@@ -54,15 +54,15 @@ bool Tools::StopperStops(const std::string& directoryPath, fsys::SimDisk& disk, 
   machine_.fs.DriveAccess(&disk);
   // Only the program is its business, not a boot sector or a resident virus.
   if (!file.infected) {
-    TraceNotDetected(machine_.trace, virus_, Place::None, place);
+    TraceNotDetected(machine_.trace, virus_.observation, Place::None, place);
     return false;
   }
-  if (!VirusVisible(virus_, Place::Text)) {
-    TraceNotDetected(machine_.trace, virus_, Place::Text, place);
+  if (!VirusVisible(virus_.observation, Place::Text)) {
+    TraceNotDetected(machine_.trace, virus_.observation, Place::Text, place);
     return false;
   }
   console.WriteLine("VIVIRIR TSR has been activated.");
-  console.WriteLine(fsys::FullName(file.name) + " is infected with: " + ShownVirusName(virus_));
+  console.WriteLine(fsys::FullName(file.name) + " is infected with: " + ShownVirusName(virus_.observation));
   console.WriteLine("Program stopped.");
   console.WriteLine("");
   return true;

@@ -15,12 +15,12 @@ inline constexpr std::string_view kWatcherEntry = "RUVOVARA TSR";
 // programs before they start.
 class StopperTool : public AntivirusTool {
  public:
-  StopperTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args);
+  StopperTool(const Machine& machine, const VirusFaces& virus, const CommandArgs& args);
 
  protected:
   std::string_view Banner() const override { return kStopperBanner; }
   void Work() override;
-  StopperTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args,
+  StopperTool(const Machine& machine, const VirusFaces& virus, const CommandArgs& args,
               std::string_view allowed);
 
   bool unloadRequested_ = false;
@@ -31,7 +31,7 @@ class StopperTool : public AntivirusTool {
 // loading it switches every guard on.
 class WatcherTool : public StopperTool {
  public:
-  WatcherTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args,
+  WatcherTool(const Machine& machine, const VirusFaces& virus, const CommandArgs& args,
               WatchSettings& settings);
 
  private:

@@ -5,7 +5,7 @@
 
 #include "fsys/file_system.h"
 #include "fsys/paths.h"
-#include "virus/engine.h"
+#include "virus/observation.h"
 #include "virus/virus_entry.h"
 
 namespace quorix::tools {
@@ -19,15 +19,15 @@ constexpr std::size_t kProgressMaxPad = 24;
 
 }  // namespace
 
-ScannerTool::ScannerTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args)
-    : AntivirusTool(machine, engine, args, "/SM", Paths::Accepted) {}
+ScannerTool::ScannerTool(const Machine& machine, const VirusFaces& virus, const CommandArgs& args)
+    : AntivirusTool(machine, virus, args, "/SM", Paths::Accepted) {}
 
 void ScannerTool::Work() {
   skipMemory_ = HasOption("/SM");
   ScanMemory();
   ScanDrives();
   if (virusFound_) {
-    WriteLineBlank("Found signature of virus: " + ShownVirusName(engine_));
+    WriteLineBlank("Found signature of virus: " + ShownVirusName(virus_.observation));
   } else {
     WriteLineBlank("No virus signature was found.");
   }

@@ -12,7 +12,7 @@ inline constexpr std::string_view kScannerBanner = "ROVEVUZ  virus scanner";
 // argument the boot sector and the program files, and one verdict.
 class ScannerTool : public AntivirusTool {
  public:
-  ScannerTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args);
+  ScannerTool(const Machine& machine, const VirusFaces& virus, const CommandArgs& args);
 
  private:
   std::string_view Banner() const override { return kScannerBanner; }

@@ -6,8 +6,8 @@
 
 namespace quorix::tools {
 
-SignerTool::SignerTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args)
-    : AntivirusTool(machine, engine, args, "/R", Paths::Accepted) {}
+SignerTool::SignerTool(const Machine& machine, const VirusFaces& virus, const CommandArgs& args)
+    : AntivirusTool(machine, virus, args, "/R", Paths::Accepted) {}
 
 void SignerTool::Work() {
   removeMode_ = HasOption("/R");
@@ -20,7 +20,7 @@ void SignerTool::SignDrives() {
   const int n = SplitDriveSpecs();
   for (int i = 0; i < n; ++i) {
     if (!ResolveDriveSpec(i)) {
-      RefreshDiskInfo(Spec(i).disk);
+      DiskChanged(Spec(i).disk);
       continue;
     }
     const DriveSpec& spec = Spec(i);
@@ -38,7 +38,7 @@ void SignerTool::SignDrives() {
       }
     }
     SetDriveLight(disk, false);
-    RefreshDiskInfo(disk);
+    DiskChanged(disk);
   }
 }
 
@@ -57,7 +57,7 @@ void SignerTool::SignDirectory(fsys::SimDisk& disk, fsys::SimDir& directory, con
       } else if (fs.AddSelfCheck(*file, disk)) {
         DriveAccess(&disk);
         WriteLine("");
-        RefreshDiskInfo(&disk);
+        DiskChanged(&disk);
       } else {
         WriteLine("");
         WriteLine(fsys::message::kInsufficientSpace);
@@ -66,7 +66,7 @@ void SignerTool::SignDirectory(fsys::SimDisk& disk, fsys::SimDir& directory, con
     } else if (file->RemoveSelfCheck(disk)) {
       DriveAccess(&disk);
       WriteLine("");
-      RefreshDiskInfo(&disk);
+      DiskChanged(&disk);
     } else {
       WriteLine(" (untouched)");
     }

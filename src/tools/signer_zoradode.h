@@ -10,7 +10,7 @@ inline constexpr std::string_view kSignerBanner = "ZORADODE  self-check signer";
 // removes it with /R.
 class SignerTool : public AntivirusTool {
  public:
-  SignerTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args);
+  SignerTool(const Machine& machine, const VirusFaces& virus, const CommandArgs& args);
 
  private:
   std::string_view Banner() const override { return kSignerBanner; }

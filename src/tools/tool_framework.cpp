@@ -12,7 +12,7 @@
 #include "gui/console_window.h"
 #include "machine/command_args.h"
 #include "platform/platform.h"
-#include "virus/engine.h"
+#include "virus/moments.h"
 
 namespace quorix::tools {
 namespace {
@@ -32,9 +32,9 @@ bool IsProgramFile(const fsys::SimFile& file) {
   return ext == "EXE" || ext == "COM" || ext == "BIN" || ext == "OVL";
 }
 
-AntivirusTool::AntivirusTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args,
+AntivirusTool::AntivirusTool(const Machine& machine, const VirusFaces& virus, const CommandArgs& args,
                              std::string_view allowed, Paths paths)
-    : machine_(machine), engine_(engine) {
+    : machine_(machine), virus_(virus) {
   // Without its drive too: started as A:VIVIRIR the guard is still VIVIRIR.
   programName = fsys::LastComponent(args.words[0]).substr(0, fsys::kTextMax);
   if (programName.size() >= 2 && programName[1] == ':') programName.erase(0, 2);
@@ -131,8 +131,8 @@ bool AntivirusTool::EventPending() const { return machine_.flags.eventPending; }
 
 void AntivirusTool::Wait(int milliseconds) { machine_.platform.Wait(milliseconds); }
 
-void AntivirusTool::RefreshDiskInfo(const fsys::SimDisk* disk) {
-  machine_.notify.RefreshDiskInfo(LetterOf(disk) == 'C' ? "Hard disk" : "Disk");
+void AntivirusTool::DiskChanged(const fsys::SimDisk* disk) {
+  if (disk != nullptr) machine_.notify.Changed(Notice::Disk(*disk));
 }
 
 // --- Drive arguments ---------------------------------------------------
@@ -173,7 +173,7 @@ bool AntivirusTool::ResolveDriveSpec(int i) {
   spec.directory = arg.directory;
   if (EventPending()) return false;
   // A tool that opens a directory while a directory virus is active infects it.
-  if (spec.directory) engine_.DirectoryTouched(spec.directory.get());
+  if (spec.directory) virus_.moments.DirectoryTouched(spec.directory.get());
   if (EventPending()) return false;
   DriveAccess(spec.disk);
   if (spec.disk == nullptr) {

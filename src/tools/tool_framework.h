@@ -10,6 +10,7 @@
 #include "fsys/file_name.h"
 #include "fsys/sim_dir.h"
 #include "machine/machine.h"
+#include "tools/virus_faces.h"
 #include "tools/visibility.h"
 
 namespace quorix {
@@ -20,9 +21,6 @@ class SimDir;
 class SimDisk;
 class SimFile;
 }  // namespace quorix::fsys
-namespace quorix::virus {
-class Engine;
-}
 
 namespace quorix::tools {
 
@@ -45,7 +43,7 @@ class AntivirusTool {
  public:
   static constexpr int kMaxDriveSpecs = 3;
 
-  AntivirusTool(const Machine& machine, virus::Engine& engine, const CommandArgs& args,
+  AntivirusTool(const Machine& machine, const VirusFaces& virus, const CommandArgs& args,
                 std::string_view allowed, Paths paths);
   virtual ~AntivirusTool() = default;
   AntivirusTool(const AntivirusTool&) = delete;
@@ -85,8 +83,8 @@ class AntivirusTool {
   std::string Ask(std::string_view question);
   bool EventPending() const;
   void Wait(int milliseconds);
-  // The Info window's page of this disk.
-  void RefreshDiskInfo(const fsys::SimDisk* disk);
+  // Whoever shows this disk follows what the tool changed or looked at.
+  void DiskChanged(const fsys::SimDisk* disk);
 
   // --- Drive arguments ------------------------------------------------
   // Consumes pathText into 1 to 3 drive arguments and sets wholeDrive.
@@ -126,7 +124,7 @@ class AntivirusTool {
   void UnloadResidentTool(std::string_view name);
 
   Machine machine_;
-  virus::Engine& engine_;
+  VirusFaces virus_;
 
   std::string programName;
   std::string residentName;

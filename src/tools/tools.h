@@ -5,6 +5,7 @@
 #include "fsys/program_behaviour.h"
 #include "fsys/write_watch.h"
 #include "machine/machine.h"
+#include "tools/virus_faces.h"
 #include "tools/watch_settings.h"
 
 namespace quorix {
@@ -14,9 +15,6 @@ namespace quorix::fsys {
 class SimDisk;
 class SimFile;
 }  // namespace quorix::fsys
-namespace quorix::virus {
-class Engine;
-}
 
 namespace quorix::tools {
 
@@ -25,7 +23,7 @@ namespace quorix::tools {
 // is resident and no file carries a self-check, nothing is stopped.
 class Tools : public fsys::WriteWatch {
  public:
-  Tools(const Machine& machine, virus::Engine& virus) : machine_(machine), virus_(virus) {}
+  Tools(const Machine& machine, const VirusFaces& virus) : machine_(machine), virus_(virus) {}
 
   // Runs the tool a program file names (ROVEVUZ to RUVOVARA); any other
   // behaviour is no tool and does nothing.
@@ -47,7 +45,7 @@ class Tools : public fsys::WriteWatch {
 
  private:
   Machine machine_;
-  virus::Engine& virus_;
+  VirusFaces virus_;
   WatchSettings watch_;
 };
 

@@ -5,7 +5,7 @@
 
 #include "gui/trace_box.h"
 #include "tools/tool_framework.h"
-#include "virus/engine.h"
+#include "virus/observation.h"
 #include "virus/virus_entry.h"
 
 namespace quorix::tools {
@@ -25,40 +25,40 @@ std::string Where(Place place, std::string_view text) {
   return "in ";
 }
 
-// A resident stealth virus hides what it infected, not itself.
-bool HiddenByStealth(const virus::Engine& engine, Place place) {
-  const virus::VirusEntry* active = engine.ActiveVirus();
-  return active != nullptr && active->Has(virus::VirusFeature::Stealth) && engine.IsResident() &&
-         place != Place::Memory;
+// Only memory is no place on a disk.
+bool HiddenFromTools(const virus::Observation& virus, Place place) {
+  return virus.ActiveVirus() != nullptr &&
+         virus.Hides(place == Place::Memory ? virus::Place::Memory : virus::Place::Disk);
 }
 
 }  // namespace
 
-std::string ShownVirusName(const virus::Engine& engine) {
-  std::string name(engine.ActiveName());
+std::string ShownVirusName(const virus::Observation& virus) {
+  std::string name(virus.ActiveName());
   name.erase(name.find_last_not_of(' ') + 1);
   return name;
 }
 
-bool VirusVisible(const virus::Engine& engine, Place place) {
-  if (engine.ActiveVirus() == nullptr) return true;
-  if (engine.ActiveIsUserVirus()) return false;
-  return !HiddenByStealth(engine, place);
+bool VirusVisible(const virus::Observation& virus, Place place) {
+  if (virus.ActiveVirus() == nullptr) return true;
+  if (virus.ActiveIsUserVirus()) return false;
+  return !HiddenFromTools(virus, place);
 }
 
-void TraceNotDetected(gui::TraceBox& trace, const virus::Engine& engine, Place place, std::string_view text) {
-  const virus::VirusEntry* active = engine.ActiveVirus();
+void TraceNotDetected(gui::TraceBox& trace, const virus::Observation& virus, Place place,
+                      std::string_view text) {
+  const virus::VirusEntry* active = virus.ActiveVirus();
   if (!trace.TraceMode() || active == nullptr) return;
-  const std::string named = "\"" + ShownVirusName(engine) + "\" not detected " + Where(place, text);
-  if (engine.ActiveIsUserVirus()) trace.Show("", named, "");
-  if (HiddenByStealth(engine, place))
+  const std::string named = "\"" + ShownVirusName(virus) + "\" not detected " + Where(place, text);
+  if (virus.ActiveIsUserVirus()) trace.Show("", named, "");
+  if (HiddenFromTools(virus, place))
     trace.Show(named + ",", "because virus is STEALTH virus", " and virus is resident.");
 }
 
-bool AntivirusTool::VirusActiveNow() const { return engine_.IsResident() || engine_.InterpreterInfected(); }
-bool AntivirusTool::VirusVisible(Place place) const { return tools::VirusVisible(engine_, place); }
+bool AntivirusTool::VirusActiveNow() const { return virus_.observation.InMemory(); }
+bool AntivirusTool::VirusVisible(Place place) const { return tools::VirusVisible(virus_.observation, place); }
 void AntivirusTool::MissedVirus(Place place, std::string_view text) {
-  TraceNotDetected(machine_.trace, engine_, place, text);
+  TraceNotDetected(machine_.trace, virus_.observation, place, text);
 }
 
 }  // namespace quorix::tools

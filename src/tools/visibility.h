@@ -8,7 +8,7 @@ namespace quorix::gui {
 class TraceBox;
 }
 namespace quorix::virus {
-class Engine;
+class Observation;
 }
 
 namespace quorix::tools {
@@ -17,13 +17,13 @@ namespace quorix::tools {
 enum class Place : std::uint8_t { Text, Memory, BootSector, None };
 
 // Whether the tools can see an infection of the active virus at this place:
-// never the user-defined virus, and no file or boot sector while a stealth
-// virus is resident.
-bool VirusVisible(const virus::Engine& engine, Place place);
+// never the user-defined virus, and nothing the engine hides from them.
+bool VirusVisible(const virus::Observation& virus, Place place);
 // The active virus's name as the tools write it: the blanks the catalogue
 // fills names with would only wrap a message onto an empty row.
-std::string ShownVirusName(const virus::Engine& engine);
+std::string ShownVirusName(const virus::Observation& virus);
 // While Trace Mode is on, the boxes that say where a tool missed the virus and why.
-void TraceNotDetected(gui::TraceBox& trace, const virus::Engine& engine, Place place, std::string_view text);
+void TraceNotDetected(gui::TraceBox& trace, const virus::Observation& virus, Place place,
+                      std::string_view text);
 
 }  // namespace quorix::tools

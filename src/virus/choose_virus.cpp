@@ -22,22 +22,23 @@ const VirusEntry* Engine::ChooseVirus(std::string_view chosen) {
     return nullptr;
   }
   catalogue_.SetCurrentVirus(catalogue_.FindVirus(name));
-  machine_.notify.RefreshInfo("Virus");
+  machine_.notify.Changed(Notice::ChosenVirus());
   return catalogue_.CurrentVirus();
 }
 
 void Engine::RemoveVirusEverywhere() {
   auto& fs = machine_.fs;
   auto& notify = machine_.notify;
-  if (fs.hardDisk) fs.hardDisk->CleanDisk(fsys::Exactness::Inexact);
-  notify.RefreshInfo("Hard disk");
-  int number = 0;
+  if (fs.hardDisk) {
+    fs.hardDisk->CleanDisk(fsys::Exactness::Inexact);
+    notify.Changed(Notice::Disk(*fs.hardDisk));
+  }
   for (const auto& floppy : fs.floppies) {
     floppy->CleanDisk(fsys::Exactness::Inexact);
-    notify.RefreshInfo("Disk no. " + std::to_string(++number));
+    notify.Changed(Notice::Disk(*floppy));
   }
   VirusRemovedFromMemory();
-  notify.RefreshInfo("remove virus");
+  notify.Changed(Notice::Infection());
 }
 
 }  // namespace quorix::virus

@@ -30,18 +30,18 @@ std::string DeletedPath(const fsys::SimDir& directory, const fsys::SimFile& file
 
 }  // namespace
 
-void Engine::Damage(int kind) {
+void Engine::Damage(DamageKind kind) {
   switch (kind) {
-    case 0:
+    case DamageKind::HardDisk:
       HardDiskDamage();
       break;
-    case 1:
+    case DamageKind::AnnoyingOutput:
       AnnoyingOutput();
       break;
-    case 2:
+    case DamageKind::AnnoyingInput:
       AnnoyingInput();
       break;
-    default:
+    default:  // a value outside the kinds
       break;
   }
 }

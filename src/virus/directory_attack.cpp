@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/notifications.h"
 #include "fsys/file_system.h"
 #include "fsys/paths.h"
 #include "fsys/sim_dir.h"
@@ -71,7 +72,7 @@ void Engine::DirectoryVirusAttack(fsys::SimDir* directory) {
   fs.DriveAccess(&disk);
   disk.dirVirusActive = true;
   fs.DriveAccess(&disk);
-  RefreshDisk(disk);
+  machine_.notify.Changed(Notice::Disk(disk));
   TraceMessage("", std::to_string(targets.size()) + " files will be infected", "");
   // The entries point to the virus now: the files keep their size.
   for (const auto& target : targets)

@@ -34,10 +34,6 @@ std::string_view Engine::ActiveName() const {
 
 bool Engine::WatchGuardResident() const { return machine_.memory.IsResidentLoaded(memory::kWatchGuardName); }
 
-void Engine::RefreshDisk(const fsys::SimDisk& disk) {
-  machine_.notify.RefreshDiskInfo(machine_.fs.LetterOf(&disk) == 'C' ? "Hard disk" : "Disk");
-}
-
 void Engine::TraceMessage(std::string_view line1, std::string_view line2, std::string_view line3) {
   machine_.trace.Show(line1, line2, line3);
 }
@@ -50,9 +46,12 @@ std::int16_t Engine::GrowthFor(std::int16_t sizeIncrease) {
   return sizeIncrease;
 }
 
+bool Engine::Hides(Place place) const {
+  return place != Place::Memory && virusResident_ && ActiveHas(VirusFeature::Stealth);
+}
+
 std::int32_t Engine::VisibleFileSize(const fsys::SimFile& file) const {
-  if (file.infected && virusResident_ && ActiveHas(VirusFeature::Stealth))
-    return file.TotalSize() - file.growth;
+  if (file.infected && Hides(Place::Disk)) return file.TotalSize() - file.growth;
   return file.TotalSize();
 }
 

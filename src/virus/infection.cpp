@@ -16,7 +16,7 @@ std::string InDrive(char letter) { return std::string("in ") + letter + ":"; }
 
 }  // namespace
 
-void Engine::PlantVirus(const VirusEntry& virus, int diskNumber, fsys::SimDisk& disk, fsys::SimFile* file) {
+void Engine::PlantVirus(const VirusEntry& virus, fsys::SimDisk& disk, fsys::SimFile* file) {
   // Only an entry of the lab's own catalogue can become the active virus.
   if (!catalogue_.Contains(&virus)) return;
   catalogue_.SetActiveVirus(&virus);
@@ -31,9 +31,8 @@ void Engine::PlantVirus(const VirusEntry& virus, int diskNumber, fsys::SimDisk& 
     const std::uint16_t growth = virus.IsDirectoryVirus() ? 0 : static_cast<std::uint16_t>(infectionGrowth_);
     if (file->Infect(growth)) disk.freeBytes -= growth;
   }
-  machine_.notify.RefreshInfo(diskNumber >= 1 && diskNumber <= 5 ? "Disk no. " + std::to_string(diskNumber)
-                                                                 : std::string("Hard disk"));
-  machine_.notify.RefreshInfo("remove virus");
+  machine_.notify.Changed(Notice::Disk(disk));
+  machine_.notify.Changed(Notice::Infection());
 }
 
 bool Engine::ProgramRunsAsVirus(fsys::SimDir& directory, const fsys::SimFile& file) {
@@ -68,8 +67,8 @@ bool Engine::BootSectorAttack(fsys::SimDisk* disk, std::string_view what) {
   fs.DriveAccess(disk);
   disk->InfectBoot();
   TraceMessage("", "Infecting " + std::string(what), "");
-  RefreshDisk(*disk);
-  machine_.notify.RefreshInfo("remove virus");
+  machine_.notify.Changed(Notice::Disk(*disk));
+  machine_.notify.Changed(Notice::Infection());
   return true;
 }
 
@@ -109,8 +108,8 @@ Engine::Step Engine::InfectCommandInterpreter(fsys::SimDisk& disk, char letter) 
   disk.freeBytes -= infectionGrowth_;
   TraceMessage("", "Infecting COMMAND.COM", "");
   fs.DriveAccess(&disk);
-  RefreshDisk(disk);
-  machine_.notify.RefreshInfo("remove virus");
+  machine_.notify.Changed(Notice::Disk(disk));
+  machine_.notify.Changed(Notice::Infection());
   return Step::Infected;
 }
 
@@ -147,8 +146,8 @@ bool Engine::ProgramVirusAttack(fsys::SimDisk* disk) {
   disk->freeBytes -= infectionGrowth_;
   TraceMessage("", "Infecting " + path, "");
   fs.DriveAccess(disk);
-  RefreshDisk(*disk);
-  machine_.notify.RefreshInfo("remove virus");
+  machine_.notify.Changed(Notice::Disk(*disk));
+  machine_.notify.Changed(Notice::Infection());
   return true;
 }
 

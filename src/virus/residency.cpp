@@ -19,7 +19,7 @@ constexpr int kActivationsPerDamage = 5;
 }  // namespace
 
 void Engine::BeforeCommandLine() {
-  if ((virusResident_ || commandInterpreterInfected_) && !ActiveIsDirectoryInfector()) {
+  if (InMemory() && !ActiveIsDirectoryInfector()) {
     ResidentVirusActivation();
   }
 }
@@ -29,7 +29,7 @@ void Engine::AfterUnknownCommand() {
 }
 
 void Engine::DirectoryTouched(fsys::SimDir* directory) {
-  if ((virusResident_ || commandInterpreterInfected_) && ActiveIsDirectoryInfector()) {
+  if (InMemory() && ActiveIsDirectoryInfector()) {
     DirectoryVirusAttack(directory);
   }
 }
@@ -48,7 +48,7 @@ void Engine::InterpreterStarted(fsys::SimDir& root, const fsys::SimFile& command
     // COMMAND.COM.
     commandInterpreterInfected_ = false;
     machine_.notify.UpdateDesktopColours();
-    machine_.notify.RefreshInfo("remove virus");
+    machine_.notify.Changed(Notice::Infection());
   }
 }
 
@@ -69,8 +69,8 @@ void Engine::GoResident() {
   virusResident_ = memory.IsResidentLoaded(ActiveName());
   if (!virusResident_) return;  // the guard refused: it tries again at its next activation
   machine_.notify.UpdateDesktopColours();
-  machine_.notify.RefreshInfo("Main Memory");
-  machine_.notify.RefreshInfo("remove virus");
+  machine_.notify.Changed(Notice::MainMemory());
+  machine_.notify.Changed(Notice::Infection());
   TraceMessage("", "Virus terminates and stays resident", "");
 }
 
@@ -83,9 +83,9 @@ void Engine::VirusActive(fsys::SimDir* directory) {
   platform.Reseed();
   const VirusEntry& virus = *Active();
   if (virus.Has(VirusDamage::FormatDamage) || virus.Has(VirusDamage::DataFileDamage)) {
-    Damage(static_cast<int>(platform.Random(3)));
+    Damage(static_cast<DamageKind>(platform.Random(3)));
   } else if (virus.Has(VirusDamage::RuntimeDamage)) {
-    Damage(1 + static_cast<int>(platform.Random(2)));
+    Damage(static_cast<DamageKind>(1 + platform.Random(2)));
   }
 }
 
@@ -101,8 +101,9 @@ void Engine::InfectionStep(fsys::SimDir* directory) {
   }
   auto& notify = machine_.notify;
   notify.UpdateDesktopColours();
-  notify.RefreshDiskInfo("Hard disk");
-  notify.RefreshDiskInfo("Disk");
+  auto& fs = machine_.fs;
+  if (fs.hardDisk) notify.Changed(Notice::Disk(*fs.hardDisk));
+  if (const fsys::SimDisk* floppy = fs.drives.DiskIn('A')) notify.Changed(Notice::Disk(*floppy));
 }
 
 void Engine::DirectoryVirusStep(fsys::SimDir* directory) {
@@ -148,7 +149,7 @@ void Engine::VirusRemovedFromMemory() {
   // The virus's own entry goes with it (a boot has emptied memory already).
   if (wasResident && HasActiveVirus()) machine_.memory.UnloadResident(ActiveName());
   machine_.notify.UpdateDesktopColours();
-  machine_.notify.RefreshInfo("Main Memory");
+  machine_.notify.Changed(Notice::MainMemory());
   if (wasResident) TraceMessage("", "Virus removed from memory", "");
   if (interpreterWasInfected) TraceMessage("", "The currently used COMMAND.COM was desinfected", "");
 }

@@ -11,8 +11,9 @@ struct Log : Notifications {
   explicit Log(std::string name, std::string& out) : name(std::move(name)), out(out) {}
   void DriveLight(char letter, bool on) override { out += name + ":" + letter + (on ? "+ " : "- "); }
   void UpdateDesktopColours() override { out += name + ":colours "; }
-  void RefreshInfo(std::string_view topic) override { out += name + ":" + std::string(topic) + " "; }
-  void RefreshDiskInfo(std::string_view topic) override { out += name + ":disk " + std::string(topic) + " "; }
+  void Changed(const Notice& notice) override {
+    out += name + (notice.change == Change::MainMemory ? ":memory " : ":chosen virus ");
+  }
   std::string name;
   std::string& out;
 };
@@ -26,11 +27,11 @@ TEST(NotificationHub, EveryCallReachesEachListenerInTheOrderTheyWereAdded) {
   hub.AddListener(info);
   hub.DriveLight('C', true);
   hub.UpdateDesktopColours();
-  hub.RefreshInfo("Main Memory");
-  hub.RefreshDiskInfo("Hard disk");
+  hub.Changed(Notice::MainMemory());
+  hub.Changed(Notice::ChosenVirus());
   EXPECT_EQ(out,
-            "desktop:C+ info:C+ desktop:colours info:colours desktop:Main Memory info:Main Memory "
-            "desktop:disk Hard disk info:disk Hard disk ");
+            "desktop:C+ info:C+ desktop:colours info:colours desktop:memory info:memory "
+            "desktop:chosen virus info:chosen virus ");
 
   out.clear();
   hub.RemoveListener(desktop);

@@ -301,7 +301,7 @@ TEST(InterpreterFuzz, AnyToolLineLeavesEveryDiskSoundAndARefusedLineChangesNothi
         TestVirus("Overwriter", {VF::ComInfector, VF::FloppyBootInfector}, virus::SizeOverwrites)};
     const auto& planted = UseVirus(t.lab, viruses[static_cast<std::size_t>(run) % viruses.size()]);
     const auto song = t.fs().FindFile(fsys::ParseName("SONG.COM"), *t.hardDisk().root);
-    t.lab.virus().PlantVirus(planted, 0, t.hardDisk(), song.get());
+    t.lab.virus().PlantVirus(planted, t.hardDisk(), song.get());
     t.Type("SONG");
     const std::array<const char*, 7> answers = {"y", "n", "", "YES", "Y", "a", "N"};
     for (int i = 0; i < 60; ++i) t.Answer({answers[dice() % answers.size()]});

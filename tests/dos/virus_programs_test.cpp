@@ -19,7 +19,7 @@ using virus::VirusFeature;
 void Plant(DosLab& t, virus::VirusEntry entry, std::string_view dir, std::string_view name) {
   const auto& virus = testing::UseVirus(t.lab, std::move(entry));
   const auto file = t.lab.fs().FindFile(fsys::ParseName(name), *t.Dir(dir));
-  t.lab.virus().PlantVirus(virus, 0, t.hardDisk(), file.get());
+  t.lab.virus().PlantVirus(virus, t.hardDisk(), file.get());
 }
 
 TEST(VirusPrograms, SelfchkNoticesItsInfection) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "shell/info/clean_boot_disk.h"
 #include "shell/info/disk_listing.h"
 #include "shell/info/info_topic.h"
+#include "shell/virus_desk.h"
 #include "support/virus_lab.h"
 
 namespace quorix {
@@ -135,23 +137,29 @@ TEST_F(InfoWindowTest, TheMemoryListKeepsAnEmptyPageAfterExactlyElevenNames) {
   EXPECT_EQ(Rows(), (std::vector<std::string>{"The memory is empty"}));
 }
 
-TEST_F(InfoWindowTest, ARefreshRebuildsOnlyTheTopicShown) {
+TEST_F(InfoWindowTest, ANoticeRebuildsOnlyTheTopicShown) {
   info().ShowDisk(5);
-  AddFiles(RootOf(Floppy(5)), 1);  // no notification yet
+  AddFiles(RootOf(Floppy(5)), 1);  // no notice yet
   const auto before = Rows();
-  info().RefreshInfo("Disk no. 2");
+  t.lab.notify().Changed(Notice::Disk(Floppy(2)));
   EXPECT_EQ(Rows(), before);
-  info().RefreshInfo("Hard disk");
+  t.lab.notify().Changed(Notice::Disk(t.hardDisk()));
   EXPECT_EQ(Rows(), before);
-  info().RefreshInfo("Every Item");
+  t.lab.notify().Changed(Notice::MainMemory());
+  t.lab.notify().Changed(Notice::Infection());
+  t.lab.notify().Changed(Notice::ChosenVirus());
+  EXPECT_EQ(Rows(), before);
+  t.lab.notify().Changed(Notice::Disk(Floppy(5)));
   EXPECT_EQ(Rows().back(), "FILE1.COM          100  ");
 
-  // The floppy in drive A: is the one a disk change refreshes.
+  // The notice names the disk itself, in drive A: or not.
   AddFiles(RootOf(Floppy(5)), 1, "NEXT");
-  info().RefreshDiskInfo("Disk");
-  EXPECT_EQ(Rows().back(), "FILE1.COM          100  ");
   t.Insert(5);
-  info().RefreshDiskInfo("Disk");
+  t.lab.notify().Changed(Notice::Disk(Floppy(5)));
+  EXPECT_EQ(Rows().back(), "NEXT1.COM          100  ");
+  // The title is only drawn: what it says decides nothing.
+  t.shell.infoWindow().SetTitle("Main Memory");
+  t.lab.memory().LoadResident("LATER", memory::Residence::Tsr);
   EXPECT_EQ(Rows().back(), "NEXT1.COM          100  ");
 }
 
@@ -188,7 +196,7 @@ TEST_F(InfoWindowTest, TheLastPageShownWhenTheListBecameShorter) {
   ASSERT_EQ(info().ShownNumber(), 3);
   Wipe(Floppy(5));
   AddFiles(RootOf(Floppy(5)), 8);
-  info().RefreshInfo("Disk no. 5");
+  t.lab.notify().Changed(Notice::Disk(Floppy(5)));
   EXPECT_EQ(info().PageCount(), 2);
   EXPECT_EQ(info().ShownNumber(), 2);
   info().TurnPage(-1);
@@ -204,7 +212,7 @@ TEST_F(InfoWindowTest, WithoutAVirusTheVirusItemShowsWhatFeaturesMean) {
 
   const auto& chosen =
       testing::UseVirus(t.lab, testing::TestVirus("Tester", {VirusFeature::ComInfector}, 99));
-  info().RefreshInfo("Virus");
+  t.lab.notify().Changed(Notice::ChosenVirus());
   EXPECT_EQ(window().Title(), "Virus: " + chosen.name);
   EXPECT_EQ(Rows()[1], "- The virus infects *.COM files.");
 }
@@ -226,7 +234,7 @@ TEST_F(RemovalAdviceTest, WithoutAnInfectionTheGeneralAdviceShows) {
 TEST_F(RemovalAdviceTest, AResidentVirusWithFloppyTwoTheOnlyCleanSystemDisk) {
   const auto& virus = testing::UseVirus(
       t.lab, testing::TestVirus("Resi", {VirusFeature::Resident, VirusFeature::ComInfector}, 500));
-  t.lab.virus().PlantVirus(virus, 0, t.hardDisk(), CommandCom(t.hardDisk()).get());
+  t.lab.virus().PlantVirus(virus, t.hardDisk(), CommandCom(t.hardDisk()).get());
   t.lab.virus().GoResident();
   CommandCom(Floppy(1))->infected = true;  // floppy 1 is write protected: infected beforehand
   t.Insert(1);
@@ -245,7 +253,7 @@ TEST_F(RemovalAdviceTest, AResidentVirusWithFloppyTwoTheOnlyCleanSystemDisk) {
   // With floppy 2 inserted only the cold boot and the deleting are left.
   t.Eject();
   t.Insert(2);
-  info().RefreshInfo("remove virus");
+  t.lab.notify().Changed(Notice::Infection());
   EXPECT_EQ(info().ShownNumber(), 1);
   const auto lines = AllLines();
   ASSERT_EQ(lines.size(), 11u);
@@ -278,7 +286,7 @@ TEST_F(RemovalAdviceTest, TheAdviceByKindOfVirus) {
     testing::DosLab lab;
     const auto& virus = testing::UseVirus(lab.lab, testing::TestVirus("Kind", c.features, 100));
     auto file = lab.fs().FindFile(fsys::FileName83::Make("SONG", "COM"), *lab.hardDisk().root);
-    lab.lab.virus().PlantVirus(virus, 0, lab.hardDisk(), file.get());
+    lab.lab.virus().PlantVirus(virus, lab.hardDisk(), file.get());
     if (c.resident) lab.lab.virus().GoResident();
     auto& contents = lab.shell.info();
     contents.ShowRemovalAdvice();
@@ -299,7 +307,7 @@ TEST_F(RemovalAdviceTest, TheAdviceByKindOfVirus) {
 TEST_F(RemovalAdviceTest, NoCleanDiskLeft) {
   const auto& virus = testing::UseVirus(
       t.lab, testing::TestVirus("Resi", {VirusFeature::Resident, VirusFeature::ComInfector}, 500));
-  t.lab.virus().PlantVirus(virus, 0, t.hardDisk(), CommandCom(t.hardDisk()).get());
+  t.lab.virus().PlantVirus(virus, t.hardDisk(), CommandCom(t.hardDisk()).get());
   t.lab.virus().GoResident();
   CommandCom(Floppy(1))->infected = true;
   CommandCom(Floppy(2))->infected = true;
@@ -325,30 +333,89 @@ TEST(FindCleanBootDisk, TheHardDiskWinsUnlessOnlyFloppiesAreAsked) {
   EXPECT_EQ(shell::FindCleanBootDisk(t.fs(), false), 2);
 }
 
-TEST(InfoTitle, WhichChangesConcernWhichTitle) {
+TEST(InfoTopic, WhichNoticesConcernWhichTopic) {
+  testing::DosLab t;
+  const fsys::SimDisk* hard = &t.hardDisk();
+  const fsys::SimDisk* five = t.fs().Floppy(5);
+  using shell::InfoTopic;
   struct Case {
-    std::string_view title;
-    std::string_view topic;
+    shell::ShownTopic shown;
+    Notice notice;
     bool concerns;
   } const cases[] = {
-      {"Main Memory", "Main Memory", true},
-      {"Main Memory", "Hard disk", false},
-      {"Main Memory", "Every Item", true},
-      {"remove virus", "remove virus", true},
-      {"Hard disk", "Hard disk", true},
-      {"Hard disk", "Disk no. 1", false},
-      {"Virus: Cascade", "Virus", true},
-      {"Viruses", "Virus", true},
-      {"Virus: Cascade", "Virus: Cascade", false},
-      {"Disk no. 5", "Disk no. 5", true},
-      {"Disk no. 5", "Disk no. 2", false},
-      {"Disk no. 5", "Every Item", true},
-      {"Disk no. 5", "Disk", false},
-      {"Info", "Every Item", false},
-      {"Disk no. 6", "Every Item", false},
+      {{InfoTopic::MainMemory, nullptr}, Notice::MainMemory(), true},
+      {{InfoTopic::MainMemory, nullptr}, Notice::Disk(*hard), false},
+      {{InfoTopic::RemovalAdvice, nullptr}, Notice::Infection(), true},
+      {{InfoTopic::RemovalAdvice, nullptr}, Notice::MainMemory(), false},
+      {{InfoTopic::Virus, nullptr}, Notice::ChosenVirus(), true},
+      {{InfoTopic::Virus, nullptr}, Notice::Infection(), false},
+      {{InfoTopic::Disk, hard}, Notice::Disk(*hard), true},
+      {{InfoTopic::Disk, hard}, Notice::Disk(*five), false},
+      {{InfoTopic::Disk, five}, Notice::Disk(*five), true},
+      {{InfoTopic::Disk, five}, Notice::Infection(), false},
+      {{InfoTopic::None, nullptr}, Notice::Disk(*five), false},
+      {{InfoTopic::None, nullptr}, Notice::MainMemory(), false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(shell::TitleConcerns(c.title, c.topic), c.concerns) << c.title << " / " << c.topic;
+    EXPECT_EQ(shell::NoticeConcerns(c.shown, c.notice), c.concerns)
+        << static_cast<int>(c.shown.topic) << " / " << static_cast<int>(c.notice.change);
+  }
+}
+
+// Only a disk's file tree keeps the page the user turned to; the other topics
+// start again where their heading is.
+TEST(InfoTopic, ARebuildShowsPageOneExceptOfADisk) {
+  struct Case {
+    const char* topic;
+    std::function<void(testing::DosLab&)> show;
+    std::function<void(testing::DosLab&)> change;
+    bool keepsPage;
+  } const cases[] = {
+      {"Main Memory",
+       [](testing::DosLab& t) {
+         for (int i = 1; i <= 12; ++i)
+           t.lab.memory().LoadResident("PROG" + std::to_string(i), memory::Residence::Tsr);
+         t.shell.info().ShowMemory();
+       },
+       [](testing::DosLab& t) { t.lab.memory().LoadResident("ONE MORE", memory::Residence::Tsr); }, false},
+      {"Virus",
+       [](testing::DosLab& t) {
+         const virus::VirusEntry* chosen = testing::ShippedVirus(t.lab, "4096");
+         ASSERT_NE(chosen, nullptr);
+         t.lab.catalogue().SetCurrentVirus(chosen);
+         t.shell.info().ShowVirus();
+       },
+       // The same virus chosen again.
+       [](testing::DosLab& t) { t.shell.viruses().ChooseVirus(t.lab.catalogue().CurrentVirus()->name); },
+       false},
+      {"remove virus",
+       [](testing::DosLab& t) {
+         const auto& virus = testing::UseVirus(
+             t.lab, testing::TestVirus("Resi", {VirusFeature::Resident, VirusFeature::ComInfector}, 500));
+         auto command = t.fs().FindFile(fsys::FileName83::Make("COMMAND", "COM"), *t.hardDisk().root);
+         t.lab.virus().PlantVirus(virus, t.hardDisk(), command.get());
+         t.lab.virus().GoResident();
+         t.Insert(1);  // the advice asks to remove it: two pages
+         t.shell.info().ShowRemovalAdvice();
+       },
+       [](testing::DosLab& t) { t.lab.notify().Changed(Notice::Infection()); }, false},
+      {"Hard disk", [](testing::DosLab& t) { t.shell.info().ShowDisk(0); },
+       [](testing::DosLab& t) { t.Type("COPY SONG.COM \\TEMP"); }, true},
+  };
+  for (const auto& c : cases) {
+    testing::DosLab t;
+    c.show(t);
+    auto& info = t.shell.info();
+    ASSERT_GE(info.PageCount(), 2) << c.topic;
+    const std::string heading = t.shell.infoWindow().RowText(1);
+    info.TurnPage(+1);
+    ASSERT_EQ(info.ShownNumber(), 2) << c.topic;
+    c.change(t);
+    ASSERT_GE(info.PageCount(), 2) << c.topic;
+    EXPECT_EQ(info.ShownNumber(), c.keepsPage ? 2 : 1) << c.topic;
+    if (!c.keepsPage) {
+      EXPECT_EQ(t.shell.infoWindow().RowText(1), heading) << c.topic;
+    }
   }
 }
 

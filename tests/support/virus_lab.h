@@ -48,7 +48,7 @@ inline const virus::VirusEntry* ShippedVirus(Lab& lab, std::string_view name) {
 // infected program that ran.
 inline void PlantResidentVirus(Lab& lab) {
   const auto& virus = UseVirus(lab, TestVirus("Resident test virus", {virus::VirusFeature::Resident}, 500));
-  lab.virus().PlantVirus(virus, 0, *lab.fs().hardDisk, nullptr);
+  lab.virus().PlantVirus(virus, *lab.fs().hardDisk, nullptr);
   lab.virus().GoResident();
 }
 

@@ -63,7 +63,7 @@ TEST(CheckerZirerazu, ItNamesEveryProgramACatalogueVirusChangedAndPassesAgainOnc
   // 1260 infects COM files, adds 1260 bytes and does not stay resident.
   const auto* virus = quorix::testing::ShippedVirus(t.lab, "1260");
   ASSERT_NE(virus, nullptr);
-  t.engine().PlantVirus(*virus, 0, t.hardDisk(), t.File("\\", "SONG.COM").get());
+  t.engine().PlantVirus(*virus, t.hardDisk(), t.File("\\", "SONG.COM").get());
   t.Type("SONG");  // it spreads from there
   Rows expected;
   for (const auto& path : t.InfectedFiles(t.hardDisk())) expected.push_back("C:" + path + " modified");

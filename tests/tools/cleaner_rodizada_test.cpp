@@ -109,7 +109,7 @@ TEST(CleanerRodizada, TheDirectoryVirusIsUndoneOnTheWholeFloppy) {
   const std::int32_t freeBefore = floppy.freeBytes;
   const auto& entry = quorix::testing::UseVirus(t.lab, TestVirus("Dirvirus", {VF::DirectoryInfector}, 1024));
   auto counter = t.fs().FindFile(fsys::ParseName("COUNTER.EXE"), *floppy.root);
-  t.engine().PlantVirus(entry, 3, floppy, counter.get());
+  t.engine().PlantVirus(entry, floppy, counter.get());
   t.Type("A:COUNTER");
   ASSERT_TRUE(floppy.dirVirusActive);
   const Rows screen = t.Screen("RODIZADA A:");

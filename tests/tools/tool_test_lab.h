@@ -59,7 +59,7 @@ class ToolLab : public virus::testing::EngineLab {
   // The user-defined virus "UVO" as the catalogue holds it, planted on SONG.COM.
   const VirusEntry& PlantUserVirus() {
     auto& user = lab.catalogue().UserVirus();
-    engine().PlantVirus(user, 0, hardDisk(), File("\\", "SONG.COM").get());
+    engine().PlantVirus(user, hardDisk(), File("\\", "SONG.COM").get());
     return user;
   }
 

@@ -37,7 +37,7 @@ TEST(Activation, ANewPlantingStartsTheCountAgain) {
   const VirusEntry& virus = t.Plant(Sneezer(), song);
   for (int run = 0; run < 4; ++run) t.Type("SONG");
   EXPECT_EQ(t.engine().ActivationCount(), 4);
-  t.engine().PlantVirus(virus, 0, t.hardDisk(), nullptr);
+  t.engine().PlantVirus(virus, t.hardDisk(), nullptr);
   for (int run = 0; run < 4; ++run) t.Type("SONG");
   EXPECT_EQ(Damages(t), 0u);
   t.Type("SONG");

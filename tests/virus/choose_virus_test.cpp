@@ -18,7 +18,7 @@ struct ChosenLab : EngineLab {
     jerusalem = quorix::testing::ShippedVirus(lab, "Jerusalem");
     EXPECT_TRUE(jerusalem);
     EXPECT_EQ(engine().ChooseVirus(jerusalem->name), jerusalem);
-    engine().PlantVirus(*jerusalem, 0, hardDisk(), File("\\", "SONG.COM").get());
+    engine().PlantVirus(*jerusalem, hardDisk(), File("\\", "SONG.COM").get());
     Type("SONG");
     lab.trace.SetTraceMode(true);
   }

@@ -30,7 +30,7 @@ TEST(Damage, OnABlackDayTheHardDiskIsWipedAndItsFreeSpaceStays) {
     auto held = t.File("\\", "SONG.COM");
     auto heldDir = t.Dir("\\DOS");
     const std::int32_t freeBefore = t.hardDisk().freeBytes;
-    t.engine().Damage(0);
+    t.engine().Damage(virus::DamageKind::HardDisk);
     auto& root = *t.hardDisk().root;
     EXPECT_EQ(root.files.RingIsEmpty() && root.subdirs.RingIsEmpty(), c.black) << c.month << "/" << c.day;
     EXPECT_EQ(t.hardDisk().freeBytes, freeBefore);
@@ -57,20 +57,20 @@ TEST(Damage, ADataFileVirusDeletesOneFileOfCEvenReadOnlyAndNamesItWithItsDot) {
     if (sub->name != "TEMP") sub->files.RingDisposeAll();
   root.files.RingDisposeAll();
   const std::int32_t freeBefore = t.hardDisk().freeBytes;
-  t.engine().Damage(0);
+  t.engine().Damage(virus::DamageKind::HardDisk);
   EXPECT_EQ(t.BoxesSaying("Virus damage:", "delete C:\\TEMP\\README."), 1u);
   EXPECT_TRUE(t.Dir("\\TEMP")->files.RingIsEmpty());
   EXPECT_EQ(t.hardDisk().freeBytes, freeBefore + 100);
   // With no file left there is nothing to delete.
   t.boxes.clear();
-  t.engine().Damage(0);
+  t.engine().Damage(virus::DamageKind::HardDisk);
   EXPECT_TRUE(t.boxes.empty());
 }
 
 TEST(Damage, TheSneezeClearsTheScreen) {
   EngineLab t;
   t.Plant(TestVirus("Sneezer", {VF::ComInfector}, 400, {VD::RuntimeDamage}), nullptr);
-  t.engine().Damage(1);
+  t.engine().Damage(virus::DamageKind::AnnoyingOutput);
   EXPECT_EQ(t.rows, (std::vector<std::string>{"HAA ...", "HAAA ...", "HAAAA ...", "HATSCHI !!!", "(danke)"}));
   EXPECT_EQ(t.BoxesSaying("Virus damage:", "Annoying output to screen"), 1u);
 }
@@ -80,7 +80,7 @@ TEST(Damage, TheCakeRequestEndsOnlyOnCake) {
   t.lab.trace.SetTraceMode(false);
   t.Plant(TestVirus("Hungry", {VF::ComInfector}, 400, {VD::RuntimeDamage}), nullptr);
   t.Answer({"CAKE", " cake", "cake ", "cake"});
-  t.engine().Damage(2);
+  t.engine().Damage(virus::DamageKind::AnnoyingInput);
   std::size_t asked = 0;
   for (const auto& row : t.rows) asked += row.rfind("I AM HUNGRY ...   GIVE ME A CAKE > ", 0) == 0;
   EXPECT_EQ(asked, 4u);
@@ -95,7 +95,7 @@ TEST(Damage, TheCakeRequestEndsWithoutItsLastLinesWhenTheWindowCloses) {
   t.lab.trace.SetTraceMode(false);
   t.Plant(TestVirus("Hungry", {VF::ComInfector}, 400, {VD::RuntimeDamage}), nullptr);
   t.Answer({"pie"});
-  t.engine().Damage(2);  // then the input runs out: the window closes
+  t.engine().Damage(virus::DamageKind::AnnoyingInput);  // then the input runs out: the window closes
   EXPECT_TRUE(t.lab.flags.Interrupted() || t.platform.CloseRequested());
   t.lab.console().WriteLine("");
   for (const auto& row : t.rows) EXPECT_EQ(row.find("<gulp>"), std::string::npos) << row;
@@ -104,8 +104,8 @@ TEST(Damage, TheCakeRequestEndsWithoutItsLastLinesWhenTheWindowCloses) {
 TEST(Damage, AnyOtherKindDoesNothing) {
   EngineLab t;
   t.Plant(TestVirus("Odd", {VF::ComInfector}, 400, {VD::FormatDamage, VD::DataFileDamage}), nullptr);
-  t.engine().Damage(3);
-  t.engine().Damage(-1);
+  t.engine().Damage(static_cast<virus::DamageKind>(3));
+  t.engine().Damage(static_cast<virus::DamageKind>(255));
   EXPECT_TRUE(t.boxes.empty());
   EXPECT_TRUE(t.rows.empty());
 }

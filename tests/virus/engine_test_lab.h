@@ -32,7 +32,7 @@ class EngineLab : public quorix::testing::DosLab {
   // hard disk's file (none: its boot sector).
   const VirusEntry& Plant(VirusEntry entry, const std::shared_ptr<fsys::SimFile>& file) {
     const VirusEntry& virus = quorix::testing::UseVirus(lab, std::move(entry));
-    engine().PlantVirus(virus, 0, hardDisk(), file.get());
+    engine().PlantVirus(virus, hardDisk(), file.get());
     return virus;
   }
   // Every question the console asks is answered with this line.

@@ -128,7 +128,7 @@ TEST(Planting, AWriteProtectedOrTooFullDiskTakesNoInfection) {
       quorix::testing::UseVirus(t.lab, TestVirus("Both", {VF::ComInfector, VF::FloppyBootInfector}, 500));
   floppy.writeProtected = true;
   const std::int32_t freeBefore = floppy.freeBytes;
-  t.engine().PlantVirus(virus, 1, floppy, command.get());
+  t.engine().PlantVirus(virus, floppy, command.get());
   EXPECT_FALSE(command->infected);
   EXPECT_FALSE(floppy.bootInfected);
   EXPECT_EQ(floppy.freeBytes, freeBefore);
@@ -136,7 +136,7 @@ TEST(Planting, AWriteProtectedOrTooFullDiskTakesNoInfection) {
 
   floppy.writeProtected = false;
   floppy.freeBytes = 499;
-  t.engine().PlantVirus(virus, 1, floppy, command.get());
+  t.engine().PlantVirus(virus, floppy, command.get());
   EXPECT_FALSE(command->infected);
   EXPECT_TRUE(floppy.bootInfected);
 }

@@ -4,7 +4,7 @@
 #include "fsys/file_system.h"
 #include "fsys/messages.h"
 #include "machine/command_args.h"
-#include "virus/engine.h"
+#include "virus/moments.h"
 
 namespace quorix::dos::commands {
 namespace {
@@ -138,7 +138,7 @@ void Copy(Pc& pc, const CommandArgs& args) {
     WriteLine(pc, "File not found");
     return;
   }
-  RefreshDiskInfoFor(pc, *target->disk);
+  pc.notify.Changed(Notice::Disk(*target->disk));
   WriteLine(pc, RightAligned(copied, 8) + " " + "file(s) copied");
 }
 

@@ -43,7 +43,7 @@ void DeleteMatching(Pc& pc, fsys::SimDir& dir, const std::string& leaf) {
   if (matched == 0) {
     WriteLine(pc, "File not found");
   } else if (dir.disk != nullptr) {
-    RefreshDiskInfoFor(pc, *dir.disk);
+    pc.notify.Changed(Notice::Disk(*dir.disk));
   }
   if (deleted > 2) WriteLine(pc, RightAligned(deleted, 8) + " " + "files deleted");
 }

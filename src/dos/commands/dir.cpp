@@ -3,7 +3,7 @@
 #include "dos/pc.h"
 #include "fsys/file_system.h"
 #include "machine/command_args.h"
-#include "virus/engine.h"
+#include "virus/moments.h"
 
 namespace quorix::dos::commands {
 namespace {

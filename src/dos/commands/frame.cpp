@@ -5,7 +5,7 @@
 #include "dos/pc.h"
 #include "fsys/file_system.h"
 #include "machine/command_args.h"
-#include "virus/engine.h"
+#include "virus/moments.h"
 
 namespace quorix::dos::commands {
 
@@ -33,10 +33,6 @@ std::optional<fsys::ResolvedArg> ResolveArgument(Pc& pc, const CommandArgs& args
       break;
   }
   return arg;
-}
-
-void RefreshDiskInfoFor(Pc& pc, const fsys::SimDisk& disk) {
-  pc.notify.RefreshDiskInfo(pc.fs.LetterOf(&disk) == 'C' ? "Hard disk" : "Disk");
 }
 
 void WriteLine(Pc& pc, std::string_view text) { pc.console.WriteLine(text); }

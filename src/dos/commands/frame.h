@@ -36,9 +36,6 @@ enum class Access { Flash, LightStaysOn, None };
 std::optional<fsys::ResolvedArg> ResolveArgument(Pc& pc, const CommandArgs& args, int k, VirusHook hook,
                                                  Access access);
 
-// The Info window of the disk follows a change.
-void RefreshDiskInfoFor(Pc& pc, const fsys::SimDisk& disk);
-
 void WriteLine(Pc& pc, std::string_view text);
 
 // Listing formats: 28.05.86, "12.00" / " 9.05", and a number right-aligned.

@@ -29,7 +29,7 @@ void Md(Pc& pc, const CommandArgs& args) {
     WriteLine(pc, pc.fs.LastError());
     return;
   }
-  RefreshDiskInfoFor(pc, *arg->disk);
+  pc.notify.Changed(Notice::Disk(*arg->disk));
 }
 
 void Rd(Pc& pc, const CommandArgs& args) {
@@ -48,7 +48,7 @@ void Rd(Pc& pc, const CommandArgs& args) {
     WriteLine(pc, pc.fs.LastError());
     return;
   }
-  RefreshDiskInfoFor(pc, *arg->disk);
+  pc.notify.Changed(Notice::Disk(*arg->disk));
 }
 
 }  // namespace quorix::dos::commands

@@ -101,7 +101,7 @@ void Ren(Pc& pc, const CommandArgs& args) {
     WriteLine(pc, "File not found");
     return;
   }
-  RefreshDiskInfoFor(pc, *from->disk);
+  pc.notify.Changed(Notice::Disk(*from->disk));
 }
 
 }  // namespace quorix::dos::commands

@@ -4,7 +4,7 @@
 
 #include "dos/pc.h"
 #include "gui/text_window.h"
-#include "virus/engine.h"
+#include "virus/moments.h"
 
 namespace quorix::dos::programs {
 

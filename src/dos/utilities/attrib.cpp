@@ -6,7 +6,7 @@
 #include "dos/pc.h"
 #include "fsys/file_system.h"
 #include "machine/command_args.h"
-#include "virus/engine.h"
+#include "virus/moments.h"
 
 namespace quorix::dos::behaviour {
 namespace {
@@ -83,7 +83,7 @@ void Attrib(Pc& pc, const CommandArgs& args, bool /*modified*/) {
   if (!ForMatchingFiles(pc, arg, mode, readOnly)) {
     console.WriteLine("File not found");
   } else if (mode == AttribMode::Set) {
-    commands::RefreshDiskInfoFor(pc, *arg.disk);
+    pc.notify.Changed(Notice::Disk(*arg.disk));
   }
   fs.SetDriveLight(arg.disk, false);
 }

@@ -147,7 +147,7 @@ void Format(Pc& pc, const CommandArgs& args, bool /*modified*/) {
   }
   ShowCapacity(pc, *disk);
   if (options.transferSystem) utilities::TransferSystem(pc, *disk);
-  commands::RefreshDiskInfoFor(pc, *disk);
+  pc.notify.Changed(Notice::Disk(*disk));
 }
 
 }  // namespace quorix::dos::behaviour

@@ -38,9 +38,9 @@ bool TransferSystem(Pc& pc, fsys::SimDisk& disk) {
   disk.systemDisk = true;
   disk.bootInfected = false;
   if (disk.bootChecksumRecorded) disk.bootChangedBySys = true;
-  pc.notify.RefreshInfo("remove virus");
+  pc.notify.Changed(Notice::Infection());
   pc.console.WriteLine("System files transferred");
-  commands::RefreshDiskInfoFor(pc, disk);
+  pc.notify.Changed(Notice::Disk(disk));
   return true;
 }
 

@@ -1,29 +1,23 @@
 #include "shell/info/info_topic.h"
 
+#include "base/notifications.h"
+
 namespace quorix::shell {
 
-using namespace info_topic;
-
-std::string FloppyTitle(int number) { return std::string(kDiskPrefix) + std::to_string(number); }
-
-int FloppyOfTitle(std::string_view title) {
-  if (!title.starts_with(kDiskPrefix) || title.size() != kDiskPrefix.size() + 1) return 0;
-  const char digit = title.back();
-  return digit >= '1' && digit <= '5' ? digit - '0' : 0;
-}
-
-bool TitleConcerns(std::string_view title, std::string_view topic) {
-  std::string_view kind;
-  if (title == kRemoveVirus || title == kMainMemory || title == kHardDisk) {
-    kind = title;
-  } else if (title.starts_with(kVirusPrefix) || title.starts_with(kViruses)) {
-    kind = kVirus;
-  } else if (FloppyOfTitle(title) != 0) {
-    kind = title;
-  } else {
-    return false;
+bool NoticeConcerns(const ShownTopic& shown, const Notice& notice) {
+  switch (notice.change) {
+    case Change::Disk:
+      return shown.topic == InfoTopic::Disk && shown.disk != nullptr && shown.disk == notice.disk;
+    case Change::MainMemory:
+      return shown.topic == InfoTopic::MainMemory;
+    case Change::Infection:
+      return shown.topic == InfoTopic::RemovalAdvice;
+    case Change::ChosenVirus:
+      return shown.topic == InfoTopic::Virus;
   }
-  return topic == kEveryItem || topic == kind;
+  return false;
 }
+
+std::string FloppyTitle(int number) { return "Disk no. " + std::to_string(number); }
 
 }  // namespace quorix::shell

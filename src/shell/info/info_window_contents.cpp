@@ -12,7 +12,7 @@
 #include "shell/info/disk_listing.h"
 #include "shell/info/info_topic.h"
 #include "shell/info/removal_advice.h"
-#include "virus/engine.h"
+#include "virus/observation.h"
 
 namespace quorix::shell {
 namespace {
@@ -45,20 +45,29 @@ InfoWindowContents::InfoWindowContents(Lab& lab, gui::PagedTextWindow& window, s
 void InfoWindowContents::ShowVirus() { VirusInfo(); }
 
 void InfoWindowContents::ShowRemovalAdvice() {
-  window_.SetTitle(info_topic::kRemoveVirus);
+  window_.SetTitle("remove virus");
+  topic_ = InfoTopic::RemovalAdvice;
   RemovalAdvice();
 }
 
 void InfoWindowContents::ShowMemory() {
-  window_.SetTitle(info_topic::kMainMemory);
+  window_.SetTitle("Main Memory");
+  topic_ = InfoTopic::MainMemory;
   MemoryInfo();
 }
 
 void InfoWindowContents::ShowDisk(int number) {
   fsys::SimDisk* disk = number == 0 ? lab_.fs().hardDisk.get() : lab_.fs().Floppy(number);
   if (disk == nullptr) return;
-  window_.SetTitle(number == 0 ? std::string(info_topic::kHardDisk) : FloppyTitle(number));
+  window_.SetTitle(number == 0 ? std::string("Hard disk") : FloppyTitle(number));
+  topic_ = InfoTopic::Disk;
+  diskNumber_ = number;
   DiskInfo(*disk, 1);
+}
+
+fsys::SimDisk* InfoWindowContents::ShownDisk() const {
+  if (topic_ != InfoTopic::Disk) return nullptr;
+  return diskNumber_ == 0 ? lab_.fs().hardDisk.get() : lab_.fs().Floppy(diskNumber_);
 }
 
 void InfoWindowContents::DiskInfo(fsys::SimDisk& disk, int page) {
@@ -70,7 +79,7 @@ void InfoWindowContents::DiskInfo(fsys::SimDisk& disk, int page) {
   Finish(page);
 }
 
-void InfoWindowContents::MemoryInfo(int page) {
+void InfoWindowContents::MemoryInfo() {
   builder_.StartInfoPages();
   auto& memory = lab_.memory();
   bool any = false;
@@ -80,10 +89,10 @@ void InfoWindowContents::MemoryInfo(int page) {
   }
   if (!any) builder_.AddInfoLine("The memory is empty");
   builder_.ClearRestOfPage();
-  Finish(page);
+  Finish(1);
 }
 
-void InfoWindowContents::RemovalAdvice(int page) {
+void InfoWindowContents::RemovalAdvice() {
   if (lab_.flags.eventPending) return;
   const virus::VirusEntry* current = lab_.catalogue().CurrentVirus();
   if (current == nullptr || !AnyDiskInfected(lab_.fs())) {
@@ -91,21 +100,21 @@ void InfoWindowContents::RemovalAdvice(int page) {
       HourglassWhile hourglass(lab_.mouse);
       pageCount_ = help::LoadInfoTopic(lab_.dataFiles(), help::kProtectionTopic, pages_, textOutput_);
     }
-    Show(page);
+    Show(1);
     return;
   }
   InfectionState state;
   state.fileVirus = current->IsProgramVirus();
   state.bootVirus = current->IsBootVirus();
-  state.inMemory = lab_.virus().IsResident() || lab_.virus().InterpreterInfected();
+  state.inMemory = lab_.virusObservation().InMemory();
   state.insertedFloppy = lab_.fs().FloppyNumber(lab_.fs().drives.DiskIn('A'));
   builder_.StartInfoPages();
   AddRemovalSteps(builder_, lab_, state);
   builder_.ClearRestOfPage();
-  Finish(page);
+  Finish(1);
 }
 
-void InfoWindowContents::VirusInfo(int page) {
+void InfoWindowContents::VirusInfo() {
   const virus::VirusEntry* current = lab_.catalogue().CurrentVirus();
   {
     HourglassWhile hourglass(lab_.mouse);
@@ -113,9 +122,9 @@ void InfoWindowContents::VirusInfo(int page) {
                      ? help::BuildVirusInfo(*current, pages_)
                      : help::LoadInfoTopic(lab_.dataFiles(), help::kFeaturesTopic, pages_, textOutput_);
   }
-  window_.SetTitle(current != nullptr ? std::string(info_topic::kVirusPrefix) + current->name
-                                      : std::string(info_topic::kViruses));
-  Show(page);
+  window_.SetTitle(current != nullptr ? "Virus: " + current->name : std::string("Viruses"));
+  topic_ = InfoTopic::Virus;
+  Show(1);
 }
 
 void InfoWindowContents::Finish(int page) {
@@ -131,30 +140,26 @@ void InfoWindowContents::Show(int page) {
   window_.ShowPage(shown_->number, pageCount_);
 }
 
-void InfoWindowContents::RefreshInfo(std::string_view topic) {
+void InfoWindowContents::Changed(const Notice& notice) {
   if (!window_.Visible()) return;
-  const std::string title = window_.Title();
-  if (!TitleConcerns(title, topic)) return;
-  const int page = ShownNumber() > 0 ? ShownNumber() : 1;
-  if (title == info_topic::kMainMemory) {
-    MemoryInfo(page);
-  } else if (title == info_topic::kRemoveVirus) {
-    RemovalAdvice(page);
-  } else if (title == info_topic::kHardDisk) {
-    DiskInfo(*lab_.fs().hardDisk, page);
-  } else if (const int floppy = FloppyOfTitle(title); floppy != 0) {
-    if (fsys::SimDisk* disk = lab_.fs().Floppy(floppy)) DiskInfo(*disk, page);
-  } else {
-    VirusInfo(page);
-  }
-}
-
-void InfoWindowContents::RefreshDiskInfo(std::string_view kind) {
-  if (kind == info_topic::kHardDisk) {
-    RefreshInfo(info_topic::kHardDisk);
-  } else if (kind == info_topic::kFloppyKind) {
-    const int inserted = lab_.fs().FloppyNumber(lab_.fs().drives.DiskIn('A'));
-    if (inserted != 0) RefreshInfo(FloppyTitle(inserted));
+  fsys::SimDisk* disk = ShownDisk();
+  if (!NoticeConcerns({topic_, disk}, notice)) return;
+  switch (topic_) {
+    case InfoTopic::MainMemory:
+      MemoryInfo();
+      break;
+    case InfoTopic::RemovalAdvice:
+      RemovalAdvice();
+      break;
+    case InfoTopic::Virus:
+      VirusInfo();
+      break;
+    case InfoTopic::Disk:
+      // The file tree keeps the page the user turned to.
+      DiskInfo(*disk, ShownNumber() > 0 ? ShownNumber() : 1);
+      break;
+    case InfoTopic::None:
+      break;
   }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <iosfwd>
-#include <string_view>
 
 #include "base/notifications.h"
 #include "gui/text_page.h"
 #include "help/page_builder.h"
+#include "shell/info/info_topic.h"
 
 namespace quorix {
 class Lab;
@@ -23,8 +23,8 @@ namespace quorix::shell {
 // programs in main memory, the features of the chosen virus or the advice on
 // removing it, as a chain of pages of which the window shows one. It listens
 // to the simulation and rebuilds its topic after every change that concerns
-// it while the window is open, on the page the user had turned to (or the
-// last one when the topic became shorter).
+// it while the window is open: a disk on the page the user had turned to (or
+// the last one when the list became shorter), every other topic from page 1.
 class InfoWindowContents : public Notifications {
  public:
   // The text output takes the message about a corrupted information file.
@@ -39,15 +39,16 @@ class InfoWindowContents : public Notifications {
   void ShowDisk(int number);  // 0 the hard disk, 1 to 5 a floppy
 
   // The topics, built under the title the window has. Nothing while a menu
-  // event is pending, when the work in hand gives way.
+  // event is pending, when the work in hand gives way. A disk is shown from
+  // the page asked for; the other topics from page 1, where their heading is.
   void DiskInfo(fsys::SimDisk& disk, int page);
-  void MemoryInfo(int page = 1);
-  void RemovalAdvice(int page = 1);
+  void MemoryInfo();
+  void RemovalAdvice();
   // The chosen virus's description, or what viruses do when none is chosen.
-  void VirusInfo(int page = 1);
+  void VirusInfo();
 
-  void RefreshInfo(std::string_view topic) override;
-  void RefreshDiskInfo(std::string_view kind) override;
+  // Rebuilds the topic shown when the change concerns it.
+  void Changed(const Notice& notice) override;
 
   // The window's U (-1) and D (+1) buttons; the first and the last page stay.
   void TurnPage(int delta);
@@ -63,8 +64,11 @@ class InfoWindowContents : public Notifications {
   int ShownNumber() const { return shown_ != nullptr ? shown_->number : 0; }
   int PageCount() const { return pageCount_; }
   const gui::PagedTextWindow& Window() const { return window_; }
+  InfoTopic Topic() const { return topic_; }
 
  private:
+  // The disk of an InfoTopic::Disk: 0 the hard disk, 1 to 5 a floppy.
+  fsys::SimDisk* ShownDisk() const;
   // Ends a topic built with the builder; the page count is the last page's number.
   void Finish(int page);
   // The window shows page `page` of the chain (the last one if there are fewer).
@@ -77,6 +81,8 @@ class InfoWindowContents : public Notifications {
   help::PageBuilder builder_{pages_};
   gui::TextPage* shown_ = nullptr;
   int pageCount_ = 0;
+  InfoTopic topic_ = InfoTopic::None;  // set with the title
+  int diskNumber_ = 0;                 // for InfoTopic::Disk
 };
 
 }  // namespace quorix::shell

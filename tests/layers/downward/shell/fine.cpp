@@ -1,0 +1,3 @@
+#include "lab/lab.h"
+#include "virus/desk.h"
+#include "virus/observation.h"
