@@ -35,7 +35,7 @@
 @say The hard disk's infected boot brought Stoned|back into memory. The Info window shows it.
 @menu Info "Main Memory"
 @info
-@ask Why is Stoned in memory although no program was run? | A program on C: carries it | The PC booted from an infected disk* | The warm boot cleared it
+@ask Why is Stoned in memory although no program was run? | A program on C: had it | The boot sector had it* | The warm boot put it
 @say A clean floppy goes in next: floppy 2.|A DIR of it is enough for the resident virus.
 @insert 2
 dir a:
@@ -57,5 +57,5 @@ dir a:
 @menu Info "Main Memory"
 @info
 @say Memory is clean: the PC started from floppy 1,|and the hard disk's infected boot sector was|never run. Now a cleaner can repair C:.
-@ask Why boot from a write-protected floppy? | It is faster | The virus cannot infect it* | It formats the hard disk
-@ask Why does a warm boot not help? | The virus stays in memory* | It deletes DOS | It protects the floppy
+@ask Why boot from a write-protected floppy? | It is faster | No virus can write it* | It cleans C:
+@ask Why does a warm boot not help? | Memory is kept* | It deletes DOS | It protects the floppy

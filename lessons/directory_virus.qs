@@ -12,7 +12,7 @@ dir c:\
 a:song
 @say The next DIR gives it the directory: the sizes|stay the same, but 256 bytes of free space are|gone. That is the sector the virus took.
 dir c:\
-@ask What did the virus take on C:? | 1701 bytes of each program | One sector of the disk* | The boot sector
+@ask What did the virus take on C:? | Bytes of each program | One sector of C:* | The boot sector
 @say While the virus is in memory, DOS finds each|program through it and gets the whole program:|a copy looks like the original.
 copy c:\spiel.exe c:\temp
 @say Now a clean boot: floppy 3 out, the write-|protected DOS floppy 1 in, Cold boot.
@@ -24,7 +24,7 @@ copy c:\spiel.exe c:\temp
 @say Without the virus in memory the entry of|SPIEL.EXE leads to the virus alone. A copy now|is the bare virus: 1024 bytes.
 copy c:\spiel.exe c:\temp\bare.exe
 dir c:\temp
-@ask Why is BARE.EXE only 1024 bytes? | The copy was cut short | Without the resident virus the entry leads to the virus itself* | DOS compresses copies
+@ask Why is BARE.EXE only 1024 bytes? | The copy was cut short | It is the bare virus* | DOS packs copies
 @say The scanner names every program whose entry|leads to the virus. The cleaner RODIZADA bends|the entries back and gives the sector back.
 rovevuz c:
 c:\antivir\rodizada c:

@@ -28,7 +28,7 @@ a:song
 @say Info, Desinfection: what to do, step by step,|for the virus as it is now: resident.
 @menu Info Desinfection
 @info
-@ask What does the advice start with? | Run the scanner at once | A cold boot from a clean floppy* | Delete SONG.COM
+@ask What does the advice start with? | Run the scanner | A clean cold boot* | Delete SONG.COM
 @say The same window also describes the virus:|Info, Virus.
 @menu Info Virus
 @info

@@ -22,7 +22,7 @@ a:song
 @say The virus infected RECHNER.COM on the floppy|and stayed resident. The Info window shows|main memory: Cascade is listed there.
 @menu Info "Main Memory"
 @info
-@ask Where is Cascade now? | Only in SONG.COM | In memory and in RECHNER.COM* | In the boot sector
+@ask Where is Cascade now? | Only in SONG.COM | Memory and RECHNER.COM* | In the boot sector
 @say A resident virus acts before every command.|Watch the next DIR: the virus reaches|the hard disk first.
 dir c:\
 @pause 800
@@ -34,7 +34,7 @@ dir c:\
 @pause 800
 @key Enter
 @say C:\SONG.COM was never run, yet it has grown|to 25628 bytes: the virus in memory infected|it while DIR waited to start.
-@ask Why did C:\SONG.COM get infected? | DIR copies viruses | The resident virus struck first* | The disk was write-protected
+@ask Why did C:\SONG.COM get infected? | DIR copies viruses | The virus in memory* | C: was write-protected
 @say To get rid of it: a cold boot from a clean|floppy empties memory, and a cleaner repairs|the programs. The Info menu's Desinfection|page says what to do now.
 @menu Info Desinfection
 @info

@@ -23,4 +23,4 @@ rovevuz a:
 rovevuz a:
 dir a:
 @say The scanner finds three infected programs, and|DIR shows their real sizes: the virus could|hide them only while it was in memory.
-@ask Why must a scan follow a clean boot? | The scanner needs a fresh memory | A resident stealth virus hides the files* | DIR deletes the virus
+@ask Why must a scan follow a clean boot? | The scanner needs room | The virus hides files* | DIR deletes the virus

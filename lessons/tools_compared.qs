@@ -18,7 +18,7 @@ a:song
 vivirir /r
 @say The scanner ROVEVUZ searches for the signatures|of known viruses: it finds nothing.
 rovevuz c:
-@ask Why does the scanner miss this virus? | The disk is too big | It knows no signature of it* | The virus is not resident
+@ask Why does the scanner miss this virus? | The disk is too big | Its list lacks it* | It is not resident
 @say The checksum test of ZIRERAZU says no file was|modified: in this laboratory no searching tool|sees the unknown virus (with Trace Mode on a|box names each place it missed).
 zirerazu c:\ /c
 @say The self-check does not search: the signed|RECHNER.COM notices any change to itself when|it starts, whatever changed it.
@@ -27,5 +27,5 @@ rechner
 ruvovara +wf
 ver
 n
-@ask Which tools caught the unknown virus? | The scanner and ZIRERAZU | The self-check and the watch guard* | VIVIRIR alone
+@ask Which tools caught the unknown virus? | ROVEVUZ and ZIRERAZU | ZORADODE and RUVOVARA* | VIVIRIR alone
 @say A scanner is only as good as its list. A tool|that watches for changes or for writes needs|no list, but it speaks only after the virus|has acted.

@@ -153,6 +153,7 @@ TEST(ScriptParser, MalformedLinesSayWhatIsWrong) {
       {"@ask Which? | A*", "at least two choices"},
       {"@ask | A* | B", "a question"},
       {"@ask Which? | A* | | B", "choice 2 is empty"},
+      {"@ask Which? | A* | a choice too long for a list", "longer than the 22 characters"},
       {"@pause", "@pause needs"},
       {"@title", "@title needs"},
       {"@pause soon", "@pause needs"},

@@ -25,13 +25,15 @@ TEST(ShippedLessons, EachIsANamedWalkWithCaptionsAndQuestions) {
     std::ifstream file(entry.path(), std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     const ParsedScript script = ParseScript(text);
-    ASSERT_FALSE(script.error.has_value()) << name << " line " << script.error->line << ": " << script.error->message;
+    ASSERT_FALSE(script.error.has_value())
+        << name << " line " << script.error->line << ": " << script.error->message;
     int titles = 0, captions = 0, questions = 0, named = 0, mouse = 0;
     for (const ScriptStep& step : script.steps) {
       titles += std::holds_alternative<Title>(step.action) ? 1 : 0;
       captions += std::holds_alternative<Say>(step.action) ? 1 : 0;
       questions += std::holds_alternative<Ask>(step.action) ? 1 : 0;
-      named += std::holds_alternative<ChooseMenu>(step.action) || std::holds_alternative<PickLine>(step.action) ||
+      named += std::holds_alternative<ChooseMenu>(step.action) ||
+                       std::holds_alternative<PickLine>(step.action) ||
                        std::holds_alternative<HandleFloppy>(step.action)
                    ? 1
                    : 0;

@@ -16,6 +16,8 @@ namespace {
 // Enough for any sensible script; keeps a typo from queueing millions of keys.
 constexpr int kMaxRepeat = 10000;
 constexpr int kMaxWaitMs = 24 * 3600 * 1000;
+// A question's choices show as the lines of a selection list.
+constexpr std::size_t kChoiceMax = 22;
 
 struct NamedKey {
   std::string_view name;
@@ -249,6 +251,10 @@ LineResult ParseAsk(std::string_view rest) {
       ++marked;
     }
     if (choice.empty()) return Fail("@ask: choice " + std::to_string(i) + " is empty");
+    if (choice.size() > kChoiceMax) {
+      return Fail("@ask: choice " + std::to_string(i) + " is longer than the " + std::to_string(kChoiceMax) +
+                  " characters of a list line");
+    }
     if (!Typeable(choice) || !Typeable(ask.question))
       return Fail("@ask: the text has characters that the screen cannot show");
     ask.choices.push_back(std::move(choice));

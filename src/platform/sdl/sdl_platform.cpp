@@ -315,6 +315,16 @@ std::uint32_t SdlPlatform::Random(std::uint32_t bound) { return state_->random.B
 
 void SdlPlatform::Reseed() { state_->random.Seed(HostClockSeed()); }
 
+void SdlPlatform::SetTitle(std::string_view title) {
+  SDL_SetWindowTitle(state_->window, std::string(title).c_str());
+}
+
+void SdlPlatform::ShowPointerAt(int x, int y) {
+  State& s = *state_;
+  s.mouse.MoveTo(x, y);
+  s.PresentIfChanged(Blocking::No);
+}
+
 bool SdlPlatform::CloseRequested() {
   state_->Pump(Blocking::No);
   return state_->closed;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/platform.h"
 
@@ -45,6 +46,11 @@ class SdlPlatform : public Platform {
   std::uint32_t Random(std::uint32_t bound) override;
   void Reseed() override;
   bool CloseRequested() override;
+
+  // For a lesson played in the window: the title bar, and the pointer drawn
+  // where the lesson's hand moves it (until the host pointer moves again).
+  void SetTitle(std::string_view title);
+  void ShowPointerAt(int x, int y);
 
  private:
   struct State;
