@@ -9,9 +9,9 @@
 namespace quorix::lesson {
 namespace {
 
-constexpr int kBack = 1;     // black
-constexpr int kText = 15;    // white
-constexpr int kFooter = 2;   // light grey
+constexpr int kBack = 1;    // black
+constexpr int kText = 15;   // white
+constexpr int kFooter = 2;  // light grey
 constexpr int kLineStep = 9;
 constexpr int kRight = 637;  // the Help window's place
 constexpr int kBottom = 347;

@@ -20,8 +20,10 @@ constexpr std::string_view kGoOn = "Space, Enter, click: on. Esc: yours";
 constexpr std::string_view kLast = "Space, Enter or a click: the end";
 
 bool IsInput(const script::Action& action) {
-  return std::holds_alternative<script::TypeText>(action) || std::holds_alternative<script::PressKey>(action) ||
-         std::holds_alternative<script::MouseAction>(action) || std::holds_alternative<script::WaitTime>(action);
+  return std::holds_alternative<script::TypeText>(action) ||
+         std::holds_alternative<script::PressKey>(action) ||
+         std::holds_alternative<script::MouseAction>(action) ||
+         std::holds_alternative<script::WaitTime>(action);
 }
 
 }  // namespace
@@ -37,8 +39,8 @@ struct LessonPlayer::Screen {
   CaptionBox caption;
 };
 
-LessonPlayer::LessonPlayer(platform::Platform& inner, LessonWindow& window, std::vector<script::ScriptStep> steps,
-                           std::string fileName, Pace pace)
+LessonPlayer::LessonPlayer(platform::Platform& inner, LessonWindow& window,
+                           std::vector<script::ScriptStep> steps, std::string fileName, Pace pace)
     : inner_(inner), window_(window), steps_(std::move(steps)), fileName_(std::move(fileName)), pace_(pace) {
   for (const script::ScriptStep& step : steps_) {
     if (const auto* title = std::get_if<script::Title>(&step.action)) {
@@ -112,7 +114,8 @@ void LessonPlayer::AskQuestion(const script::Ask& ask) {
   const gui::ViewRect home = list.Rect();
   screen_->caption.Show(ask.question, "Pick an answer from the list");
   const gui::ViewRect box = screen_->caption.Rect();
-  list.SetPosition(box.x2 - gui::SelectionList::kWidth, std::max(14, box.y1 - gui::SelectionList::kHeight - 2));
+  list.SetPosition(box.x2 - gui::SelectionList::kWidth,
+                   std::max(14, box.y1 - gui::SelectionList::kHeight - 2));
   learnersTurn_ = true;
   const std::string picked = list.PickFromSelection(ask.choices, ask.choices.size());
   learnersTurn_ = false;
@@ -153,9 +156,9 @@ void LessonPlayer::NextSteps() {
     const script::ScriptStep& step = steps_[next_];
     const script::Action& action = step.action;
     if (!std::holds_alternative<script::Title>(action)) {
-      ShowTitle(static_cast<std::size_t>(
-          std::count_if(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(next_) + 1,
-                        [](const script::ScriptStep& s) { return !std::holds_alternative<script::Title>(s.action); })));
+      ShowTitle(static_cast<std::size_t>(std::count_if(
+          steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(next_) + 1,
+          [](const script::ScriptStep& s) { return !std::holds_alternative<script::Title>(s.action); })));
     }
     if (IsInput(action)) {
       ++next_;
@@ -177,7 +180,8 @@ void LessonPlayer::NextSteps() {
       AskQuestion(*ask);
     } else if (const auto* pause = std::get_if<script::Pause>(&action)) {
       ++next_;
-      queue_.push_back(PacedStep{PacedStep::Kind::Pause, 0, {}, pause->milliseconds / std::max(pace_.speed, 1)});
+      queue_.push_back(
+          PacedStep{PacedStep::Kind::Pause, 0, {}, pause->milliseconds / std::max(pace_.speed, 1)});
     } else {
       ++next_;  // the title, and what a transcript prints: the window shows it
     }
@@ -189,7 +193,8 @@ void LessonPlayer::NextSteps() {
 void LessonPlayer::Settle(bool forUser) {
   while (Playing()) {
     if (queue_.empty()) {
-      if (!forUser) return;
+      // The next step waits until the program has seen the hand's last move.
+      if (!forUser || !mouseSeen_) return;
       NextSteps();
       if (queue_.empty()) return;
       continue;

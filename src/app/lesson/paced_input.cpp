@@ -36,8 +36,8 @@ void Press(std::vector<PacedStep>& steps, platform::MouseState& at, std::uint8_t
 Pace Pace::Faster(int factor) const {
   factor = std::max(factor, 1);
   Pace fast = *this;
-  for (int* ms : {&fast.perCharacterMs, &fast.beforeEnterMs, &fast.betweenKeysMs, &fast.boxReadingMs, &fast.glideMs,
-                  &fast.beforePressMs, &fast.heldMs}) {
+  for (int* ms : {&fast.perCharacterMs, &fast.beforeEnterMs, &fast.betweenKeysMs, &fast.boxReadingMs,
+                  &fast.glideMs, &fast.beforePressMs, &fast.heldMs}) {
     *ms /= factor;
   }
   fast.glideStepMs = std::max(1, glideStepMs / factor);

@@ -22,13 +22,13 @@ struct PacedStep {
 struct Pace {
   int perCharacterMs = 110;  // typing
   int beforeEnterMs = 350;
-  int betweenKeysMs = 600;   // a key pressed on its own
-  int boxReadingMs = 1600;   // a key that closes a message box waits this long first
-  int glideMs = 500;         // the pointer moving to a place
+  int betweenKeysMs = 600;  // a key pressed on its own
+  int boxReadingMs = 1600;  // a key that closes a message box waits this long first
+  int glideMs = 500;        // the pointer moving to a place
   int glideStepMs = 25;
-  int beforePressMs = 250;   // at the place, before the button goes down
-  int heldMs = 450;          // a menu opened or an item highlighted, before the hand goes on
-  int speed = 1;             // a lesson's own pauses and waits are divided by it too
+  int beforePressMs = 250;  // at the place, before the button goes down
+  int heldMs = 450;         // a menu opened or an item highlighted, before the hand goes on
+  int speed = 1;            // a lesson's own pauses and waits are divided by it too
 
   // The same hand, `factor` times as fast (for a test that plays a lesson to its end).
   Pace Faster(int factor) const;
