@@ -55,6 +55,13 @@ LessonPlayer::LessonPlayer(platform::Platform& inner, LessonWindow& window,
 
 LessonPlayer::~LessonPlayer() = default;
 
+std::int64_t LessonPlayer::NowMs() {
+  const platform::HostDateTime now = inner_.Now();
+  return ((now.hour * 60LL + now.minute) * 60 + now.second) * 1000 + now.hundredths * 10LL;
+}
+
+bool LessonPlayer::CaptionShown() const { return screen_ != nullptr && screen_->caption.Shown(); }
+
 void LessonPlayer::Attach(shell::Shell& shell) { screen_ = std::make_unique<Screen>(shell); }
 
 void LessonPlayer::Detach() { screen_.reset(); }
@@ -201,12 +208,14 @@ void LessonPlayer::Settle(bool forUser) {
     }
     const PacedStep& head = queue_.front();
     if (head.kind == PacedStep::Kind::Pause) {
-      const Clock::time_point now = Clock::now();
+      const std::int64_t now = NowMs();
       if (!pauseRunning_) {
         pauseRunning_ = true;
-        pauseEnd_ = now + std::chrono::milliseconds(head.milliseconds);
+        pauseStart_ = now;
+        pauseEnd_ = now + head.milliseconds;
       }
-      if (now < pauseEnd_) return;
+      // A clock that went back (midnight) ends the pause.
+      if (now < pauseEnd_ && now >= pauseStart_) return;
       pauseRunning_ = false;
       queue_.pop_front();
       continue;
@@ -227,12 +236,11 @@ void LessonPlayer::Settle(bool forUser) {
   }
 }
 
-int LessonPlayer::MsToNextStep() const {
+int LessonPlayer::MsToNextStep() {
   if (queue_.empty()) return kLearnerPollMs;
   const PacedStep& head = queue_.front();
   if (head.kind != PacedStep::Kind::Pause || !pauseRunning_) return 0;
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(pauseEnd_ - Clock::now()).count();
-  return static_cast<int>(std::clamp<long long>(left, 0, kLearnerPollMs));
+  return static_cast<int>(std::clamp<std::int64_t>(pauseEnd_ - NowMs(), 0, kLearnerPollMs));
 }
 
 bool LessonPlayer::KeyPressed() {

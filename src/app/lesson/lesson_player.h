@@ -1,6 +1,6 @@
 #pragma once
 
-#include <chrono>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -51,6 +51,7 @@ class LessonPlayer : public platform::Platform {
   void Detach();
 
   bool HandedOver() const { return handedOver_; }
+  bool CaptionShown() const;
   int Asked() const { return asked_; }
   int AnsweredRight() const { return right_; }
   const std::string& Title() const { return title_; }
@@ -75,8 +76,9 @@ class LessonPlayer : public platform::Platform {
   bool CloseRequested() override { return inner_.CloseRequested(); }
 
  private:
-  using Clock = std::chrono::steady_clock;
   struct Screen;
+  // The platform's clock in milliseconds of the day: virtual in a test.
+  std::int64_t NowMs();
 
   bool Playing() const { return !handedOver_ && !learnersTurn_; }
   // The due steps at the head of the hand's queue; the next steps of the
@@ -84,7 +86,7 @@ class LessonPlayer : public platform::Platform {
   void Settle(bool forUser);
   void NextSteps();
   void Enqueue(const script::Action& action);
-  int MsToNextStep() const;
+  int MsToNextStep();
   // The learner's keys while the lesson plays: F10 takes over, the rest is dropped.
   void HearLearner();
   void HandOver(std::string_view why);
@@ -106,7 +108,7 @@ class LessonPlayer : public platform::Platform {
 
   std::deque<PacedStep> queue_;
   bool pauseRunning_ = false;
-  Clock::time_point pauseEnd_{};
+  std::int64_t pauseStart_ = 0, pauseEnd_ = 0;
   platform::MouseState mouse_{320, 175, 0};
   bool mouseSeen_ = true;  // the program has looked at the mouse since the last step
   bool mouseNews_ = false;
