@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line/program_info.h"
+#include "app/command_line/quorix_options.h"
+#include "app/command_line/usage.h"
 #include "app/lesson/lesson_player.h"
 #include "app/script/script_parser.h"
 #include "lab/lab.h"
+#include "platform/data_files.h"
 #include "platform/sdl/sdl_platform.h"
 #include "shell/program.h"
 #include "shell/shell.h"
@@ -57,31 +61,46 @@ quorix::lesson::Pace LessonPace() {
   return quorix::lesson::Pace{}.Faster(std::clamp(factor, 1, 100));
 }
 
+std::string Usage() {
+  return quorix::command_line::QuorixUsage(
+      quorix::command_line::DataSearchText(*quorix::platform::FindDataFiles()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  std::optional<Lesson> lesson;
-  if (arguments.size() >= 1 && arguments[0] == "--lesson") {
-    if (arguments.size() < 2) {
-      std::cerr << "quorix: --lesson needs the lesson's file\n";
+  using Action = quorix::command_line::QuorixCommandLine::Action;
+  const auto commandLine = quorix::command_line::ParseQuorixCommandLine(
+      std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  switch (commandLine.action) {
+    case Action::Help:
+      std::cout << Usage();
+      return 0;
+    case Action::Version:
+      std::cout << quorix::command_line::VersionLine() << '\n';
+      return 0;
+    case Action::Fault:
+      std::cerr << "quorix: " << commandLine.fault << "\n\n" << Usage();
       return 2;
-    }
-    lesson = ReadLesson(arguments[1]);
+    case Action::Run:
+      break;
+  }
+  std::optional<Lesson> lesson;
+  if (!commandLine.lesson.empty()) {
+    lesson = ReadLesson(commandLine.lesson);
     if (!lesson) return 2;
-    arguments.erase(arguments.begin(), arguments.begin() + 2);
   }
   try {
     quorix::platform::SdlPlatform platform;
     if (!lesson) {
-      quorix::Lab lab(platform, arguments);
+      quorix::Lab lab(platform, commandLine.labArguments);
       platform.AttachScreen(&lab.screen);
       return quorix::shell::RunProgram(lab);
     }
     SdlLessonWindow window(platform);
     quorix::lesson::LessonPlayer player(platform, window, std::move(lesson->steps), lesson->file,
                                         LessonPace());
-    quorix::Lab lab(player, arguments);
+    quorix::Lab lab(player, commandLine.labArguments);
     player.AttachScreen(&lab.screen);
     quorix::shell::Shell shell(lab);
     player.Attach(shell);

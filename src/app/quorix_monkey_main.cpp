@@ -1,5 +1,6 @@
 // quorix-monkey: the whole program headless under random keys, clicks and
 // drags from a seed, with the laboratory's invariants checked after every step.
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <fstream>
@@ -7,14 +8,30 @@
 #include <string>
 #include <string_view>
 
+#include "app/command_line/program_info.h"
+#include "app/command_line/usage.h"
 #include "app/monkey/monkey_run.h"
+#include "platform/data_files.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: quorix-monkey [--seed N] [--steps N] [--script FILE]\n"
-    "  runs in the folder of the data files; on a broken invariant prints the seed, the step\n"
-    "  and the step list (and writes it to FILE as a script for quorix-script) and exits with 1";
+constexpr std::array<quorix::command_line::OptionHelp, 5> kOptions{{
+    {"--seed N", "the seed of the random steps (1)"},
+    {"--steps N", "how many steps to take (100000)"},
+    {"--script FILE", "on a broken invariant, write the steps to FILE as a script for quorix-script"},
+    quorix::command_line::kHelpOption,
+    quorix::command_line::kVersionOption,
+}};
+
+std::string Usage() {
+  return "usage: quorix-monkey [OPTION...]\n"
+         "Runs the laboratory without a window under random keys, clicks and drags, and checks\n"
+         "its invariants after every step. On a broken one it prints the seed, the step and the\n"
+         "step list and exits with 1.\n\n"
+         "Options:\n" +
+         quorix::command_line::FormatOptions(kOptions) + "\n" +
+         quorix::command_line::DataSearchText(*quorix::platform::FindDataFiles());
+}
 
 bool Number(std::string_view text, std::uint64_t& value) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -31,6 +48,13 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const bool hasValue = i + 1 < argc;
+    if (const auto kind = quorix::command_line::SortWord(arg); kind == quorix::command_line::WordKind::Help) {
+      std::cout << Usage();
+      return 0;
+    } else if (kind == quorix::command_line::WordKind::Version) {
+      std::cout << quorix::command_line::VersionLine() << '\n';
+      return 0;
+    }
     if (arg == "--seed" && hasValue && Number(argv[i + 1], options.seed)) {
       ++i;
     } else if (arg == "--steps" && hasValue && Number(argv[i + 1], options.steps)) {
@@ -38,7 +62,10 @@ int main(int argc, char** argv) {
     } else if (arg == "--script" && hasValue) {
       scriptFile = argv[++i];
     } else {
-      std::cerr << kUsage << '\n';
+      std::cerr << "quorix-monkey: "
+                << (arg.starts_with("-") ? "unknown option or a missing value: " : "unexpected argument: ")
+                << arg << "\n\n"
+                << Usage();
       return 2;
     }
   }

@@ -6,17 +6,37 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line/program_info.h"
+#include "app/command_line/usage.h"
 #include "app/script/run_script.h"
 #include "app/script/runner_options.h"
+#include "platform/data_files.h"
+
+namespace {
+
+std::string Usage() {
+  return quorix::script::RunnerUsage(
+      quorix::command_line::DataSearchText(*quorix::platform::FindDataFiles()));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace quorix::script;
   std::string error;
   const std::optional<RunnerOptions> options =
-      ParseRunnerArguments(std::vector<std::string>(argv + 1, argv + argc), &error);
+      ParseRunnerArguments(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), &error);
   if (!options) {
-    std::cerr << "quorix-script: " << error << '\n' << kUsage << '\n';
+    std::cerr << "quorix-script: " << error << "\n\n" << Usage();
     return kExitScriptFault;
+  }
+  if (options->request == RunnerOptions::Request::Help) {
+    std::cout << Usage();
+    return 0;
+  }
+  if (options->request == RunnerOptions::Request::Version) {
+    std::cout << quorix::command_line::VersionLine() << '\n';
+    return 0;
   }
   std::string text;
   if (options->script == "-") {

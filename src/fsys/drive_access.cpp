@@ -1,7 +1,6 @@
 #include "base/notifications.h"
 #include "base/run_flags.h"
 #include "fsys/file_system.h"
-#include "gui/console_window.h"
 #include "platform/platform.h"
 
 namespace quorix::fsys {
@@ -35,12 +34,7 @@ bool FileSystem::NotReadyPrompt(char letter) {
   platform_.Wait(kNotReadyLightMs);
   notify_.DriveLight(letter, false);
 
-  auto& console = console_;
-  console.WriteLine("");
-  console.WriteLine(std::string("Not ready error reading drive ") + letter);
-  console.WriteText("Abort, Retry, Ignore? ");
-  std::string answer;
-  console.ReadLine(answer, gui::Remember::No);
+  const std::string answer = notReady_.Ask(letter);
   if (flags_.eventPending) return false;
   // W retries; R, A, I and anything else give up.
   return answer.size() == 1 && (answer[0] == 'W' || answer[0] == 'w');

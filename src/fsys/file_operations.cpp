@@ -61,11 +61,10 @@ bool FileSystem::AddFile(const std::shared_ptr<SimFile>& file, SimDir& dir) {
     SetLastError(message::kWriteProtected);
     return false;
   }
-  if (file->TotalSize() > disk.freeBytes) {
+  if (!disk.Charge(file->TotalSize())) {
     SetLastError(message::kInsufficientSpace);
     return false;
   }
-  disk.freeBytes -= file->TotalSize();
   dir.files.RingAppend(file);
   return true;
 }
@@ -90,7 +89,7 @@ bool FileSystem::DeleteFile(const SimFile& file, SimDir& dir) {
     SetLastError(message::kAccessDenied);
     return false;
   }
-  disk.freeBytes += file.TotalSize();
+  disk.Credit(file.TotalSize());
   dir.files.RingRemove(&file);
   return true;
 }
@@ -107,11 +106,10 @@ bool FileSystem::MakeDir(const std::shared_ptr<SimDir>& newDir, SimDir& parent) 
     SetLastError(message::kWriteProtected);
     return false;
   }
-  if (SimDir::kSize > disk.freeBytes) {
+  if (!disk.Charge(SimDir::kSize)) {
     SetLastError(message::kInsufficientSpace);
     return false;
   }
-  disk.freeBytes -= SimDir::kSize;
   parent.subdirs.RingAppend(newDir);
   newDir->disk = &disk;
   newDir->parent = parent.weak_from_this();
@@ -136,7 +134,7 @@ bool FileSystem::RemoveDir(SimDir& dir, SimDir* parent) {
     SetLastError(message::kDirNotEmpty);
     return false;
   }
-  disk.freeBytes += SimDir::kSize;
+  disk.Credit(SimDir::kSize);
   if (disk.currentDir.get() == &dir) disk.currentDir = parent->weak_from_this().lock();
   // Off the disk: whoever still holds it cannot charge the disk through it.
   dir.disk = nullptr;

@@ -2,9 +2,9 @@
 
 namespace quorix::fsys {
 
-FileSystem::FileSystem(platform::Platform& platform, gui::ConsoleWindow& console, const RunFlags& flags,
+FileSystem::FileSystem(platform::Platform& platform, NotReadyDialogue& notReady, const RunFlags& flags,
                        Notifications& notify)
-    : platform_(platform), console_(console), flags_(flags), notify_(notify) {}
+    : platform_(platform), notReady_(notReady), flags_(flags), notify_(notify) {}
 
 // The drive table only refers to the disks; empty it before they go.
 FileSystem::~FileSystem() {

@@ -7,6 +7,7 @@
 #include "base/ring_list.h"
 #include "fsys/drive_table.h"
 #include "fsys/file_name.h"
+#include "fsys/not_ready_dialogue.h"
 #include "fsys/paths.h"
 #include "fsys/sim_clock.h"
 #include "fsys/sim_dir.h"
@@ -19,9 +20,6 @@ namespace quorix {
 class Notifications;
 struct RunFlags;
 }  // namespace quorix
-namespace quorix::gui {
-class ConsoleWindow;
-}
 namespace quorix::platform {
 class Platform;
 }
@@ -42,12 +40,12 @@ namespace quorix::fsys {
 // Checked operations return a success flag and leave their message in
 // LastError; nothing here prints except the Not-ready dialogue.
 //
-// It reaches upward only through what it is handed: the console for the
-// Not-ready dialogue, the pending-event flags, the notifications for the
+// It reaches upward only through what it is handed: the Not-ready question
+// (asked by the DOS on its console), the pending-event flags, the notifications for the
 // drive lights and the resident watch guard (none until one is connected).
 class FileSystem {
  public:
-  FileSystem(platform::Platform& platform, gui::ConsoleWindow& console, const RunFlags& flags,
+  FileSystem(platform::Platform& platform, NotReadyDialogue& notReady, const RunFlags& flags,
              Notifications& notify);
   ~FileSystem();
   FileSystem(const FileSystem&) = delete;
@@ -139,7 +137,7 @@ class FileSystem {
 
  private:
   platform::Platform& platform_;
-  gui::ConsoleWindow& console_;
+  NotReadyDialogue& notReady_;
   const RunFlags& flags_;
   Notifications& notify_;
   WriteWatch* watch_ = nullptr;

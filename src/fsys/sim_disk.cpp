@@ -25,12 +25,12 @@ SimDisk::SimDisk(std::string_view label, std::int32_t totalBytes, SystemDisk sys
                  std::uint16_t reservedUnits, WriteProtection protection)
     : label(label.substr(0, kLabelMax)),
       totalBytes(totalBytes),
-      freeBytes(totalBytes - UnitsBytes(reservedUnits)),
       systemDisk(system == SystemDisk::Yes),
       reservedUnits(reservedUnits),
       writeProtected(protection == WriteProtection::On),
       root(MakeRoot(this)),
-      currentDir(root) {}
+      currentDir(root),
+      freeBytes_(totalBytes - UnitsBytes(reservedUnits)) {}
 
 SimDisk::~SimDisk() {
   currentDir.reset();
@@ -49,6 +49,31 @@ void SimDisk::DisposeTree(std::shared_ptr<SimDir> oldRoot) {
   oldRoot->files.RingDisposeAll();
 }
 
+bool SimDisk::Charge(std::int32_t bytes) {
+  if (bytes > freeBytes_) return false;
+  freeBytes_ -= bytes;
+  return true;
+}
+
+bool SimDisk::InfectFile(SimFile& file, std::uint16_t growth) {
+  if (file.infected || growth > freeBytes_) return false;
+  file.Infect(growth);
+  freeBytes_ -= growth;
+  return true;
+}
+
+void SimDisk::DisinfectFile(SimFile& file, Exactness exactness) {
+  if (!file.infected) return;
+  freeBytes_ += file.growth;
+  file.Disinfect(exactness);
+}
+
+bool SimDisk::ResizeFile(SimFile& file, std::int32_t newSize) {
+  if (!Charge(newSize - file.size)) return false;
+  file.size = newSize;
+  return true;
+}
+
 void SimDisk::InfectBoot() {
   if (writeProtected) return;
   bootInfected = true;
@@ -65,16 +90,15 @@ void SimDisk::ClearDirVirusInfected() {
 
 bool SimDisk::ToggleDirVirusSector(int n) {
   if (n == +1) {
-    if (dirVirusSectorHeld || freeBytes < kUnitBytes) return false;
+    if (dirVirusSectorHeld || !Charge(kUnitBytes)) return false;
     reservedUnits += 1;
-    freeBytes -= kUnitBytes;
     dirVirusSectorHeld = true;
     return true;
   }
   if (n == -1) {
     if (!dirVirusSectorHeld) return false;
     reservedUnits -= 1;
-    freeBytes += kUnitBytes;
+    Credit(kUnitBytes);
     dirVirusSectorHeld = false;
     return true;
   }
@@ -89,11 +113,7 @@ void SimDisk::CleanDisk(Exactness exactness) {
   bootInfected = false;
   dirVirusInfected = false;
   if (!root) return;
-  ForEachFile(*root, [&](SimFile& file) {
-    if (!file.infected) return;
-    freeBytes += file.growth;
-    file.Disinfect(exactness);
-  });
+  ForEachFile(*root, [&](SimFile& file) { DisinfectFile(file, exactness); });
 }
 
 void SimDisk::DropAllChecksums() {
@@ -112,7 +132,7 @@ bool SimDisk::Format(std::string_view newLabel, std::uint16_t units, std::string
   dirVirusSectorHeld = false;
   dirVirusActive = false;
   reservedUnits = units;
-  freeBytes = totalBytes - UnitsBytes(units);
+  freeBytes_ = totalBytes - UnitsBytes(units);
   currentDir.reset();
   DisposeTree(std::move(root));
   root = MakeRoot(this);

@@ -15,8 +15,12 @@ enum class SystemDisk : bool { No, Yes };
 enum class WriteProtection : bool { Off, On };
 
 // One disk: capacity, free space, boot-sector marks and a tree of directories.
-// A disk owns its root. Free space is never recomputed from the tree: every
-// operation adjusts it by exactly what it adds or removes.
+// A disk owns its root. Free space is never recomputed from the tree: it is
+// the disk's own, and only the operations of the file system change it, each
+// by exactly what it adds or removes (files created and deleted, directories
+// made and removed, infections, cures, self-checks, resized files, the
+// directory virus's sector, a format). CheckFreeSpace (free_space_check.h)
+// says whether it still adds up.
 class SimDisk : public base::RingNode {
  public:
   static constexpr std::int32_t kHardDiskBytes = 20971520;
@@ -33,7 +37,6 @@ class SimDisk : public base::RingNode {
 
   std::string label;
   std::int32_t totalBytes = 0;
-  std::int32_t freeBytes = 0;
   bool systemDisk = false;
   bool bootInfected = false;        // on the hard disk this also stands for the partition table
   bool dirVirusInfected = false;    // a directory virus sits in a sector of this disk
@@ -46,6 +49,18 @@ class SimDisk : public base::RingNode {
   bool bootChecksumRecorded = false;
   bool bootChangedByVirus = false;
   bool bootChangedBySys = false;
+
+  std::int32_t FreeBytes() const { return freeBytes_; }
+
+  // The infection of a file of this disk, its growth charged to the free
+  // space. False, with nothing changed, when the file is infected already or
+  // the growth does not fit.
+  bool InfectFile(SimFile& file, std::uint16_t growth);
+  // The cure of a file of this disk: its growth goes back to the free space.
+  void DisinfectFile(SimFile& file, Exactness exactness);
+  // A file of this disk takes its new own length, the difference charged or
+  // credited. False, with nothing changed, when the growth does not fit.
+  bool ResizeFile(SimFile& file, std::int32_t newSize);
 
   // Write-protected: nothing happens.
   void InfectBoot();
@@ -72,6 +87,16 @@ class SimDisk : public base::RingNode {
   void SetLabel(std::string_view text);
 
  private:
+  // Creating and deleting (FileSystem) and the self-check (SimFile) charge
+  // and credit through these.
+  friend class FileSystem;
+  friend class SimFile;
+  // False, with nothing charged, when the bytes do not fit.
+  bool Charge(std::int32_t bytes);
+  void Credit(std::int32_t bytes) { freeBytes_ += bytes; }
+
+  std::int32_t freeBytes_ = 0;
+
   static std::shared_ptr<SimDir> MakeRoot(SimDisk* disk);
   // Detaches the tree and lets go of everything in it that nobody else holds.
   static void DisposeTree(std::shared_ptr<SimDir> oldRoot);

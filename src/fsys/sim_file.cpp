@@ -35,14 +35,13 @@ void SimFile::Disinfect(Exactness exactness) {
 
 bool SimFile::AddSelfCheck(SimDisk& disk, const SimDateTime& now, std::string& lastError) {
   if (selfChecked) return false;
-  if (disk.freeBytes < kSelfCheckSize) {
+  if (!disk.Charge(kSelfCheckSize)) {
     lastError = message::kInsufficientSpace;
     return false;
   }
   selfChecked = true;
   selfCheckAlarm = false;
   if (checksumRecorded) changedBySigning = true;
-  disk.freeBytes -= kSelfCheckSize;
   size += kSelfCheckSize;
   stamp = now;
   return true;
@@ -54,7 +53,7 @@ bool SimFile::RemoveSelfCheck(SimDisk& disk) {
   selfCheckAlarm = false;
   if (checksumRecorded) changedBySigning = !changedBySigning;
   size -= kSelfCheckSize;
-  disk.freeBytes += kSelfCheckSize;
+  disk.Credit(kSelfCheckSize);
   return true;
 }
 

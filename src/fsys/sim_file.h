@@ -50,9 +50,10 @@ class SimFile : public base::RingNode {
   // What the file costs in free space.
   std::int32_t TotalSize() const { return size + growth; }
 
-  // False when already infected (nothing changes). The caller charges the space.
+  // The marks of an infection and of a cure. False when already infected
+  // (nothing changes). They leave the disk's free space alone: for a file on
+  // a disk, SimDisk::InfectFile and DisinfectFile charge and credit it.
   bool Infect(std::uint16_t g);
-  // The caller credits the space (the growth, read before the call).
   void Disinfect(Exactness exactness);
 
   // Costs 100 bytes of the disk and stamps the file with now. False without a

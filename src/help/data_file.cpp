@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "platform/data_files.h"
 
@@ -12,6 +14,9 @@ std::string ReadOrStop(platform::DataFiles& dataFiles, std::string_view bareName
   if (!contents) {
     std::cerr << "Runtime error " << kFileNotFound << ": " << bareName
               << " cannot be read (file not found)\n";
+    const std::vector<std::string> places = dataFiles.PlacesLooked();
+    if (!places.empty()) std::cerr << "Looked for it in:\n";
+    for (const std::string& place : places) std::cerr << "  " << place << '\n';
     std::exit(kFileNotFound);
   }
   return std::move(*contents);

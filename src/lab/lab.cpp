@@ -3,6 +3,7 @@
 #include <utility>
 #include <variant>
 
+#include "dos/console_not_ready.h"
 #include "dos/dos.h"
 #include "dos/preset.h"
 #include "fsys/file_system.h"
@@ -29,10 +30,11 @@ Lab::Lab(platform::Platform& platform, std::vector<std::string> arguments,
       graphics(screen),
       mouse(platform),
       toolkit(platform, graphics, mouse),
-      dataFiles_(dataFiles ? std::move(dataFiles) : std::make_unique<platform::DirectoryDataFiles>()) {
+      dataFiles_(dataFiles ? std::move(dataFiles) : platform::FindDataFiles()) {
   console_ = MakeConsole(toolkit, graphics);
   memory_ = std::make_unique<memory::Memory>(notify_);
-  fs_ = std::make_unique<fsys::FileSystem>(platform, *console_, flags, notify_);
+  notReady_ = std::make_unique<dos::ConsoleNotReady>(*console_);
+  fs_ = std::make_unique<fsys::FileSystem>(platform, *notReady_, flags, notify_);
   featureDialog_ = virus::BuildFeatureDialog(catalogue_.UserVirus());
   virus_ = std::make_unique<virus::Engine>(machine(), catalogue_);
   tools_ = std::make_unique<tools::Tools>(machine(), tools::VirusFaces{*virus_, *virus_});

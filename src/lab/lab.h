@@ -37,7 +37,8 @@ class Tools;
 }
 namespace quorix::dos {
 class Dos;
-}
+class ConsoleNotReady;
+}  // namespace quorix::dos
 
 namespace quorix {
 
@@ -52,8 +53,8 @@ class LabMemoryWatch;
 // preset contents); the shell opens the screen, boots and shows the prompt.
 class Lab {
  public:
-  // Without data files of its own, the lab reads them from the current
-  // directory by their bare names, as the program does.
+  // Without data files of its own, the lab finds them as the program does
+  // (platform::DataSearchOrder: QUORIX_DATA, the current folder, the install).
   Lab(platform::Platform& platform, std::vector<std::string> arguments,
       std::unique_ptr<platform::DataFiles> dataFiles = nullptr);
   ~Lab();
@@ -109,6 +110,7 @@ class Lab {
   virus::FeatureDialogItems featureDialog_;
   std::unique_ptr<gui::ConsoleWindow> console_;
   std::unique_ptr<memory::Memory> memory_;
+  std::unique_ptr<dos::ConsoleNotReady> notReady_;
   std::unique_ptr<fsys::FileSystem> fs_;
   std::unique_ptr<virus::Engine> virus_;
   std::unique_ptr<tools::Tools> tools_;

@@ -2,7 +2,9 @@
 
 #include <iostream>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "dos/dos.h"
 #include "dos/preset.h"
@@ -18,6 +20,7 @@
 #include "shell/settings_commands.h"
 #include "shell/shell.h"
 #include "shell/start_failure.h"
+#include "virus/catalogue_reader.h"
 
 namespace quorix::shell {
 namespace {
@@ -29,12 +32,20 @@ bool IsThreeInchOption(const std::vector<std::string>& arguments) {
 }
 
 // A data file start-up cannot do without was refused: the screen shows it and
-// waits for Enter; the line also goes to the text stream (standard error), so
-// that a teacher who started the program from a terminal reads it there.
-void StartFailure(Lab& lab, std::ostream& textScreen, std::string_view message, std::string_view prompt) {
-  textScreen << message << '\n';
+// waits for Enter; the lines also go to the text stream (standard error), so
+// that a teacher who started the program from a terminal reads them there.
+// For a file that is missing they name every place it was looked for.
+void StartFailure(Lab& lab, std::ostream& textScreen, std::string_view file, std::string_view message,
+                  std::string_view prompt) {
+  std::vector<std::string> lines{std::string(message)};
+  const std::vector<std::string> places = lab.dataFiles().PlacesLooked();
+  if (!places.empty() && !lab.dataFiles().Read(file)) {
+    lines.push_back("Looked for it in:");
+    for (const std::string& place : places) lines.push_back("  " + place);
+  }
+  for (const std::string& line : lines) textScreen << line << '\n';
   textScreen.flush();
-  ShowStartFailure(lab, message, prompt);
+  ShowStartFailure(lab, lines, prompt);
 }
 
 // The desktop: the picture and the floppies first, then the computer and the
@@ -46,7 +57,7 @@ bool OpenScreen(Shell& shell, std::ostream& textScreen) {
   g.SetAllPalette(layout::kPalette);
   g.ClearDevice();
   if (const auto failure = shell.desktop().BuildIcons()) {
-    StartFailure(lab, textScreen, failure->message, failure->prompt);
+    StartFailure(lab, textScreen, Desktop::kPictureName, failure->message, failure->prompt);
     return false;
   }
   lab.mouse.HideMouse();
@@ -79,7 +90,7 @@ bool StartUp(Shell& shell, std::ostream& textScreen) {
   lab.mouse.SetMouseCursor(gui::HourglassCursor);
 
   if (const auto failure = lab.LoadCatalogue()) {
-    StartFailure(lab, textScreen, failure->message, failure->prompt);
+    StartFailure(lab, textScreen, virus::kVirusListName, failure->message, failure->prompt);
     return false;
   }
   MarkMenus(shell);

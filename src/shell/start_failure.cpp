@@ -12,10 +12,11 @@ namespace {
 // The text screen: light grey on black.
 constexpr std::array<std::uint8_t, 16> kTextPalette{0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
 constexpr int kTextColour = 7;
+constexpr int kRowHeight = 8;
 
 }  // namespace
 
-void ShowStartFailure(Lab& lab, std::string_view message, std::string_view prompt) {
+void ShowStartFailure(Lab& lab, const std::vector<std::string>& lines, std::string_view prompt) {
   auto& g = lab.graphics;
   auto& platform = lab.platform;
   lab.mouse.HideMouse();
@@ -23,10 +24,14 @@ void ShowStartFailure(Lab& lab, std::string_view message, std::string_view promp
   g.ClearDevice();
   gui::StartPlainDrawing(g);
   g.SetColor(kTextColour);
-  g.OutTextXY(0, 0, message);
-  g.OutTextXY(0, 8, prompt);
+  int y = 0;
+  for (const std::string& line : lines) {
+    g.OutTextXY(0, y, line);
+    y += kRowHeight;
+  }
+  g.OutTextXY(0, y, prompt);
   if (lab.toolkit.transcript != nullptr) {
-    lab.toolkit.transcript->ConsoleRow(message);
+    for (const std::string& line : lines) lab.toolkit.transcript->ConsoleRow(line);
     lab.toolkit.transcript->ConsoleRow(prompt);
   }
   while (!platform.CloseRequested()) {

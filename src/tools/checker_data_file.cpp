@@ -35,12 +35,7 @@ bool Create(fsys::FileSystem& fs, fsys::SimDir& root, std::int32_t entries, cons
 }
 
 bool Update(fsys::SimDisk& disk, fsys::SimFile& file, std::int32_t entries) {
-  const std::int32_t size = std::max(file.size + BytesFor(entries), 0);
-  const std::int32_t more = size - file.size;
-  if (more > disk.freeBytes) return false;
-  disk.freeBytes -= more;
-  file.size = size;
-  return true;
+  return disk.ResizeFile(file, std::max(file.size + BytesFor(entries), 0));
 }
 
 }  // namespace quorix::tools::check_data

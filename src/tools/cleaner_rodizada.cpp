@@ -184,8 +184,7 @@ void CleanerTool::CleanDirectory(fsys::SimDisk& disk, fsys::SimDir& directory, c
       SetColumn(1);
       WriteLine(" " + path + " recovered.");
       // The virus's bytes go, and with them the space they took.
-      disk.freeBytes += file->growth;
-      file->Disinfect(fsys::Exactness::Exact);
+      disk.DisinfectFile(*file, fsys::Exactness::Exact);
       ++filesHandled_;
     } else {
       SetColumn(1);

@@ -59,7 +59,7 @@ void Engine::DirectoryVirusAttack(fsys::SimDir* directory) {
   fs.AccessDelay(&disk);
   if (disk.writeProtected) return;
   if (!disk.dirVirusInfected && !TakeDirectorySector(disk, letter)) return;
-  if (infectionGrowth_ >= disk.freeBytes) return;
+  if (infectionGrowth_ >= disk.FreeBytes()) return;
 
   std::vector<FileInDir> targets;
   for (const auto& dir : ChainFromRoot(*directory)) {
@@ -76,7 +76,7 @@ void Engine::DirectoryVirusAttack(fsys::SimDir* directory) {
   TraceMessage("", std::to_string(targets.size()) + " files will be infected", "");
   // The entries point to the virus now: the files keep their size.
   for (const auto& target : targets)
-    if (target.file->Infect(0))
+    if (disk.InfectFile(*target.file, 0))
       TraceMessage("", "Infecting " + VictimPath(letter, *target.directory, *target.file), "");
 }
 

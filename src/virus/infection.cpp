@@ -26,10 +26,10 @@ void Engine::PlantVirus(const VirusEntry& virus, fsys::SimDisk& disk, fsys::SimF
   if (virus.IsBootVirus()) disk.InfectBoot();
   const bool infectsFiles = virus.IsProgramVirus() || virus.IsDirectoryVirus();
   // A write-protected disk takes no infection, as its boot sector does not.
-  if (infectsFiles && file != nullptr && !disk.writeProtected && infectionGrowth_ <= disk.freeBytes) {
+  if (infectsFiles && file != nullptr && !disk.writeProtected && infectionGrowth_ <= disk.FreeBytes()) {
     // A directory virus leaves the file as it is; it lives in its sector.
     const std::uint16_t growth = virus.IsDirectoryVirus() ? 0 : static_cast<std::uint16_t>(infectionGrowth_);
-    if (file->Infect(growth)) disk.freeBytes -= growth;
+    disk.InfectFile(*file, growth);
   }
   machine_.notify.Changed(Notice::Disk(disk));
   machine_.notify.Changed(Notice::Infection());
@@ -102,10 +102,9 @@ Engine::Step Engine::InfectCommandInterpreter(fsys::SimDisk& disk, char letter) 
   if (WatchGuardResident()) TraceMessage("", "Infection attack " + target, "");
   auto& fs = machine_.fs;
   if (fs.GuardCheck(fsys::WriteKind::WriteFile, target)) return Step::Refused;
-  if (!command->Infect(static_cast<std::uint16_t>(infectionGrowth_))) return Step::Nothing;
   // Charged before the box waits: whatever the user does meanwhile meets a
   // disk whose free space adds up.
-  disk.freeBytes -= infectionGrowth_;
+  if (!disk.InfectFile(*command, static_cast<std::uint16_t>(infectionGrowth_))) return Step::Nothing;
   TraceMessage("", "Infecting COMMAND.COM", "");
   fs.DriveAccess(&disk);
   machine_.notify.Changed(Notice::Disk(disk));
@@ -118,7 +117,7 @@ bool Engine::ProgramVirusAttack(fsys::SimDisk* disk) {
   auto& fs = machine_.fs;
   fs.DriveAccess(disk);
   fs.AccessDelay(disk);
-  if (disk->writeProtected || infectionGrowth_ >= disk->freeBytes) return false;
+  if (disk->writeProtected || infectionGrowth_ >= disk->FreeBytes()) return false;
   const char letter = fs.LetterOf(disk);
 
   bool infected = false;
@@ -136,14 +135,13 @@ bool Engine::ProgramVirusAttack(fsys::SimDisk* disk) {
                                    : "*.EXE";
   // COMMAND.COM may have taken the room the program needs: the space must
   // hold this infection too, or the disk would be charged past empty.
-  if (infectionGrowth_ >= disk->freeBytes) return infected;
+  if (infectionGrowth_ >= disk->FreeBytes()) return infected;
   const auto victim = PickRandomFile(machine_.platform, *disk, pattern, true);
   if (!victim) return infected;
   const std::string path = VictimPath(letter, *victim->directory, *victim->file);
   if (WatchGuardResident()) TraceMessage("", "Infection attack " + path, "");
   if (fs.GuardCheck(fsys::WriteKind::WriteFile, path)) return infected;
-  victim->file->Infect(static_cast<std::uint16_t>(infectionGrowth_));
-  disk->freeBytes -= infectionGrowth_;
+  disk->InfectFile(*victim->file, static_cast<std::uint16_t>(infectionGrowth_));
   TraceMessage("", "Infecting " + path, "");
   fs.DriveAccess(disk);
   machine_.notify.Changed(Notice::Disk(*disk));

@@ -42,10 +42,7 @@ const std::vector<Switch> kLightShow = {{'A', true, 0},     {'C', true, 1000}, {
                                         {'C', false, 1600}, {'A', true, 2000}, {'A', false, 2600}};
 
 struct BootLights : ::testing::Test {
-  void SetUp() override {
-    t.lab.notify().RemoveListener(t.shell.desktop());
-    t.lab.notify().AddListener(log);
-  }
+  void SetUp() override { t.lab.notify().AddListener(log); }
 
   // The switches from index `from` on, as times relative to the first of them.
   std::vector<Switch> From(std::size_t from) const {

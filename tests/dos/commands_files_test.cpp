@@ -17,11 +17,11 @@ TEST(Del, AsksBeforeAllFilesAndAcceptsOnlyY) {
     EXPECT_EQ(t.Type("DEL \\USER\\*.*"), (Rows{row})) << "answer \"" << no << "\"";
     EXPECT_EQ(t.Dir("\\USER")->files.Count(), 4u) << "answer \"" << no << "\"";
   }
-  const std::int32_t free = t.hardDisk().freeBytes;
+  const std::int32_t free = t.hardDisk().FreeBytes();
   t.Answer({"y"});
   EXPECT_EQ(t.Type("DEL \\USER\\*.*"), (Rows{"Are you sure (Y/N)?  y", "       4 files deleted"}));
   EXPECT_TRUE(t.Dir("\\USER")->files.RingIsEmpty());
-  EXPECT_EQ(t.hardDisk().freeBytes, free + 10000 + 1000 + 1000 + 5000);
+  EXPECT_EQ(t.hardDisk().FreeBytes(), free + 10000 + 1000 + 1000 + 5000);
 }
 
 TEST(Del, CountsOnlyMoreThanTwoAndReportsEachFailure) {
@@ -44,12 +44,12 @@ TEST(Del, CountsOnlyMoreThanTwoAndReportsEachFailure) {
 TEST(Copy, CopiesMatchingFilesAndReplacesWithoutAsking) {
   DosLab t;
   t.Insert(5);
-  const std::int32_t floppyFree = t.fs().Floppy(5)->freeBytes;
+  const std::int32_t floppyFree = t.fs().Floppy(5)->FreeBytes();
   EXPECT_EQ(t.Type("COPY \\USER\\*.COM A:"), (Rows{"C1000.COM", "C5000.COM", "       2 file(s) copied"}));
-  EXPECT_EQ(t.fs().Floppy(5)->freeBytes, floppyFree - 6000);
+  EXPECT_EQ(t.fs().Floppy(5)->FreeBytes(), floppyFree - 6000);
   // Onto a file of the same name: the free space drops only by the difference.
   EXPECT_EQ(t.Type("COPY \\USER\\E10000.EXE A:\\C1000.COM"), (Rows{"       1 file(s) copied"}));
-  EXPECT_EQ(t.fs().Floppy(5)->freeBytes, floppyFree - 6000 - 9000);
+  EXPECT_EQ(t.fs().Floppy(5)->FreeBytes(), floppyFree - 6000 - 9000);
   EXPECT_EQ(t.fs().Floppy(5)->root->files.Count(), 2u);
   EXPECT_EQ(t.Type("COPY \\USER\\NONE.COM A:"), (Rows{"File not found"}));
   EXPECT_EQ(t.Type("COPY"), (Rows{"Invalid number of parameters"}));
@@ -78,11 +78,11 @@ TEST(Copy, RefusesToCopyOntoItselfAndReportsEachFailedFile) {
   EXPECT_EQ(t.Type("COPY \\ANTIVIR\\ROVEVUZ.EXE A:R4.EXE"),
             (Rows{"Insufficient disk space", "Error when creating a file", "       0 file(s) copied"}));
   // Replacing a file with a copy that does not fit keeps the old file.
-  const std::int32_t free = t.fs().Floppy(3)->freeBytes;
+  const std::int32_t free = t.fs().Floppy(3)->FreeBytes();
   EXPECT_EQ(t.Type("COPY \\ANTIVIR\\ROVEVUZ.EXE A:SONG.COM"),
             (Rows{"Insufficient disk space", "Error when creating a file", "       0 file(s) copied"}));
   EXPECT_NE(t.fs().FindFile(fsys::ParseName("SONG.COM"), *t.fs().Floppy(3)->root), nullptr);
-  EXPECT_EQ(t.fs().Floppy(3)->freeBytes, free);
+  EXPECT_EQ(t.fs().Floppy(3)->FreeBytes(), free);
 }
 
 // Each drive light switched on; a flash is one access.
@@ -112,7 +112,6 @@ TEST(Copy, AFileThatCannotBeReplacedStopsTheCopyBeforeTheSourceIsRead) {
     const auto readOnly = t.AddFile(*t.Dir("\\TEMP"), "SONG.COM", 100, nullptr);
     ASSERT_NE(readOnly, nullptr);
     readOnly->readOnly = true;
-    t.lab.notify().RemoveListener(t.shell.desktop());
     t.lab.notify().AddListener(lights);
     EXPECT_EQ(t.Type(c.line), (Rows{c.refusal, "Error when creating a file", "       0 file(s) copied"}))
         << c.line;
@@ -132,14 +131,14 @@ TEST(Copy, TakesATargetNameWithAStarAsTyped) {
 TEST(Copy, KeepsTheFileAStarNameCannotReplace) {
   DosLab t;
   t.Type("CD \\USER");
-  const std::int32_t free = t.hardDisk().freeBytes;
+  const std::int32_t free = t.hardDisk().FreeBytes();
   EXPECT_EQ(t.Type("COPY *.* *.*"),
             (Rows{"E10000.EXE", "File cannot be copied onto itself", "",  //
                   "E1000.EXE", "File name exists", "Error when creating a file", "C1000.COM",
                   "File name exists", "Error when creating a file", "C5000.COM", "File name exists",
                   "Error when creating a file", "       0 file(s) copied"}));
   EXPECT_EQ(t.Dir("\\USER")->files.Count(), 4u);
-  EXPECT_EQ(t.hardDisk().freeBytes, free);
+  EXPECT_EQ(t.hardDisk().FreeBytes(), free);
 }
 
 // A name cut to nothing (over-long parts are emptied, a leading dot leaves no
@@ -148,10 +147,10 @@ TEST(CopyAndRen, RefuseANewNameWithoutBase) {
   for (const char* name : {".", "ABCDEFGHIJK", ".COM", "ABCDEFGHI.COM"}) {
     DosLab t;
     t.Type("CD \\TEMP");
-    const std::int32_t free = t.hardDisk().freeBytes;
+    const std::int32_t free = t.hardDisk().FreeBytes();
     EXPECT_EQ(t.Type(std::string("COPY \\SONG.COM ") + name), (Rows{"Invalid file name"})) << name;
     EXPECT_TRUE(t.Dir("\\TEMP")->files.RingIsEmpty()) << name;
-    EXPECT_EQ(t.hardDisk().freeBytes, free) << name;
+    EXPECT_EQ(t.hardDisk().FreeBytes(), free) << name;
     t.Type("CD \\USER");
     EXPECT_EQ(t.Type(std::string("REN C1000.COM ") + name), (Rows{"Invalid file name"})) << name;
     EXPECT_NE(t.fs().FindFile(fsys::ParseName("C1000.COM"), *t.Dir("\\USER")), nullptr) << name;

@@ -132,9 +132,9 @@ TEST(Cd, ThePromptAndDirsHeadingOfADeepDirectoryAreCutTo255Characters) {
 
 TEST(MdRd, MakeAndRemoveDirectoriesWithTheirMessages) {
   DosLab t;
-  const std::int32_t free = t.hardDisk().freeBytes;
+  const std::int32_t free = t.hardDisk().FreeBytes();
   EXPECT_EQ(t.Type("MD \\TEMP\\NEWDIRECTORY"), (Rows{}));
-  EXPECT_EQ(t.hardDisk().freeBytes, free - 1024);
+  EXPECT_EQ(t.hardDisk().FreeBytes(), free - 1024);
   EXPECT_TRUE(t.Dir("\\TEMP\\NEWDIREC")) << "the name is cut to 8";
   EXPECT_EQ(t.Type("MD \\TEMP\\NEWDIREC"), (Rows{"Directory cannot be created"}));
   EXPECT_EQ(t.Type("MD SONG"), (Rows{}));
@@ -149,7 +149,7 @@ TEST(MdRd, MakeAndRemoveDirectoriesWithTheirMessages) {
   EXPECT_EQ(t.Type("RD \\TEMP\\NEWDIREC"), (Rows{}));
   EXPECT_EQ(t.Type("CD"), (Rows{"C:\\TEMP"})) << "the removed directory's parent becomes current";
   t.Type("RD \\SONG");
-  EXPECT_EQ(t.hardDisk().freeBytes, free);
+  EXPECT_EQ(t.hardDisk().FreeBytes(), free);
   t.Insert(1);
   EXPECT_EQ(t.Type("MD A:\\X"), (Rows{"Disk is write protected"}));
 }

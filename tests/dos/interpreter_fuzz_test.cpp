@@ -5,34 +5,15 @@
 
 #include <random>
 
+#include "fsys/free_space_check.h"
 #include "interpreter_test_lab.h"
 #include "support/virus_lab.h"
 
 namespace quorix::testing {
 namespace {
 
-// What the tree charges the free space: each file its total size, each
-// directory but the root its 1024 bytes.
-std::int64_t Charged(const fsys::SimDir& dir) {
-  std::int64_t bytes = dir.IsRoot() ? 0 : fsys::SimDir::kSize;
-  for (const auto& file : dir.files) bytes += file->TotalSize();
-  for (const auto& sub : dir.subdirs) bytes += Charged(*sub);
-  return bytes;
-}
-
-bool InTree(const fsys::SimDir& dir, const fsys::SimDir* wanted) {
-  if (&dir == wanted) return true;
-  for (const auto& sub : dir.subdirs) {
-    if (InTree(*sub, wanted)) return true;
-  }
-  return false;
-}
-
 void ExpectDiskSound(fsys::SimDisk& disk, const std::string& name, const std::string& line) {
-  const std::int64_t expected =
-      std::int64_t{disk.totalBytes} - std::int64_t{disk.reservedUnits} * 256 - Charged(*disk.root);
-  EXPECT_EQ(disk.freeBytes, expected) << name << " after \"" << line << "\"";
-  EXPECT_TRUE(InTree(*disk.root, disk.CurrentDirOf().get())) << name << " after \"" << line << "\"";
+  EXPECT_EQ(fsys::CheckFreeSpace(disk, name), std::nullopt) << " after \"" << line << "\"";
 }
 
 class LineMaker {
@@ -274,7 +255,7 @@ class ToolLineMaker {
 
 // Every file of the disk with its size and marks.
 std::string Marks(const fsys::SimDisk& disk) {
-  std::string text = std::to_string(disk.freeBytes) + (disk.bootInfected ? "b" : "") +
+  std::string text = std::to_string(disk.FreeBytes()) + (disk.bootInfected ? "b" : "") +
                      (disk.bootChecksumRecorded ? "s" : "");
   fsys::ForEachFile(*disk.root, [&](const fsys::SimFile& file) {
     text += " " + fsys::FullName(file.name) + std::to_string(file.TotalSize()) + (file.infected ? "i" : "") +

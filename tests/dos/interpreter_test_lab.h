@@ -11,8 +11,7 @@
 #include "fsys/file_system.h"
 #include "lab/lab.h"
 #include "platform/headless/headless_platform.h"
-#include "shell/desktop.h"
-#include "shell/shell.h"
+#include "support/close_ends_work.h"
 
 namespace quorix::testing {
 
@@ -22,8 +21,10 @@ class DosLab : public RowRecorder {
  public:
   DosLab() : lab(platform, {}) {
     platform.AttachScreen(&lab.screen);
+    lab.console().ConnectRouter(&router);
     lab.toolkit.transcript = this;
   }
+  ~DosLab() { lab.console().ConnectRouter(nullptr); }
   DosLab(const DosLab&) = delete;
   DosLab& operator=(const DosLab&) = delete;
 
@@ -64,7 +65,7 @@ class DosLab : public RowRecorder {
 
   platform::HeadlessPlatform platform;
   Lab lab;
-  shell::Shell shell{lab};
+  CloseEndsWork router{lab.flags};
 
  private:
   int nextBehaviour_ = 200;  // far above the behaviours of the preset files

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dos/behaviours.h"
+#include "dos/dos.h"
 #include "fsys/console_io.h"
 #include "fsys/file_system.h"
 #include "machine/command_args.h"
@@ -30,8 +31,8 @@ struct PresetTest : ::testing::Test {
 
 TEST_F(PresetTest, FreeBytesRightAfterStart) {
   const std::int32_t floppies[] = {265954, 291460, 259160, 210496, 362496};
-  for (int n = 1; n <= 5; ++n) EXPECT_EQ(fs.Floppy(n)->freeBytes, floppies[n - 1]) << "floppy " << n;
-  EXPECT_EQ(fs.hardDisk->freeBytes, 20598546);
+  for (int n = 1; n <= 5; ++n) EXPECT_EQ(fs.Floppy(n)->FreeBytes(), floppies[n - 1]) << "floppy " << n;
+  EXPECT_EQ(fs.hardDisk->FreeBytes(), 20598546);
   EXPECT_EQ(fs.floppies.Count(), 5u);
 }
 

@@ -11,8 +11,7 @@
 #include "lab/lab.h"
 #include "machine/command_args.h"
 #include "platform/headless/headless_platform.h"
-#include "shell/desktop.h"
-#include "shell/shell.h"
+#include "support/close_ends_work.h"
 
 namespace quorix::testing {
 
@@ -22,8 +21,10 @@ struct ProgramsLab {
   explicit ProgramsLab(std::uint64_t seed = 1)
       : platform(platform::HeadlessPlatform::Options{.seed = seed, .toneLog = &tones}), lab(platform, {}) {
     platform.AttachScreen(&lab.screen);
+    lab.console().ConnectRouter(&router);
     lab.toolkit.transcript = &recorder;
   }
+  ~ProgramsLab() { lab.console().ConnectRouter(nullptr); }
 
   // Each text typed as a line and Enter, in order, as the program asks.
   void Type(const std::vector<std::string>& lines) { TypeLines(platform, lines); }
@@ -33,7 +34,7 @@ struct ProgramsLab {
   std::ostringstream tones;
   platform::HeadlessPlatform platform;
   Lab lab;
-  shell::Shell shell{lab};
+  CloseEndsWork router{lab.flags};
   RowRecorder recorder;
   CommandArgs args;
 };

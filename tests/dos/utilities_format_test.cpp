@@ -110,7 +110,7 @@ TEST(UtilitiesFormat, WipesTheFloppyAndWithSwitchSMakesItBootable) {
   EXPECT_TRUE(floppy3.systemDisk);
   EXPECT_FALSE(floppy3.bootInfected);
   EXPECT_EQ(floppy3.label, "");
-  EXPECT_EQ(floppy3.freeBytes, fsys::SimDisk::kFloppyBytes - 16358 - 28464 - 26214);
+  EXPECT_EQ(floppy3.FreeBytes(), fsys::SimDisk::kFloppyBytes - 16358 - 28464 - 26214);
 }
 
 TEST(UtilitiesFormat, WithoutSwitchSTheFloppyIsEmptyAndNoLongerASystemDisk) {

@@ -29,7 +29,7 @@ TEST(UtilitiesSys, TransfersTheSystemAndMakesTheFloppyBootable) {
   floppy3.bootInfected = true;
   floppy3.bootChecksumRecorded = true;
   InsertFloppy(t.lab.fs(), floppy3);
-  const auto freeBefore = floppy3.freeBytes;
+  const auto freeBefore = floppy3.FreeBytes();
 
   behaviour::Sys(t.lab.dos().pc(), Args({"A:"}), false);
 
@@ -39,7 +39,7 @@ TEST(UtilitiesSys, TransfersTheSystemAndMakesTheFloppyBootable) {
   EXPECT_TRUE(floppy3.systemDisk);
   EXPECT_FALSE(floppy3.bootInfected);  // the new boot sector drives the virus out
   EXPECT_TRUE(floppy3.bootChangedBySys);
-  EXPECT_EQ(floppy3.freeBytes, freeBefore - 16358 - 28464 - 26214);
+  EXPECT_EQ(floppy3.FreeBytes(), freeBefore - 16358 - 28464 - 26214);
   const auto names = FileNames(*floppy3.root);
   ASSERT_EQ(names.size(), 9u);
   EXPECT_EQ(std::vector<std::string>(names.end() - 3, names.end()),

@@ -26,7 +26,7 @@ struct LightRecorder : Notifications {
 struct DriveAccessTest : ::testing::Test {
   void SetUp() override {
     t.lab.toolkit.transcript = &recorder;
-    t.ListenInsteadOfDesktop(lightRecorder);
+    t.Listen(lightRecorder);
   }
   void TearDown() override { t.lab.toolkit.transcript = nullptr; }
 

@@ -5,6 +5,7 @@
 
 #include "fs_test_support.h"
 #include "fsys/file_system.h"
+#include "fsys/free_space_check.h"
 #include "support/test_lab.h"
 
 namespace quorix::fsys {
@@ -45,7 +46,7 @@ TEST(FileOperations, FailuresReportInTheirOrderAndChangeNothing) {
        [](Machine& m) { return m.fs.AddFile(NewFile("NEW.COM", 1), *m.tools.root); },
        "Disk is write protected"},
       {"add: one byte more than is free", nullptr,
-       [](Machine& m) { return m.fs.AddFile(NewFile("BIG.COM", m.apps.freeBytes + 1), *m.apps.root); },
+       [](Machine& m) { return m.fs.AddFile(NewFile("BIG.COM", m.apps.FreeBytes() + 1), *m.apps.root); },
        "Insufficient disk space"},
       {"add: the very same record twice", nullptr,
        [](Machine& m) {
@@ -82,7 +83,7 @@ TEST(FileOperations, FailuresReportInTheirOrderAndChangeNothing) {
        "Disk is write protected"},
       {"md: 1023 bytes free",
        [](Machine& m) {
-         ASSERT_TRUE(m.fs.AddFile(NewFile("FILL.DAT", m.empty.freeBytes - 1023), *m.empty.root));
+         ASSERT_TRUE(m.fs.AddFile(NewFile("FILL.DAT", m.empty.FreeBytes() - 1023), *m.empty.root));
        },
        [](Machine& m) { return m.fs.MakeDir(NewDir("NEW"), *m.empty.root); }, "Insufficient disk space"},
       {"md: .", nullptr, [](Machine& m) { return m.fs.MakeDir(NewDir("."), *m.hd.root); },
@@ -131,11 +132,11 @@ TEST(FileOperations, SuccessesChargeAndCreditExactly) {
   SimDir& root = *m.empty.root;
   fs.SetLastError("earlier");
 
-  auto exact = NewFile("ALL.DAT", m.empty.freeBytes);
+  auto exact = NewFile("ALL.DAT", m.empty.FreeBytes());
   ASSERT_TRUE(fs.AddFile(exact, root));  // as large as the free space: enough
-  EXPECT_EQ(m.empty.freeBytes, 0);
+  EXPECT_EQ(m.empty.FreeBytes(), 0);
   ASSERT_TRUE(fs.DeleteFile(*exact, root));
-  EXPECT_EQ(m.empty.freeBytes, SimDisk::kFloppyBytes);
+  EXPECT_EQ(m.empty.FreeBytes(), SimDisk::kFloppyBytes);
   EXPECT_TRUE(root.files.RingIsEmpty());
   EXPECT_EQ(exact->size, SimDisk::kFloppyBytes);  // taken out, not destroyed
 
@@ -145,13 +146,13 @@ TEST(FileOperations, SuccessesChargeAndCreditExactly) {
   ASSERT_TRUE(fs.MakeDir(games, root));
   EXPECT_EQ(games->disk, &m.empty);
   EXPECT_EQ(games->Parent().get(), &root);
-  EXPECT_EQ(m.empty.freeBytes, SimDisk::kFloppyBytes - 10 - 1024);
+  EXPECT_EQ(m.empty.FreeBytes(), SimDisk::kFloppyBytes - 10 - 1024);
 
   // Removing the current directory makes its parent current.
   m.empty.SetCurrentDir(games);
   ASSERT_TRUE(fs.RemoveDir(*games, &root));
   EXPECT_EQ(m.empty.CurrentDirOf().get(), &root);
-  EXPECT_EQ(m.empty.freeBytes, SimDisk::kFloppyBytes - 10);
+  EXPECT_EQ(m.empty.FreeBytes(), SimDisk::kFloppyBytes - 10);
   EXPECT_EQ(fs.LastError(), "earlier");  // successes leave the last message alone
 }
 
@@ -169,8 +170,8 @@ TEST(FileOperations, ARemovedDirectoryIsOffItsDiskUntilItIsMadeAgain) {
 
   ASSERT_TRUE(m.fs.MakeDir(temp, *m.hd.root));  // placed again, it is on the disk again
   ASSERT_TRUE(m.fs.AddFile(NewFile("KEPT.DAT", 5000), *temp));
-  EXPECT_EQ(m.hd.freeBytes, testing::ExpectedFree(m.hd));
-  EXPECT_EQ(m.hd.freeBytes, 20598546 - 5000);
+  EXPECT_EQ(CheckFreeSpace(m.hd, "the hard disk"), std::nullopt);
+  EXPECT_EQ(m.hd.FreeBytes(), 20598546 - 5000);
 }
 
 TEST(FileOperations, FindFileTakesTheFirstMatchInListOrder) {
@@ -191,12 +192,12 @@ TEST(FileOperations, SelfCheckAndFormatThroughTheFileSystemLeaveTheirMessages) {
   ASSERT_TRUE(m.fs.AddSelfCheck(*song, m.apps));
   EXPECT_EQ(song->stamp.year, 1993);
   EXPECT_EQ(song->stamp.minute, 20);
-  EXPECT_EQ(m.apps.freeBytes, 259160 - 100);
+  EXPECT_EQ(m.apps.FreeBytes(), 259160 - 100);
 
   EXPECT_FALSE(m.fs.Format(m.tools, "", 0));
   EXPECT_EQ(m.fs.LastError(), "Disk is write protected");
   ASSERT_TRUE(m.fs.Format(m.apps, "", 0));
-  EXPECT_EQ(m.apps.freeBytes, SimDisk::kFloppyBytes);
+  EXPECT_EQ(m.apps.FreeBytes(), SimDisk::kFloppyBytes);
   EXPECT_EQ(song->size, 23927 + 100);  // a held record outlives the wipe
 
   // A directory held across a FORMAT is off the disk: nothing charges the disk through it.
@@ -207,7 +208,7 @@ TEST(FileOperations, SelfCheckAndFormatThroughTheFileSystemLeaveTheirMessages) {
   EXPECT_EQ(m.fs.LastError(), "Invalid path or no directory");
   EXPECT_FALSE(m.fs.DeleteFile(*format, *dos));
   EXPECT_FALSE(m.fs.MakeDir(NewDir("SUB"), *dos));
-  EXPECT_EQ(m.hd.freeBytes, SimDisk::kHardDiskBytes);
+  EXPECT_EQ(m.hd.FreeBytes(), SimDisk::kHardDiskBytes);
   EXPECT_EQ(FullPath(*dos), "\\");  // its parent, the old root, is gone
 }
 

@@ -8,6 +8,7 @@
 
 #include "fs_test_support.h"
 #include "fsys/file_system.h"
+#include "fsys/free_space_check.h"
 #include "support/test_lab.h"
 
 namespace quorix::fsys {
@@ -89,15 +90,14 @@ TEST(FreeSpace, StaysCapacityLessTheChargeOfTheTreeThroughRandomOperations) {
         if (held) break;  // the caller names the disk to charge
         if (auto file = fs.FindFile(ParseName("*.*"), *dir)) {
           const auto growth = static_cast<std::uint16_t>(step % 2000);
-          if (growth <= disk.freeBytes && file->Infect(growth))
-            disk.freeBytes -= growth;  // the infection engine charges it
+          disk.InfectFile(*file, growth);
           if (step % 5 == 0) disk.CleanDisk(Exactness::Inexact);
         }
         break;
     }
     for (const SimDisk* each : disks) {
-      ASSERT_EQ(each->freeBytes, testing::ExpectedFree(*each)) << "after step " << step;
-      ASSERT_GE(each->freeBytes, 0) << "after step " << step;
+      ASSERT_EQ(FreeSpaceLeftByTree(*each), each->FreeBytes()) << "after step " << step;
+      ASSERT_GE(each->FreeBytes(), 0) << "after step " << step;
     }
   }
 }

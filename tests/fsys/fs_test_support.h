@@ -32,22 +32,9 @@ inline void DescribeTree(const SimDir& dir, std::string& out) {
 }
 
 inline std::string DescribeDisk(const SimDisk& disk) {
-  std::string out = std::to_string(disk.freeBytes) + " ";
+  std::string out = std::to_string(disk.FreeBytes()) + " ";
   DescribeTree(*disk.root, out);
   return out;
-}
-
-// What the disk has charged by its tree: files at their total size, every
-// directory but the root at 1024, every reserved unit at 256.
-inline std::int64_t ChargeOf(const SimDir& dir, bool isRoot) {
-  std::int64_t charge = isRoot ? 0 : 1024;
-  for (const auto& file : dir.files) charge += file->TotalSize();
-  for (const auto& sub : dir.subdirs) charge += ChargeOf(*sub, false);
-  return charge;
-}
-
-inline std::int64_t ExpectedFree(const SimDisk& disk) {
-  return std::int64_t{disk.totalBytes} - std::int64_t{disk.reservedUnits} * 256 - ChargeOf(*disk.root, true);
 }
 
 }  // namespace quorix::fsys::testing

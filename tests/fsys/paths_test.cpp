@@ -147,12 +147,12 @@ TEST_F(PathsTest, AnyTypedTextResolvesSoundlyAndEveryNewDirectoryIsReachable) {
     ASSERT_EQ(arg.directory->disk, arg.disk) << text;
     if (arg.leaf.empty()) continue;
     auto dir = testing::NewDir(arg.leaf);
-    const std::int32_t freeBefore = arg.disk->freeBytes;
+    const std::int32_t freeBefore = arg.disk->FreeBytes();
     if (fs.MakeDir(dir, *arg.directory)) {
       EXPECT_EQ(fs.ResolveDir(*arg.disk, FullPath(*dir)), dir) << text;
-      EXPECT_EQ(arg.disk->freeBytes, freeBefore - 1024);
+      EXPECT_EQ(arg.disk->FreeBytes(), freeBefore - 1024);
     } else {
-      EXPECT_EQ(arg.disk->freeBytes, freeBefore) << text;
+      EXPECT_EQ(arg.disk->FreeBytes(), freeBefore) << text;
     }
   }
 }

@@ -56,14 +56,13 @@ TEST(SimFile, DisinfectTreatsTheSelfCheckAlarmByExactness) {
 }
 
 TEST(SimFile, SelfCheckCostsExactlyOneHundredBytes) {
-  SimDisk disk("", 362496, SystemDisk::No, 0, WriteProtection::Off);
-  disk.freeBytes = 100;
+  SimDisk disk("", 100, SystemDisk::No, 0, WriteProtection::Off);  // 100 bytes free
   SimFile file = Program();
   file.RecordChecksum();
   std::string lastError = "earlier";
   const SimDateTime now{1992, 6, 1, 9, 0, 0};
   ASSERT_TRUE(file.AddSelfCheck(disk, now, lastError));
-  EXPECT_EQ(disk.freeBytes, 0);
+  EXPECT_EQ(disk.FreeBytes(), 0);
   EXPECT_EQ(file.size, 1100);
   EXPECT_EQ(file.stamp, now);
   EXPECT_TRUE(file.changedBySigning);
@@ -78,12 +77,12 @@ TEST(SimFile, SelfCheckCostsExactlyOneHundredBytes) {
   EXPECT_EQ(other.size, 1000);
 
   ASSERT_TRUE(file.RemoveSelfCheck(disk));
-  EXPECT_EQ(disk.freeBytes, 100);
+  EXPECT_EQ(disk.FreeBytes(), 100);
   EXPECT_EQ(file.size, 1000);
   EXPECT_EQ(file.stamp, now);
   EXPECT_FALSE(file.changedBySigning);
   EXPECT_FALSE(file.RemoveSelfCheck(disk));
-  EXPECT_EQ(disk.freeBytes, 100);
+  EXPECT_EQ(disk.FreeBytes(), 100);
 }
 
 TEST(SimFile, AttributeWordHasReadOnlyLowAndHiddenHigh) {

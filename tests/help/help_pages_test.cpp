@@ -107,5 +107,14 @@ TEST(LoadHelpPageDeathTest, AMissingHelpFileEndsWithTheRunTimeError) {
               "Runtime error 2: qrixhelp.DOC cannot be read");
 }
 
+TEST(LoadHelpPageDeathTest, AMissingHelpFileNamesThePlacesItWasLookedFor) {
+  platform::SearchedDataFiles files(
+      {{"QUORIX_DATA", "", ""}, {"installed data", "/nowhere/share/quorix", ""}});
+  std::unique_ptr<gui::TextPage> page;
+  EXPECT_EXIT(LoadHelpPage(files, page, 1, {}), ::testing::ExitedWithCode(kFileNotFound),
+              "qrixhelp.DOC cannot be read \\(file not found\\)\n"
+              "Looked for it in:\n  QUORIX_DATA: \\(not set\\)\n  installed data: /nowhere/share/quorix\n");
+}
+
 }  // namespace
 }  // namespace quorix::help

@@ -2,14 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "lab/lab.h"
 #include "platform/data_files.h"
 #include "platform/headless/headless_platform.h"
-#include "shell/program.h"
-#include "support/recording_transcript.h"
 #include "virus/catalogue_reader.h"
 #include "virus/engine.h"
 
@@ -41,23 +38,6 @@ TEST(LabCatalogue, HoldsOnlyTheUserVirusUntilTheListIsRead) {
   // The example codes take the command line; the dialogue shows "UVO".
   EXPECT_EQ(lab.selection().ExampleCodes()[5], "Zeb");
   EXPECT_EQ(lab.featureDialog().rows[6], "[X] COM infecting");
-}
-
-TEST(LabCatalogue, AMissingListIsTheFailureAndTheProgramEndsWithItsLine) {
-  platform::HeadlessPlatform platform;
-  Lab lab(platform, {}, FilesWith(nullptr));
-  const auto failure = lab.LoadCatalogue();
-  ASSERT_TRUE(failure);
-  EXPECT_EQ(failure->message, "File not found: virlist.txt");
-
-  testing::RecordingTranscript transcript;
-  lab.toolkit.transcript = &transcript;
-  platform.AttachScreen(&lab.screen);
-  std::ostringstream textScreen;
-  EXPECT_EQ(shell::RunProgram(lab, textScreen), 0);
-  EXPECT_EQ(textScreen.str(), "File not found: virlist.txt\n");
-  // The text screen, and no boot.
-  EXPECT_EQ(transcript.rows, (std::vector<std::string>{"File not found: virlist.txt", "Hit return ..."}));
 }
 
 TEST(LabCatalogue, TheShippedListLoadsFromTheDataFolder) {

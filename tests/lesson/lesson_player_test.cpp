@@ -45,8 +45,9 @@ struct PlayedLesson {
       if (caption && !wasCaption) ++captions;
       wasCaption = caption;
       if (caption) {
-        platform.PushKey(learner == Learner::PressesEscAtSecondCaption && captions == 2 ? platform::key::kEsc
-                                                                                        : platform::key::kEnter);
+        platform.PushKey(learner == Learner::PressesEscAtSecondCaption && captions == 2
+                             ? platform::key::kEsc
+                             : platform::key::kEnter);
         wasCaption = false;
       } else if (learner == Learner::PressesF10WhilePlaying && captions >= 1 && !f10Sent) {
         platform.PushExtendedKey(68);
@@ -97,7 +98,8 @@ TEST(LessonPlayer, PlaysToTheEndWithTheStepInTheTitleAndTheScore) {
   EXPECT_EQ(played.right, 1);
   // The pointer glided: many small moves from the middle to the floppy, then to the case.
   ASSERT_GT(played.window.pointer.size(), 10u);
-  EXPECT_EQ(played.window.pointer.front(), (std::pair<int, int>{320 + (589 - 320) / 20, 175 + (120 - 175) / 20}));
+  EXPECT_EQ(played.window.pointer.front(),
+            (std::pair<int, int>{320 + (589 - 320) / 20, 175 + (120 - 175) / 20}));
 }
 
 TEST(LessonPlayer, EscAtACaptionOrF10WhilePlayingHandsTheLaboratoryOver) {

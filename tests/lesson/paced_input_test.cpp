@@ -45,9 +45,8 @@ TEST(PacedInput, AKeyThatClosesABoxLeavesTimeToReadIt) {
 // and a drag holds it on the way to the end.
 TEST(PacedInput, TheMouseMovesVisiblyBeforeItPressesAndDrags) {
   const Pace pace;
-  const auto steps =
-      PaceAction(MouseAction{MouseAction::Kind::Drag, 100, 10, 100, 110, 1}, platform::MouseState{0, 10, 0}, false,
-                 pace);
+  const auto steps = PaceAction(MouseAction{MouseAction::Kind::Drag, 100, 10, 100, 110, 1},
+                                platform::MouseState{0, 10, 0}, false, pace);
   std::vector<platform::MouseState> moves;
   for (const PacedStep& step : steps) {
     if (step.kind == PacedStep::Kind::Mouse) moves.push_back(step.mouse);
@@ -86,8 +85,12 @@ TEST(CaptionLines, BarsBreakAndLongLinesWrapAtABlank) {
       {"One line", {"One line"}},
       {"First|Second", {"First", "Second"}},
       {"A line that is longer than ten", {"A line", "that is", "longer", "than ten"}},
-      {"abcdefghijklmno", {"abcdefghij", "klmno"}},   // a word longer than the line is cut
-      {"Gr\xC3\xBC\xC3\x9F" "e|", {"Gr\x81\xE1" "e", ""}},  // code page 437, and a bar at the end
+      {"abcdefghijklmno", {"abcdefghij", "klmno"}},  // a word longer than the line is cut
+      {"Gr\xC3\xBC\xC3\x9F"
+       "e|",
+       {"Gr\x81\xE1"
+        "e",
+        ""}},  // code page 437, and a bar at the end
   };
   for (const Case& c : cases) EXPECT_EQ(CaptionLines(c.text, 10), c.lines) << c.text;
 }

@@ -8,7 +8,7 @@
 #include "fsys/file_system.h"
 #include "memory/memory.h"
 #include "shell/program.h"
-#include "support/test_lab.h"
+#include "support/shell_test_lab.h"
 
 namespace quorix::monkey {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 // program then quits.
 template <class AtPrompt>
 void AtFirstPrompt(AtPrompt atPrompt) {
-  testing::TestLab t;
+  testing::ShellTestLab t;
   bool ran = false;
   t.platform.SetInputSource([&] {
     if (!ran) atPrompt(t);
@@ -29,7 +29,7 @@ void AtFirstPrompt(AtPrompt atPrompt) {
 }
 
 TEST(LabInvariants, HoldOnAFreshlyBootedMachine) {
-  AtFirstPrompt([](testing::TestLab& t) {
+  AtFirstPrompt([](testing::ShellTestLab& t) {
     std::set<std::string> names;
     CollectProgramNames(t.lab, names);
     EXPECT_EQ(CheckDisks(t.lab), std::nullopt);
@@ -40,8 +40,9 @@ TEST(LabInvariants, HoldOnAFreshlyBootedMachine) {
 }
 
 TEST(LabInvariants, FreeSpaceThatDoesNotAddUpIsNamed) {
-  AtFirstPrompt([](testing::TestLab& t) {
-    t.lab.fs().Floppy(2)->freeBytes += 1;
+  AtFirstPrompt([](testing::ShellTestLab& t) {
+    // A file that grew behind the disk's back.
+    t.lab.fs().Floppy(2)->root->files.RingFirst()->size += 1;
     const auto broken = CheckDisks(t.lab);
     ASSERT_TRUE(broken.has_value());
     EXPECT_NE(broken->find("floppy 2"), std::string::npos) << *broken;
@@ -49,7 +50,7 @@ TEST(LabInvariants, FreeSpaceThatDoesNotAddUpIsNamed) {
 }
 
 TEST(LabInvariants, ACurrentDirectoryOutsideItsTreeIsNamed) {
-  AtFirstPrompt([](testing::TestLab& t) {
+  AtFirstPrompt([](testing::ShellTestLab& t) {
     auto& hardDisk = *t.lab.fs().hardDisk;
     auto elsewhere = t.lab.fs().Floppy(3)->root;
     hardDisk.SetCurrentDir(elsewhere);
@@ -61,7 +62,7 @@ TEST(LabInvariants, ACurrentDirectoryOutsideItsTreeIsNamed) {
 }
 
 TEST(LabInvariants, AFloppyInTheDriveThatTheDesktopLeftAtHomeIsNamed) {
-  AtFirstPrompt([](testing::TestLab& t) {
+  AtFirstPrompt([](testing::ShellTestLab& t) {
     dos::InsertFloppy(t.lab.fs(), *t.lab.fs().Floppy(4));
     const auto broken = CheckFloppies(t.shell);
     dos::EjectFloppy(t.lab.fs(), *t.lab.fs().Floppy(4));
@@ -71,7 +72,7 @@ TEST(LabInvariants, AFloppyInTheDriveThatTheDesktopLeftAtHomeIsNamed) {
 }
 
 TEST(LabInvariants, AResidentNobodyLoadedAndASecondInterpreterAreNamed) {
-  AtFirstPrompt([](testing::TestLab& t) {
+  AtFirstPrompt([](testing::ShellTestLab& t) {
     std::set<std::string> names;
     CollectProgramNames(t.lab, names);
     auto& memory = t.lab.memory();

@@ -52,6 +52,28 @@ TEST(RunnerOptions, TheLastOfFromPromptAndFromBootCounts) {
   }
 }
 
+TEST(RunnerOptions, HelpAndVersionAreRequestsAndEndTheParse) {
+  const struct {
+    std::vector<std::string> args;
+    RunnerOptions::Request request;
+  } cases[] = {
+      {{"--help"}, RunnerOptions::Request::Help},
+      {{"--tones", "-h", "--bogus"}, RunnerOptions::Request::Help},
+      {{"--version"}, RunnerOptions::Request::Version},
+      {{"demo.qs", "--", "--help"}, RunnerOptions::Request::Run},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    const auto options = ParseRunnerArguments(c.args, &error);
+    ASSERT_TRUE(options.has_value()) << c.args[0] << ": " << error;
+    EXPECT_EQ(options->request, c.request) << c.args[0];
+  }
+  const std::string usage = RunnerUsage("WHERE\n");
+  EXPECT_NE(usage.find("  --from-prompt "), std::string::npos) << usage;
+  EXPECT_TRUE(usage.ends_with("\nWHERE\n")) << usage;
+  EXPECT_NE(usage.find("  --from-boot "), std::string::npos) << usage;
+}
+
 TEST(RunnerOptions, FaultsAreNamed) {
   const std::vector<std::vector<std::string>> cases = {
       {"--clock"},      {"--clock", "tomorrow"}, {"--seed"},       {"--seed", "-1"},

@@ -8,7 +8,7 @@
 #include "gui/paged_text_window.h"
 #include "shell/info/info_window_contents.h"
 #include "shell/program.h"
-#include "support/test_lab.h"
+#include "support/shell_test_lab.h"
 
 namespace quorix {
 namespace {
@@ -24,7 +24,7 @@ class HelpWindowTest : public ::testing::Test {
     t.platform.WaitForInput(10);  // the press is there when the window looks
   }
 
-  testing::TestLab t;
+  testing::ShellTestLab t;
 };
 
 TEST_F(HelpWindowTest, TheStartShowsTheScreenLayoutPage) {

@@ -13,6 +13,7 @@
 #include "shell/info/clean_boot_disk.h"
 #include "shell/info/disk_listing.h"
 #include "shell/info/info_topic.h"
+#include "shell/shell.h"
 #include "shell/virus_desk.h"
 #include "support/virus_lab.h"
 
@@ -20,6 +21,11 @@ namespace quorix {
 namespace {
 
 using virus::VirusFeature;
+
+// The DOS test lab with the shell, whose Info window is under test.
+struct ShellDosLab : testing::DosLab {
+  shell::Shell shell{lab};
+};
 
 class InfoWindowTest : public ::testing::Test {
  protected:
@@ -59,7 +65,7 @@ class InfoWindowTest : public ::testing::Test {
     return lines;
   }
 
-  testing::DosLab t;
+  ShellDosLab t;
 };
 
 TEST_F(InfoWindowTest, ADiskPageHoldsElevenLinesAndNoEmptyLastPage) {
@@ -283,7 +289,7 @@ TEST_F(RemovalAdviceTest, TheAdviceByKindOfVirus) {
         "  (only if not sensible", "   try RODIZADA)"}},
   };
   for (const auto& c : cases) {
-    testing::DosLab lab;
+    ShellDosLab lab;
     const auto& virus = testing::UseVirus(lab.lab, testing::TestVirus("Kind", c.features, 100));
     auto file = lab.fs().FindFile(fsys::FileName83::Make("SONG", "COM"), *lab.hardDisk().root);
     lab.lab.virus().PlantVirus(virus, lab.hardDisk(), file.get());
@@ -320,7 +326,7 @@ TEST_F(RemovalAdviceTest, NoCleanDiskLeft) {
 }
 
 TEST(FindCleanBootDisk, TheHardDiskWinsUnlessOnlyFloppiesAreAsked) {
-  testing::DosLab t;
+  ShellDosLab t;
   EXPECT_EQ(shell::FindCleanBootDisk(t.fs(), false), 0);
   EXPECT_EQ(shell::FindCleanBootDisk(t.fs(), true), 1);
   t.fs().Floppy(1)->bootInfected = true;
@@ -334,7 +340,7 @@ TEST(FindCleanBootDisk, TheHardDiskWinsUnlessOnlyFloppiesAreAsked) {
 }
 
 TEST(InfoTopic, WhichNoticesConcernWhichTopic) {
-  testing::DosLab t;
+  ShellDosLab t;
   const fsys::SimDisk* hard = &t.hardDisk();
   const fsys::SimDisk* five = t.fs().Floppy(5);
   using shell::InfoTopic;
@@ -367,29 +373,28 @@ TEST(InfoTopic, WhichNoticesConcernWhichTopic) {
 TEST(InfoTopic, ARebuildShowsPageOneExceptOfADisk) {
   struct Case {
     const char* topic;
-    std::function<void(testing::DosLab&)> show;
-    std::function<void(testing::DosLab&)> change;
+    std::function<void(ShellDosLab&)> show;
+    std::function<void(ShellDosLab&)> change;
     bool keepsPage;
   } const cases[] = {
       {"Main Memory",
-       [](testing::DosLab& t) {
+       [](ShellDosLab& t) {
          for (int i = 1; i <= 12; ++i)
            t.lab.memory().LoadResident("PROG" + std::to_string(i), memory::Residence::Tsr);
          t.shell.info().ShowMemory();
        },
-       [](testing::DosLab& t) { t.lab.memory().LoadResident("ONE MORE", memory::Residence::Tsr); }, false},
+       [](ShellDosLab& t) { t.lab.memory().LoadResident("ONE MORE", memory::Residence::Tsr); }, false},
       {"Virus",
-       [](testing::DosLab& t) {
+       [](ShellDosLab& t) {
          const virus::VirusEntry* chosen = testing::ShippedVirus(t.lab, "4096");
          ASSERT_NE(chosen, nullptr);
          t.lab.catalogue().SetCurrentVirus(chosen);
          t.shell.info().ShowVirus();
        },
        // The same virus chosen again.
-       [](testing::DosLab& t) { t.shell.viruses().ChooseVirus(t.lab.catalogue().CurrentVirus()->name); },
-       false},
+       [](ShellDosLab& t) { t.shell.viruses().ChooseVirus(t.lab.catalogue().CurrentVirus()->name); }, false},
       {"remove virus",
-       [](testing::DosLab& t) {
+       [](ShellDosLab& t) {
          const auto& virus = testing::UseVirus(
              t.lab, testing::TestVirus("Resi", {VirusFeature::Resident, VirusFeature::ComInfector}, 500));
          auto command = t.fs().FindFile(fsys::FileName83::Make("COMMAND", "COM"), *t.hardDisk().root);
@@ -398,12 +403,12 @@ TEST(InfoTopic, ARebuildShowsPageOneExceptOfADisk) {
          t.Insert(1);  // the advice asks to remove it: two pages
          t.shell.info().ShowRemovalAdvice();
        },
-       [](testing::DosLab& t) { t.lab.notify().Changed(Notice::Infection()); }, false},
-      {"Hard disk", [](testing::DosLab& t) { t.shell.info().ShowDisk(0); },
-       [](testing::DosLab& t) { t.Type("COPY SONG.COM \\TEMP"); }, true},
+       [](ShellDosLab& t) { t.lab.notify().Changed(Notice::Infection()); }, false},
+      {"Hard disk", [](ShellDosLab& t) { t.shell.info().ShowDisk(0); },
+       [](ShellDosLab& t) { t.Type("COPY SONG.COM \\TEMP"); }, true},
   };
   for (const auto& c : cases) {
-    testing::DosLab t;
+    ShellDosLab t;
     c.show(t);
     auto& info = t.shell.info();
     ASSERT_GE(info.PageCount(), 2) << c.topic;

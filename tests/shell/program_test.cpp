@@ -10,7 +10,7 @@
 #include "shell/menu_table.h"
 #include "shell/program.h"
 #include "support/recording_transcript.h"
-#include "support/test_lab.h"
+#include "support/shell_test_lab.h"
 
 namespace quorix {
 namespace {
@@ -31,7 +31,7 @@ struct ProgramRun {
     });
     return shell::RunProgram(t.shell);
   }
-  testing::TestLab t;
+  testing::ShellTestLab t;
   testing::RecordingTranscript sink;
   std::optional<platform::Framebuffer> firstPrompt;  // the screen when input ran out
 };
@@ -71,7 +71,7 @@ TEST(Program, QuitInsideARunningProgramUnwindsToTheMainLoopAndRunsNothingMore) {
 }
 
 TEST(Program, StateOffChosenWhileAProgramWaitsSwitchesOffAndClearsTheConsole) {
-  testing::TestLab t;
+  testing::ShellTestLab t;
   testing::RecordingTranscript sink;
   t.lab.toolkit.transcript = &sink;
   t.platform.PushText("rechner");

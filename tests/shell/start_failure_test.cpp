@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -49,6 +53,44 @@ TEST(StartFailure, AMissingOrDamagedDataFileEndsTheStartWithItsMessage) {
     EXPECT_EQ(sink.rows, (std::vector<std::string>{c.message, "Hit return ..."})) << c.what;
     EXPECT_FALSE(platform.CloseRequested()) << c.what << ": it ended on Enter";
   }
+}
+
+TEST(StartFailure, AMissingFileNamesEveryPlaceItWasLookedForAndADamagedOneDoesNot) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("quorix_start_" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  const std::string picture = DataFile("virus.pic");
+  const struct {
+    const char* what;
+    std::string pictureBytes;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"no virus list",
+       picture,
+       {"File not found: virlist.txt", "Looked for it in:", "  QUORIX_DATA: (not set)",
+        "  installed data: " + folder.string()}},
+      {"a damaged picture", picture.substr(0, 10), {"Picture file damaged: virus.pic"}},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(folder / "virus.pic", std::ios::binary) << c.pictureBytes;
+    platform::HeadlessPlatform platform;
+    Lab lab(platform, {},
+            std::make_unique<platform::SearchedDataFiles>(
+                std::vector<platform::DataPlace>{{"QUORIX_DATA", "", ""}, {"installed data", folder, ""}}));
+    platform.AttachScreen(&lab.screen);
+    testing::RecordingTranscript sink;
+    lab.toolkit.transcript = &sink;
+    platform.PushKey(platform::key::kEnter);
+    std::ostringstream textScreen;
+    EXPECT_EQ(shell::RunProgram(lab, textScreen), 0) << c.what;
+    std::vector<std::string> rows = c.lines;
+    rows.push_back("Hit return ...");
+    EXPECT_EQ(sink.rows, rows) << c.what;
+    std::string standardError;
+    for (const std::string& line : c.lines) standardError += line + '\n';
+    EXPECT_EQ(textScreen.str(), standardError) << c.what;
+  }
+  fs::remove_all(folder);
 }
 
 }  // namespace

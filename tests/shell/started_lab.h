@@ -8,7 +8,7 @@
 #include "platform/headless/headless_platform.h"
 #include "shell/program.h"
 #include "support/recording_transcript.h"
-#include "support/test_lab.h"
+#include "support/shell_test_lab.h"
 
 namespace quorix::testing {
 
@@ -50,7 +50,7 @@ struct StartedLab {
     Mouse(x2, y2, 0);
   }
 
-  TestLab t;
+  ShellTestLab t;
   RecordingTranscript sink;
 };
 

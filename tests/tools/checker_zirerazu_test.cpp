@@ -27,7 +27,7 @@ class CheckerLab : public ToolLab {
 
 TEST(CheckerZirerazu, RecordingTheHardDiskMakesADataFileOfAHundredBytesAFile) {
   CheckerLab t;
-  const std::int32_t freeBefore = t.hardDisk().freeBytes;
+  const std::int32_t freeBefore = t.hardDisk().FreeBytes();
   const Rows rows = t.Type("ZIRERAZU C: /A");
   EXPECT_EQ(
       Rows(rows.begin(), rows.begin() + 4),
@@ -37,7 +37,7 @@ TEST(CheckerZirerazu, RecordingTheHardDiskMakesADataFileOfAHundredBytesAFile) {
   ASSERT_TRUE(data);
   // The boot entry adds nothing to a new file without +B.
   EXPECT_EQ(data->TotalSize(), 100 * kHardDiskFiles);
-  EXPECT_EQ(t.hardDisk().freeBytes, freeBefore - 100 * kHardDiskFiles);
+  EXPECT_EQ(t.hardDisk().FreeBytes(), freeBefore - 100 * kHardDiskFiles);
   EXPECT_TRUE(t.hardDisk().bootChecksumRecorded);
   EXPECT_FALSE(data->checksumRecorded);
   EXPECT_TRUE(t.File("\\USER", "C1000.COM")->checksumRecorded);
@@ -137,7 +137,7 @@ TEST(CheckerZirerazu, ASingleFileOrTheBootSectorIsRemovedWithoutAQuestion) {
 
 TEST(CheckerZirerazu, OverwritingAnEntryRecordsTheProgramAsItIsNow) {
   CheckerLab t;
-  const std::int32_t freeBefore = t.hardDisk().freeBytes;
+  const std::int32_t freeBefore = t.hardDisk().FreeBytes();
   t.Type("ZIRERAZU \\SONG.COM /A");
   t.PlantComVirus();
   t.Answer({"N"});
@@ -149,7 +149,7 @@ TEST(CheckerZirerazu, OverwritingAnEntryRecordsTheProgramAsItIsNow) {
   // Each recording counts: 100 bytes, then 100 more for the overwritten one.
   EXPECT_EQ(t.DataFile(t.hardDisk())->TotalSize(), 200);
   // The data file's growth is charged like any other (the virus took its 500).
-  EXPECT_EQ(t.hardDisk().freeBytes, freeBefore - 200 - 500);
+  EXPECT_EQ(t.hardDisk().FreeBytes(), freeBefore - 200 - 500);
 }
 
 TEST(CheckerZirerazu, TestingOrRemovingWithoutADataFileEndsTheRun) {

@@ -19,7 +19,7 @@ TEST(CleanerRodizada, AComVirusWithAKnownLengthIsCutOutOfEveryProgram) {
   ToolLab t;
   t.PlantComVirus();
   t.Type("SONG");  // it infects another COM file
-  const std::int32_t freeBefore = t.hardDisk().freeBytes;
+  const std::int32_t freeBefore = t.hardDisk().FreeBytes();
   const auto infected = t.InfectedFiles(t.hardDisk());
   ASSERT_EQ(infected.size(), 2u);
   const Rows screen = t.Screen("RODIZADA C:");
@@ -29,7 +29,7 @@ TEST(CleanerRodizada, AComVirusWithAKnownLengthIsCutOutOfEveryProgram) {
   for (const auto& path : infected) EXPECT_TRUE(HasRow(screen, " C:" + path + " recovered.")) << path;
   EXPECT_TRUE(t.InfectedFiles(t.hardDisk()).empty());
   // The virus's bytes are gone, and the space they took is free again.
-  EXPECT_EQ(t.hardDisk().freeBytes, freeBefore + 2 * 500);
+  EXPECT_EQ(t.hardDisk().FreeBytes(), freeBefore + 2 * 500);
   EXPECT_EQ(t.File("\\", "SONG.COM")->TotalSize(), 23927);
 }
 
@@ -106,7 +106,7 @@ TEST(CleanerRodizada, TheDirectoryVirusIsUndoneOnTheWholeFloppy) {
   ToolLab t;
   t.Insert(3);
   fsys::SimDisk& floppy = *t.fs().Floppy(3);
-  const std::int32_t freeBefore = floppy.freeBytes;
+  const std::int32_t freeBefore = floppy.FreeBytes();
   const auto& entry = quorix::testing::UseVirus(t.lab, TestVirus("Dirvirus", {VF::DirectoryInfector}, 1024));
   auto counter = t.fs().FindFile(fsys::ParseName("COUNTER.EXE"), *floppy.root);
   t.engine().PlantVirus(entry, floppy, counter.get());
@@ -118,7 +118,7 @@ TEST(CleanerRodizada, TheDirectoryVirusIsUndoneOnTheWholeFloppy) {
   EXPECT_FALSE(floppy.dirVirusInfected);
   EXPECT_FALSE(floppy.dirVirusActive);
   EXPECT_TRUE(t.InfectedFiles(floppy).empty());
-  EXPECT_EQ(floppy.freeBytes, freeBefore);
+  EXPECT_EQ(floppy.FreeBytes(), freeBefore);
 }
 
 TEST(CleanerRodizada, AResidentStealthVirusHidesFromTheCleaner) {

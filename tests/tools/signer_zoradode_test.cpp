@@ -24,17 +24,17 @@ TEST(SignerZoradode, ASelfCheckCostsAHundredBytesThatRemovingGivesBack) {
   ToolLab t;
   const auto song = t.File("\\", "SONG.COM");
   const std::int32_t size = song->TotalSize();
-  const std::int32_t free = t.hardDisk().freeBytes;
+  const std::int32_t free = t.hardDisk().FreeBytes();
   t.Type("ZORADODE \\*.COM");
   EXPECT_EQ(song->TotalSize(), size + 100);
-  EXPECT_EQ(t.hardDisk().freeBytes, free - 3 * 100);
+  EXPECT_EQ(t.hardDisk().FreeBytes(), free - 3 * 100);
   // DIR shows it too (signing stamps the file anew).
   EXPECT_EQ(t.Type("DIR \\SONG.COM").at(3).substr(0, 21), "SONG     COM    24027");
   EXPECT_EQ(t.Screen("ZORADODE \\*.COM /R"),
             (Rows{"ZORADODE  self-check signer", "CSC remove from:", "C:\\COMMAND.COM", "C:\\RECHNER.COM",
                   "C:\\SONG.COM", ""}));
   EXPECT_EQ(song->TotalSize(), size);
-  EXPECT_EQ(t.hardDisk().freeBytes, free);
+  EXPECT_EQ(t.hardDisk().FreeBytes(), free);
   EXPECT_TRUE(HasRow(t.Screen("ZORADODE \\SONG.COM /R"), "C:\\SONG.COM (untouched)"));
 }
 
@@ -92,11 +92,11 @@ TEST(SignerZoradode, TheLastHundredBytesSignOneFileAndTheNextFindsNoSpace) {
   t.Insert(3);
   fsys::SimDisk& floppy = *t.fs().Floppy(3);
   // Leave exactly 100 bytes: a file of the test's own takes the rest.
-  t.AddFile(*floppy.root, "FILL.DAT", floppy.freeBytes - 100, nullptr);
-  ASSERT_EQ(floppy.freeBytes, 100);
+  t.AddFile(*floppy.root, "FILL.DAT", floppy.FreeBytes() - 100, nullptr);
+  ASSERT_EQ(floppy.FreeBytes(), 100);
   EXPECT_EQ(t.Screen("ZORADODE A:"), (Rows{"ZORADODE  self-check signer", "CSC append to:", "A:\\SPIEL.EXE",
                                            "A:\\UHR.EXE", "Insufficient disk space", ""}));
-  EXPECT_EQ(floppy.freeBytes, 0);
+  EXPECT_EQ(floppy.FreeBytes(), 0);
 }
 
 TEST(SignerZoradode, AWriteProtectedFloppyIsLeftAloneAndTheNextDriveIsSigned) {

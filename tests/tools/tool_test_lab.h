@@ -75,7 +75,7 @@ class ToolLab : public virus::testing::EngineLab {
 
  private:
   static std::string DiskText(const fsys::SimDisk& disk) {
-    std::string text = disk.label + " free " + std::to_string(disk.freeBytes) +
+    std::string text = disk.label + " free " + std::to_string(disk.FreeBytes()) +
                        (disk.bootInfected ? " boot" : "") + (disk.bootChecksumRecorded ? " bootsum" : "") +
                        (disk.dirVirusInfected ? " dirvirus" : "") + "\n";
     fsys::ForEachFile(*disk.root, [&](const fsys::SimFile& file) {

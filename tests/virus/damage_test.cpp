@@ -29,11 +29,11 @@ TEST(Damage, OnABlackDayTheHardDiskIsWipedAndItsFreeSpaceStays) {
     t.fs().SetSimDate(c.year, c.month, c.day);
     auto held = t.File("\\", "SONG.COM");
     auto heldDir = t.Dir("\\DOS");
-    const std::int32_t freeBefore = t.hardDisk().freeBytes;
+    const std::int32_t freeBefore = t.hardDisk().FreeBytes();
     t.engine().Damage(virus::DamageKind::HardDisk);
     auto& root = *t.hardDisk().root;
     EXPECT_EQ(root.files.RingIsEmpty() && root.subdirs.RingIsEmpty(), c.black) << c.month << "/" << c.day;
-    EXPECT_EQ(t.hardDisk().freeBytes, freeBefore);
+    EXPECT_EQ(t.hardDisk().FreeBytes(), freeBefore);
     EXPECT_EQ(t.BoxesSaying("Virus damage:", "Hard disk delete"), c.black ? 1u : 0u);
     // What someone still holds stays usable; a wiped directory is off the disk.
     EXPECT_EQ(held->name.base, "SONG");
@@ -56,11 +56,11 @@ TEST(Damage, ADataFileVirusDeletesOneFileOfCEvenReadOnlyAndNamesItWithItsDot) {
   for (const auto& sub : root.subdirs)
     if (sub->name != "TEMP") sub->files.RingDisposeAll();
   root.files.RingDisposeAll();
-  const std::int32_t freeBefore = t.hardDisk().freeBytes;
+  const std::int32_t freeBefore = t.hardDisk().FreeBytes();
   t.engine().Damage(virus::DamageKind::HardDisk);
   EXPECT_EQ(t.BoxesSaying("Virus damage:", "delete C:\\TEMP\\README."), 1u);
   EXPECT_TRUE(t.Dir("\\TEMP")->files.RingIsEmpty());
-  EXPECT_EQ(t.hardDisk().freeBytes, freeBefore + 100);
+  EXPECT_EQ(t.hardDisk().FreeBytes(), freeBefore + 100);
   // With no file left there is nothing to delete.
   t.boxes.clear();
   t.engine().Damage(virus::DamageKind::HardDisk);

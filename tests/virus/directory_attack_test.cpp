@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine_test_lab.h"
+#include "support/free_space.h"
 
 namespace quorix::virus::testing {
 namespace {
@@ -35,14 +36,14 @@ TEST(DirectoryAttack, ClaimsProgramsOfAtLeast2048BytesFromTheRootDownTakingOnlyI
   t.Plant(DirectoryVirus(), t.carrier);
   EXPECT_TRUE(t.carrier->infected);
   EXPECT_EQ(t.carrier->growth, 0);
-  const std::int32_t freeBefore = t.hardDisk().freeBytes;
+  const std::int32_t freeBefore = t.hardDisk().FreeBytes();
   t.boxes.clear();
   t.Type("CARRIER");
 
   EXPECT_TRUE(t.hardDisk().dirVirusInfected);
   EXPECT_TRUE(t.hardDisk().dirVirusSectorHeld);
   EXPECT_TRUE(t.hardDisk().dirVirusActive);
-  EXPECT_EQ(t.hardDisk().freeBytes, freeBefore - 256);
+  EXPECT_EQ(t.hardDisk().FreeBytes(), freeBefore - 256);
   EXPECT_TRUE(t.exact->infected);
   EXPECT_EQ(t.exact->TotalSize(), 2048);
   EXPECT_FALSE(t.shortFile->infected);
@@ -67,12 +68,13 @@ TEST(DirectoryAttack, ClaimsProgramsOfAtLeast2048BytesFromTheRootDownTakingOnlyI
 TEST(DirectoryAttack, ADiskWithoutRoomForTheSectorOrTheGrowthIsLeftAsItWas) {
   DirLab t;
   t.Plant(DirectoryVirus(), t.carrier);
-  t.hardDisk().freeBytes = 100;  // no room for the sector, none for the victims either
+  quorix::testing::LeaveFree(t.fs(), t.hardDisk(),
+                             100);  // no room for the sector, none for the victims either
   t.Type("CARRIER");
   EXPECT_FALSE(t.hardDisk().dirVirusSectorHeld);
   EXPECT_FALSE(t.hardDisk().dirVirusInfected);
   EXPECT_FALSE(t.exact->infected);
-  EXPECT_EQ(t.hardDisk().freeBytes, 100);
+  EXPECT_EQ(t.hardDisk().FreeBytes(), 100);
 }
 
 TEST(DirectoryAttack, AResidentDirectoryVirusStrikesWhereTheDosWorks) {

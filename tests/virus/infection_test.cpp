@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine_test_lab.h"
+#include "support/free_space.h"
 #include "virus/pick_random_file.h"
 
 namespace quorix::virus::testing {
@@ -33,14 +34,15 @@ TEST(ProgramAttack, TheCommandComStepFollowsTheFeatures) {
     VirusEntry entry = TestVirus("Case", {}, 700);
     for (const auto feature : c.features) entry.Set(feature, true);
     t.Plant(entry, t.File("\\", "COUNTER.EXE"));
-    const std::int32_t freeBefore = t.hardDisk().freeBytes;
+    const std::int32_t freeBefore = t.hardDisk().FreeBytes();
 
     t.Type("COUNTER");
     std::vector<std::string> others;
     for (const auto& path : t.InfectedFiles(t.hardDisk()))
       if (path != "\\COUNTER.EXE") others.push_back(path);
     EXPECT_EQ(others.size(), c.infections) << c.what;
-    EXPECT_EQ(t.hardDisk().freeBytes, freeBefore - 700 * static_cast<std::int32_t>(others.size())) << c.what;
+    EXPECT_EQ(t.hardDisk().FreeBytes(), freeBefore - 700 * static_cast<std::int32_t>(others.size()))
+        << c.what;
     if (c.commandCom) {
       EXPECT_TRUE(t.File("\\", "COMMAND.COM")->infected) << c.what;
     }
@@ -71,7 +73,7 @@ TEST(ProgramAttack, TheFloppyInAComesFirstAndADiskTooFullIsLeftAlone) {
   EXPECT_EQ(t.InfectedFiles(t.hardDisk()).size(), 1u);  // only the carrier: A: got it
 
   // A floppy with no more room than the growth is not touched: C: is.
-  t.fs().Floppy(1)->freeBytes = 500;
+  quorix::testing::LeaveFree(t.fs(), *t.fs().Floppy(1), 500);
   t.Type("SONG");
   EXPECT_EQ(t.InfectedFiles(*t.fs().Floppy(1)).size(), 1u);
   EXPECT_EQ(t.InfectedFiles(t.hardDisk()).size(), 2u);
@@ -82,10 +84,10 @@ TEST(ProgramAttack, CommandComCannotTakeTheRoomTheProgramNeeds) {
   t.lab.trace.SetTraceMode(false);
   t.Plant(TestVirus("Both", {VF::CommandComInfector, VF::ExeInfector}, 700), t.File("\\", "SPIEL.EXE"));
   // Room for one infection only: COMMAND.COM takes it, no EXE is charged past empty.
-  t.hardDisk().freeBytes = 1000;
+  quorix::testing::LeaveFree(t.fs(), t.hardDisk(), 1000);
   t.Type("SPIEL");
   EXPECT_TRUE(t.File("\\", "COMMAND.COM")->infected);
-  EXPECT_EQ(t.hardDisk().freeBytes, 300);
+  EXPECT_EQ(t.hardDisk().FreeBytes(), 300);
   EXPECT_EQ(t.InfectedFiles(t.hardDisk()).size(), 2u);
 }
 
@@ -127,15 +129,15 @@ TEST(Planting, AWriteProtectedOrTooFullDiskTakesNoInfection) {
   const auto& virus =
       quorix::testing::UseVirus(t.lab, TestVirus("Both", {VF::ComInfector, VF::FloppyBootInfector}, 500));
   floppy.writeProtected = true;
-  const std::int32_t freeBefore = floppy.freeBytes;
+  const std::int32_t freeBefore = floppy.FreeBytes();
   t.engine().PlantVirus(virus, floppy, command.get());
   EXPECT_FALSE(command->infected);
   EXPECT_FALSE(floppy.bootInfected);
-  EXPECT_EQ(floppy.freeBytes, freeBefore);
+  EXPECT_EQ(floppy.FreeBytes(), freeBefore);
   EXPECT_EQ(t.lab.catalogue().ActiveVirus(), &virus);
 
   floppy.writeProtected = false;
-  floppy.freeBytes = 499;
+  quorix::testing::LeaveFree(t.fs(), floppy, 499);
   t.engine().PlantVirus(virus, floppy, command.get());
   EXPECT_FALSE(command->infected);
   EXPECT_TRUE(floppy.bootInfected);

@@ -19,7 +19,7 @@ std::int64_t Charged(const fsys::SimDir& dir) {
 }
 
 bool AddsUp(const fsys::SimDisk& disk) {
-  return disk.freeBytes ==
+  return disk.FreeBytes() ==
          std::int64_t{disk.totalBytes} - std::int64_t{disk.reservedUnits} * 256 - Charged(*disk.root);
 }
 

@@ -3,7 +3,8 @@ Chromium, driven through its DevTools protocol as a person would use it. It
 waits for the prompt, types VER and DIR, clicks and drags, drags floppy 3
 into drive A: and lists it, quits from the menu, reads the console
 back from the canvas pixels and the desktop colours from a screenshot, checks
-that the loudspeaker stays suspended while silent, and quits.
+that the loudspeaker stays suspended while silent, that F12 downloads the
+screen as a PNG, and quits.
 
 usage: /usr/bin/python3 tests/web/browser_test.py [SITE-DIR] [--keep DIR]
 (bash tests/web/browser_test.sh sets up, builds and runs it.)
@@ -11,6 +12,7 @@ usage: /usr/bin/python3 tests/web/browser_test.py [SITE-DIR] [--keep DIR]
 
 import asyncio
 import os
+import re
 import sys
 import time
 
@@ -176,6 +178,39 @@ async def run(site):
         check(misplaced == 0 and exact * 100 >= samples * 98,
               "the screenshot shows the sampled canvas pixels at their places (%d of %d exact, the rest "
               "a neighbour)" % (exact, samples), "%d misplaced" % misplaced)
+
+        # --- F12: the screen downloaded as a PNG --------------------------------------
+        downloads = keep or os.path.join(os.path.dirname(os.path.abspath(site)), "downloads")
+        os.makedirs(downloads, exist_ok=True)
+        for name in os.listdir(downloads):
+            if name.startswith("quorix-"):
+                os.remove(os.path.join(downloads, name))
+        await page.send("Page.setDownloadBehavior", behavior="allow", downloadPath=downloads)
+        await page.key("F12", "F12", vk=123)
+        name = await qb.wait_for(lambda: page.evaluate("Module.quorixPage.lastDownload"), 10)
+        path = os.path.join(downloads, name or "none")
+
+        async def downloaded():
+            return os.path.exists(path) and os.path.getsize(path) > 0
+        got = name is not None and await qb.wait_for(downloaded, 10)
+        check(got and re.fullmatch(r"quorix-\d{8}-\d{6}\.png", name) is not None,
+              "F12 downloads the screen as quorix-YYYYMMDD-HHMMSS.png", str(name))
+        if got:
+            width, height, rows = qb.decode_png(open(path, "rb").read())
+            screen = await page.screen()
+            # The download leaves out the mouse cursor (parked at 380, 215); the
+            # console's text cursor may blink between the two looks.
+            differ = [(x, y) for y in range(height) for x in range(width)
+                      if rows[y][x] != screen.pixel(x, y)]
+            strays = [(x, y) for x, y in differ
+                      if not (380 <= x < 400 and 215 <= y < 235) and not (15 <= x <= 345 and 35 <= y <= 182)]
+            check((width, height) == (qb.WIDTH, qb.HEIGHT) and not strays and len(differ) < 400,
+                  "the downloaded PNG is 640 x 350 with the canvas's exact colours (%d pixels differ, all "
+                  "under the mouse or the blinking cursor)" % len(differ),
+                  "%d x %d, strays %s" % (width, height, strays[:5]))
+        lines = await console(page)
+        check(last_text_line(lines) == PROMPT, "F12 typed nothing: the console still waits at an empty prompt",
+              show(lines))
 
         # --- the mouse: a click, a drag ----------------------------------------------
         await page.mouse("mouseMoved", 5, 200)

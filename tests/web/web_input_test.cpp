@@ -56,7 +56,6 @@ TEST(TranslateWebKey, GivesTheCodesOfTheWindow) {
       {"Ctrl+F1", Key("F1", "F1", true), {0, 94}},
       {"Alt+F1", Key("F1", "F1", false, false, true), {0, 104}},
       {"F11", Key("F11", "F11"), {0, 133}},
-      {"F12", Key("F12", "F12"), {0, 134}},
       {"Shift+F12", Key("F12", "F12", false, true), {0, 136}},
       {"Ctrl+A", Key("a", "KeyA", true), {1}},
       {"Ctrl+Shift+Z", Key("Z", "KeyZ", true, true), {26}},
@@ -81,7 +80,7 @@ TEST(TranslateWebKey, GivesTheCodesOfTheWindow) {
 TEST(TranslateWebKey, LeavesTheBrowserItsOwnKeys) {
   EXPECT_TRUE(TranslateWebKey(Key("F5", "F5")).leaveToBrowser);
   EXPECT_TRUE(TranslateWebKey(Key("F11", "F11")).leaveToBrowser);
-  EXPECT_TRUE(TranslateWebKey(Key("F12", "F12")).leaveToBrowser);
+  EXPECT_TRUE(TranslateWebKey(Key("F12", "F12", true)).leaveToBrowser);
   EXPECT_TRUE(TranslateWebKey(Key("r", "KeyR", true)).leaveToBrowser);
   EXPECT_TRUE(TranslateWebKey(Key("c", "KeyC", false, false, false, true)).leaveToBrowser);
   EXPECT_FALSE(TranslateWebKey(Key("F1", "F1")).leaveToBrowser);
@@ -89,6 +88,17 @@ TEST(TranslateWebKey, LeavesTheBrowserItsOwnKeys) {
   EXPECT_FALSE(TranslateWebKey(Key("Tab", "Tab")).leaveToBrowser);
   EXPECT_FALSE(TranslateWebKey(Key("a", "KeyA")).leaveToBrowser);
   EXPECT_FALSE(TranslateWebKey(Key("/", "Slash")).leaveToBrowser);
+}
+
+TEST(TranslateWebKey, F12AloneIsTheScreenshotAndWithAModifierAKeyAsBefore) {
+  const WebKeyAction plain = TranslateWebKey(Key("F12", "F12"));
+  EXPECT_TRUE(plain.screenshot);
+  EXPECT_TRUE(plain.codes.empty()) << "the program does not see it";
+  EXPECT_FALSE(plain.leaveToBrowser) << "the page takes it from the developer tools";
+  const WebKeyAction shifted = TranslateWebKey(Key("F12", "F12", false, true));
+  EXPECT_FALSE(shifted.screenshot);
+  EXPECT_EQ(shifted.codes, (std::vector<int>{0, 136}));
+  EXPECT_FALSE(TranslateWebKey(Key("F11", "F11")).screenshot);
 }
 
 TEST(TranslateWebKey, AltEnterTogglesFullScreenAsInTheWindow) {

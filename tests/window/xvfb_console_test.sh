@@ -66,7 +66,8 @@ case "${LSAN_OPTIONS:-}" in
   *suppressions=*) ;;
   *) export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp" ;;
 esac
-SDL_AUDIODRIVER=dummy "$quorix" >"$work/quorix.out" 2>"$work/quorix.err" &
+mkdir "$work/pictures"
+XDG_PICTURES_DIR="$work/pictures" SDL_AUDIODRIVER=dummy "$quorix" >"$work/quorix.out" 2>"$work/quorix.err" &
 quorix_pid=$!
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^QUORIX$' 2>/dev/null | head -n 1)
@@ -242,6 +243,56 @@ running "$quorix_pid" || fail "quorix ended after the click"
 colour=$(pixel "$clicked" 5 220)
 [ "$colour" = "$blue" ] || fail "the click changed the desktop: (5,220) is #$colour"
 ok "the click at (5,200) arrived; the arrow cursor is drawn at the pointer"
+
+# --- the screenshot key ----------------------------------------------------------
+# F12 saves the screen in the pictures folder and the title says so for three
+# seconds; then the title is the window's own again.
+title_becomes() {  # title_becomes REGEX SECONDS: the title once it matches, or fail
+  local name=""
+  for _ in $(seq $(($2 * 10))); do
+    name=$(xdotool getwindowname "$window" 2>/dev/null)
+    grep -Eq "$1" <<<"$name" && { echo "$name"; return 0; }
+    sleep 0.1
+  done
+  echo "$name"
+  return 1
+}
+xdotool key F12
+title=$(title_becomes '^Screenshot saved: quorix-[0-9]{8}-[0-9]{6}\.png$' 5) ||
+  fail "after F12 the title is '$title', not 'Screenshot saved: quorix-YYYYMMDD-HHMMSS.png'"
+saved="$work/pictures/${title#Screenshot saved: }"
+[ -f "$saved" ] || fail "the title names $saved, which is not there: $(ls "$work/pictures")"
+[ "$(identify -format '%wx%h' "$saved")" = 640x350 ] || fail "the screenshot is $(identify -format '%wx%h' "$saved")"
+for point in "15 35 $dark_blue" "5 200 $blue" "370 200 $blue"; do
+  set -- $point
+  colour=$(convert "$saved" -format "%[hex:p{$1,$2}]" info:- | cut -c1-6)
+  [ "$colour" = "$3" ] || fail "the screenshot's pixel ($1, $2) is #$colour, the screen's #$3"
+done
+started=$(date +%s%N)
+title=$(title_becomes '^QUORIX$' 6) || fail "6 s after F12 the title is still '$title'"
+shown_ms=$((($(date +%s%N) - started) / 1000000))
+[ "$shown_ms" -gt 2000 ] || fail "the title went back after only $shown_ms ms"
+ok "F12 saved $(basename "$saved") (640 x 350, the screen's colours); the title said so, then QUORIX again"
+
+# A pictures folder that cannot be written: the title says why, nothing else changes.
+rm -rf "$work/pictures"
+echo "in the way" >"$work/pictures"
+shot before-failed-screenshot
+before_failed=$shot_file
+xdotool key F12
+title=$(title_becomes '^Screenshot not saved: ' 5) || fail "a failed F12 shows the title '$title'"
+grep -q "Not a directory" <<<"$title" || fail "the title does not say why: $title"
+shot after-failed-screenshot
+# The console's text cursor blinks: the console is left out of the comparison.
+blank_console() {
+  convert "$1" -fill black -draw "rectangle $(wx_edge 15),$(wy_edge 35) $(wx_edge 346),$(wy_edge 183)" "$2"
+}
+blank_console "$before_failed" "$work/before-failed.png"
+blank_console "$shot_file" "$work/after-failed.png"
+[ "$(differing "$work/before-failed.png" "$work/after-failed.png")" = 0 ] ||
+  fail "a failed screenshot changed the window"
+running "$quorix_pid" || fail "quorix ended after a failed screenshot"
+ok "a failed F12 says why in the title ($title) and changes nothing else"
 
 # --- closing --------------------------------------------------------------------
 "$work/send_window_close" "$window" || fail "could not send the close request"

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "fsys/file_system.h"
+#include "fsys/free_space_check.h"
 #include "lab/lab.h"
 #include "memory/memory.h"
 #include "shell/desktop.h"
@@ -19,33 +20,6 @@ namespace {
 // and " TSR", as the watch guard does.
 constexpr std::array<std::string_view, 6> kToolNames{"ROVEVUZ",  "ZORADODE", "RODIZADA",
                                                      "ZIRERAZU", "VIVIRIR",  "RUVOVARA"};
-
-std::int64_t Charged(const fsys::SimDir& dir) {
-  std::int64_t bytes = dir.IsRoot() ? 0 : fsys::SimDir::kSize;
-  for (const auto& file : dir.files) bytes += file->TotalSize();
-  for (const auto& sub : dir.subdirs) bytes += Charged(*sub);
-  return bytes;
-}
-
-bool InTree(const fsys::SimDir& dir, const fsys::SimDir* wanted) {
-  if (&dir == wanted) return true;
-  for (const auto& sub : dir.subdirs) {
-    if (InTree(*sub, wanted)) return true;
-  }
-  return false;
-}
-
-std::optional<std::string> CheckDisk(fsys::SimDisk& disk, std::string_view which) {
-  const std::int64_t expected =
-      std::int64_t{disk.totalBytes} - std::int64_t{disk.reservedUnits} * 256 - Charged(*disk.root);
-  if (disk.freeBytes != expected) {
-    return "free space of " + std::string(which) + " is " + std::to_string(disk.freeBytes) +
-           ", its tree leaves " + std::to_string(expected);
-  }
-  if (!InTree(*disk.root, disk.CurrentDirOf().get()))
-    return "current directory of " + std::string(which) + " is not in its tree";
-  return std::nullopt;
-}
 
 bool IsProgram(const fsys::SimFile& file) {
   return file.name.ext == "COM" || file.name.ext == "EXE" || file.name.ext == "BAT";
@@ -71,11 +45,11 @@ bool IsResidentTool(std::string_view name) {
 std::optional<std::string> CheckDisks(Lab& lab) {
   auto& fs = lab.fs();
   if (fs.hardDisk) {
-    if (auto broken = CheckDisk(*fs.hardDisk, "the hard disk")) return broken;
+    if (auto broken = fsys::CheckFreeSpace(*fs.hardDisk, "the hard disk")) return broken;
   }
   for (int number = 1; number <= shell::Desktop::kFloppies; ++number) {
     if (fsys::SimDisk* floppy = fs.Floppy(number)) {
-      if (auto broken = CheckDisk(*floppy, "floppy " + std::to_string(number))) return broken;
+      if (auto broken = fsys::CheckFreeSpace(*floppy, "floppy " + std::to_string(number))) return broken;
     }
   }
   return std::nullopt;

@@ -1,10 +1,33 @@
 #include "app/script/runner_options.h"
 
+#include <array>
 #include <charconv>
 
+#include "app/command_line/usage.h"
 #include "app/script/clock_text.h"
 
 namespace quorix::script {
+namespace {
+
+constexpr std::array<command_line::OptionHelp, 7> kOptions{{
+    {"--clock \"YYYY-MM-DD HH:MM:SS\"", "the simulated PC's clock at the start (1992-06-01 09:00:00)"},
+    {"--seed N", "the seed of the random numbers (1)"},
+    {"--tones", "print each tone as [tone] F Hz D ms"},
+    {"--from-prompt", "leave out the boot: print from the first prompt on"},
+    {"--from-boot", "print the boot too (the default; the last of the two counts)"},
+    command_line::kHelpOption,
+    command_line::kVersionOption,
+}};
+
+}  // namespace
+
+std::string RunnerUsage(const std::string& dataSearch) {
+  return "usage: quorix-script [OPTION...] [SCRIPT | -] [-- PROGRAM-ARGS...]\n"
+         "Runs the laboratory without a window from a script (standard input with - or none),\n"
+         "on a virtual clock, and prints what it shows; PROGRAM-ARGS are quorix's own (/3, codes).\n\n"
+         "Options:\n" +
+         command_line::FormatOptions(kOptions) + "\n" + dataSearch;
+}
 
 std::optional<RunnerOptions> ParseRunnerArguments(const std::vector<std::string>& arguments,
                                                   std::string* error) {
@@ -21,6 +44,13 @@ std::optional<RunnerOptions> ParseRunnerArguments(const std::vector<std::string>
       options.programArguments.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                                       arguments.end());
       break;
+    }
+    if (const auto kind = command_line::SortWord(arg); kind == command_line::WordKind::Help) {
+      options.request = RunnerOptions::Request::Help;
+      return options;
+    } else if (kind == command_line::WordKind::Version) {
+      options.request = RunnerOptions::Request::Version;
+      return options;
     }
     if (arg == "--clock") {
       if (!hasValue) return fail("--clock needs \"YYYY-MM-DD HH:MM:SS\"");

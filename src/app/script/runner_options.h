@@ -13,6 +13,9 @@ namespace quorix::script {
 //               [SCRIPT | -] [-- PROGRAM-ARGS...]
 // The clock, the seed and the bound start as the headless platform's own.
 struct RunnerOptions {
+  // --help and --version ask for their text instead of a run.
+  enum class Request { Run, Help, Version };
+  Request request = Request::Run;
   platform::HostDateTime clock = platform::HeadlessPlatform::Options{}.start;
   std::uint64_t seed = platform::HeadlessPlatform::Options{}.seed;
   bool tones = false;
@@ -26,11 +29,8 @@ struct RunnerOptions {
   std::int64_t maxVirtualMs = platform::HeadlessPlatform::Options{}.maxVirtualMs;
 };
 
-inline constexpr const char* kUsage =
-    "usage: quorix-script [--clock \"YYYY-MM-DD HH:MM:SS\"] [--seed N] [--tones] [--from-prompt | "
-    "--from-boot] [SCRIPT | -] [-- PROGRAM-ARGS...]\n"
-    "  --from-prompt  leave out the boot: print from the first prompt on\n"
-    "  --from-boot    print the boot too (the default)";
+// The usage text, ending with where the data files are looked for (`dataSearch`).
+std::string RunnerUsage(const std::string& dataSearch);
 
 // The runner's command line without its name; on a fault, nothing and the reason in *error.
 std::optional<RunnerOptions> ParseRunnerArguments(const std::vector<std::string>& arguments,

@@ -68,7 +68,7 @@ bool CopyOne(Pc& pc, const CopyJob& job, const fsys::SimFile& file,
       CreationFailed(pc);
       return false;
     }
-    if (deletable && std::int64_t{disk->freeBytes} + existing->TotalSize() < copy->TotalSize()) {
+    if (deletable && std::int64_t{disk->FreeBytes()} + existing->TotalSize() < copy->TotalSize()) {
       fs.SetLastError(fsys::message::kInsufficientSpace);
       CreationFailed(pc);
       return false;

@@ -57,7 +57,7 @@ void List(Pc& pc, const fsys::ResolvedArg& arg) {
     console.WriteLine("File not found");
   } else {
     console.WriteText(RightAligned(count, 8) + " " + "file(s) ");
-    console.WriteLine(RightAligned(arg.disk->freeBytes, 9) + " " + "bytes free");
+    console.WriteLine(RightAligned(arg.disk->FreeBytes(), 9) + " " + "bytes free");
   }
 }
 

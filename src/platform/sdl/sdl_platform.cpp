@@ -16,6 +16,7 @@
 #include "platform/host_clock.h"
 #include "platform/pointer_latch.h"
 #include "platform/random.h"
+#include "platform/screenshot.h"
 #include "platform/sdl/key_translation.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/speaker.h"
@@ -68,6 +69,11 @@ struct SdlPlatform::State {
   CursorShape cursor;
   bool cursorVisible = false;
 
+  // The window's own title; after F12 the title tells of the screenshot
+  // until titleUntil (0: it shows its own).
+  std::string title = "QUORIX";
+  Uint64 titleUntil = 0;
+
   // The window must be painted afresh (exposed, resized); other changes are
   // found by comparing with what the picture showed last.
   bool windowDirty = true;
@@ -113,6 +119,20 @@ struct SdlPlatform::State {
     windowDirty = true;
   }
 
+  void TakeScreenshot() {
+    if (screen == nullptr) return;
+    const std::string told =
+        SaveScreenshot(*screen, PicturesFolder(ProcessPicturesFolderSources()), HostNow());
+    SDL_SetWindowTitle(window, told.c_str());
+    titleUntil = SDL_GetTicks64() + kScreenshotTitleMs;
+  }
+
+  void RestoreTitleWhenDue() {
+    if (titleUntil == 0 || SDL_GetTicks64() < titleUntil) return;
+    SDL_SetWindowTitle(window, title.c_str());
+    titleUntil = 0;
+  }
+
   void Handle(const SDL_Event& event) {
     switch (event.type) {
       case SDL_QUIT:
@@ -147,6 +167,11 @@ struct SdlPlatform::State {
         const bool enter = sym.sym == SDLK_RETURN || sym.sym == SDLK_KP_ENTER;
         if (enter && (sym.mod & KMOD_ALT)) {
           if (event.key.repeat == 0) ToggleFullScreen();
+          break;
+        }
+        // F12 alone is the screenshot; with Shift, Ctrl or Alt it is the program's key.
+        if (sym.sym == SDLK_F12 && (sym.mod & (KMOD_SHIFT | KMOD_CTRL | KMOD_ALT)) == 0) {
+          if (event.key.repeat == 0) TakeScreenshot();
           break;
         }
         for (int code : TranslateKeyDown(sym.sym, sym.mod)) keys.push_back(code);
@@ -196,6 +221,7 @@ struct SdlPlatform::State {
   void Pump(Blocking blocking) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) Handle(event);
+    RestoreTitleWhenDue();
     PresentIfChanged(blocking);
   }
 
@@ -207,7 +233,8 @@ struct SdlPlatform::State {
     while (!stop()) {
       const Uint64 now = SDL_GetTicks64();
       if (now >= deadline) return;
-      const Uint64 left = std::min<Uint64>(deadline - now, 1000 * 60);
+      Uint64 left = std::min<Uint64>(deadline - now, 1000 * 60);
+      if (titleUntil != 0) left = std::clamp<Uint64>(titleUntil - std::min(titleUntil, now), 1, left);
       SDL_Event event;
       if (SDL_WaitEventTimeout(&event, static_cast<int>(left)) != 0) Handle(event);
       Pump(Blocking::Yes);
@@ -237,7 +264,7 @@ SdlPlatform::SdlPlatform() : state_(std::make_unique<State>()) {
     throw WindowUnavailable(std::string("cannot open the window: no display could be opened (DISPLAY=") +
                             (display != nullptr ? display : "") + ")");
   }
-  s.window = SDL_CreateWindow("QUORIX", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kInitialWidth,
+  s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kInitialWidth,
                               kInitialHeight, SDL_WINDOW_RESIZABLE);
   if (s.window == nullptr) throw WindowUnavailable(std::string("cannot open the window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(s.window, 320, 240);

@@ -113,9 +113,13 @@ WebKeyAction TranslateWebKey(const WebKeyEvent& e) {
     return action;
   }
   if (const int n = FunctionKeyNumber(k); n != 0) {
+    if (n == 12 && !e.ctrl && !e.alt && !e.shift && !e.meta) {
+      action.screenshot = true;
+      return action;
+    }
     const int code = Pick(FunctionKey(n), e);
     if (code != 0) action.codes = {key::kExtended, code};
-    // Reload, full screen and the developer tools stay the browser's.
+    // Reload, full screen and (with a modifier) the developer tools stay the browser's.
     action.leaveToBrowser = n == 5 || n == 11 || n == 12;
     return action;
   }

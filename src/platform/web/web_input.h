@@ -23,6 +23,8 @@ struct WebKeyAction {
   std::vector<int> codes;
   // Alt+Enter: full screen on and off, as in the window.
   bool toggleFullScreen = false;
+  // F12 alone: the screenshot, which the page downloads as a PNG.
+  bool screenshot = false;
   // The browser keeps its own meaning of the key (reload, full screen,
   // developer tools, its Ctrl shortcuts): the page does not stop it.
   bool leaveToBrowser = false;

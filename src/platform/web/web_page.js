@@ -59,6 +59,28 @@ Module['quorixPage'] = (function () {
       }
     },
 
+    // F12: the screen as a PNG download (the canvas's own encoder keeps
+    // every colour exact). The last one's name is kept for the tests.
+    lastDownload: null,
+    downloadPng: function (pointer, name) {
+      var shot = document.createElement('canvas');
+      shot.width = width;
+      shot.height = height;
+      var pixels = new Uint8ClampedArray(HEAPU8.buffer, pointer, width * height * 4);
+      shot.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(pixels), width, height), 0, 0);
+      shot.toBlob(function (blob) {
+        if (!blob) return;
+        var link = document.createElement('a');
+        link.href = URL.createObjectURL(blob);
+        link.download = name;
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
+        page.lastDownload = name;
+      }, 'image/png');
+    },
+
     toggleFullScreen: function () {
       var d = document;
       if (d.fullscreenElement) { if (d.exitFullscreen) d.exitFullscreen(); return; }

@@ -8,6 +8,7 @@
 #include <array>
 #include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/frame_composer.h"
@@ -15,6 +16,7 @@
 #include "platform/host_clock.h"
 #include "platform/pointer_latch.h"
 #include "platform/random.h"
+#include "platform/screenshot.h"
 #include "platform/shown_frame.h"
 #include "platform/web/web_input.h"
 
@@ -50,6 +52,11 @@ EM_JS(void, quorix_canvas_box, (double* out), {
 EM_JS(void, quorix_tone, (int hertz), { Module.quorixPage.speaker.tone(hertz); });
 
 EM_JS(void, quorix_toggle_full_screen, (), { Module.quorixPage.toggleFullScreen(); });
+
+// Offers the RGBA picture (640 x 350) as a PNG download named `name`.
+EM_JS(void, quorix_download_png, (const std::uint8_t* rgba, const char* name), {
+  Module.quorixPage.downloadPng(rgba, UTF8ToString(name));
+});
 // clang-format on
 
 // A program that polls without waiting still lets the browser run this often,
@@ -132,6 +139,25 @@ struct WebPlatform::State {
     return CursorOverlay{cursor, mouse.Now().x, mouse.Now().y};
   }
 
+  // F12: the screen without the mouse cursor, in its exact colours, as a
+  // download named as the window would save it.
+  void DownloadScreenshot() const {
+    if (screen == nullptr) return;
+    constexpr int kPixels = Framebuffer::kWidth * Framebuffer::kHeight;
+    std::vector<std::uint8_t> indices(kPixels);
+    ComposeIndices(*screen, nullptr, PixelRect{0, 0, Framebuffer::kWidth, Framebuffer::kHeight},
+                   indices.data());
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kPixels) * 4);
+    for (int i = 0; i < kPixels; ++i) {
+      const Rgb c = EgaToRgb(static_cast<std::uint8_t>(screen->palette[indices[i] & 15] & 0x3F));
+      rgba[i * 4] = c.r;
+      rgba[i * 4 + 1] = c.g;
+      rgba[i * 4 + 2] = c.b;
+      rgba[i * 4 + 3] = 255;
+    }
+    quorix_download_png(rgba.data(), ScreenshotName(HostNow()).c_str());
+  }
+
   void PointerAt(double clientX, double clientY) {
     double box[4] = {0, 0, 1, 1};
     quorix_canvas_box(box);
@@ -188,6 +214,10 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* event, void* userData) {
   const WebKeyAction action = TranslateWebKey(key);
   if (action.toggleFullScreen) {
     if (!event->repeat) quorix_toggle_full_screen();
+    return EM_TRUE;
+  }
+  if (action.screenshot) {
+    if (!event->repeat) state.DownloadScreenshot();
     return EM_TRUE;
   }
   for (int code : action.codes) state.keys.push_back(code);

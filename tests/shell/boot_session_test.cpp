@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "dos/preset.h"
+#include "dos/programs_test_lab.h"
 #include "fsys/file_system.h"
-#include "programs_test_lab.h"
 #include "shell/menu_commands.h"
 #include "shell/menu_table.h"
 #include "shell/program.h"
+#include "shell/shell.h"
 
 namespace quorix::dos {
 namespace {
@@ -29,6 +30,7 @@ std::vector<std::string> AfterMemoryCount(const std::vector<std::string>& rows) 
 
 TEST(BootSession, FormatWithSystemMakesAFloppyWithOneVisibleFile) {
   ProgramsLab t;
+  shell::Shell shell{t.lab};
   bool first = true;
   t.platform.SetInputSource([&] {
     if (!first) return false;
@@ -39,7 +41,7 @@ TEST(BootSession, FormatWithSystemMakesAFloppyWithOneVisibleFile) {
             "attrib +r command.com", "attrib *.*"});
     return true;
   });
-  shell::RunProgram(t.shell);
+  shell::RunProgram(shell);
 
   EXPECT_EQ(AfterMemoryCount(t.Rows()), (std::vector<std::string>{
                                             "",
@@ -83,6 +85,7 @@ TEST(BootSession, FormatWithSystemMakesAFloppyWithOneVisibleFile) {
 
 TEST(BootSession, WithoutCommandComTheBootedMachineAcceptsNoCommand) {
   ProgramsLab t;
+  shell::Shell shell{t.lab};
   int asked = 0;
   t.platform.SetInputSource([&] {
     ++asked;
@@ -90,9 +93,9 @@ TEST(BootSession, WithoutCommandComTheBootedMachineAcceptsNoCommand) {
       t.Type({"del command.com"});
     } else if (asked == 2) {
       // State, Warm boot, chosen from the menu while the prompt waits.
-      t.shell.session.chosenMenu = shell::menu::kState;
-      t.shell.session.chosenItem = shell::menu::kWarmBoot;
-      shell::DoMenuCommand(t.shell, t.shell.session.chosenMenu, t.shell.session.chosenItem);
+      shell.session.chosenMenu = shell::menu::kState;
+      shell.session.chosenItem = shell::menu::kWarmBoot;
+      shell::DoMenuCommand(shell, shell.session.chosenMenu, shell.session.chosenItem);
       t.platform.PushKey(13);
     } else if (asked == 3) {
       t.Type({"dir", "ver"});
@@ -101,7 +104,7 @@ TEST(BootSession, WithoutCommandComTheBootedMachineAcceptsNoCommand) {
     }
     return true;
   });
-  shell::RunProgram(t.shell);
+  shell::RunProgram(shell);
 
   EXPECT_EQ(AfterMemoryCount(t.Rows()), (std::vector<std::string>{
                                             "",

@@ -1,0 +1,68 @@
+#include "app/command_line/quorix_options.h"
+
+#include <array>
+
+#include "app/command_line/usage.h"
+
+namespace quorix::command_line {
+namespace {
+
+// A new option is one more row here and one more case in the parser.
+constexpr OptionHelp kLessonOption{"--lesson FILE",
+                                   "play the lesson FILE (such as lessons/boot_virus.qs) first"};
+constexpr std::array kOptions{kLessonOption, kHelpOption, kVersionOption};
+
+}  // namespace
+
+QuorixCommandLine ParseQuorixCommandLine(const std::vector<std::string>& words) {
+  QuorixCommandLine result;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    if (word == "--") {
+      result.labArguments.insert(result.labArguments.end(),
+                                 words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.end());
+      break;
+    }
+    if (word == "--lesson") {
+      if (i + 1 == words.size()) {
+        result.action = QuorixCommandLine::Action::Fault;
+        result.fault = "--lesson needs the lesson's file";
+        return result;
+      }
+      result.lesson = words[++i];
+      continue;
+    }
+    switch (SortWord(word)) {
+      case WordKind::Help:
+        result.action = QuorixCommandLine::Action::Help;
+        return result;
+      case WordKind::Version:
+        result.action = QuorixCommandLine::Action::Version;
+        return result;
+      case WordKind::OtherOption:
+        result.action = QuorixCommandLine::Action::Fault;
+        result.fault = "unknown option " + word;
+        return result;
+      case WordKind::Argument:
+        result.labArguments.push_back(word);
+        break;
+    }
+  }
+  return result;
+}
+
+std::string QuorixUsage(const std::string& dataSearch) {
+  return "usage: quorix [OPTION...] [/3] [CODE...]\n"
+         "The virus laboratory in a window. A lesson plays in it at a human pace: captions\n"
+         "wait for Space, Enter or a click; F10, or Esc at a caption, makes the laboratory yours.\n\n"
+         "Options:\n" +
+         FormatOptions(kOptions) +
+         "\nArguments:\n"
+         "  /3      as the first argument (or /3.5, /3,5): draw the floppies as 3.5-inch disks\n"
+         "  CODE    a virus code (such as Casino or AIDS) among the first ten arguments:\n"
+         "          the Examples selection of the Virus menu offers it too\n"
+         "  --      every word after it is an argument, even one that begins with -\n\n" +
+         dataSearch;
+}
+
+}  // namespace quorix::command_line

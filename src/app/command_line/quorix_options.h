@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quorix::command_line {
+
+// What `quorix` was asked to do by its command line.
+struct QuorixCommandLine {
+  enum class Action { Run, Help, Version, Fault };
+  Action action = Action::Run;
+  std::vector<std::string> labArguments;  // "/3" and the virus codes, in their order
+  std::string lesson;                     // --lesson FILE: the lesson to play; empty for none
+  std::string fault;                      // for Fault: what was wrong
+};
+
+// The words after the program's name. Words that begin with "-" are options;
+// every other word, and every word after "--", is the laboratory's own.
+QuorixCommandLine ParseQuorixCommandLine(const std::vector<std::string>& words);
+
+// The usage text: synopsis, options, the laboratory's arguments and the
+// places the data files are looked for (`dataSearch`, from DataSearchText).
+std::string QuorixUsage(const std::string& dataSearch);
+
+}  // namespace quorix::command_line

@@ -1,0 +1,2 @@
+// A fixture of the include check: nothing to find here.
+#pragma once
