@@ -15,7 +15,6 @@ struct PacedStep {
   int code = 0;  // the key
   platform::MouseState mouse;
   int milliseconds = 0;  // the pause
-  bool operator==(const PacedStep&) const = default;
 };
 
 // How fast the hand works; the lesson player's own measure of a human pace.

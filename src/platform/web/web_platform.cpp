@@ -283,6 +283,8 @@ void WebPlatform::RequestClose() {
   quorix_wake();
 }
 
+void WebPlatform::ShowPointerAt(int x, int y) { state_->mouse.MoveTo(x, y); }
+
 void WebPlatform::AttachScreen(const Framebuffer* screen) {
   state_->screen = screen;
   state_->Sleep(0, false);  // the first frame, at once

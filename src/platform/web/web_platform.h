@@ -24,6 +24,9 @@ class WebPlatform : public Platform {
 
   // From the page (a test, or a Quit outside the program): behave as a closed window.
   void RequestClose();
+  // For a lesson played in the page: the pointer drawn where the lesson's
+  // hand moves it (until the host pointer moves again).
+  void ShowPointerAt(int x, int y);
 
   void AttachScreen(const Framebuffer* screen) override;
   bool KeyPressed() override;
