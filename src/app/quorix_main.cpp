@@ -1,6 +1,7 @@
 // The laboratory in a window; with --lesson FILE a lesson plays in it first.
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -109,6 +110,13 @@ int main(int argc, char** argv) {
     return code;
   } catch (const quorix::platform::WindowUnavailable& error) {
     std::cerr << "quorix: " << error.what() << "\n";
+    return 1;
+  } catch (const std::exception& error) {
+    // Whatever nothing inside caught is reported, not left to abort the process.
+    std::cerr << "quorix: the program stopped: " << error.what() << "\n";
+    return 1;
+  } catch (...) {
+    std::cerr << "quorix: the program stopped\n";
     return 1;
   }
 }

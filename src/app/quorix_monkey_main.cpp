@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -38,9 +39,7 @@ bool Number(std::string_view text, std::uint64_t& value) {
   return ec == std::errc{} && end == text.data() + text.size();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   quorix::monkey::MonkeyOptions options;
   options.seed = 1;
   options.steps = 100000;
@@ -79,5 +78,19 @@ int main(int argc, char** argv) {
     std::cout << "the steps are in " << scriptFile << '\n';
   }
   quorix::monkey::PrintFailure(std::cout, report);
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // What nothing inside caught is reported, not left to abort the process.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& error) {
+    std::cerr << "quorix-monkey: the run stopped: " << error.what() << '\n';
+  } catch (...) {
+    std::cerr << "quorix-monkey: the run stopped\n";
+  }
   return 1;
 }

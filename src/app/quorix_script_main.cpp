@@ -1,6 +1,6 @@
 // quorix-script: the whole program run headless from a script, for
 // transcript tests and demonstrations.
-#include <fstream>
+#include <exception>
 #include <iostream>
 #include <iterator>
 #include <string>
@@ -19,9 +19,7 @@ std::string Usage() {
       quorix::command_line::DataSearchText(*quorix::platform::FindDataFiles()));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   using namespace quorix::script;
   std::string error;
   const std::optional<RunnerOptions> options =
@@ -42,12 +40,33 @@ int main(int argc, char** argv) {
   if (options->script == "-") {
     text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
   } else {
-    std::ifstream file(options->script, std::ios::binary);
-    if (!file) {
-      std::cerr << "quorix-script: cannot open the script " << options->script << '\n';
-      return kExitScriptFault;
+    quorix::platform::DataFile file = quorix::platform::ReadWholeFile(options->script);
+    switch (file.status) {
+      case quorix::platform::DataFile::Status::Read:
+        break;
+      case quorix::platform::DataFile::Status::Missing:
+        std::cerr << "quorix-script: cannot open the script " << options->script << '\n';
+        return kExitScriptFault;
+      case quorix::platform::DataFile::Status::Unreadable:
+        std::cerr << "quorix-script: the script "
+                  << quorix::platform::CannotBeRead(options->script, file.reason) << '\n';
+        return kExitScriptFault;
     }
-    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    text = std::move(file.bytes);
   }
   return RunScript(*options, text, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // What nothing inside caught is reported, not left to abort the process.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& error) {
+    std::cerr << "quorix-script: the run stopped: " << error.what() << '\n';
+  } catch (...) {
+    std::cerr << "quorix-script: the run stopped\n";
+  }
+  return quorix::script::kExitFailure;
 }

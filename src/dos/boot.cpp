@@ -64,6 +64,7 @@ char ChooseBootDrive(Pc& pc) {
   auto& console = pc.console;
   while (disk != nullptr) {
     pc.virus.BootSectorRead(*disk);
+    if (pc.flags.Interrupted()) return 0;
     if (disk->systemDisk) return 'A';
     console.WriteLine("");
     console.WriteLine("Non-System disk or disk error");
@@ -137,7 +138,9 @@ void Dos::WarmBoot() {
   if (boot == 0) return;
   fsys::SimDisk* disk = pc_.fs.drives.DiskIn(boot);
   if (disk == nullptr) return;  // no hard disk once the machine is torn down
+  // The boot sector's virus may wait for the user, who may choose Off there.
   pc_.virus.BootSectorRead(*disk);
+  if (pc_.flags.Interrupted()) return;
 
   console.WriteLine("");
   console.WriteLine("  Booting ...");

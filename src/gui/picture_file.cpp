@@ -16,8 +16,10 @@ int Word(std::string_view bytes, std::size_t at) {
   return static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8);
 }
 
+constexpr const char* kHitReturn = "Hit return ...";
+
 PictureFailure Damaged(std::string_view name) {
-  return PictureFailure{"Picture file damaged: " + std::string(name), "Hit return ..."};
+  return PictureFailure{"Picture file damaged: " + std::string(name), kHitReturn};
 }
 
 }  // namespace
@@ -42,9 +44,16 @@ PictureResult ReadPictureFile(std::string_view name, std::string_view bytes) {
 }
 
 PictureResult LoadPictureFile(platform::DataFiles& dataFiles, std::string_view name) {
-  const std::optional<std::string> bytes = dataFiles.Read(name);
-  if (!bytes) return PictureFailure{"File not found: " + std::string(name), "Hit return ..."};
-  return ReadPictureFile(name, *bytes);
+  const platform::DataFile file = dataFiles.Read(name);
+  switch (file.status) {
+    case platform::DataFile::Status::Read:
+      break;
+    case platform::DataFile::Status::Missing:
+      return PictureFailure{"File not found: " + std::string(name), kHitReturn};
+    case platform::DataFile::Status::Unreadable:
+      return PictureFailure{platform::CannotBeRead(name, file.reason), kHitReturn};
+  }
+  return ReadPictureFile(name, file.bytes);
 }
 
 }  // namespace quorix::gui

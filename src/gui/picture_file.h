@@ -36,7 +36,8 @@ using PictureResult = std::variant<SpritePicture, PictureFailure>;
 // one size no larger than the screen with the same header, so that nothing
 // is read past the end or drawn from a size the file only claims.
 PictureResult ReadPictureFile(std::string_view name, std::string_view bytes);
-// The same for a file among the data files; a missing one is "File not found".
+// The same for a file among the data files; a missing one is "File not
+// found", one that is there but cannot be read says why.
 PictureResult LoadPictureFile(platform::DataFiles& dataFiles, std::string_view name);
 
 }  // namespace quorix::gui

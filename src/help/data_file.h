@@ -14,8 +14,9 @@ namespace quorix::help {
 inline constexpr int kFileNotFound = 2;
 
 // The whole file. The help texts are part of the laboratory: without one it
-// cannot go on, so a missing file ends the program with the run-time error
-// report on the text output ("Runtime error 2: ...") and that code.
+// cannot go on, so a missing file, or one that is there but cannot be read,
+// ends the program with the run-time error report on the text output
+// ("Runtime error 2: ...", with the reason) and the code of a missing file.
 std::string ReadOrStop(platform::DataFiles& dataFiles, std::string_view bareName);
 
 }  // namespace quorix::help

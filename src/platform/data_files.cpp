@@ -1,8 +1,10 @@
 #include "platform/data_files.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <iterator>
 #include <system_error>
 
@@ -11,17 +13,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> ReadWhole(const fs::path& file) {
-  std::ifstream in{file, std::ios::binary};
-  if (!in) return std::nullopt;
-  std::string contents{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return contents;
+struct CloseFile {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// C streams set errno on every failure, so the reason is the system's own;
+// the C++ file streams neither promise that nor stay quiet: reading a folder
+// through them throws out of the middle of the read.
+DataFile Failed(int error) {
+  if (error == ENOENT) return DataFile::Missing();
+  return DataFile::Unreadable(std::strerror(error));
 }
 
-bool IsFile(const fs::path& path) {
+// Anything of that name, a folder or a file that cannot be read included.
+bool IsThere(const fs::path& path) {
   std::error_code ignored;
-  return fs::is_regular_file(path, ignored);
+  return fs::exists(path, ignored);
 }
 
 // Whether the absolute `path` lies inside the absolute `folder`, compared
@@ -35,14 +42,28 @@ bool IsInside(const fs::path& path, const fs::path& folder) {
 
 bool Counts(const DataPlace& place) {
   if (place.folder.empty()) return false;
-  return place.onlyWith.empty() || IsFile(place.folder / place.onlyWith);
+  return place.onlyWith.empty() || IsThere(place.folder / place.onlyWith);
 }
 
 }  // namespace
 
-std::optional<std::string> DirectoryDataFiles::Read(std::string_view bareName) {
-  return ReadWhole(fs::path(bareName));
+DataFile ReadWholeFile(const fs::path& path) {
+  errno = 0;
+  const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rb"));
+  if (!file) return Failed(errno);
+  std::string bytes;
+  char buffer[1 << 14];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, got);
+  if (std::ferror(file.get())) return Failed(errno);
+  return DataFile::Contents(std::move(bytes));
 }
+
+std::string CannotBeRead(std::string_view bareName, std::string_view reason) {
+  return std::string(bareName) + " cannot be read: " + std::string(reason);
+}
+
+DataFile DirectoryDataFiles::Read(std::string_view bareName) { return ReadWholeFile(fs::path(bareName)); }
 
 DataSearch ProcessDataSearch() {
   DataSearch search;
@@ -80,15 +101,15 @@ std::vector<DataPlace> DataSearchOrder(const DataSearch& search) {
 
 std::optional<fs::path> SearchedDataFiles::Find(std::string_view bareName) const {
   for (const DataPlace& place : places_) {
-    if (Counts(place) && IsFile(place.folder / bareName)) return place.folder;
+    if (Counts(place) && IsThere(place.folder / bareName)) return place.folder;
   }
   return std::nullopt;
 }
 
-std::optional<std::string> SearchedDataFiles::Read(std::string_view bareName) {
+DataFile SearchedDataFiles::Read(std::string_view bareName) {
   const std::optional<fs::path> folder = Find(bareName);
-  if (!folder) return std::nullopt;
-  return ReadWhole(*folder / bareName);
+  if (!folder) return DataFile::Missing();
+  return ReadWholeFile(*folder / bareName);
 }
 
 std::vector<std::string> SearchedDataFiles::PlacesLooked() const {
@@ -104,9 +125,9 @@ std::unique_ptr<SearchedDataFiles> FindDataFiles() {
   return std::make_unique<SearchedDataFiles>(DataSearchOrder(ProcessDataSearch()));
 }
 
-std::optional<std::string> InMemoryDataFiles::Read(std::string_view bareName) {
+DataFile InMemoryDataFiles::Read(std::string_view bareName) {
   const auto it = files_.find(bareName);
-  if (it == files_.end()) return std::nullopt;
+  if (it == files_.end()) return DataFile::Missing();
   return it->second;
 }
 

@@ -10,13 +10,36 @@
 
 namespace quorix::platform {
 
+// What reading one data file gave: all its bytes, or why there are none. A
+// file that is not there and one that is there but gives no bytes (a folder
+// in its place, no permission, a read error) are told apart, so that the
+// program can say which.
+struct DataFile {
+  enum class Status { Read, Missing, Unreadable };
+  Status status = Status::Missing;
+  std::string bytes;   // the whole file, when Read
+  std::string reason;  // the system's reason, when Unreadable ("Is a directory")
+
+  static DataFile Contents(std::string bytes) { return {Status::Read, std::move(bytes), {}}; }
+  static DataFile Missing() { return {}; }
+  static DataFile Unreadable(std::string reason) { return {Status::Unreadable, {}, std::move(reason)}; }
+  bool operator==(const DataFile&) const = default;
+};
+
+// Any file by its path, the same way; never throws.
+DataFile ReadWholeFile(const std::filesystem::path& path);
+
+// The words every program uses for a file that is there but cannot be read:
+// "virlist.txt cannot be read: Is a directory".
+std::string CannotBeRead(std::string_view bareName, std::string_view reason);
+
 // The program's data files (the virus list, the help and information texts,
-// the virus picture), each read whole by its bare name. Nothing when the file
-// cannot be read; what the bytes mean is the reader's business.
+// the virus picture), each read whole by its bare name; what the bytes mean
+// is the reader's business. Reading never throws.
 class DataFiles {
  public:
   virtual ~DataFiles() = default;
-  virtual std::optional<std::string> Read(std::string_view bareName) = 0;
+  virtual DataFile Read(std::string_view bareName) = 0;
   // Where a file was looked for, one line a place, in the order looked: what
   // the not-found message names. None for files that live in no folder.
   virtual std::vector<std::string> PlacesLooked() const { return {}; }
@@ -25,7 +48,7 @@ class DataFiles {
 // Reads them from the current directory.
 class DirectoryDataFiles : public DataFiles {
  public:
-  std::optional<std::string> Read(std::string_view bareName) override;
+  DataFile Read(std::string_view bareName) override;
 };
 
 // One folder the data files may be in.
@@ -60,11 +83,14 @@ DataSearch ProcessDataSearch();
 // data; the source tree's data/ for a program run from its build folder.
 std::vector<DataPlace> DataSearchOrder(const DataSearch& search);
 
-// Reads each file from the first place in the order that holds it.
+// Reads each file from the first place in the order that holds it. A place
+// holds a name when anything of that name is there: a folder in place of the
+// file, or a file that cannot be read, is reported with its reason, not
+// passed over for another place's copy.
 class SearchedDataFiles : public DataFiles {
  public:
   explicit SearchedDataFiles(std::vector<DataPlace> places) : places_(std::move(places)) {}
-  std::optional<std::string> Read(std::string_view bareName) override;
+  DataFile Read(std::string_view bareName) override;
   std::vector<std::string> PlacesLooked() const override;
   // The folder a file is read from; none when no place holds it.
   std::optional<std::filesystem::path> Find(std::string_view bareName) const;
@@ -82,13 +108,17 @@ std::unique_ptr<SearchedDataFiles> FindDataFiles();
 class InMemoryDataFiles : public DataFiles {
  public:
   void Set(std::string_view bareName, std::string contents) {
-    files_[std::string(bareName)] = std::move(contents);
+    files_[std::string(bareName)] = DataFile::Contents(std::move(contents));
+  }
+  // The file is there but cannot be read, for the reason given.
+  void SetUnreadable(std::string_view bareName, std::string reason) {
+    files_[std::string(bareName)] = DataFile::Unreadable(std::move(reason));
   }
   void Remove(std::string_view bareName) { files_.erase(std::string(bareName)); }
-  std::optional<std::string> Read(std::string_view bareName) override;
+  DataFile Read(std::string_view bareName) override;
 
  private:
-  std::map<std::string, std::string, std::less<>> files_;
+  std::map<std::string, DataFile, std::less<>> files_;
 };
 
 }  // namespace quorix::platform

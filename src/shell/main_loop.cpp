@@ -35,6 +35,9 @@ void MachineOnStep(Shell& shell) {
 void MachineOffStep(Shell& shell) {
   auto& lab = shell.lab;
   auto& platform = lab.platform;
+  // Off chosen while the work of another menu event unwound is still to be
+  // carried out: a menu choice now would overwrite it.
+  if (lab.flags.eventPending) return;
   gui::InputEnd end = gui::InputEnd::Enter;
   if (platform.CloseRequested()) {
     end = gui::InputEnd::Closed;

@@ -12,6 +12,7 @@
 #include "gui/mouse.h"
 #include "gui/paged_text_window.h"
 #include "lab/lab.h"
+#include "platform/data_files.h"
 #include "shell/desktop.h"
 #include "shell/info/help_window_contents.h"
 #include "shell/layout.h"
@@ -39,7 +40,7 @@ void StartFailure(Lab& lab, std::ostream& textScreen, std::string_view file, std
                   std::string_view prompt) {
   std::vector<std::string> lines{std::string(message)};
   const std::vector<std::string> places = lab.dataFiles().PlacesLooked();
-  if (!places.empty() && !lab.dataFiles().Read(file)) {
+  if (!places.empty() && lab.dataFiles().Read(file).status == platform::DataFile::Status::Missing) {
     lines.push_back("Looked for it in:");
     for (const std::string& place : places) lines.push_back("  " + place);
   }

@@ -48,12 +48,15 @@ void StateOffUnwound(Shell& shell, int) {
   RefreshAfterState(shell.lab);
 }
 
+// A switched-off PC never boots, whatever was chosen before it went off.
 void ColdBootUnwound(Shell& shell, int) {
+  if (!shell.session.machineOn) return;
   shell.lab.dos().ColdBoot();
   RefreshAfterState(shell.lab);
 }
 
 void WarmBootUnwound(Shell& shell, int) {
+  if (!shell.session.machineOn) return;
   shell.lab.dos().WarmBoot();
   RefreshAfterState(shell.lab);
 }

@@ -56,7 +56,16 @@ CatalogueResult LoadCatalogue(const std::optional<std::string>& contents) {
 }
 
 CatalogueResult LoadCatalogue(platform::DataFiles& dataFiles) {
-  return LoadCatalogue(dataFiles.Read(kVirusListName));
+  const platform::DataFile file = dataFiles.Read(kVirusListName);
+  switch (file.status) {
+    case platform::DataFile::Status::Read:
+      break;
+    case platform::DataFile::Status::Missing:
+      return kVirusListMissing;
+    case platform::DataFile::Status::Unreadable:
+      return CatalogueFailure{platform::CannotBeRead(kVirusListName, file.reason), kVirusListMissing.prompt};
+  }
+  return Catalogue(ReadListEntries(file.bytes));
 }
 
 }  // namespace quorix::virus

@@ -22,10 +22,11 @@ inline constexpr std::string_view kVirusListName = "virlist.txt";
 // text screen before it ends: `message` and a line break, then `prompt`
 // without one, then it waits for the user to enter a line.
 struct CatalogueFailure {
-  std::string_view message;
-  std::string_view prompt;
+  std::string message;
+  std::string prompt;
+  bool operator==(const CatalogueFailure&) const = default;
 };
-inline constexpr CatalogueFailure kVirusListMissing{"File not found: virlist.txt", "Hit return ..."};
+inline const CatalogueFailure kVirusListMissing{"File not found: virlist.txt", "Hit return ..."};
 
 using CatalogueResult = std::variant<Catalogue, CatalogueFailure>;
 
@@ -39,7 +40,9 @@ std::vector<VirusEntry> ReadListEntries(std::string_view contents);
 // The catalogue of a list's contents; a missing file (none)
 // is the only failure.
 CatalogueResult LoadCatalogue(const std::optional<std::string>& contents);
-// The same for the virus list among the data files.
+// The same for the virus list among the data files; a list that is there but
+// cannot be read fails too, saying why ("virlist.txt cannot be read: Is a
+// directory").
 CatalogueResult LoadCatalogue(platform::DataFiles& dataFiles);
 
 }  // namespace quorix::virus

@@ -20,8 +20,9 @@ constexpr std::size_t kShownWidth = 36;
 std::string ShippedFile(std::string_view name) {
   platform::DirectoryDataFiles files;
   auto contents = files.Read(name);
-  if (!contents) ADD_FAILURE() << name << " is missing from the data folder";
-  return contents.value_or("");
+  if (contents.status != platform::DataFile::Status::Read)
+    ADD_FAILURE() << name << " cannot be read from the data folder";
+  return contents.bytes;
 }
 
 // The lines of page n in the file, up to the next page's start line; none

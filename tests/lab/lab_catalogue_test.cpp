@@ -23,7 +23,8 @@ std::unique_ptr<platform::InMemoryDataFiles> FilesWith(const char* list) {
   auto files = std::make_unique<platform::InMemoryDataFiles>();
   if (list != nullptr) files->Set(virus::kVirusListName, list);
   platform::DirectoryDataFiles shipped;
-  if (auto picture = shipped.Read("virus.pic")) files->Set("virus.pic", *picture);
+  if (auto picture = shipped.Read("virus.pic"); picture.status == platform::DataFile::Status::Read)
+    files->Set("virus.pic", picture.bytes);
   return files;
 }
 

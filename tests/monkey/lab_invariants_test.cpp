@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/monkey/lab_invariants.h"
 #include "dos/preset.h"
@@ -9,6 +12,8 @@
 #include "memory/memory.h"
 #include "shell/program.h"
 #include "support/shell_test_lab.h"
+#include "support/virus_lab.h"
+#include "virus/engine.h"
 
 namespace quorix::monkey {
 namespace {
@@ -98,6 +103,104 @@ TEST(LabInvariants, AResidentNobodyLoadedAndASecondInterpreterAreNamed) {
     EXPECT_EQ(CheckMemory(t.shell, names), std::nullopt);
     memory.UnloadResident("SONG.COM");
   });
+}
+
+// The whole program; each step runs when the program asks for input with
+// nothing queued and queues the next lines; after the last the input ends.
+void RunSteps(testing::ShellTestLab& t, std::vector<std::function<void()>> steps) {
+  std::size_t next = 0;
+  t.platform.SetInputSource([&] {
+    if (next == steps.size()) return false;
+    steps[next++]();
+    return true;
+  });
+  shell::RunProgram(t.shell);
+  EXPECT_EQ(next, steps.size()) << "the program asked for input fewer times than the steps";
+}
+
+void TypeLine(testing::ShellTestLab& t, std::string_view line) {
+  t.platform.PushText(line);
+  t.platform.PushKey(platform::key::kEnter);
+}
+
+// What the checker says of the machine at this moment, and what memory lists.
+std::string Checked(testing::ShellTestLab& t) {
+  std::set<std::string> names;
+  CollectProgramNames(t.lab, names);
+  std::string listed;
+  for (const auto& program : t.lab.memory().Programs()) listed += " [" + program->name + "]";
+  return CheckMemory(t.shell, names).value_or("holds") + ";" + listed;
+}
+
+// The system's own rules, each met in a real run: the checker must let them
+// be, and still name a memory that breaks them.
+TEST(LabInvariants, ARenamedCopyOfAGuardIsResidentUnderTheNameItWasStartedBy) {
+  testing::ShellTestLab t;
+  std::string checked;
+  RunSteps(t, {[&] {
+                 TypeLine(t, "COPY C:\\ANTIVIR\\RUVOVARA.EXE C:\\Y.EXE");
+                 TypeLine(t, "Y");
+                 TypeLine(t, "ver");
+               },
+               [&] { checked = Checked(t); }});
+  EXPECT_EQ(checked, "holds; [IBMIO.SYS] [IBMDOS.SYS] [COMMAND.COM] [Y TSR]");
+}
+
+TEST(LabInvariants, AStarTypedAsACommandRunsUnderThatName) {
+  testing::ShellTestLab t;
+  std::string checked;
+  RunSteps(t, {[&] {
+                 TypeLine(t, "MD \\CALC");
+                 TypeLine(t, "COPY RECHNER.COM \\CALC");
+                 TypeLine(t, "CD \\CALC");
+                 TypeLine(t, "*");  // the calculator, the first program there, asks for its problem
+               },
+               [&] {
+                 checked = Checked(t);
+                 TypeLine(t, "");
+               }});
+  EXPECT_EQ(checked, "holds; [IBMIO.SYS] [IBMDOS.SYS] [COMMAND.COM] [*]");
+}
+
+TEST(LabInvariants, AVirusIsListedWhileTheWatchGuardAsksWhetherItMayStay) {
+  testing::ShellTestLab t;
+  t.lab.trace.SetTraceMode(false);
+  std::string asking, refused, unasked;
+  RunSteps(t, {[&] {
+                 const auto& entry = testing::UseVirus(
+                     t.lab,
+                     testing::TestVirus(
+                         "Stayer", {virus::VirusFeature::Resident, virus::VirusFeature::ComInfector}, 500));
+                 auto& hardDisk = *t.lab.fs().hardDisk;
+                 const auto song = t.lab.fs().FindFile(fsys::FileName83::Make("SONG", "COM"), *hardDisk.root);
+                 t.lab.virus().PlantVirus(entry, hardDisk, song.get());
+                 TypeLine(t, "RUVOVARA");
+                 TypeLine(t, "SONG");
+               },
+               [&] {
+                 // The guard first asks about the infection of another
+                 // program; that write is refused.
+                 TypeLine(t, "N");
+               },
+               [&] {
+                 asking = Checked(t);
+                 TypeLine(t, "N");
+                 TypeLine(t, "ver");
+               },
+               [&] {
+                 refused = Checked(t);
+                 // Listed with no question open: the engine does not call it
+                 // resident, and the checker says so.
+                 t.lab.memory().UnloadResident(memory::kWatchGuardName);
+                 t.lab.memory().LoadResident("Stayer", memory::Residence::Tsr);
+                 unasked = Checked(t);
+                 t.lab.memory().UnloadResident("Stayer");
+               }});
+  EXPECT_EQ(asking, "holds; [IBMIO.SYS] [IBMDOS.SYS] [COMMAND.COM] [RUVOVARA TSR] [SONG] [Stayer]");
+  EXPECT_EQ(refused, "holds; [IBMIO.SYS] [IBMDOS.SYS] [COMMAND.COM] [RUVOVARA TSR]");
+  EXPECT_EQ(unasked,
+            "main memory lists Stayer, which the engine does not call resident; [IBMIO.SYS] [IBMDOS.SYS] "
+            "[COMMAND.COM] [Stayer]");
 }
 
 }  // namespace

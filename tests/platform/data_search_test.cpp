@@ -77,29 +77,42 @@ TEST_F(DataFolders, EachFileComesFromTheFirstPlaceThatHoldsIt) {
   // The current folder has a picture but no list of its own: it does not count.
   Put("current", "virus.pic", "current picture");
   SearchedDataFiles withoutList(Places(false));
-  EXPECT_EQ(withoutList.Read("virus.pic"), "installed picture");
+  EXPECT_EQ(withoutList.Read("virus.pic"), DataFile::Contents("installed picture"));
   EXPECT_EQ(withoutList.Find("virus.pic"), root_ / "installed");
 
   // With a list of its own it wins, for the list and for what else it holds.
   Put("current", "virlist.txt", "teacher's list");
   SearchedDataFiles withList(Places(false));
-  EXPECT_EQ(withList.Read("virlist.txt"), "teacher's list");
-  EXPECT_EQ(withList.Read("virus.pic"), "current picture");
-  EXPECT_EQ(withList.Read("qrixhelp.DOC"), "installed help");
+  EXPECT_EQ(withList.Read("virlist.txt"), DataFile::Contents("teacher's list"));
+  EXPECT_EQ(withList.Read("virus.pic"), DataFile::Contents("current picture"));
+  EXPECT_EQ(withList.Read("qrixhelp.DOC"), DataFile::Contents("installed help"));
 
   // QUORIX_DATA comes before both.
   Put("variable", "virlist.txt", "variable list");
   SearchedDataFiles withVariable(Places(true));
-  EXPECT_EQ(withVariable.Read("virlist.txt"), "variable list");
-  EXPECT_EQ(withVariable.Read("virus.pic"), "current picture");
+  EXPECT_EQ(withVariable.Read("virlist.txt"), DataFile::Contents("variable list"));
+  EXPECT_EQ(withVariable.Read("virus.pic"), DataFile::Contents("current picture"));
 
-  EXPECT_EQ(withVariable.Read("qrixinfo.DOC"), std::nullopt);
+  EXPECT_EQ(withVariable.Read("qrixinfo.DOC"), DataFile::Missing());
   EXPECT_EQ(withVariable.Find("qrixinfo.DOC"), std::nullopt);
+}
+
+// A file that is there but cannot be read is the one found: the user hears
+// why, instead of another place's copy being read behind their back.
+TEST_F(DataFolders, AFolderInPlaceOfAFileIsFoundAndCannotBeRead) {
+  Put("installed", "virlist.txt", "installed list");
+  Put("installed", "qrixhelp.DOC", "installed help");
+  fs::create_directory(root_ / "current" / "virlist.txt");
+  fs::create_directory(root_ / "current" / "qrixhelp.DOC");
+  SearchedDataFiles files(Places(false));
+  EXPECT_EQ(files.Find("virlist.txt"), root_ / "current");
+  EXPECT_EQ(files.Read("virlist.txt"), DataFile::Unreadable("Is a directory"));
+  EXPECT_EQ(files.Read("qrixhelp.DOC"), DataFile::Unreadable("Is a directory"));
 }
 
 TEST_F(DataFolders, TheNotFoundLinesNameEveryPlaceInTheOrderLooked) {
   SearchedDataFiles files(Places(false));
-  EXPECT_EQ(files.Read("virlist.txt"), std::nullopt);
+  EXPECT_EQ(files.Read("virlist.txt"), DataFile::Missing());
   EXPECT_EQ(files.PlacesLooked(), (std::vector<std::string>{
                                       "QUORIX_DATA: (not set)",
                                       "current folder: " + (root_ / "current").string(),

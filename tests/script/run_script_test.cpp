@@ -103,6 +103,14 @@ TEST(RunScript, AMalformedScriptRunsNothingAndNamesTheLine) {
   EXPECT_NE(run.err.str().find("script line 2: @wait needs"), std::string::npos) << run.err.str();
 }
 
+// Two days and an hour of waiting go past the fixed margin; the bound grows
+// with them.
+TEST(RunScript, TheVirtualTimeBoundGrowsWithTheScript) {
+  const ScriptedRun run("@wait 86400000\n@wait 86400000\n@wait 3600000\nver\n");
+  EXPECT_EQ(run.code, 0) << run.err.str();
+  EXPECT_TRUE(run.Printed("C:\\> ver\n")) << run.out.str();
+}
+
 TEST(RunScript, ARunawayStopsWithItsMessage) {
   RunnerOptions options;
   options.maxVirtualMs = 20'000;

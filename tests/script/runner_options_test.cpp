@@ -20,16 +20,19 @@ TEST(RunnerOptions, DefaultsAndEveryOption) {
   EXPECT_EQ(defaults->clock.month, 6);
   EXPECT_EQ(defaults->clock.day, 1);
   EXPECT_EQ(defaults->clock.hour, 9);
+  EXPECT_FALSE(defaults->maxVirtualMs.has_value()) << "the bound grows with the script";
 
-  const auto all = ParseRunnerArguments({"--clock", "1999-12-31 23:59:50", "--seed", "42", "--tones",
-                                         "--from-prompt", "demo.qs", "--", "/3", "--seed"},
-                                        &error);
+  const auto all =
+      ParseRunnerArguments({"--clock", "1999-12-31 23:59:50", "--seed", "42", "--tones", "--from-prompt",
+                            "--max-virtual-time", "5000", "demo.qs", "--", "/3", "--seed"},
+                           &error);
   ASSERT_TRUE(all.has_value()) << error;
   EXPECT_EQ(all->clock.year, 1999);
   EXPECT_EQ(all->clock.second, 50);
   EXPECT_EQ(all->seed, 42u);
   EXPECT_TRUE(all->tones);
   EXPECT_TRUE(all->fromPrompt);
+  EXPECT_EQ(all->maxVirtualMs, 5000);
   EXPECT_EQ(all->script, "demo.qs");
   EXPECT_EQ(all->programArguments, (std::vector<std::string>{"/3", "--seed"}));
 }
@@ -76,8 +79,18 @@ TEST(RunnerOptions, HelpAndVersionAreRequestsAndEndTheParse) {
 
 TEST(RunnerOptions, FaultsAreNamed) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--clock"},      {"--clock", "tomorrow"}, {"--seed"},       {"--seed", "-1"},
-      {"--seed", "7x"}, {"--verbose"},           {"a.qs", "b.qs"}, {"--from-prompt=yes"},
+      {"--clock"},
+      {"--clock", "tomorrow"},
+      {"--seed"},
+      {"--seed", "-1"},
+      {"--seed", "7x"},
+      {"--verbose"},
+      {"a.qs", "b.qs"},
+      {"--from-prompt=yes"},
+      {"--max-virtual-time"},
+      {"--max-virtual-time", "0"},
+      {"--max-virtual-time", "-5"},
+      {"--max-virtual-time", "2h"},
   };
   for (const auto& args : cases) {
     std::string error;

@@ -157,6 +157,10 @@ TEST(ScriptParser, MalformedLinesSayWhatIsWrong) {
       {"@pause", "@pause needs"},
       {"@title", "@title needs"},
       {"@pause soon", "@pause needs"},
+      // A NUL would be the first byte of an extended key and swallow the next.
+      {std::string("ver\0dir", 7), "cannot be typed"},
+      {std::string("@type a\0b", 10), "cannot be typed"},
+      {std::string("@key \0", 6), "unknown key"},
   };
   for (const Case& c : cases) {
     const LineResult result = ParseLine(c.line);
@@ -177,6 +181,10 @@ TEST(ScriptParser, AScriptKeepsLineNumbersAndStopsAtTheFirstFault) {
   const ParsedScript bad = ParseScript("dir\n@wait soon\n@bogus\n");
   ASSERT_TRUE(bad.error.has_value());
   EXPECT_EQ(bad.error->line, 2);
+
+  const ParsedScript nul = ParseScript(std::string("dir\nver\0dir\n", 12));
+  ASSERT_TRUE(nul.error.has_value());
+  EXPECT_EQ(nul.error->line, 2);
 
   EXPECT_EQ(ParseScript("dir").steps.size(), 1u) << "the last line needs no line end";
   EXPECT_TRUE(ParseScript("").steps.empty());

@@ -114,6 +114,14 @@ std::unique_ptr<platform::InMemoryDataFiles> FilesWith(File file,
   return files;
 }
 
+// The four files as shipped, but the one of the case is there and cannot be
+// read, as a folder in its place cannot.
+std::unique_ptr<platform::InMemoryDataFiles> FilesWithUnreadable(File file, std::string reason) {
+  auto files = FilesWith(file, "");
+  files->SetUnreadable(NameOf(file), std::move(reason));
+  return files;
+}
+
 std::string FirstLine(const gui::TextPage* page) {
   return page == nullptr ? "(none)" : "\"" + page->Line(1) + "\"";
 }
@@ -325,6 +333,38 @@ TEST(BadDataFilesDeathTest, EachFileReadsAsDocumentedOrEndsWithAClearMessage) {
                   ::testing::ExitedWithCode(help::kFileNotFound), runTimeError);
     } else {
       EXPECT_EQ(StartSummary(c.file, FilesWith(c.file, c.contents)), c.start);
+    }
+  }
+}
+
+// A file that is there but cannot be read (a folder in its place, no
+// permission) is reported as a missing one is, on the same screen and with
+// the same exit code, naming the file and the system's reason.
+TEST(BadDataFilesDeathTest, AnUnreadableFileEndsLikeAMissingOneAndSaysWhy) {
+  const struct {
+    File file;
+    std::string read;   // or kRunTimeError: the reader ends the program
+    std::string start;  // or kRunTimeError
+  } cases[] = {
+      {File::VirusList, "refused: virlist.txt cannot be read: Is a directory",
+       "stopped: virlist.txt cannot be read: Is a directory, exit 0"},
+      {File::Picture, "refused: virus.pic cannot be read: Is a directory",
+       "stopped: virus.pic cannot be read: Is a directory, exit 0"},
+      {File::HelpFile, std::string(kRunTimeError), std::string(kRunTimeError)},
+      {File::InfoFile, std::string(kRunTimeError), std::string(kRunTimeError)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(NameOf(c.file));
+    const std::string runTimeError =
+        std::string(kRunTimeError) + ": " + std::string(NameOf(c.file)) + " cannot be read: Is a directory";
+    if (c.read == kRunTimeError) {
+      EXPECT_EXIT(ReadSummary(c.file, *FilesWithUnreadable(c.file, "Is a directory")),
+                  ::testing::ExitedWithCode(help::kFileNotFound), runTimeError);
+      EXPECT_EXIT(StartSummary(c.file, FilesWithUnreadable(c.file, "Is a directory")),
+                  ::testing::ExitedWithCode(help::kFileNotFound), runTimeError);
+    } else {
+      EXPECT_EQ(ReadSummary(c.file, *FilesWithUnreadable(c.file, "Is a directory")), c.read);
+      EXPECT_EQ(StartSummary(c.file, FilesWithUnreadable(c.file, "Is a directory")), c.start);
     }
   }
 }

@@ -14,6 +14,8 @@
 #include "shell/menu_commands.h"
 #include "shell/menu_table.h"
 #include "shell/shell.h"
+#include "support/virus_lab.h"
+#include "virus/engine.h"
 
 namespace quorix::dos {
 namespace {
@@ -107,6 +109,31 @@ TEST(BootFloppy, AMenuEventAtTheRefusalEndsTheBoot) {
   ASSERT_FALSE(t.Rows().empty());
   EXPECT_EQ(t.Rows().back(), "Replace and strike RETURN when ready");
   EXPECT_TRUE(MemoryListing(t.lab).empty());
+}
+
+// Found by the monkey run: Off chosen while the virus of the hard disk's boot
+// sector was at work (there its damage asked for a cake); the boot went on,
+// and the switched-off PC listed IBMIO.SYS and IBMDOS.SYS. Here the trace
+// box of the virus is where the menu event comes.
+TEST(BootWarm, AMenuEventWhileTheBootSectorsVirusActsEndsTheBoot) {
+  ProgramsLab t;
+  shell::Shell shell{t.lab};
+  t.lab.trace.SetTraceMode(true);
+  const auto& entry = quorix::testing::UseVirus(
+      t.lab, quorix::testing::TestVirus("Bootvirus", {virus::VirusFeature::HardDiskBootInfector},
+                                        virus::SizeNotApplicable));
+  t.lab.virus().PlantVirus(entry, *t.lab.fs().hardDisk, nullptr);
+  bool offChosen = false;
+  t.platform.SetInputSource([&] {
+    if (!offChosen) shell::DoMenuCommand(shell, shell::menu::kState, shell::menu::kStateOff);
+    offChosen = true;
+    t.platform.PushKey(platform::key::kEnter);
+    return true;
+  });
+  t.lab.dos().WarmBoot();
+  EXPECT_TRUE(offChosen);
+  EXPECT_TRUE(MemoryListing(t.lab).empty());
+  for (const auto& row : t.Rows()) EXPECT_EQ(row.find("Booting"), std::string::npos) << row;
 }
 
 TEST(BootInterpreter, WithoutCommandComTheMachineHangsUntilAMenuEvent) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gui/menu_bar.h"
+#include "memory/memory.h"
 #include "shell/help_topics.h"
 #include "shell/menu_commands.h"
 #include "shell/menu_table.h"
@@ -54,6 +55,98 @@ TEST(MenuCommands, StateAndSettingsStartMarkedAndTheMarksFollowTheirFlags) {
   EXPECT_EQ(whileOff, " >>>");
   EXPECT_TRUE(lab.trace.TraceMode());
   EXPECT_TRUE(shell.session.redColoring);
+}
+
+// The switched-off PC as the user meets it: what the State menu marks, what
+// main memory lists and what the console shows.
+std::string OffState(testing::StartedLab& run) {
+  auto& lab = run.t.lab;
+  std::string state = run.t.shell.session.machineOn ? "on" : "off";
+  state += MarkOf(run.t.shell, kState, kStateOff) == '>' ? ", Off marked" : ", Off not marked";
+  for (const auto& program : lab.memory().Programs()) state += ", memory lists " + program->name;
+  for (int row = 1; row <= lab.console().Rows(); ++row) {
+    if (!lab.console().RowText(row).empty())
+      state += ", console shows \"" + lab.console().RowText(row) + "\"";
+  }
+  return state;
+}
+
+// Off chosen while a boot waits at its question, then at once Cold boot and
+// Warm boot: Off's event is carried out first, and a boot chosen while the
+// PC is off does nothing, neither at once nor once the work has unwound. The
+// PC stays off, its memory empty and its screen clear, until On.
+TEST(MenuCommands, ABootChosenWhileThePcIsOffNeverRuns) {
+  testing::StartedLab run;
+  auto& lab = run.t.lab;
+  const auto choose = [&](int item) {
+    run.Key(platform::key::kEsc);
+    run.Extended(platform::key::kScanRight);
+    for (int i = 1; i < item; ++i) run.Extended(platform::key::kScanDown);
+    run.Key(platform::key::kEnter);
+  };
+  const auto asks = [&] {
+    return lab.console().RowText(lab.console().CursorRow()) == "Replace and strike RETURN when ready";
+  };
+  std::string whileOff;
+  bool askedAtBoot = false, onAgain = false;
+  int step = 0;
+  // Each step acts once the program asks for input in the state it needs;
+  // until then a short wait passes.
+  run.t.platform.SetInputSource([&] {
+    switch (step) {
+      case 0:  // floppy 3, no system disk, into drive A:; then Warm boot
+        run.Drag(589, 120, 500, 150);
+        choose(kWarmBoot);
+        break;
+      case 1:
+        if (!asks()) {
+          run.t.platform.PushWait(10);
+          return true;
+        }
+        askedAtBoot = true;
+        // The floppy out, so that a boot would go on from the hard disk.
+        run.Drag(510, 142, 589, 120);
+        choose(kStateOff);
+        choose(kColdBoot);
+        choose(kWarmBoot);
+        run.t.platform.PushWait(60'000);
+        break;
+      case 2:
+        whileOff = OffState(run);
+        choose(kStateOn);
+        run.AtPrompt();
+        break;
+      case 3:
+        onAgain = run.t.shell.session.machineOn && !lab.memory().Programs().RingIsEmpty();
+        return false;
+    }
+    ++step;
+    return true;
+  });
+  shell::RunProgram(run.t.shell);
+  EXPECT_TRUE(askedAtBoot);
+  EXPECT_EQ(whileOff, "off, Off marked");
+  EXPECT_TRUE(onAgain);
+}
+
+TEST(MenuCommands, TheBootsUnwoundPartsDoNothingWhileThePcIsOff) {
+  testing::StartedLab run;
+  auto& lab = run.t.lab;
+  std::string afterCold, afterWarm;
+  run.Run({[&] {
+    run.t.shell.session.chosenMenu = kState;
+    run.t.shell.session.chosenItem = kStateOff;
+    shell::DoMenuCommand(run.t.shell, kState, kStateOff);
+    shell::AfterPendingEvent(run.t.shell);
+    for (const int boot : {kColdBoot, kWarmBoot}) {
+      run.t.shell.session.chosenItem = boot;
+      lab.flags.eventPending = true;
+      shell::AfterPendingEvent(run.t.shell);
+      (boot == kColdBoot ? afterCold : afterWarm) = OffState(run);
+    }
+  }});
+  EXPECT_EQ(afterCold, "off, Off marked");
+  EXPECT_EQ(afterWarm, "off, Off marked");
 }
 
 TEST(MenuCommands, AboutCountsTheCatalogueWithTheUserDefinedVirus) {

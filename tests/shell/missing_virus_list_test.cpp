@@ -20,7 +20,8 @@ namespace {
 std::unique_ptr<platform::InMemoryDataFiles> FilesWithoutList() {
   auto files = std::make_unique<platform::InMemoryDataFiles>();
   platform::DirectoryDataFiles shipped;
-  if (auto picture = shipped.Read("virus.pic")) files->Set("virus.pic", *picture);
+  if (auto picture = shipped.Read("virus.pic"); picture.status == platform::DataFile::Status::Read)
+    files->Set("virus.pic", picture.bytes);
   return files;
 }
 

@@ -18,8 +18,9 @@ using testing::Features;
 std::string ShippedListText() {
   platform::DirectoryDataFiles files;
   const auto contents = files.Read(std::string(QUORIX_SOURCE_DIR) + "/data/virlist.txt");
-  if (!contents) throw std::runtime_error("data/virlist.txt cannot be read");
-  return *contents;
+  if (contents.status != platform::DataFile::Status::Read)
+    throw std::runtime_error("data/virlist.txt cannot be read");
+  return contents.bytes;
 }
 
 std::string Padded(std::string name) {

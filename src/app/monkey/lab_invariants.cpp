@@ -1,6 +1,5 @@
 #include "app/monkey/lab_invariants.h"
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <string_view>
@@ -16,10 +15,10 @@
 namespace quorix::monkey {
 namespace {
 
-// The programs of the six anti-virus tools; a resident one shows as its name
-// and " TSR", as the watch guard does.
-constexpr std::array<std::string_view, 6> kToolNames{"ROVEVUZ",  "ZORADODE", "RODIZADA",
-                                                     "ZIRERAZU", "VIVIRIR",  "RUVOVARA"};
+// A resident tool's entry: the name it was started by and this.
+constexpr std::string_view kResidentSuffix = " TSR";
+// What main memory calls a virus when it shows it to the watch guard.
+constexpr std::string_view kVirusAsLoader = "program";
 
 bool IsProgram(const fsys::SimFile& file) {
   return file.name.ext == "COM" || file.name.ext == "EXE" || file.name.ext == "BAT";
@@ -32,12 +31,31 @@ void CollectIn(const fsys::SimDisk* disk, std::set<std::string>& names) {
   });
 }
 
-bool IsResidentTool(std::string_view name) {
-  if (name == memory::kWatchGuardName) return true;
-  for (const std::string_view tool : kToolNames) {
-    if (name == std::string(tool) + " TSR") return true;
-  }
-  return false;
+// A name a program is started by, as memory lists it: its base is the base
+// name of a program file, or "*", which as a whole part matches any name
+// (the first matching program runs).
+bool IsStartedName(std::string_view name, const std::set<std::string>& programNames) {
+  const std::string base(name.substr(0, name.find('.')));
+  return base == "*" ? !programNames.empty() : programNames.count(base) != 0;
+}
+
+// A tool stays resident under the name it was started by, so a renamed copy
+// under its new name.
+bool IsResidentTool(std::string_view name, const std::set<std::string>& programNames) {
+  return name.ends_with(kResidentSuffix) &&
+         IsStartedName(name.substr(0, name.size() - kResidentSuffix.size()), programNames);
+}
+
+// A virus going resident is listed first and then shown to the watch guard,
+// which takes it out again when refused: while the guard's question is open,
+// memory lists the virus as its last entry and the engine does not yet call
+// it resident.
+bool WatchGuardAsksAbout(Lab& lab, std::string_view virusName) {
+  const memory::ResidentProgram* last = lab.memory().Programs().RingLast();
+  const fsys::WriteRequest& request = lab.fs().guardRequest;
+  return last != nullptr && last->isTsr && last->name == virusName &&
+         lab.memory().IsResidentLoaded(memory::kWatchGuardName) &&
+         request.kind == fsys::WriteKind::StayResident && request.target == kVirusAsLoader;
 }
 
 }  // namespace
@@ -103,19 +121,19 @@ std::optional<std::string> CheckMemory(shell::Shell& shell, const std::set<std::
   for (const auto& entry : programs) {
     const std::string& name = entry->name;
     if (!entry->isTsr) {
-      const std::string base = name.substr(0, name.find('.'));
-      if (programNames.count(base) == 0) return "main memory lists the running " + name + ", no program";
+      if (!IsStartedName(name, programNames)) return "main memory lists the running " + name + ", no program";
       if (++running > 1) return "main memory lists two running programs (the second " + name + ")";
       continue;
     }
     const bool known = name == "IBMIO.SYS" || name == "IBMDOS.SYS" || name == "COMMAND.COM" ||
                        name == "COMMAND.COM (infected)" || (!virusName.empty() && name == virusName) ||
-                       IsResidentTool(name);
+                       IsResidentTool(name, programNames);
     if (!known) return "main memory lists the resident " + name + ", which nothing loaded";
     if (name.starts_with("COMMAND.COM") && ++interpreters > 1) return "main memory lists COMMAND.COM twice";
     if (++seen[name] > 1) return "main memory lists " + name + " twice";
   }
   const bool virusListed = !virusName.empty() && seen.count(virusName) != 0;
+  if (virusListed && !lab.virus().IsResident() && WatchGuardAsksAbout(lab, virusName)) return std::nullopt;
   if (virusListed != lab.virus().IsResident()) {
     return virusListed ? "main memory lists " + virusName + ", which the engine does not call resident"
                        : "the engine calls " + virusName + " resident, main memory does not list it";

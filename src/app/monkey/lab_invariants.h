@@ -38,11 +38,13 @@ void CollectProgramNames(Lab& lab, std::set<std::string>& names);
 //   - the system files IBMIO.SYS and IBMDOS.SYS, resident, at most once each;
 //   - COMMAND.COM or "COMMAND.COM (infected)", resident, at most one of them;
 //   - the current virus's name, resident, exactly once while the engine calls
-//     the virus resident and never otherwise;
-//   - a resident tool (the watch guard's name, or a tool's name and " TSR"),
-//     at most once each;
-//   - the running program: not resident, its base name one of programNames,
-//     at most one such entry (programs do not start programs).
+//     the virus resident, and otherwise only while the watch guard asks
+//     whether it may stay (listed last, the guard's request its own);
+//   - a resident tool: the name it was started by and " TSR", at most once
+//     each (a renamed copy stays under its new name);
+//   - the running program: not resident, listed under the name it was
+//     started by (its base one of programNames, or "*", which runs the first
+//     match), at most one such entry (programs do not start programs).
 std::optional<std::string> CheckMemory(shell::Shell& shell, const std::set<std::string>& programNames);
 
 }  // namespace quorix::monkey

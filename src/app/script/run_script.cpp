@@ -10,6 +10,7 @@
 #include "app/script/script_parser.h"
 #include "app/script/step_resolver.h"
 #include "app/script/transcript_output.h"
+#include "app/script/virtual_time_bound.h"
 #include "lab/lab.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/program.h"
@@ -33,7 +34,7 @@ int RunScript(const RunnerOptions& options, std::string_view scriptText, std::os
     platformOptions.start = options.clock;
     platformOptions.seed = options.seed;
     platformOptions.toneLog = options.tones ? &printed : nullptr;
-    platformOptions.maxVirtualMs = options.maxVirtualMs;
+    platformOptions.maxVirtualMs = options.maxVirtualMs.value_or(VirtualTimeBound(script.steps));
     platform::HeadlessPlatform platform(platformOptions);
     StreamTranscript transcript(printed);
 

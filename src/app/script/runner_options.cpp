@@ -9,12 +9,14 @@
 namespace quorix::script {
 namespace {
 
-constexpr std::array<command_line::OptionHelp, 7> kOptions{{
+constexpr std::array<command_line::OptionHelp, 8> kOptions{{
     {"--clock \"YYYY-MM-DD HH:MM:SS\"", "the simulated PC's clock at the start (1992-06-01 09:00:00)"},
     {"--seed N", "the seed of the random numbers (1)"},
     {"--tones", "print each tone as [tone] F Hz D ms"},
     {"--from-prompt", "leave out the boot: print from the first prompt on"},
     {"--from-boot", "print the boot too (the default; the last of the two counts)"},
+    {"--max-virtual-time MS",
+     "stop with exit code 3 after MS ms of virtual time (two days, a minute a line)"},
     command_line::kHelpOption,
     command_line::kVersionOption,
 }};
@@ -66,6 +68,15 @@ std::optional<RunnerOptions> ParseRunnerArguments(const std::vector<std::string>
         return fail("--seed needs a number, not \"" + text + "\"");
       }
       options.seed = seed;
+    } else if (arg == "--max-virtual-time") {
+      if (!hasValue) return fail("--max-virtual-time needs a number of milliseconds");
+      const std::string& text = arguments[++i];
+      std::int64_t ms = 0;
+      const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), ms);
+      if (ec != std::errc{} || end != text.data() + text.size() || ms < 1) {
+        return fail("--max-virtual-time needs a number of milliseconds from 1 on, not \"" + text + "\"");
+      }
+      options.maxVirtualMs = ms;
     } else if (arg == "--tones") {
       options.tones = true;
     } else if (arg == "--from-prompt") {

@@ -10,8 +10,8 @@
 namespace quorix::script {
 
 // quorix-script [--clock "YYYY-MM-DD HH:MM:SS"] [--seed N] [--tones] [--from-prompt | --from-boot]
-//               [SCRIPT | -] [-- PROGRAM-ARGS...]
-// The clock, the seed and the bound start as the headless platform's own.
+//               [--max-virtual-time MS] [SCRIPT | -] [-- PROGRAM-ARGS...]
+// The clock and the seed start as the headless platform's own.
 struct RunnerOptions {
   // --help and --version ask for their text instead of a run.
   enum class Request { Run, Help, Version };
@@ -25,8 +25,9 @@ struct RunnerOptions {
   bool fromPrompt = false;
   std::string script = "-";  // "-" reads standard input
   std::vector<std::string> programArguments;
-  // The runaway bound of virtual time; no command-line option, tests shorten it.
-  std::int64_t maxVirtualMs = platform::HeadlessPlatform::Options{}.maxVirtualMs;
+  // The runaway bound of virtual time; none: it grows with the script
+  // (VirtualTimeBound).
+  std::optional<std::int64_t> maxVirtualMs;
 };
 
 // The usage text, ending with where the data files are looked for (`dataSearch`).

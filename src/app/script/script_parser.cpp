@@ -64,10 +64,13 @@ std::size_t CodePoints(std::string_view utf8) {
       utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-// The text as code page 437, or nothing when a character has no byte there.
+// The text as code page 437, or nothing when a character has no byte there
+// or no key: a NUL is how the keyboard begins an extended key, so typed it
+// would take the next character for a scan code.
 std::optional<std::string> Typeable(std::string_view utf8) {
   std::string cp437 = platform::Utf8ToCp437(utf8);
   if (cp437.size() != CodePoints(utf8)) return std::nullopt;
+  if (cp437.find('\0') != std::string::npos) return std::nullopt;
   return cp437;
 }
 
