@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what building and testing QUORIX needs on Debian 12, only when it
 # is missing: the compiler and CMake, SDL2, libpng, GoogleTest, clang-format,
-# for the real-window test Xvfb, xdotool and ImageMagick, and for the install
-# test desktop-file-validate, appstreamcli and man.
+# for the real-window tests Xvfb, openbox, wmctrl, xdotool, xwininfo and
+# ImageMagick, and for the install test desktop-file-validate, appstreamcli
+# and man.
 set -euo pipefail
 exec bash "$(dirname "$0")/install_missing.sh" g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev \
-  clang-format xvfb xdotool imagemagick desktop-file-utils appstream man-db
+  clang-format xvfb openbox wmctrl xdotool x11-utils imagemagick desktop-file-utils appstream man-db

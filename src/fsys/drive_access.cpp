@@ -36,8 +36,10 @@ bool FileSystem::NotReadyPrompt(char letter) {
 
   const std::string answer = notReady_.Ask(letter);
   if (flags_.eventPending) return false;
-  // W retries; R, A, I and anything else give up.
-  return answer.size() == 1 && (answer[0] == 'W' || answer[0] == 'w');
+  // R retries, as the question offers; W too, for those who learnt it so.
+  if (answer.size() != 1) return false;
+  const char key = answer[0];
+  return key == 'R' || key == 'r' || key == 'W' || key == 'w';
 }
 
 SimDisk* FileSystem::WaitForDisk(char letter) {

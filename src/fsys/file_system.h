@@ -122,7 +122,7 @@ class FileSystem {
   void AccessDelay(const SimDisk* disk);
   static int AccessDelayMs(char letter) { return letter == 'C' ? 100 : 800; }
   // "Not ready error reading drive A" / "Abort, Retry, Ignore? ": true only
-  // for the one-letter answer W (either case) with no event pending.
+  // for the one-letter answer R or W (either case) with no event pending.
   bool NotReadyPrompt(char letter);
   // A or C only (else none at once). While the drive is empty, the Not-ready
   // dialogue; none when the user gives up or an event is pending.

@@ -7,6 +7,7 @@ namespace quorix::gui {
 ConsoleWindow::ConsoleWindow(Toolkit& toolkit, int x1, int y1, int x2, int y2, int textColour, int backColour)
     : TextWindow(toolkit, x1, y1, x2, y2, textColour, backColour) {
   reportsRows_ = true;
+  keepsScrollBack_ = true;
 }
 
 namespace {

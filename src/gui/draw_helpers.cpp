@@ -19,7 +19,9 @@ std::int64_t ClockMs(platform::Platform& platform) {
   return ((now.hour * 60LL + now.minute) * 60 + now.second) * 1000 + now.hundredths * 10LL;
 }
 
-bool InputWaiting(Toolkit& toolkit) { return toolkit.platform.KeyPressed() || !toolkit.mouse.NoButton(); }
+bool InputWaiting(Toolkit& toolkit) {
+  return toolkit.platform.KeyPressed() || !toolkit.mouse.NoButton() || toolkit.mouse.WheelTurned();
+}
 
 }  // namespace
 
@@ -63,6 +65,10 @@ void DottedXorRectangle(Graphics& graphics, int x1, int y1, int x2, int y2, int 
 
 void WaitUntilNoButton(Toolkit& toolkit) {
   while (!toolkit.mouse.NoButton()) toolkit.platform.WaitForInput(kReleasePollMs);
+}
+
+void WaitForAnyInput(Toolkit& toolkit) {
+  while (!InputWaiting(toolkit)) toolkit.platform.WaitForInput(kBlinkPhaseMs);
 }
 
 void BlinkCursor(Toolkit& toolkit, int x1, int x2, int y) {

@@ -25,9 +25,11 @@ void DottedXorRectangle(Graphics& graphics, int x1, int y1, int x2, int y2, int 
 
 // The text cursor of the line editor: waits until no mouse button is down,
 // then blinks an XOR underline from (x1, y) to (x2, y), about four phases a
-// second, until a key is waiting or a mouse button is down. The underline is
-// erased before it returns.
+// second, until a key is waiting, a mouse button is down or the wheel turned.
+// The underline is erased before it returns.
 void BlinkCursor(Toolkit& toolkit, int x1, int x2, int y);
+// The same wait without the underline.
+void WaitForAnyInput(Toolkit& toolkit);
 
 // Polls until no mouse button is down, so that one press is not seen twice.
 void WaitUntilNoButton(Toolkit& toolkit);

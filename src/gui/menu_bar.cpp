@@ -5,6 +5,7 @@
 #include "gui/draw_helpers.h"
 #include "gui/drawing_guards.h"
 #include "gui/toolkit.h"
+#include "gui/waiting_for_user.h"
 #include "platform/keystroke.h"
 
 namespace quorix::gui {
@@ -135,7 +136,7 @@ void MenuBar::DrawItem(int menu, int item, bool highlighted) {
   const Menu& m = At(menu);
   const ViewRect& r = m.itemRects[static_cast<std::size_t>(item - 1)];
   HiddenMouse hidden(toolkit_.mouse);
-  DrawLabel(toolkit_.graphics, r.x1 + 1, r.y1 + 1, highlighted ? backColour_ : textColour_,
+  DrawLabel(toolkit_.graphics, r.x1, r.y1, highlighted ? backColour_ : textColour_,
             highlighted ? textColour_ : backColour_, m.items[static_cast<std::size_t>(item - 1)]);
 }
 
@@ -255,14 +256,25 @@ MenuBar::OpenEnd MenuBar::RunOpenMenu(int menu, int& item) {
   const int count = ItemCount(menu);
   item = count == 0 ? -1 : 1;
   DrawItem(menu, item, true);
-  const auto move = [&](int d) {
-    if (count == 0) return;
+  const auto highlight = [&](int next) {
     DrawItem(menu, item, false);
-    item = (item + d - 1 + count) % count + 1;
+    item = next;
     DrawItem(menu, item, true);
   };
+  const auto move = [&](int d) {
+    if (count != 0) highlight((item + d - 1 + count) % count + 1);
+  };
+  // The open menu follows the pointer: a move onto an item highlights it, as
+  // the arrow keys do; a pointer that stays put leaves the keys' choice alone.
+  Point pointer{mouse.LastX(), mouse.LastY()};
   while (true) {
     mouse.ReadMouse();
+    const Point now{mouse.LastX(), mouse.LastY()};
+    if (now.x != pointer.x || now.y != pointer.y) {
+      pointer = now;
+      const int under = ItemUnder(menu, now.x, now.y);
+      if (under != 0 && under != item) highlight(under);
+    }
     if (LeftDown(mouse)) {
       const int y = mouse.LastY();
       if (bar_.y1 <= y && y <= bar_.y2) {
@@ -316,6 +328,7 @@ void MenuBar::Run(int& menu, int& item, const Point* pressAt) {
   Graphics& g = toolkit_.graphics;
   Mouse& mouse = toolkit_.mouse;
   SavedDrawingState saved(g);
+  const WaitingForUser waiting(toolkit_);
   StartPlainDrawing(g);
   g.SetFillStyle(FillPattern::Solid, backColour_);
   Image barImage;

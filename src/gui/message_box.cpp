@@ -7,6 +7,7 @@
 #include "gui/draw_helpers.h"
 #include "gui/drawing_guards.h"
 #include "gui/toolkit.h"
+#include "gui/waiting_for_user.h"
 #include "platform/keystroke.h"
 
 namespace quorix::gui {
@@ -88,6 +89,8 @@ void MessageBox(Toolkit& toolkit, int& x, int& y, int textColour, int backColour
                 std::string_view line2, std::string_view line3) {
   Graphics& graphics = toolkit.graphics;
   SavedDrawingState savedState(graphics);
+  // A click on the box only moves it: the title says what closes it.
+  const WaitingForUser waiting(toolkit, kBoxClosesHint);
   if (toolkit.transcript != nullptr) toolkit.transcript->MessageBoxShown(line1, line2, line3);
 
   std::array<std::string, 3> lines{std::string(line1.substr(0, kMaxText)),

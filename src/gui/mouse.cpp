@@ -38,6 +38,7 @@ void Mouse::ReadMouse() {
   x_ = state.x;
   y_ = state.y;
   buttons_ = state.buttons;
+  wheel_ += state.wheel;
 }
 
 int Mouse::MouseX() {
@@ -98,7 +99,10 @@ void Mouse::SetMouseLimits(int maxX, int maxY) {
   SetMouseRangeY(0, maxY);
 }
 
-void Mouse::SetMouseCursor(const platform::CursorShape& shape) { platform_.SetMouseCursor(shape); }
+void Mouse::SetMouseCursor(const platform::CursorShape& shape) {
+  shape_ = shape;
+  platform_.SetMouseCursor(shape);
+}
 
 const platform::CursorShape ArrowCursor{{0x3FFF, 0x1FFF, 0x0FFF, 0x07FF, 0x03FF, 0x01FF, 0x00FF, 0x007F,  //
                                          0x003F, 0x001F, 0x01FF, 0x10FF, 0x30FF, 0xF87F, 0xF87F, 0xFC3F},

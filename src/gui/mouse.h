@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "platform/platform.h"
 
@@ -35,6 +36,11 @@ class Mouse {
   void SetMouseRangeY(int min, int max);
   void SetMouseLimits(int maxX, int maxY);
   void SetMouseCursor(const platform::CursorShape& shape);
+  const platform::CursorShape& MouseCursor() const { return shape_; }  // the shape last selected
+
+  // Wheel notches read and not yet taken (+ away from the user); reads add up.
+  bool WheelTurned() const { return wheel_ != 0; }
+  int TakeWheel() { return std::exchange(wheel_, 0); }
 
   // The last read values, without reading again.
   int LastX() const { return x_; }
@@ -45,10 +51,12 @@ class Mouse {
   platform::Platform& platform_;
   int x_ = 0, y_ = 0;
   std::uint8_t buttons_ = 0;
+  int wheel_ = 0;
   bool cursorVisible_ = false;
   int buttonCount_ = 0;
   bool present_ = false;
   int rangeMinX_ = 0, rangeMaxX_ = 639, rangeMinY_ = 0, rangeMaxY_ = 349;
+  platform::CursorShape shape_{};
 };
 
 extern const platform::CursorShape ArrowCursor;

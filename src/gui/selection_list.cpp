@@ -6,6 +6,7 @@
 #include "gui/draw_helpers.h"
 #include "gui/drawing_guards.h"
 #include "gui/toolkit.h"
+#include "gui/waiting_for_user.h"
 #include "platform/keystroke.h"
 
 namespace quorix::gui {
@@ -82,7 +83,7 @@ void SelectionList::DrawLine(const Lines& lines, int line, bool highlighted) {
   std::string text = lines[static_cast<std::size_t>(line - 1)];
   text.resize(kTextMax, ' ');  // a highlighted empty line shows as a bar
   const ViewRect r = LineRect(line);
-  DrawLabel(toolkit_.graphics, r.x1, r.y1 + 1, highlighted ? backColour_ : textColour_,
+  DrawLabel(toolkit_.graphics, r.x1, r.y1, highlighted ? backColour_ : textColour_,
             highlighted ? textColour_ : backColour_, text);
   DrawFrame();  // the last line's bar reaches the bottom edge
 }
@@ -92,6 +93,7 @@ int SelectionList::RunList(const Lines& lines) {
   Mouse& mouse = toolkit_.mouse;
   platform::Platform& platform = toolkit_.platform;
   SavedDrawingState saved(g);
+  const WaitingForUser waiting(toolkit_);
   StartPlainDrawing(g);
   if (toolkit_.transcript != nullptr) toolkit_.transcript->ListShown(lines);
 

@@ -1,6 +1,7 @@
 #include "gui/text_window.h"
 
 #include <algorithm>
+#include <string>
 
 #include "gui/draw_helpers.h"
 #include "gui/drawing_guards.h"
@@ -14,6 +15,9 @@ constexpr int kLowestCharacter = 32;
 constexpr int kHighestCharacter = 255;
 constexpr int kScanF1 = platform::key::kScanF1;
 constexpr int kScanF3 = platform::key::kScanF3;
+constexpr int kScanViewBack = platform::key::kScanViewBack;
+constexpr int kScanViewForward = platform::key::kScanViewForward;
+constexpr int kRowsPerNotch = 3;
 
 }  // namespace
 
@@ -31,7 +35,8 @@ TextWindow::TextWindow(Toolkit& toolkit, int x1, int y1, int x2, int y2, int tex
       columns_(std::max(1, (x2 - x1) / kCharWidth)),
       textColour_(textColour),
       backColour_(backColour),
-      ring_(static_cast<std::size_t>(rows_)) {}
+      ring_(static_cast<std::size_t>(rows_)),
+      wheelArea_(x1, y1, x2, y2) {}
 
 void TextWindow::Done() { ClearWindow(); }
 
@@ -45,6 +50,7 @@ void TextWindow::ClearWindow() {
 }
 
 void TextWindow::ForgetText() {
+  scrollBack_.Clear();
   for (std::string& row : ring_) row.clear();
   currentLine_ = 0;
   cursorRow_ = 1;
@@ -151,6 +157,7 @@ void TextWindow::LineEnd() {
 void TextWindow::Redraw() {
   HiddenMouse hidden(toolkit_.mouse);
   Graphics& graphics = toolkit_.graphics;
+  if (keepsScrollBack_) scrollBack_.RowScrolledAway(WithoutTrailingBlanks(ring_[currentLine_]));
   ring_[currentLine_].clear();
   {
     SavedDrawingState saved(graphics);
@@ -200,18 +207,44 @@ void TextWindow::Append(std::string& line, std::string_view text) {
   line.append(text);
 }
 
+void TextWindow::EraseLastTyped(std::string& line) {
+  if (line.empty()) return;
+  // A row holds columns - 1 characters, so a line that wrapped ended the
+  // row above in the column before the last.
+  const bool wrapped = cursorColumn_ == 1;
+  if (wrapped && cursorRow_ == 1) return;
+  const int column = wrapped ? columns_ - 1 : cursorColumn_ - 1;
+  const int row = wrapped ? cursorRow_ - 1 : cursorRow_;
+  SetCursor(column, row);
+  line.pop_back();
+  WriteText(" ");
+  SetCursor(column, row);
+}
+
 EditEnd TextWindow::EditLine(std::string& line, Remember remember) {
   Graphics& graphics = toolkit_.graphics;
+  Mouse& mouse = toolkit_.mouse;
   while (true) {
     {
       SavedDrawingState saved(graphics);
       Activate(graphics);
       graphics.SetColor(textColour_);
-      BlinkCursor(toolkit_, cursorX_, cursorX_ + kCharWidth, cursorY_ + kLineHeight);
+      if (scrollBack_.Live()) {
+        BlinkCursor(toolkit_, cursorX_, cursorX_ + kCharWidth, cursorY_ + kLineHeight);
+      } else {
+        WaitForAnyInput(toolkit_);  // no cursor blinks over the kept rows
+      }
     }
     ScreenViewport.Activate(graphics);
+    const int notches = mouse.TakeWheel();
+    if (notches != 0 && keepsScrollBack_ && mouse.LastButtons() == 0 &&
+        wheelArea_.Contains(mouse.LastX(), mouse.LastY())) {
+      TurnView(notches * kRowsPerNotch);
+      continue;
+    }
     // BlinkCursor read the buttons last; reading again could miss a short press.
-    switch (toolkit_.mouse.LastButtons()) {
+    if (mouse.LastButtons() != 0) ShowLive();
+    switch (mouse.LastButtons()) {
       case 0:
         break;
       case 1:
@@ -225,19 +258,20 @@ EditEnd TextWindow::EditLine(std::string& line, Remember remember) {
 
     const platform::Keystroke key = platform::ReadKeystroke(toolkit_.platform);
     const int code = key.code;
+    if (keepsScrollBack_ && (key.IsScan(kScanViewBack) || key.IsScan(kScanViewForward))) {
+      const int page = std::max(1, rows_ - 1);
+      TurnView(key.IsScan(kScanViewBack) ? page : -page);
+      continue;
+    }
+    ShowLive();  // any other key, typed text too, returns to the live rows first
     if (key.IsCharacter(platform::key::kEnter)) {
       WriteLine("");
       if (remember == Remember::Yes) toolkit_.lastLine = line;
       return EditEnd::Enter;
     }
     if (key.IsCharacter(platform::key::kEsc)) return EditEnd::Escape;
-    if (key.IsCharacter(platform::key::kBackspace)) {
-      if (!line.empty() && cursorColumn_ > 1) {
-        SetCursor(cursorColumn_ - 1, cursorRow_);
-        line.pop_back();
-        WriteText(" ");
-        SetCursor(cursorColumn_ - 1, cursorRow_);
-      }
+    if (key.IsCharacter(platform::key::kBackspace) || key.IsScan(platform::key::kScanLeft)) {
+      EraseLastTyped(line);
     } else if (key.extended) {
       const int scan = code;
       const std::string& last = toolkit_.lastLine;

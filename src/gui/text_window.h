@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gui/scroll_back.h"
 #include "gui/view_rect.h"
 
 namespace quorix::gui {
@@ -71,10 +72,18 @@ class TextWindow : public ViewRect {
   // The text kept for a row (1..rows), as the screen shows it.
   const std::string& RowText(int row) const;
 
+  // Where the wheel turns the console's view back while the editor waits.
+  void SetWheelArea(const ViewRect& area) { wheelArea_ = area; }
+  // Rows the view is turned back from the live rows (0: live).
+  int ViewBack() const { return scrollBack_.Back(); }
+
  protected:
   Toolkit& toolkit_;
   // Set by the console: rows left by a line end go to the toolkit's transcript.
   bool reportsRows_ = false;
+  // Set by the console: rows that scroll away are kept, and while the editor
+  // waits the wheel and Shift+PgUp/PgDn turn the view back through them.
+  bool keepsScrollBack_ = false;
 
   // The kept text of a row changes without drawing (a page loaded for later).
   void SetRowText(int row, std::string_view text);
@@ -87,6 +96,12 @@ class TextWindow : public ViewRect {
   void LineEnd();                            // to column 1 of the next row, scrolling on the last
   void ReportRow();
   void Append(std::string& line, std::string_view text);  // the editor types text
+  // Backspace: the last typed character goes, back over a wrap to the row above.
+  void EraseLastTyped(std::string& line);
+  // The view turned by rows (+ back); drawn when it moved.
+  void TurnView(int rows);
+  void ShowLive();        // the live rows again, if the view was turned back
+  void DrawTurnedView();  // the kept rows in view, with the mark that they are not live
 
   int rows_ = 1;
   int columns_ = 1;
@@ -98,6 +113,8 @@ class TextWindow : public ViewRect {
   int backColour_;
   std::vector<std::string> ring_;
   std::size_t currentLine_ = 0;  // index into ring_
+  ScrollBack scrollBack_{rows_};
+  ViewRect wheelArea_;
 };
 
 }  // namespace quorix::gui

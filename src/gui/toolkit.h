@@ -33,7 +33,8 @@ struct Toolkit {
   Graphics& graphics;
   Mouse& mouse;
 
-  std::string lastLine;  // the line last accepted with remember, which F1 and F3 copy from
+  std::string lastLine;   // the line last accepted with remember, which F1 and F3 copy from
+  std::string titleHint;  // what the window's title says the user can do now
   TranscriptSink* transcript = nullptr;
 
   // Beep(frequency, milliseconds): sound on, wait, sound off.

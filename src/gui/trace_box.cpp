@@ -1,7 +1,6 @@
 #include "gui/trace_box.h"
 
 #include "gui/message_box.h"
-#include "gui/mouse.h"
 #include "gui/toolkit.h"
 
 namespace quorix::gui {
@@ -14,9 +13,7 @@ constexpr int kBackColour = 2;
 
 void TraceBox::Show(std::string_view line1, std::string_view line2, std::string_view line3) {
   if (!traceMode_) return;
-  toolkit_.mouse.SetMouseCursor(ArrowCursor);
   MessageBox(toolkit_, x_, y_, kTextColour, kBackColour, line1, line2, line3);
-  toolkit_.mouse.SetMouseCursor(HourglassCursor);
 }
 
 }  // namespace quorix::gui

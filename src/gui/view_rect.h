@@ -16,6 +16,7 @@ class ViewRect {
   // A solid bar over the whole rectangle; the previously active viewport is kept.
   void Fill(Graphics& graphics, int colour) const;
   void Done(Graphics& graphics) const;  // fills the rectangle with the background colour 0
+  constexpr bool Contains(int x, int y) const { return x1 <= x && x <= x2 && y1 <= y && y <= y2; }
 
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace quorix::platform {
 
@@ -21,12 +22,19 @@ inline constexpr int kScanLeft = 75;
 inline constexpr int kScanRight = 77;
 inline constexpr int kScanF1 = 59;
 inline constexpr int kScanF3 = 61;
+// Shift+PgUp and Shift+PgDn had no codes of their own on the old keyboard;
+// these, which it never gave, turn the console's view back and forward.
+inline constexpr int kScanViewBack = 0xF0;
+inline constexpr int kScanViewForward = 0xF1;
 }  // namespace key
 
 struct MouseState {
   int x = 0;
   int y = 0;
   std::uint8_t buttons = 0;  // bit 0 left, bit 1 right
+  // Wheel notches since the last look: + away from the user (back through a
+  // text), - towards the user. Only one look sees each notch.
+  int wheel = 0;
 };
 
 // A graphics cursor: row 0 first, bit 15 the leftmost pixel. A screen pixel is
@@ -36,6 +44,7 @@ struct CursorShape {
   std::array<std::uint16_t, 16> cursorMask{};
   int hotX = 0;
   int hotY = 0;
+  bool operator==(const CursorShape&) const = default;
 };
 
 struct HostDateTime {
@@ -67,6 +76,9 @@ class Platform {
   virtual void ShowMouseCursor(bool visible) = 0;
   virtual void SetMouseRange(int minX, int maxX, int minY, int maxY) = 0;
   virtual void SetMouseCursor(const CursorShape& shape) = 0;
+  // What the user can do now, said after the program's name in the window's
+  // title (in the page, on the line under the canvas); empty for nothing.
+  virtual void SetTitleHint(std::string_view hint) = 0;
 
   virtual void ToneOn(int hertz) = 0;
   virtual void ToneOff() = 0;

@@ -50,8 +50,16 @@ void PointerLatch::ReleaseAll() {
   Release(kRight);
 }
 
+void PointerLatch::Turn(int notches) {
+  if (notches == 0) return;
+  wheel_ += notches;
+  changed_ = true;
+}
+
 MouseState PointerLatch::Look(bool closed) {
   MouseState seen = mouse_;
+  seen.wheel = closed ? 0 : wheel_;
+  wheel_ = 0;
   if (closed) seen.buttons = 0;
   unseenPress_ = 0;
   if (deferredRelease_ != 0) {

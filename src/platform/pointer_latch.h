@@ -26,6 +26,8 @@ class PointerLatch {
   void Release(std::uint8_t bit);
   // The host lost the pointer (focus gone): a release may never come, no button may stick.
   void ReleaseAll();
+  // The wheel turned by notches (+ away from the user); the next look sees them.
+  void Turn(int notches);
 
   // One look of the program: what it sees now. Afterwards a held-back release
   // takes effect and is news for the next wait. A closed program sees no button down.
@@ -46,6 +48,7 @@ class PointerLatch {
   int minX_ = 0, maxX_ = Framebuffer::kWidth - 1, minY_ = 0, maxY_ = Framebuffer::kHeight - 1;
   std::uint8_t unseenPress_ = 0;
   std::uint8_t deferredRelease_ = 0;
+  int wheel_ = 0;
   bool changed_ = false;
 };
 

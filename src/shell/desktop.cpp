@@ -108,6 +108,8 @@ void Desktop::DrawMonitor() {
   g.SetFillStyle(gui::FillPattern::Solid, 2);
   g.Bar(x1, y1, x2, y2);
   Draw3DFaces(x1, y1, x2, y2, 20, 15, 15, 1);
+  // The wheel anywhere over the monitor turns the console's view back.
+  lab_.console().SetWheelArea(gui::ViewRect{x1, y1 - 15, x2 + 20, y2});
 
   // The keyboard below it.
   const int cx = (x1 + x2) / 2;

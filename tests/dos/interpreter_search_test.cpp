@@ -161,8 +161,8 @@ TEST(Interpreter, DriveChangeAsksAgainOnWUntilADiskIsThere) {
   EXPECT_EQ(t.rows, (Rows{"", "Not ready error reading drive A", "Abort, Retry, Ignore? i"}));
 }
 
-TEST(Interpreter, DriveChangeGivesUpOnAnyAnswerButW) {
-  for (const char* answer : {"r", "R", "a", "i", "", "ww", " w"}) {
+TEST(Interpreter, DriveChangeGivesUpOnAnyAnswerButROrW) {
+  for (const char* answer : {"a", "A", "i", "", "rr", "ww", " r"}) {
     DosLab t;
     t.Answer({answer});
     std::string row = std::string("Abort, Retry, Ignore? ") + answer;

@@ -88,10 +88,10 @@ TEST(UtilitiesAttrib, AWriteProtectedDiskAsksAndChangesNothingWhenTheUserGivesUp
   ProgramsLab t;
   fsys::SimDisk& floppy1 = *t.lab.fs().Floppy(1);
   InsertFloppy(t.lab.fs(), floppy1);
-  t.Type({"r"});
+  t.Type({"a"});
   behaviour::Attrib(t.lab.dos().pc(), Args({"+R", "A:COMMAND.COM"}), false);
   EXPECT_EQ(t.Rows(),
-            (std::vector<std::string>{"", "Not ready error reading drive A", "Abort, Retry, Ignore? r"}));
+            (std::vector<std::string>{"", "Not ready error reading drive A", "Abort, Retry, Ignore? a"}));
   EXPECT_FALSE(FileIn(*floppy1.root, "COMMAND", "COM")->readOnly);
 }
 
@@ -104,13 +104,13 @@ TEST(UtilitiesAttrib, RetryingAfterTheTabIsTakenOffSetsTheAttribute) {
     if (answered) return false;
     answered = true;
     floppy1.writeProtected = false;  // on the desktop, meanwhile
-    t.platform.PushText("w");
+    t.platform.PushText("r");
     t.platform.PushKey(13);
     return true;
   });
   behaviour::Attrib(t.lab.dos().pc(), Args({"+R", "A:COMMAND.COM"}), false);
   EXPECT_EQ(t.Rows(),
-            (std::vector<std::string>{"", "Not ready error reading drive A", "Abort, Retry, Ignore? w"}));
+            (std::vector<std::string>{"", "Not ready error reading drive A", "Abort, Retry, Ignore? r"}));
   EXPECT_TRUE(FileIn(*floppy1.root, "COMMAND", "COM")->readOnly);
 }
 

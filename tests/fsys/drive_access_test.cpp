@@ -55,12 +55,13 @@ TEST_F(DriveAccessTest, TheLightStaysOnLongerForTheFloppyDrive) {
   EXPECT_TRUE(recorder.rows.empty());
 }
 
-TEST_F(DriveAccessTest, OnlyAOneLetterWRetries) {
+TEST_F(DriveAccessTest, OnlyAOneLetterROrWRetries) {
   struct Case {
     std::string answer;
     bool retry;
-  } const cases[] = {{"W", true},  {"w", true}, {"R", false},  {"A", false},
-                     {"I", false}, {"", false}, {"WW", false}, {" W", false}};
+  } const cases[] = {{"R", true},   {"r", true},   {"W", true}, {"w", true},   {"A", false},
+                     {"I", false},  {"a", false},  {"", false}, {"RR", false}, {"WW", false},
+                     {" R", false}, {"R ", false}, {"X", false}};
   for (const auto& c : cases) {
     Answer(c.answer);
     recorder.rows.clear();
@@ -79,7 +80,7 @@ TEST_F(DriveAccessTest, OnlyAOneLetterWRetries) {
 }
 
 TEST_F(DriveAccessTest, WaitForDiskAsksAgainWhileTheDriveStaysEmpty) {
-  Answer("W");
+  Answer("R");
   bool inserted = false;
   // At the second question the user puts floppy 2 in and retries.
   t.platform.SetInputSource([&] {

@@ -16,6 +16,7 @@ using platform::key::kEsc;
 using platform::key::kExtended;
 using platform::key::kScanF1;
 using platform::key::kScanF3;
+using platform::key::kScanLeft;
 constexpr int kScanF2 = 60;
 
 class LineEditorTest : public GuiTest {
@@ -101,14 +102,41 @@ TEST_F(LineEditorTest, TheTextGivenCountsAsTypedAndEditingContinuesIt) {
   EXPECT_EQ(transcript.rows.back(), "C:\\> CX");
 }
 
-TEST_F(LineEditorTest, BackspaceAtColumnOneDoesNothingEvenWhenTheLineBeganAbove) {
-  console.WriteLine("");
-  console.SetCursor(1, 2);
-  PushKeys({kBackspace, kBackspace, kEnter});
-  std::string line = "ABC";  // typed on the row before
+// A mistyped line longer than a row must be clearable: Backspace and the left
+// arrow go back over the wrap, up to the line's start and no further.
+TEST_F(LineEditorTest, BackspaceAndTheLeftArrowGoBackOverTheWrapToTheLineStart) {
+  ASSERT_EQ(console.Columns(), 41);
+  const std::string typed(50, 'X');  // the prompt and 35 on row 1, 15 on row 2
+  struct Case {
+    const char* name;
+    std::vector<int> eraseKey;
+  } const cases[] = {{"Backspace", {kBackspace}}, {"left arrow", {kExtended, kScanLeft}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    console.ClearWindow();
+    console.WriteText("C:\\> ");
+    for (char ch : typed) platform.PushKey(ch);
+    // Two more presses than typed characters: the prompt stays.
+    for (std::size_t i = 0; i < typed.size() + 2; ++i) PushKeys(c.eraseKey);
+    PushKeys({'V', 'E', 'R', kEnter});
+    std::string line;
+    EXPECT_EQ(console.EditLine(line, Remember::No), EditEnd::Enter);
+    EXPECT_EQ(line, "VER");
+    EXPECT_EQ(WithoutTrailingBlanks(console.RowText(1)), "C:\\> VER");
+    EXPECT_EQ(WithoutTrailingBlanks(console.RowText(2)), "");
+    EXPECT_EQ(console.CursorRow(), 2);
+  }
+}
+
+TEST_F(LineEditorTest, ALineRetypedAfterBackingOverTheWrapWrapsAtTheSameColumn) {
+  const std::string first(36, 'A');  // fills row 1 after the prompt, one on row 2
+  for (char ch : first) platform.PushKey(ch);
+  PushKeys({kBackspace, kBackspace, 'B', 'C', kEnter});
+  std::string line;
   EXPECT_EQ(console.EditLine(line, Remember::No), EditEnd::Enter);
-  EXPECT_EQ(line, "ABC");
-  EXPECT_EQ(console.CursorRow(), 3);
+  EXPECT_EQ(line, std::string(34, 'A') + "BC");
+  EXPECT_EQ(console.RowText(1), "C:\\> " + std::string(34, 'A') + "B");
+  EXPECT_EQ(WithoutTrailingBlanks(console.RowText(2)), "C");
 }
 
 TEST_F(LineEditorTest, EscAbortsAndKeepsTheText) {

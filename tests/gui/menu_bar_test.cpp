@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "gui_fixture.h"
@@ -184,6 +185,98 @@ TEST_F(MenuBarTest, AQuickClickOnATitleOpensItsMenu) {
   EXPECT_EQ(choice, (Choice{-1, -1}));
 }
 
+// Once a click has opened a menu, the highlight follows the pointer; Enter
+// or a click chooses, a click outside chooses nothing. A pointer moved off
+// the pull-down leaves the highlight where it was.
+TEST_F(MenuBarTest, AnOpenMenuFollowsThePointer) {
+  struct Case {
+    const char* name;
+    std::vector<Point> moves;  // with no button down, after the opening click
+    bool clickAtLast;          // else Enter
+    Choice choice;
+    int highlighted;  // the item highlighted before the choice
+  } const cases[] = {
+      {"moved onto Stealth, Enter", {ItemPoint(3, 8)}, false, {3, 8}, 8},
+      {"moved down and back up", {ItemPoint(3, 10), ItemPoint(3, 4)}, false, {3, 4}, 4},
+      {"moved off the pull-down", {ItemPoint(3, 6), Point{400, 200}}, false, {3, 6}, 6},
+      {"a click on the item under it", {ItemPoint(3, 2), ItemPoint(3, 5)}, true, {3, 5}, 5},
+      {"a click outside", {ItemPoint(3, 5), Point{400, 200}}, true, {3, -1}, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshGui gui;  // each case's input ends in a close of its own
+    MenuBar menus{gui.toolkit, 1, 2, Menus()};
+    menus.Draw();
+    const auto press = [&](Point p, std::uint8_t buttons) { gui.platform.PushMouse(p.x, p.y, buttons); };
+    press(TitlePoint(3), 1);
+    press(TitlePoint(3), 0);
+    for (const Point& p : c.moves) press(p, 0);
+    std::vector<int> highlighted;
+    bool looked = false;
+    gui.platform.SetInputSource([&] {
+      if (looked) return false;
+      looked = true;
+      for (int item = 1; item <= menus.ItemCount(3); ++item) {
+        const ViewRect r = menus.ItemRect(3, item);
+        if (gui.screen.Pixel(r.x1 - 1, r.y1 + 3) == 1) highlighted.push_back(item);  // the highlight bar
+      }
+      if (c.clickAtLast) {
+        press(c.moves.back(), 1);
+        press(c.moves.back(), 0);
+      } else {
+        gui.platform.PushKey(kEnter);
+      }
+      return true;
+    });
+    Choice choice{0, 0};
+    menus.Select(choice.menu, choice.item);
+    EXPECT_EQ(choice, c.choice);
+    EXPECT_EQ(highlighted, std::vector<int>{c.highlighted});
+  }
+}
+
+// An item's label (its bar one pixel around the text) sits at the corner of
+// its item rectangle, the highlight as the text.
+TEST_F(MenuBarTest, EachItemIsDrawnAtItsItemRectangle) {
+  struct Case {
+    int menu, item;
+  } const cases[] = {{1, 1}, {3, 1}, {3, 11}, {6, 14}};
+  // The keyboard opens menu 1; each case's keys are queued before Select looks.
+  const auto open = [&](const Case& c) {
+    platform.PushExtendedKey(kScanLeft);
+    for (int m = 0; m < c.menu; ++m) platform.PushExtendedKey(kScanRight);
+    for (int i = 1; i < c.item; ++i) platform.PushExtendedKey(kScanDown);
+  };
+  std::vector<std::vector<std::uint8_t>> shown;
+  std::vector<std::function<void()>> stages;
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    stages.push_back([&, k] {
+      shown.push_back(Page0());
+      platform.PushKey(kEsc);
+      if (k + 1 < std::size(cases)) open(cases[k + 1]);
+    });
+  }
+  InStages(stages);
+  open(cases[0]);
+  for (std::size_t k = 0; k < std::size(cases); ++k) EXPECT_EQ(Select(), (Choice{-1, -1}));
+  ASSERT_EQ(shown.size(), std::size(cases));
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    const Case& c = cases[k];
+    SCOPED_TRACE(::testing::Message() << c.menu << "," << c.item);
+    screen.pages[0] = shown[k];
+    const ViewRect r = bar.ItemRect(c.menu, c.item);
+    const int width = static_cast<int>(bar.ItemText(c.menu, c.item).size()) * 8;
+    const int left = r.x1 - 1, right = r.x1 + width - 1;
+    // Highlighted: the bar in the text colour 1 with the text in 2.
+    EXPECT_TRUE(AllOf(left, r.y1 - 1, right, r.y1 - 1, 1));
+    EXPECT_TRUE(AllOf(left, r.y1 - 1, left, r.y1 + 7, 1));
+    EXPECT_TRUE(AnyOf(r.x1, r.y1, right, r.y1 + 7, 2));
+    EXPECT_TRUE(AllOf(left, r.y1 + 8, right, r.y1 + 8, 2));
+    EXPECT_TRUE(AllOf(left - 1, r.y1, left - 1, r.y1 + 7, 2));
+    EXPECT_TRUE(AllOf(right + 1, r.y1, right + 1, r.y1 + 7, 2));
+  }
+}
+
 TEST_F(MenuBarTest, AMarkShowsInFrontOfTheItemUntilItIsCleared) {
   bar.SetMark(4, 1);
   EXPECT_EQ(bar.ItemText(4, 1), "> Trace Mode  ");
@@ -216,7 +309,7 @@ TEST_F(MenuBarTest, AMarkShowsInFrontOfTheItemUntilItIsCleared) {
     if (marked[i] == cleared[i]) continue;
     ++differing;
     const int x = static_cast<int>(i % 640), y = static_cast<int>(i / 640);
-    EXPECT_TRUE(x >= r.x1 + 1 && x < r.x1 + 9 && y >= r.y1 + 1 && y < r.y1 + 9) << x << "," << y;
+    EXPECT_TRUE(x >= r.x1 && x < r.x1 + 8 && y >= r.y1 && y < r.y1 + 8) << x << "," << y;
   }
   EXPECT_GT(differing, 0);
 }

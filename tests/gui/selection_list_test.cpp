@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,45 @@ TEST_F(SelectionListTest, LinesAreCutTo22Characters) {
   const std::vector<std::string> names{"ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
   Keys({kEnter});
   EXPECT_EQ(list.PickFromSelection(names, names.size()), "ABCDEFGHIJKLMNOPQRSTUV");
+}
+
+// Line k's label (its bar one pixel around the text) sits at the corner of
+// its item rectangle: the highlight of an empty line covers the rows from one
+// above the rectangle's top to the text's last row, and the last line stays
+// inside the list's border.
+TEST_F(SelectionListTest, EachLineIsDrawnAtItsItemRectangle) {
+  const std::vector<std::string> names{"Virus 1"};
+  const int lines[] = {2, 8, 15};
+  const auto highlight = [&](int line) {
+    for (int i = 1; i < line; ++i) Keys({-kScanDown});
+  };
+  std::vector<std::vector<std::uint8_t>> shown;
+  std::vector<std::function<void()>> stages;
+  for (std::size_t k = 0; k < std::size(lines); ++k) {
+    stages.push_back([&, k] {
+      shown.push_back(Page0());
+      Keys({kEsc});
+      if (k + 1 < std::size(lines)) highlight(lines[k + 1]);
+    });
+  }
+  InStages(stages);
+  highlight(lines[0]);
+  for (std::size_t k = 0; k < std::size(lines); ++k)
+    EXPECT_EQ(list.PickFromSelection(names, names.size()), "");
+  ASSERT_EQ(shown.size(), std::size(lines));
+  for (std::size_t k = 0; k < std::size(lines); ++k) {
+    const int line = lines[k];
+    SCOPED_TRACE(line);
+    screen.pages[0] = shown[k];
+    const ViewRect r = list.LineRect(line);
+    EXPECT_EQ(r.y1, list.Rect().y1 + 1 + 9 * (line - 1));
+    const int left = r.x1 - 1, right = r.x1 + 8 * 22 - 1;
+    EXPECT_TRUE(AllOf(left, r.y1 - 1, right, r.y1 + 7, 1));
+    EXPECT_TRUE(AllOf(left, r.y1 + 8, right, r.y1 + 8, 2));
+    // Left of the bar the background; its last row is the border's on line 15.
+    EXPECT_TRUE(AllOf(left - 1, r.y1, left - 1, r.y1 + 6, 2));
+    EXPECT_LE(r.y1 + 7, list.Rect().y2 - 1);
+  }
 }
 
 TEST(SelectionListPosition, ThePositionIsCorrectedOnlyAtTheRightAndTheBottom) {

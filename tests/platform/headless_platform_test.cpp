@@ -257,6 +257,36 @@ TEST(HeadlessClose, RequestCloseTakesEffectAfterTheInputBeforeIt) {
   EXPECT_EQ(platform.ReadKey(), key::kEsc);
 }
 
+// A closed window ends every wait at once and sounds nothing more, so the
+// running work unwinds without the time it would have taken.
+TEST(HeadlessClose, AfterTheCloseWaitsPassNoTimeAndNoToneSounds) {
+  std::ostringstream tones;
+  HeadlessPlatform platform(Options{.toneLog = &tones});
+  platform.ToneOn(250);
+  platform.Wait(500);
+  platform.ToneOff();
+  platform.RequestClose();
+  EXPECT_EQ(platform.ReadKey(), key::kEsc);
+  EXPECT_TRUE(platform.CloseRequested());
+  const std::int64_t closedAt = platform.ElapsedMs();
+  for (int i = 0; i < 10; ++i) {
+    platform.ToneOn(300);
+    platform.Wait(1000);
+    platform.ToneOff();
+  }
+  EXPECT_EQ(platform.ElapsedMs(), closedAt);
+  EXPECT_EQ(tones.str(), "[tone] 250 Hz 500 ms\n");
+}
+
+TEST(HeadlessRunaway, AProgramThatOnlyWaitsAfterTheCloseMeetsTheBound) {
+  HeadlessPlatform platform(Options{.maxPollsWithoutProgress = 50});
+  platform.RequestClose();
+  EXPECT_EQ(platform.ReadKey(), key::kEsc);
+  const std::int64_t closedAt = platform.ElapsedMs();
+  EXPECT_THROW(while (true) platform.Wait(10), RunawayError);
+  EXPECT_EQ(platform.ElapsedMs(), closedAt);
+}
+
 TEST(HeadlessRunaway, TheBoundsStopARunThatMakesNoProgress) {
   {
     HeadlessPlatform platform(Options{.maxPollsWithoutProgress = 1000});

@@ -123,5 +123,18 @@ TEST(PointerLatch, OnlyAMoveThatShowsIsNews) {
   EXPECT_TRUE(latch.Changed());
 }
 
+TEST(PointerLatch, EachWheelNotchIsSeenByOneLookAndNotByAClosedProgram) {
+  PointerLatch latch;
+  latch.Turn(1);
+  latch.Turn(2);
+  latch.Turn(-1);
+  EXPECT_TRUE(latch.Changed());
+  EXPECT_EQ(latch.Look(false).wheel, 2);
+  EXPECT_EQ(latch.Look(false).wheel, 0);
+  latch.Turn(-3);
+  EXPECT_EQ(latch.Look(true).wheel, 0);
+  EXPECT_EQ(latch.Look(false).wheel, 0);
+}
+
 }  // namespace
 }  // namespace quorix::platform

@@ -36,6 +36,8 @@ TEST(TranslateKeyDown, GivesTheOldKeyboardCodes) {
       {"End", SDLK_END, KMOD_NONE, {0, 79}},
       {"Page Up", SDLK_PAGEUP, KMOD_NONE, {0, 73}},
       {"Page Down", SDLK_PAGEDOWN, KMOD_NONE, {0, 81}},
+      {"Shift+Page Up turns the console's view back", SDLK_PAGEUP, KMOD_LSHIFT, {0, 0xF0}},
+      {"Shift+Page Down turns it forward", SDLK_PAGEDOWN, KMOD_RSHIFT, {0, 0xF1}},
       {"Insert", SDLK_INSERT, KMOD_NONE, {0, 82}},
       {"Delete", SDLK_DELETE, KMOD_NONE, {0, 83}},
       {"keypad 8 without Num Lock", SDLK_KP_8, KMOD_NONE, {0, 72}},

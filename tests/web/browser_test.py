@@ -4,7 +4,8 @@ waits for the prompt, types VER and DIR, clicks and drags, drags floppy 3
 into drive A: and lists it, quits from the menu, reads the console
 back from the canvas pixels and the desktop colours from a screenshot, checks
 that the loudspeaker stays suspended while silent, that F12 downloads the
-screen as a PNG, and quits.
+screen as a PNG, that a waiting box is named on the line under the canvas,
+that the wheel turns the console back, and quits.
 
 usage: /usr/bin/python3 tests/web/browser_test.py [SITE-DIR] [--keep DIR]
 (bash tests/web/browser_test.sh sets up, builds and runs it.)
@@ -254,6 +255,37 @@ async def run(site):
         check(lines is not None and any(l.startswith("SONG     COM") for l in lines) and
               "       6 file(s)    259160 bytes free" in lines,
               "after floppy 3 was dragged into drive A:, DIR A: lists its six programs", show(await console(page)))
+
+        # --- a waiting box says how it closes, on the line under the canvas ---------------
+        await page.key("Escape", "Escape", vk=27)
+        await asyncio.sleep(0.2)
+        await page.enter()  # About QUORIX
+        hint = "Enter or right click closes the box"
+        said = await qb.wait_for(lambda: page.evaluate(
+            "document.getElementById('status').textContent === %r && document.title" % hint), 5)
+        check(said == "QUORIX - " + hint, "while the About box waits the line under the canvas says '%s' and "
+              "the page's title '%s'" % (hint, "QUORIX - " + hint), str(said))
+        await page.enter()
+        cleared = await qb.wait_for(lambda: page.evaluate(
+            "document.getElementById('status').textContent === '' && document.title === 'QUORIX'"), 5)
+        check(cleared, "after the box closed the line is empty and the title QUORIX again")
+
+        # --- the wheel over the monitor turns the console back -------------------------------
+        async def marked():
+            s = await page.screen()
+            return sum(s.pixel(x, y) == qb.TEXT_COLOUR for y in range(172, 179) for x in range(282, 343)) > 150
+        px, py = await page.page_point(100, 100)
+        await page.send("Input.dispatchMouseEvent", type="mouseWheel", x=px, y=py, deltaX=0, deltaY=-120)
+        check(await qb.wait_for(marked, 5), "the wheel over the monitor turns the console back, marked at the "
+              "bottom right")
+        await page.type_text("V")
+        async def live():
+            return not await marked()
+        check(await qb.wait_for(live, 5), "a typed key returns the console to its live rows")
+        await page.key("Backspace", "Backspace", vk=8)
+        await page.mouse("mouseMoved", 380, 215)
+        lines = await wait_prompt(page, 5)
+        check(lines is not None, "the console waits at an empty prompt again", show(await console(page)))
 
         # --- quitting, from the menu: Esc, then Quit (the second item) --------------------
         await page.key("Escape", "Escape", vk=27)

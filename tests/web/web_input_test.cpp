@@ -43,6 +43,8 @@ TEST(TranslateWebKey, GivesTheCodesOfTheWindow) {
       {"End", Key("End", "End"), {0, 79}},
       {"Page Up", Key("PageUp", "PageUp"), {0, 73}},
       {"Ctrl+Page Up", Key("PageUp", "PageUp", true), {0, 132}},
+      {"Shift+Page Up turns the console's view back", Key("PageUp", "PageUp", false, true), {0, 0xF0}},
+      {"Shift+Page Down turns it forward", Key("PageDown", "PageDown", false, true), {0, 0xF1}},
       {"Page Down", Key("PageDown", "PageDown"), {0, 81}},
       {"Insert", Key("Insert", "Insert"), {0, 82}},
       {"Delete", Key("Delete", "Delete"), {0, 83}},

@@ -99,9 +99,9 @@ for _ in $(seq 400); do
   running "$quorix_pid" || fail "quorix ended while the lesson played"
   title=$(xdotool getwindowname "$window")
   case "$title" in
-    *"(done: the laboratory is yours)") done_title=$title; break ;;
+    *"(done: the laboratory is yours)"*) done_title=$title; break ;;
     *stopped*) fail "the lesson stopped by itself: $title" ;;
-    *"(step "*" of "*")") steps_seen="$steps_seen ${title##*(step }" ;;
+    *"(step "*" of "*")"*) step=${title##*(step }; steps_seen="$steps_seen ${step%%)*}" ;;
   esac
   shot="$work/now.png"
   import -window "$window" "$shot" 2>/dev/null || fail "screenshot failed"
@@ -124,7 +124,7 @@ done
 first_step=$(echo "$steps_seen" | awk '{print $1}')
 last_step=$(echo "$steps_seen" | awk '{print $NF}')
 [ "$first_step" != "$last_step" ] || fail "the title's step count never moved ($steps_seen)"
-ok "the lesson played to its end: $done_title (steps ${first_step%)} to ${last_step%)})"
+ok "the lesson played to its end: $done_title (steps $first_step to $last_step)"
 
 # The laboratory is the learner's now: typed text reaches the console.
 sleep 0.5

@@ -74,6 +74,7 @@ class LessonPlayer : public platform::Platform {
   std::uint32_t Random(std::uint32_t bound) override { return inner_.Random(bound); }
   void Reseed() override { inner_.Reseed(); }
   bool CloseRequested() override { return inner_.CloseRequested(); }
+  void SetTitleHint(std::string_view hint) override { inner_.SetTitleHint(hint); }
 
  private:
   struct Screen;

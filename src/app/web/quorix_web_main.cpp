@@ -33,13 +33,11 @@ EM_JS(char*, quorix_page_arguments, (), {
 
 EM_JS(void, quorix_show_ended, (), { Module.quorixPage.end(null); });
 
-EM_JS(void, quorix_set_title, (const char* title), { document.title = UTF8ToString(title); });
-
 // The page's side of a lesson: the tab's title and the drawn pointer.
 class PageLessonWindow : public quorix::lesson::LessonWindow {
  public:
   explicit PageLessonWindow(quorix::platform::WebPlatform& platform) : platform_(platform) {}
-  void SetTitle(std::string_view title) override { quorix_set_title(std::string(title).c_str()); }
+  void SetTitle(std::string_view title) override { platform_.SetTitle(title); }
   void ShowPointerAt(int x, int y) override { platform_.ShowPointerAt(x, y); }
 
  private:

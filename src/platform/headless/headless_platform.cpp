@@ -8,6 +8,7 @@
 
 #include "platform/headless/scripted_input.h"
 #include "platform/headless/virtual_clock.h"
+#include "platform/window_title.h"
 
 namespace quorix::platform {
 namespace {
@@ -31,6 +32,8 @@ struct HeadlessPlatform::State {
   std::uint64_t progressSeen = 0;
 
   bool cursorVisible = false;
+  CursorShape cursor;
+  WindowTitle title;
   const Framebuffer* screen = nullptr;
 
   bool toneOn = false;
@@ -100,6 +103,10 @@ void HeadlessPlatform::PushMouse(int x, int y, std::uint8_t buttons) {
   state_->input.PushMouse(MouseState{x, y, buttons});
 }
 
+void HeadlessPlatform::PushWheel(int x, int y, int notches) {
+  state_->input.PushMouse(MouseState{x, y, 0, notches});
+}
+
 void HeadlessPlatform::PushWait(int milliseconds) { state_->input.PushWait(milliseconds); }
 
 void HeadlessPlatform::RequestClose() { state_->input.PushClose(); }
@@ -165,12 +172,20 @@ void HeadlessPlatform::SetMouseRange(int minX, int maxX, int minY, int maxY) {
   state_->input.SetMouseRange(minX, maxX, minY, maxY);
 }
 
-// Without a window no cursor is drawn, so its shape does not matter.
-void HeadlessPlatform::SetMouseCursor(const CursorShape&) {}
+// Without a window no cursor is drawn; the shape is kept for a test to ask.
+void HeadlessPlatform::SetMouseCursor(const CursorShape& shape) { state_->cursor = shape; }
 
+const CursorShape& HeadlessPlatform::MouseCursor() const { return state_->cursor; }
+
+void HeadlessPlatform::SetTitleHint(std::string_view hint) { state_->title.SetHint(hint); }
+
+std::string HeadlessPlatform::Title() const { return state_->title.Text(); }
+
+// Once closed, nothing sounds any more.
 void HeadlessPlatform::ToneOn(int hertz) {
   State& s = *state_;
   s.EndTone();
+  if (s.input.Closed()) return;
   s.toneOn = true;
   s.toneHertz = hertz;
   s.toneStartMs = s.clock.ElapsedMs();
@@ -178,9 +193,17 @@ void HeadlessPlatform::ToneOn(int hertz) {
 
 void HeadlessPlatform::ToneOff() { state_->EndTone(); }
 
+// After the close a wait passes no time, as a closed window ends every wait
+// at once; it counts as a poll, so that a program that only waits still
+// meets the bound.
 void HeadlessPlatform::Wait(int milliseconds) {
-  state_->input.NoteWaited();
-  state_->Advance(milliseconds);
+  State& s = *state_;
+  s.input.NoteWaited();
+  if (s.input.Closed()) {
+    s.BeginCall(ScriptedInput::Asking::Look);
+    return;
+  }
+  s.Advance(milliseconds);
 }
 
 void HeadlessPlatform::WaitForInput(int milliseconds) {

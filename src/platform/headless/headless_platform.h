@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "platform/platform.h"
@@ -53,6 +54,7 @@ class HeadlessPlatform : public Platform {
   void PushExtendedKey(int scanCode);     // 0, then the scan code
   void PushText(std::string_view cp437);  // each byte as one key
   void PushMouse(int x, int y, std::uint8_t buttons);
+  void PushWheel(int x, int y, int notches);  // no button down, + away from the user
   void PushWait(int milliseconds);
   void RequestClose();
 
@@ -70,6 +72,8 @@ class HeadlessPlatform : public Platform {
   void SetClock(const HostDateTime& now);  // the host clock jumps; virtual time goes on from there
   const Framebuffer* AttachedScreen() const;
   bool MouseCursorVisible() const;
+  const CursorShape& MouseCursor() const;  // the shape last selected
+  std::string Title() const;               // what a window's title would say
   MouseState CurrentMouse() const;
 
   // Platform
@@ -82,6 +86,7 @@ class HeadlessPlatform : public Platform {
   void ShowMouseCursor(bool visible) override;
   void SetMouseRange(int minX, int maxX, int minY, int maxY) override;
   void SetMouseCursor(const CursorShape& shape) override;
+  void SetTitleHint(std::string_view hint) override;
   void ToneOn(int hertz) override;
   void ToneOff() override;
   void Wait(int milliseconds) override;

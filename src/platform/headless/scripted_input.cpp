@@ -105,7 +105,9 @@ MouseState ScriptedInput::ReadMouse() {
     ClampMouse();
   }
   waitedSinceSeen_ = false;
-  return mouse_;
+  const MouseState seen = mouse_;
+  mouse_.wheel = 0;  // a step's notches are seen by one look only
+  return seen;
 }
 
 void ScriptedInput::SetMouseRange(int minX, int maxX, int minY, int maxY) {

@@ -27,7 +27,7 @@ ScanCodes NavigationKey(SDL_Keycode key) {
       return {key::kScanUp, key::kScanUp, 0, 0};
     case SDLK_PAGEUP:
     case SDLK_KP_9:
-      return {73, 73, 132, 0};
+      return {73, key::kScanViewBack, 132, 0};
     case SDLK_LEFT:
     case SDLK_KP_4:
       return {key::kScanLeft, key::kScanLeft, 115, 0};
@@ -42,7 +42,7 @@ ScanCodes NavigationKey(SDL_Keycode key) {
       return {key::kScanDown, key::kScanDown, 0, 0};
     case SDLK_PAGEDOWN:
     case SDLK_KP_3:
-      return {81, 81, 118, 0};
+      return {81, key::kScanViewForward, 118, 0};
     case SDLK_INSERT:
     case SDLK_KP_0:
       return {82, 82, 0, 0};

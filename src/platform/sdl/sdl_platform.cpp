@@ -21,6 +21,7 @@
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/speaker.h"
 #include "platform/sdl/window_picture.h"
+#include "platform/window_title.h"
 
 namespace quorix::platform {
 namespace {
@@ -69,10 +70,18 @@ struct SdlPlatform::State {
   CursorShape cursor;
   bool cursorVisible = false;
 
-  // The window's own title; after F12 the title tells of the screenshot
-  // until titleUntil (0: it shows its own).
-  std::string title = "QUORIX";
+  // What the title says (one rule for every backend); after F12 it tells of
+  // the screenshot until titleUntil (0: no message).
+  WindowTitle title;
+  std::string titleShown = "QUORIX";
   Uint64 titleUntil = 0;
+
+  void ShowTitle() {
+    const std::string text = title.Text();
+    if (text == titleShown) return;
+    SDL_SetWindowTitle(window, text.c_str());
+    titleShown = text;
+  }
 
   // The window must be painted afresh (exposed, resized); other changes are
   // found by comparing with what the picture showed last.
@@ -123,13 +132,15 @@ struct SdlPlatform::State {
     if (screen == nullptr) return;
     const std::string told =
         SaveScreenshot(*screen, PicturesFolder(ProcessPicturesFolderSources()), HostNow());
-    SDL_SetWindowTitle(window, told.c_str());
+    title.SetMessage(told);
+    ShowTitle();
     titleUntil = SDL_GetTicks64() + kScreenshotTitleMs;
   }
 
   void RestoreTitleWhenDue() {
     if (titleUntil == 0 || SDL_GetTicks64() < titleUntil) return;
-    SDL_SetWindowTitle(window, title.c_str());
+    title.SetMessage("");
+    ShowTitle();
     titleUntil = 0;
   }
 
@@ -193,6 +204,12 @@ struct SdlPlatform::State {
         PointerAt(event.button.x, event.button.y);
         mouse.Release(ButtonBit(event.button.button));
         break;
+      case SDL_MOUSEWHEEL: {
+        // A flipped wheel reports the other way round; the notches count as the user turns.
+        const int notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+        mouse.Turn(notches);
+        break;
+      }
       default:
         break;
     }
@@ -264,8 +281,8 @@ SdlPlatform::SdlPlatform() : state_(std::make_unique<State>()) {
     throw WindowUnavailable(std::string("cannot open the window: no display could be opened (DISPLAY=") +
                             (display != nullptr ? display : "") + ")");
   }
-  s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kInitialWidth,
-                              kInitialHeight, SDL_WINDOW_RESIZABLE);
+  s.window = SDL_CreateWindow(s.titleShown.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              kInitialWidth, kInitialHeight, SDL_WINDOW_RESIZABLE);
   if (s.window == nullptr) throw WindowUnavailable(std::string("cannot open the window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(s.window, 320, 240);
   if (SDL_GetWindowSurface(s.window) == nullptr) {
@@ -276,6 +293,8 @@ SdlPlatform::SdlPlatform() : state_(std::make_unique<State>()) {
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
   s.speaker = std::make_unique<Speaker>();
+  s.title.SetSilent(s.speaker->Silent());
+  s.ShowTitle();
   s.Present();
 }
 
@@ -319,14 +338,24 @@ void SdlPlatform::SetMouseRange(int minX, int maxX, int minY, int maxY) {
 
 void SdlPlatform::SetMouseCursor(const CursorShape& shape) { state_->cursor = shape; }
 
-void SdlPlatform::ToneOn(int hertz) { state_->speaker->ToneOn(hertz); }
+void SdlPlatform::SetTitleHint(std::string_view hint) {
+  state_->title.SetHint(hint);
+  state_->ShowTitle();
+}
+
+// Once the window is closed, nothing sounds any more.
+void SdlPlatform::ToneOn(int hertz) {
+  if (!state_->closed) state_->speaker->ToneOn(hertz);
+}
 
 void SdlPlatform::ToneOff() { state_->speaker->ToneOff(); }
 
+// A closed window ends every wait at once, so that the running work unwinds
+// without the time it would have taken.
 void SdlPlatform::Wait(int milliseconds) {
   State& s = *state_;
   const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(milliseconds, 0));
-  s.BlockUntil(deadline, [] { return false; });
+  s.BlockUntil(deadline, [&s] { return s.closed; });
 }
 
 void SdlPlatform::WaitForInput(int milliseconds) {
@@ -343,7 +372,8 @@ std::uint32_t SdlPlatform::Random(std::uint32_t bound) { return state_->random.B
 void SdlPlatform::Reseed() { state_->random.Seed(HostClockSeed()); }
 
 void SdlPlatform::SetTitle(std::string_view title) {
-  SDL_SetWindowTitle(state_->window, std::string(title).c_str());
+  state_->title.SetName(title);
+  state_->ShowTitle();
 }
 
 void SdlPlatform::ShowPointerAt(int x, int y) {

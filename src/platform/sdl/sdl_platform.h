@@ -38,6 +38,7 @@ class SdlPlatform : public Platform {
   void ShowMouseCursor(bool visible) override;
   void SetMouseRange(int minX, int maxX, int minY, int maxY) override;
   void SetMouseCursor(const CursorShape& shape) override;
+  void SetTitleHint(std::string_view hint) override;
   void ToneOn(int hertz) override;
   void ToneOff() override;
   void Wait(int milliseconds) override;
@@ -47,8 +48,9 @@ class SdlPlatform : public Platform {
   void Reseed() override;
   bool CloseRequested() override;
 
-  // For a lesson played in the window: the title bar, and the pointer drawn
-  // where the lesson's hand moves it (until the host pointer moves again).
+  // For a lesson played in the window: the name the title bar starts with,
+  // and the pointer drawn where the lesson's hand moves it (until the host
+  // pointer moves again).
   void SetTitle(std::string_view title);
   void ShowPointerAt(int x, int y);
 

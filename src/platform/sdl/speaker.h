@@ -17,6 +17,7 @@ class Speaker {
 
   void ToneOn(int hertz);
   void ToneOff();
+  bool Silent() const { return device_ == 0; }  // no audio device could be opened
 
   // What the audio thread keeps from one buffer to the next; only the wanted
   // frequency crosses threads.

@@ -42,12 +42,12 @@ ScanCodes FunctionKey(int n) {  // as the window: F11 and F12 have their own row
 ScanCodes NavigationKey(std::string_view key) {
   if (key == "Home") return {71, 71, 119, 0};
   if (key == "ArrowUp" || key == "Up") return {key::kScanUp, key::kScanUp, 0, 0};
-  if (key == "PageUp") return {73, 73, 132, 0};
+  if (key == "PageUp") return {73, key::kScanViewBack, 132, 0};
   if (key == "ArrowLeft" || key == "Left") return {key::kScanLeft, key::kScanLeft, 115, 0};
   if (key == "ArrowRight" || key == "Right") return {key::kScanRight, key::kScanRight, 116, 0};
   if (key == "End") return {79, 79, 117, 0};
   if (key == "ArrowDown" || key == "Down") return {key::kScanDown, key::kScanDown, 0, 0};
-  if (key == "PageDown") return {81, 81, 118, 0};
+  if (key == "PageDown") return {81, key::kScanViewForward, 118, 0};
   if (key == "Insert") return {82, 82, 0, 0};
   if (key == "Delete" || key == "Del") return {83, 83, 0, 0};
   return {0, 0, 0, 0};

@@ -59,6 +59,14 @@ Module['quorixPage'] = (function () {
       }
     },
 
+    // The program's title for the tab; its note (what closes a waiting box)
+    // on the line under the canvas.
+    title: function (title, note) {
+      document.title = title;
+      var line = document.getElementById('status');
+      if (line) line.textContent = note;
+    },
+
     // F12: the screen as a PNG download (the canvas's own encoder keeps
     // every colour exact). The last one's name is kept for the tests.
     lastDownload: null,

@@ -19,6 +19,7 @@
 #include "platform/screenshot.h"
 #include "platform/shown_frame.h"
 #include "platform/web/web_input.h"
+#include "platform/window_title.h"
 
 namespace quorix::platform {
 namespace {
@@ -52,6 +53,11 @@ EM_JS(void, quorix_canvas_box, (double* out), {
 EM_JS(void, quorix_tone, (int hertz), { Module.quorixPage.speaker.tone(hertz); });
 
 EM_JS(void, quorix_toggle_full_screen, (), { Module.quorixPage.toggleFullScreen(); });
+
+// The page's title, and the line under the canvas for what follows the name.
+EM_JS(void, quorix_title, (const char* title, const char* note), {
+  Module.quorixPage.title(UTF8ToString(title), UTF8ToString(note));
+});
 
 // Offers the RGBA picture (640 x 350) as a PNG download named `name`.
 EM_JS(void, quorix_download_png, (const std::uint8_t* rgba, const char* name), {
@@ -126,6 +132,7 @@ struct WebPlatform::State {
   const Framebuffer* screen = nullptr;
   std::deque<int> keys;
   bool closed = false;
+  WindowTitle title;
 
   // The mouse as the program sees it (a quick click's press is not lost).
   PointerLatch mouse;
@@ -248,6 +255,16 @@ EM_BOOL OnMouseUp(int, const EmscriptenMouseEvent* event, void* userData) {
   return EM_FALSE;
 }
 
+// Over the canvas the wheel is the laboratory's (the console's scroll-back),
+// not the page's: one notch per event, whatever the browser's step.
+EM_BOOL OnWheel(int, const EmscriptenWheelEvent* event, void* userData) {
+  WebPlatform::State& state = StateOf(userData);
+  state.PointerAt(static_cast<double>(event->mouse.clientX), static_cast<double>(event->mouse.clientY));
+  if (event->deltaY != 0) state.mouse.Turn(event->deltaY < 0 ? 1 : -1);
+  quorix_wake();
+  return EM_TRUE;
+}
+
 EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* userData) {
   WebPlatform::State& state = StateOf(userData);
   // A release outside the page may never reach us; no button may stick.
@@ -262,6 +279,7 @@ WebPlatform::WebPlatform() : state_(std::make_unique<State>()) {
   const char* canvas = "#screen";
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, state_.get(), EM_TRUE, OnKeyDown);
   emscripten_set_mousedown_callback(canvas, state_.get(), EM_TRUE, OnMouseDown);
+  emscripten_set_wheel_callback(canvas, state_.get(), EM_TRUE, OnWheel);
   // Moves and releases anywhere on the page, so that a drag may leave the canvas.
   emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, state_.get(), EM_TRUE, OnMouseMove);
   emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, state_.get(), EM_TRUE, OnMouseUp);
@@ -272,6 +290,7 @@ WebPlatform::WebPlatform() : state_(std::make_unique<State>()) {
 WebPlatform::~WebPlatform() {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, nullptr);
   emscripten_set_mousedown_callback("#screen", nullptr, EM_TRUE, nullptr);
+  emscripten_set_wheel_callback("#screen", nullptr, EM_TRUE, nullptr);
   emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, nullptr);
   emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, nullptr);
   emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
@@ -284,6 +303,12 @@ void WebPlatform::RequestClose() {
 }
 
 void WebPlatform::ShowPointerAt(int x, int y) { state_->mouse.MoveTo(x, y); }
+
+void WebPlatform::SetTitle(std::string_view name) {
+  WindowTitle& title = state_->title;
+  title.SetName(name);
+  quorix_title(title.Text().c_str(), title.Note().c_str());
+}
 
 void WebPlatform::AttachScreen(const Framebuffer* screen) {
   state_->screen = screen;
@@ -322,7 +347,15 @@ void WebPlatform::SetMouseRange(int minX, int maxX, int minY, int maxY) {
 
 void WebPlatform::SetMouseCursor(const CursorShape& shape) { state_->cursor = shape; }
 
+void WebPlatform::SetTitleHint(std::string_view hint) {
+  WindowTitle& title = state_->title;
+  const std::string before = title.Text();
+  title.SetHint(hint);
+  if (title.Text() != before) quorix_title(title.Text().c_str(), title.Note().c_str());
+}
+
 void WebPlatform::ToneOn(int hertz) {
+  if (state_->closed) return;  // once closed, nothing sounds any more
   // Above the audible range the old speaker was as good as silent.
   quorix_tone(hertz > 0 && hertz <= 20000 ? hertz : 0);
 }
@@ -332,7 +365,8 @@ void WebPlatform::ToneOff() { quorix_tone(0); }
 void WebPlatform::Wait(int milliseconds) {
   State& s = *state_;
   const double deadline = emscripten_get_now() + std::max(milliseconds, 0);
-  s.BlockUntil(deadline, false, [] { return false; });
+  // A closed page ends every wait at once, so that the running work unwinds.
+  s.BlockUntil(deadline, false, [&s] { return s.closed; });
 }
 
 void WebPlatform::WaitForInput(int milliseconds) {
