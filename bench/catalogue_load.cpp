@@ -1,16 +1,27 @@
 // How fast the virus list loads: 100,000 generated entry lines, once in name
 // order and once shuffled, each read and ordered as start-up does. Prints the
 // times and the name comparisons of the ordering, and, for comparison, what
-// the insertion rule itself costs.
+// the insertion rule itself costs. Then start-up itself, in a child process
+// of its own (real time and peak memory): virlist.txt of 100,000 and of
+// 1,000,000 shuffled lines read from a folder and loaded, beside its floor,
+// the same child that only reads the file.
 //
 // usage: bench_catalogue_load
+//        bench_catalogue_load --load|--read FOLDER   (the child: load, or only read, FOLDER/virlist.txt)
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "platform/data_files.h"
+#include "run_child.h"
 #include "virus/catalogue_order.h"
 #include "virus/catalogue_reader.h"
 
@@ -27,6 +38,9 @@ using quorix::virus::ReadListEntries;
 constexpr int kLines = 100'000;
 constexpr int kRuleLines = 10'000;  // the rule itself is quadratic on a shuffled list
 constexpr double kTargetShuffledSeconds = 0.2;
+constexpr int kStartUpLines[] = {100'000, 1'000'000};
+constexpr double kTargetMillionSeconds = 0.5;
+constexpr double kTargetMillionMiB = 120;
 
 // Names padded to 22 characters as the list writes them; every tenth name
 // comes twice, so equal names have to keep their order.
@@ -76,9 +90,65 @@ NameOrdering OrderOf(const std::string& text, NameOrdering (*order)(std::span<co
   return order(names);
 }
 
+// The child: start-up's reading of the list from the current folder, with
+// or without the loading.
+// Its peak memory goes to FOLDER/peak_kb: the resource usage the parent gets
+// would count the parent's own memory, which the child shared until it started.
+int Child(const char* mode, const char* folder) {
+  if (chdir(folder) != 0) return 2;
+  quorix::platform::DirectoryDataFiles files;
+  bool ok = false;
+  if (std::strcmp(mode, "--read") == 0) {
+    ok = files.Read(quorix::virus::kVirusListName).status == quorix::platform::DataFile::Status::Read;
+  } else {
+    const CatalogueResult result = LoadCatalogue(files);
+    ok = std::get_if<Catalogue>(&result) != nullptr;
+  }
+  std::ifstream status("/proc/self/status");
+  std::ofstream peak("peak_kb");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmHWM:")) peak << line.substr(6) << "\n";
+  peak.close();
+  // The catalogue's teardown at the end of the program is not part of loading it.
+  std::_Exit(ok ? 0 : 1);
+}
+
+long PeakKbOf(const std::filesystem::path& folder) {
+  std::ifstream in(folder / "peak_kb");
+  long kb = 0;
+  in >> kb;
+  return kb;
+}
+
+struct StartUp {
+  bench::ChildRun load, read;
+};
+
+StartUp MeasureStartUp(const char* self, int count) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("quorix_bench_list_" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  {
+    std::vector<std::string> lines = EntryLines(count);
+    std::shuffle(lines.begin(), lines.end(), std::mt19937(1989));
+    std::ofstream out(folder / quorix::virus::kVirusListName, std::ios::binary);
+    out << ListText(lines);
+  }
+  StartUp result;
+  result.read = bench::RunChild({self, "--read", folder.string()}, ".");
+  result.read.peakKb = PeakKbOf(folder);
+  result.load = bench::RunChild({self, "--load", folder.string()}, ".");
+  result.load.peakKb = PeakKbOf(folder);
+  std::filesystem::remove_all(folder);
+  return result;
+}
+
+double MiB(long kb) { return kb / 1024.0; }
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc == 3) return Child(argv[1], argv[2]);
   const std::vector<std::string> sorted = EntryLines(kLines);
   std::vector<std::string> shuffled = sorted;
   std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(1989));
@@ -112,6 +182,39 @@ int main() {
               ruleSeconds, static_cast<unsigned long long>(fewRule.comparisons),
               fewRule.order == fewOrder.order ? "same order" : "ORDERS DIFFER");
 
-  const bool ok = shuffledSeconds < kTargetShuffledSeconds && fewRule.order == fewOrder.order;
+  std::vector<std::string> million = EntryLines(kStartUpLines[1]);
+  {
+    const std::string millionText = ListText(million);
+    const NameOrdering millionRule = OrderOf(millionText, InsertionOrder);
+    const NameOrdering millionOrder = OrderOf(millionText, CatalogueOrder);
+    std::printf("  the insertion rule itself on %d lines in name order: %s\n", kStartUpLines[1],
+                millionRule.order == millionOrder.order ? "same order" : "ORDERS DIFFER");
+    if (millionRule.order != millionOrder.order) return 1;
+  }
+  million.clear();
+  million.shrink_to_fit();
+
+  std::printf(
+      "start-up with a shuffled virlist.txt, each in a child process (floor: the child only reads the "
+      "file)\n");
+  bool startUpMet = true;
+  for (const int count : kStartUpLines) {
+    const StartUp run = MeasureStartUp(argv[0], count);
+    if (!run.load.cleanExit || !run.read.cleanExit) {
+      std::printf("  %d lines: the child failed\n", count);
+      return 1;
+    }
+    std::printf("  %7d lines: %.3f s, peak %.1f MiB (%.0f bytes a line); floor %.3f s, %.1f MiB\n", count,
+                run.load.seconds, MiB(run.load.peakKb), run.load.peakKb * 1024.0 / count, run.read.seconds,
+                MiB(run.read.peakKb));
+    if (count == kStartUpLines[1]) {
+      const bool met = run.load.seconds <= kTargetMillionSeconds && MiB(run.load.peakKb) <= kTargetMillionMiB;
+      std::printf("  target for %d lines: at most %.1f s and %.0f MiB  %s\n", count, kTargetMillionSeconds,
+                  kTargetMillionMiB, met ? "met" : "MISSED");
+      startUpMet = met;
+    }
+  }
+
+  const bool ok = shuffledSeconds < kTargetShuffledSeconds && fewRule.order == fewOrder.order && startUpMet;
   return ok ? 0 : 1;
 }

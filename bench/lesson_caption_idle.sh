@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 quorix=${1:-$root/build/release/src/quorix}
 lesson=$(realpath "${2:-$root/lessons/program_virus.qs}")
 seconds=10
-target_cpu=2  # % of one core, as at the prompt
+target_cpu=0.3  # % of one core, as for a waiting box
 
 [ -x "$quorix" ] || { echo "no program at $quorix (build it, or pass its path)"; exit 1; }
 quorix=$(realpath "$quorix")

@@ -1,6 +1,7 @@
 // How fast the headless program works through a long session: 10,000 command
 // lines of file work through quorix-script, timed as a whole, with the peak
-// memory of the child.
+// memory of the child; beside its floor, the same runner with one line (VER):
+// the start-up and the boot, which every session pays once.
 //
 // usage: bench_script_speed [PATH-TO-quorix-script]   (default: the one built beside it)
 //        bench_script_speed RUNNER ARG...             (a runner with arguments, the script last:
@@ -19,12 +20,12 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "run_child.h"
 
 namespace {
 
 constexpr int kLines = 10'000;
-constexpr double kTargetSeconds = 0.25;
+constexpr double kTargetSeconds = 0.05;
 constexpr long kTargetPeakKb = 20 * 1024;
 
 // One round of eight lines that leaves the disk as it found it, so the
@@ -82,6 +83,18 @@ int main(int argc, char** argv) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::filesystem::remove(script);
 
+  // The floor: one line through the same runner.
+  {
+    std::ofstream out(script);
+    out << "VER\n";
+  }
+  std::vector<std::string> floorArgs{runner};
+  for (int i = 2; i < argc; ++i) floorArgs.push_back(argv[i]);
+  floorArgs.push_back(script.string());
+  const bench::ChildRun floorRun = bench::RunChild(floorArgs, QUORIX_DATA_DIR);
+  const double floorSeconds = floorRun.cleanExit ? floorRun.seconds : -1;
+  std::filesystem::remove(script);
+
   rusage usage{};
   getrusage(RUSAGE_CHILDREN, &usage);
   const long peakKb = usage.ru_maxrss;
@@ -90,8 +103,8 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) command += std::string(" ") + argv[i];
   std::printf("script_speed: %d command lines through %s\n", kLines, command.c_str());
   if (native) {
-    std::printf("  real time   %.3f s    (target: under %.2f s)  %s\n", seconds, kTargetSeconds,
-                seconds < kTargetSeconds ? "met" : "MISSED");
+    std::printf("  real time   %.3f s    (target: under %.2f s)  %s;  floor, one line: %.3f s\n", seconds,
+                kTargetSeconds, seconds < kTargetSeconds ? "met" : "MISSED", floorSeconds);
     std::printf("  peak memory %.1f MB   (target: under %ld MB)  %s\n", peakKb / 1024.0, kTargetPeakKb / 1024,
                 peakKb < kTargetPeakKb ? "met" : "MISSED");
   } else {

@@ -1,7 +1,9 @@
 """The browser page's figures: the size of the built files (and gzipped),
 the time from navigation to the first frame and to the prompt, and the
-processor time of all the browser's processes over 10 s idle at the prompt
-with the audio suspended. Prints figures and targets; not a test.
+processor time of all the browser's processes over 20 s idle at the prompt
+with the audio suspended, beside the floor: a trivial static page idling in
+the same headless Chromium, in a browser of its own just the same. Prints
+figures and targets; not a test.
 
 usage: /usr/bin/python3 bench/web_page.py [SITE-DIR]   (build it with bash scripts/web.sh --build)
 """
@@ -9,12 +11,30 @@ usage: /usr/bin/python3 bench/web_page.py [SITE-DIR]   (build it with bash scrip
 import asyncio
 import os
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 import quorix_browser as qb  # noqa: E402
 
-IDLE_SECONDS = 10
+IDLE_SECONDS = 20
+TRIVIAL_PAGE = "<!doctype html><html><head><title>idle</title></head><body><p>An idle page.</p></body></html>\n"
+# What the lab's idle page does and nothing else: the same canvas, scaled as
+# the lab's page scales it, whose 8 x 1 text cursor is put on it 4 times a
+# second, only those 8 pixels.
+BLINK_PAGE = """<!doctype html><html><head><title>blink</title><style>
+html, body { margin: 0; height: 100%; background: #000; }
+#screen { display: block; aspect-ratio: 4 / 3; width: min(100vw, calc((100vh - 6em) * 4 / 3));
+          height: auto; image-rendering: pixelated; }
+</style></head><body><canvas id="screen" width="640" height="350"></canvas><script>
+var c = document.getElementById('screen').getContext('2d', { alpha: false, desynchronized: true });
+c.fillStyle = '#0000aa'; c.fillRect(0, 0, 640, 350);
+var on = c.createImageData(8, 1), off = c.createImageData(8, 1), shown = false;
+for (var i = 0; i < 32; i += 4) { on.data[i] = on.data[i + 1] = on.data[i + 2] = 255; on.data[i + 3] = 255;
+  off.data[i + 2] = 85; off.data[i + 3] = 255; }
+setInterval(function () { shown = !shown; c.putImageData(shown ? on : off, 40, 180); }, 250);
+</script></body></html>
+"""
 
 
 def verdict(met):
@@ -85,6 +105,31 @@ async def measure_idle(site):
         server.shutdown()
 
 
+async def measure_page_idle(text):
+    """A page of its own, idle in its own browser, measured as the lab is."""
+    with tempfile.TemporaryDirectory() as site:
+        with open(os.path.join(site, "index.html"), "w") as page_file:
+            page_file.write(text)
+        server, url = qb.serve(site)
+        browser = qb.Browser()
+        page = None
+        try:
+            page = await qb.DevTools.connect(browser.page_socket())
+            await page.send("Page.enable")
+            await page.send("Page.navigate", url=url)
+            await qb.wait_for(lambda: page.evaluate("document.readyState === 'complete'"), 20)
+            await asyncio.sleep(3)
+            cpu0, t0 = browser.cpu_seconds(), time.monotonic()
+            await asyncio.sleep(IDLE_SECONDS)
+            cpu1, t1 = browser.cpu_seconds(), time.monotonic()
+            return (cpu1 - cpu0) / (t1 - t0)
+        finally:
+            if page is not None:
+                await page.close()
+            browser.close()
+            server.shutdown()
+
+
 def main():
     site = sys.argv[1] if len(sys.argv) > 1 else os.path.join(qb.SOURCE, "build", "web", "site")
     sizes = qb.file_sizes(site)
@@ -92,21 +137,28 @@ def main():
     wasm, wasm_gz = sizes["quorix.wasm"]
     js, js_gz = sizes["quorix.js"]
     data, _ = sizes["quorix.data"]
-    print("  quorix.wasm  %7.1f KB  gzip %6.1f KB   (targets: under 600 KB, 200 KB gzip)  %s"
-          % (wasm / 1024, wasm_gz / 1024, verdict(wasm < 600 * 1024 and wasm_gz < 200 * 1024)))
+    print("  quorix.wasm  %7.1f KB  gzip %6.1f KB   (targets: at most 500 KB, 170 KB gzip)  %s"
+          % (wasm / 1024, wasm_gz / 1024, verdict(wasm <= 500 * 1024 and wasm_gz <= 170 * 1024)))
     print("  quorix.js    %7.1f KB  gzip %6.1f KB" % (js / 1024, js_gz / 1024))
     print("  quorix.data  %7.1f KB" % (data / 1024))
     runs = 5
     firsts, prompts = asyncio.run(measure(site, runs))
     cpu, frames, audio = asyncio.run(measure_idle(site))
+    floor = asyncio.run(measure_page_idle(TRIVIAL_PAGE))
+    blink = asyncio.run(measure_page_idle(BLINK_PAGE))
     firsts.sort()
     prompts.sort()
     print("  navigation to first frame  %5.0f ms median of %d (%.0f..%.0f)   (target: under 100 ms)  %s"
           % (firsts[runs // 2], runs, firsts[0], firsts[-1], verdict(firsts[runs // 2] < 100)))
     print("  navigation to the prompt   %5.0f ms median of %d (%.0f..%.0f)"
           % (prompts[runs // 2], runs, prompts[0], prompts[-1]))
+    ratio = cpu / floor if floor > 0 else float("inf")
     print("  idle at the prompt, %d s: %.2f %% of one core, all browser processes, %d frames, audio %s"
-          "   (target: under 2 %%)  %s" % (IDLE_SECONDS, cpu * 100, frames, audio, verdict(cpu < 0.02)))
+          % (IDLE_SECONDS, cpu * 100, frames, audio))
+    print("  a trivial static page, the same: %.2f %% (ratio %.1f)   (target: at most 2x the trivial page)  %s"
+          % (floor * 100, ratio, verdict(ratio <= 2)))
+    print("  a page that only blinks an 8 x 1 cursor on the same canvas 4 times a second: %.2f %% (ratio %.1f)"
+          % (blink * 100, blink / floor if floor > 0 else float("inf")))
 
 
 if __name__ == "__main__":

@@ -1,45 +1,83 @@
 #!/usr/bin/env bash
-# The window while the user thinks: processor time of quorix on a private
-# Xvfb display for 10 s each at the prompt, with the menu open, with a message
-# box waiting and with a selection list open; and the time from a key's
-# arrival to the changed frame (input latency) at the prompt and in the open
-# menu, as the program itself logs it with QUORIX_LATENCY_LOG.
+# The window while the user thinks, beside its peer: processor time of quorix
+# on a private Xvfb display for 10 s each at the prompt, with the menu open,
+# with a message box waiting and with a selection list open, each beside
+# Debian's dosbox idling at its prompt over the same 10 s; the processor time
+# a typed key costs (quorix at its prompt, dosbox at its own, the same keys);
+# and the time from a key's arrival to the changed frame (input latency) at
+# the prompt and in the open menu, as quorix logs it with QUORIX_LATENCY_LOG.
 #
 # usage: bash bench/window_modal.sh [PATH-TO-quorix]   (default: build/release/src/quorix)
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 quorix=${1:-$root/build/release/src/quorix}
 seconds=10
-target_cpu=2        # % of one core; the goal is 0.5
-target_latency=16.7 # ms, one frame of a 60 Hz screen
+target_cpu=0.3       # % of one core, idle in a menu, a box or a list
+target_prompt=0.2    # % of one core, idle at the prompt
+target_key_ms=0.1    # processor time a typed key costs
+target_latency=16.7  # ms, one frame of a 60 Hz screen
+keys=100
 
 [ -x "$quorix" ] || { echo "no program at $quorix (build it, or pass its path)"; exit 1; }
 quorix=$(realpath "$quorix")
 source "$root/bench/xvfb_setup.sh"
 
+bench_start_dosbox
 cd "$root/data"
 QUORIX_LATENCY_LOG=1 SDL_AUDIODRIVER=dummy "$quorix" >/dev/null 2>"$work/quorix.err" &
 quorix_pid=$!
 bench_track "$quorix_pid"
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^QUORIX$' 2>/dev/null | head -n 1)
 [ -n "$window" ] || { echo "no QUORIX window appeared"; exit 1; }
-sleep 9  # the boot and the help page
+xdotool key --window "$window" space
+sleep 4  # the hurried boot and the help page
 
-clock_ticks=$(getconf CLK_TCK)
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$quorix_pid/stat"; }
-idle() {  # label
-  local before after start elapsed
-  before=$(cpu_ticks)
+idle() {  # label target
+  local q0 d0 q1 d1 start elapsed
+  for pid in "$quorix_pid" "$dosbox_pid"; do
+    kill -0 "$pid" 2>/dev/null || { echo "  process $pid has ended: no figures"; exit 1; }
+  done
+  q0=$(bench_cpu_ns "$quorix_pid")
+  d0=$(bench_cpu_ns "$dosbox_pid")
   start=$(date +%s%N)
   sleep "$seconds"
-  after=$(cpu_ticks)
+  q1=$(bench_cpu_ns "$quorix_pid")
+  d1=$(bench_cpu_ns "$dosbox_pid")
   elapsed=$(( $(date +%s%N) - start ))
-  awk -v t=$((after - before)) -v hz="$clock_ticks" -v ns="$elapsed" -v label="$1" -v target=$target_cpu \
-    'BEGIN {cpu = 100 * t / hz / (ns / 1e9);
-            printf "  %-28s %5.2f %% of one core   (target: at most %s %%)  %s\n", label, cpu, target,
-                   (cpu <= target) ? "met" : "MISSED"}'
+  awk -v q=$((q1 - q0)) -v d=$((d1 - d0)) -v ns="$elapsed" -v label="$1" -v target="$2" \
+    'BEGIN {cpu = 100 * q / ns; peer = 100 * d / ns;
+            printf "  %-26s %6.3f %% of one core, dosbox %6.3f %%  (target: at most %s %%)  %s\n", label, cpu,
+                   peer, target, (cpu <= target) ? "met" : "MISSED"}'
 }
 key() { xdotool key --window "$window" "$@"; sleep 0.3; }
+
+# Processor time of one typed key beyond idling: the same keys into each
+# program, less what it spends idle over as long.
+per_key() {  # pid window
+  local pid=$1 win=$2 c0 c1 t0 t1 i0 i1 s0 s1 letters
+  letters=$(printf 'v%.0s' $(seq $((keys / 2))))
+  i0=$(bench_cpu_ns "$pid"); s0=$(date +%s%N); sleep 3; i1=$(bench_cpu_ns "$pid"); s1=$(date +%s%N)
+  # Through the keyboard's focus (XTEST), which every program takes; events
+  # sent to a window are ignored by some.
+  xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+  c0=$(bench_cpu_ns "$pid"); t0=$(date +%s%N)
+  xdotool type --delay 30 "$letters"
+  for _ in $(seq $((keys / 2))); do xdotool key --delay 30 BackSpace; done
+  sleep 0.5
+  c1=$(bench_cpu_ns "$pid"); t1=$(date +%s%N)
+  awk -v c=$((c1 - c0)) -v t=$((t1 - t0)) -v i=$((i1 - i0)) -v s=$((s1 - s0)) -v n="$keys" \
+    'BEGIN {extra = c - i * t / s; if (extra < 0) extra = 0; printf "%.3f", extra / n / 1e6}'
+}
+
+echo "window_modal: $quorix under Xvfb, $seconds s each, beside dosbox at its prompt"
+idle "idle at the prompt" $target_prompt
+quorix_key=$(per_key "$quorix_pid" "$window")
+dosbox_key=$(per_key "$dosbox_pid" "$dosbox_window")
+xdotool windowfocus "$window" 2>/dev/null
+awk -v q="$quorix_key" -v d="$dosbox_key" -v n="$keys" -v target=$target_key_ms \
+  'BEGIN {printf "  %-26s %6.3f ms, dosbox %6.3f ms (%d keys)  (target: at most %s ms)  %s\n",
+                 "processor time a key", q, d, n, target, (q <= target) ? "met" : "MISSED"}'
+
 latencies() {  # label, then the keys whose frames count
   local label=$1
   shift
@@ -48,20 +86,17 @@ latencies() {  # label, then the keys whose frames count
   for k in "$@"; do key "$k"; done
   tail -n +"$((from + 1))" "$work/quorix.err" | awk -v label="$label" -v target=$target_latency \
     '/^latency/ {n++; s += $2; if ($2 > m) m = $2}
-     END {if (n == 0) {printf "  %-28s no frame logged\n", label; exit}
-          printf "  %-28s mean %.2f ms, worst %.2f ms over %d keys (target: at most %s ms)  %s\n",
+     END {if (n == 0) {printf "  %-26s no frame logged\n", label; exit}
+          printf "  %-26s mean %.2f ms, worst %.2f ms over %d keys (target: at most %s ms)  %s\n",
                  label, s / n, m, n, target, (m <= target) ? "met" : "MISSED"}'
 }
-
-echo "window_modal: $quorix under Xvfb, $seconds s each"
-idle "idle at the prompt"
 latencies "latency at the prompt" v e r BackSpace BackSpace BackSpace
 key Escape
 latencies "latency in the open menu" Right Right Left Left
-idle "idle with the menu open"
+idle "idle with the menu open" $target_cpu
 key Return            # About QUORIX: a message box
-idle "idle with a box waiting"
+idle "idle with a box waiting" $target_cpu
 key Return
 key Escape Right Right Return   # the Virus menu's Examples: a selection list
-idle "idle with a list open"
+idle "idle with a list open" $target_cpu
 key Escape

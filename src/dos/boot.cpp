@@ -24,72 +24,115 @@ constexpr int kFloppyNoiseSteps = 5;
 
 void Light(Pc& pc, char letter, bool on) { pc.notify.DriveLight(letter, on); }
 
-void Wait(Pc& pc, int milliseconds) { pc.platform.Wait(milliseconds); }
+// The pace of one boot: its designed waits, until the user presses Space.
+// Space hurries the rest: every later wait and click is left out, while the
+// lines, the lights and the random numbers drawn stay as they are, so the
+// boot ends in the same state, at once. Any other key is left for the prompt.
+class BootPace {
+ public:
+  // Space typed before the boot began hurries it from its first click.
+  explicit BootPace(Pc& pc) : pc_(pc) { Hurried(); }
+  ~BootPace() { pc_.toolkit.hurried = false; }
+  BootPace(const BootPace&) = delete;
+  BootPace& operator=(const BootPace&) = delete;
 
-void ShowMemoryCount(Pc& pc) {
+  void Wait(int milliseconds) {
+    if (!Hurried()) pc_.platform.Wait(milliseconds);
+  }
+
+  bool Hurried() {
+    if (!hurried_ && pc_.platform.PeekKey() == ' ') {
+      pc_.platform.ReadKey();
+      hurried_ = true;
+      pc_.toolkit.hurried = true;
+    }
+    return hurried_;
+  }
+
+  // A question to the user, or a virus acting, is heard as ever.
+  template <typename Ask>
+  void Asking(Ask ask) {
+    pc_.toolkit.hurried = false;
+    ask();
+    pc_.toolkit.hurried = hurried_;
+  }
+
+ private:
+  Pc& pc_;
+  bool hurried_ = false;
+};
+
+void ShowMemoryCount(Pc& pc, BootPace& pace) {
   auto& console = pc.console;
   for (int i = 1; i <= kMemorySteps; ++i) {
     char count[16];
     std::snprintf(count, sizeof count, "%4d", kMemoryStepKb * i);
     console.SetCursor(3, 3);
     console.WriteLine(std::string("  Memory size : ") + count);
-    Wait(pc, kMemoryStepMs);
+    pace.Wait(kMemoryStepMs);
   }
 }
 
-void LightShow(Pc& pc) {
+void LightShow(Pc& pc, BootPace& pace) {
   Light(pc, 'A', true);
-  Wait(pc, 1000);
+  pace.Wait(1000);
   Light(pc, 'C', true);
-  Wait(pc, 200);
+  pace.Wait(200);
   Light(pc, 'A', false);
-  Wait(pc, 400);
+  pace.Wait(400);
   Light(pc, 'C', false);
-  Wait(pc, 400);
+  pace.Wait(400);
   auto& hardDisk = *pc.fs.hardDisk;
   hardDisk.SetCurrentDir(hardDisk.root);
   Light(pc, 'A', true);
-  Wait(pc, kRetryLightMs);
+  pace.Wait(kRetryLightMs);
   Light(pc, 'A', false);
 }
 
 // Drive A: first: a system floppy boots; any other floppy is refused until
 // the user takes it out or puts a system floppy in. 'A' or 'C', or the
 // character 0 when a menu event ended the boot.
-char ChooseBootDrive(Pc& pc) {
+char ChooseBootDrive(Pc& pc, BootPace& pace) {
   auto& fs = pc.fs;
   fsys::SimDisk* disk = fs.drives.DiskIn('A');
   if (disk == nullptr) return 'C';
   disk->SetCurrentDir(disk->root);
   auto& console = pc.console;
   while (disk != nullptr) {
-    pc.virus.BootSectorRead(*disk);
+    pace.Asking([&] { pc.virus.BootSectorRead(*disk); });
     if (pc.flags.Interrupted()) return 0;
     if (disk->systemDisk) return 'A';
     console.WriteLine("");
     console.WriteLine("Non-System disk or disk error");
     console.WriteText("Replace and strike RETURN when ready");
     std::string answer;
-    console.ReadLine(answer, gui::Remember::No);
+    pace.Asking([&] { console.ReadLine(answer, gui::Remember::No); });
     if (pc.flags.Interrupted()) return 0;
     Light(pc, 'A', true);
-    Wait(pc, kRetryLightMs);
+    pace.Wait(kRetryLightMs);
     Light(pc, 'A', false);
     disk = fs.drives.DiskIn('A');
   }
   return 'C';
 }
 
-void DiskNoise(Pc& pc, char boot, const fsys::SimDisk& disk) {
+void DiskNoise(Pc& pc, BootPace& pace, char boot, const fsys::SimDisk& disk) {
   if (boot == 'C') {
     for (int i = 0; i < kHardDiskNoiseSteps; ++i) {
       Light(pc, 'C', true);
-      Wait(pc, 50 + static_cast<int>(pc.platform.Random(100)));
+      pace.Wait(50 + static_cast<int>(pc.platform.Random(100)));
       Light(pc, 'C', false);
-      Wait(pc, 30 + static_cast<int>(pc.platform.Random(60)));
+      pace.Wait(30 + static_cast<int>(pc.platform.Random(60)));
     }
-  } else {
-    for (int i = 0; i < kFloppyNoiseSteps; ++i) pc.fs.DriveAccess(&disk);
+    return;
+  }
+  for (int i = 0; i < kFloppyNoiseSteps; ++i) {
+    if (pace.Hurried()) {
+      pc.fs.SetDriveLight(&disk, true);
+      pc.fs.SetDriveLight(&disk, false);
+    } else {
+      pc.fs.DriveAccess(&disk);
+    }
   }
 }
 
@@ -114,50 +157,60 @@ void CheckInterpreter(Pc& pc, fsys::SimDisk& disk) {
   }
 }
 
-void Dos::ColdBoot() {
-  pc_.console.ClearWindow();
-  // Memory empties at once, as when switching off: the trace box that says
-  // the virus is gone must not find it still listed.
-  pc_.memory.ResetMemory();
-  pc_.virus.ColdBoot();
-  ShowMemoryCount(pc_);
-  Wait(pc_, kAfterMemoryMs);
-  WarmBoot();
-}
+namespace {
 
-void Dos::WarmBoot() {
-  auto& console = pc_.console;
-  auto& memory = pc_.memory;
-  auto& virus = pc_.virus;
+void BootSequence(Pc& pc, BootPace& pace) {
+  auto& console = pc.console;
+  auto& memory = pc.memory;
+  auto& virus = pc.virus;
   console.ClearWindow();
   memory.ResetMemory();
   virus.MemoryReset();
 
-  LightShow(pc_);
-  const char boot = ChooseBootDrive(pc_);
+  LightShow(pc, pace);
+  const char boot = ChooseBootDrive(pc, pace);
   if (boot == 0) return;
-  fsys::SimDisk* disk = pc_.fs.drives.DiskIn(boot);
+  fsys::SimDisk* disk = pc.fs.drives.DiskIn(boot);
   if (disk == nullptr) return;  // no hard disk once the machine is torn down
   // The boot sector's virus may wait for the user, who may choose Off there.
-  pc_.virus.BootSectorRead(*disk);
-  if (pc_.flags.Interrupted()) return;
+  pace.Asking([&] { pc.virus.BootSectorRead(*disk); });
+  if (pc.flags.Interrupted()) return;
 
   console.WriteLine("");
   console.WriteLine("  Booting ...");
   console.WriteLine("");
   memory.LoadResident("IBMIO.SYS", memory::Residence::Tsr);
   memory.LoadResident("IBMDOS.SYS", memory::Residence::Tsr);
-  DiskNoise(pc_, boot, *disk);
+  DiskNoise(pc, pace, boot, *disk);
 
-  CheckInterpreter(pc_, *disk);
-  if (pc_.flags.Interrupted()) return;
+  pace.Asking([&] { CheckInterpreter(pc, *disk); });
+  if (pc.flags.Interrupted()) return;
   memory.LoadResident(virus.InterpreterInfected() ? "COMMAND.COM (infected)" : "COMMAND.COM",
                       memory::Residence::Tsr);
   console.WriteLine("restricted simulation of DOS 3.2");
   console.WriteLine("");
-  pc_.fs.currentDrive = boot;
+  pc.fs.currentDrive = boot;
   virus.DriveAccessed(boot);  // the boot drive is the one DOS worked on last
-  console.WriteText(dos::BuildPrompt(pc_) + "> ");
+  console.WriteText(dos::BuildPrompt(pc) + "> ");
+}
+
+}  // namespace
+
+void Dos::ColdBoot() {
+  pc_.console.ClearWindow();
+  // Memory empties at once, as when switching off: the trace box that says
+  // the virus is gone must not find it still listed.
+  pc_.memory.ResetMemory();
+  pc_.virus.ColdBoot();
+  BootPace pace(pc_);
+  ShowMemoryCount(pc_, pace);
+  pace.Wait(kAfterMemoryMs);
+  BootSequence(pc_, pace);
+}
+
+void Dos::WarmBoot() {
+  BootPace pace(pc_);
+  BootSequence(pc_, pace);
 }
 
 void Dos::SwitchOff() {

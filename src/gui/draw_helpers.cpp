@@ -11,7 +11,6 @@ namespace quorix::gui {
 namespace {
 
 constexpr int kBlinkPhaseMs = 250;
-constexpr int kReleasePollMs = 20;
 
 // Milliseconds since midnight on the host clock, which a headless run steps.
 std::int64_t ClockMs(platform::Platform& platform) {
@@ -64,7 +63,7 @@ void DottedXorRectangle(Graphics& graphics, int x1, int y1, int x2, int y2, int 
 }
 
 void WaitUntilNoButton(Toolkit& toolkit) {
-  while (!toolkit.mouse.NoButton()) toolkit.platform.WaitForInput(kReleasePollMs);
+  while (!toolkit.mouse.NoButton()) toolkit.platform.WaitForInput(platform::kNoDeadline);
 }
 
 void WaitForAnyInput(Toolkit& toolkit) {

@@ -11,8 +11,6 @@
 namespace quorix::gui {
 namespace {
 
-constexpr int kPollMs = 20;
-
 std::string Centred(std::string_view text, std::size_t width) {
   const std::size_t lead = (width - text.size() + 1) / 2;
   std::string line(lead, ' ');
@@ -194,7 +192,7 @@ void MenuBar::WaitWhileHeld(const ViewRect& area) {
     const int x = mouse.LastX();
     const int y = mouse.LastY();
     if (!LeftDown(mouse) || !(area.x1 <= x && x <= area.x2 && area.y1 <= y && y <= area.y2)) return;
-    toolkit_.platform.WaitForInput(kPollMs);
+    toolkit_.platform.WaitForInput(platform::kNoDeadline);
   }
 }
 
@@ -226,7 +224,7 @@ bool MenuBar::TrackBar(int& menu, int& item) {
       return false;
     }
     if (item == -1) menu = -1;
-    toolkit_.platform.WaitForInput(kPollMs);
+    toolkit_.platform.WaitForInput(platform::kNoDeadline);
   }
 }
 
@@ -243,7 +241,7 @@ void MenuBar::TrackItems(int menu, int& item) {
       DrawItem(menu, under, false);
       continue;
     }
-    toolkit_.platform.WaitForInput(kPollMs);
+    toolkit_.platform.WaitForInput(platform::kNoDeadline);
   }
   const int under = ItemUnder(menu, mouse.LastX(), mouse.LastY());
   item = under == 0 ? -1 : under;
@@ -285,7 +283,7 @@ MenuBar::OpenEnd MenuBar::RunOpenMenu(int menu, int& item) {
       return OpenEnd::Mouse;
     }
     if (!platform.KeyPressed()) {
-      platform.WaitForInput(kPollMs);
+      platform.WaitForInput(platform::kNoDeadline);
       continue;
     }
     using namespace platform::key;

@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::size_t kMaxText = 255;
 constexpr int kOutlineColour = 4;
-constexpr int kPollMs = 20;
 
 struct Box {
   int x1, y1, x2, y2;
@@ -48,7 +47,7 @@ Ending WaitForEnding(Toolkit& toolkit, const Box& box) {
     if (buttons != 0 && box.Contains(toolkit.mouse.LastX(), toolkit.mouse.LastY())) {
       return Ending{0, buttons};
     }
-    toolkit.platform.WaitForInput(kPollMs);
+    toolkit.platform.WaitForInput(platform::kNoDeadline);
   }
 }
 
@@ -79,7 +78,7 @@ void DragOutline(Toolkit& toolkit, const Box& box, int& dx, int& dy) {
       outline(dx, dy);
     }
     if (!held) return;
-    toolkit.platform.WaitForInput(kPollMs);
+    toolkit.platform.WaitForInput(platform::kNoDeadline);
   }
 }
 

@@ -12,7 +12,6 @@
 namespace quorix::gui {
 namespace {
 
-constexpr int kPollMs = 20;
 constexpr int kLineHeight = 9;
 
 // A page line: an entry by its index, an empty line, or "more...".
@@ -123,7 +122,7 @@ int SelectionList::RunList(const Lines& lines) {
           DrawLine(lines, line, true);
           shown = result = line;
         }
-        platform.WaitForInput(kPollMs);
+        platform.WaitForInput(platform::kNoDeadline);
         mouse.ReadMouse();
       }
       const int x = mouse.LastX();
@@ -146,7 +145,7 @@ int SelectionList::RunList(const Lines& lines) {
         done = true;
       }
     } else {
-      platform.WaitForInput(kPollMs);
+      platform.WaitForInput(platform::kNoDeadline);
     }
   }
   {

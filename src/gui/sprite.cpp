@@ -13,7 +13,6 @@ namespace {
 constexpr std::size_t kHeaderBytes = 4;
 constexpr int kPlanes = 4;
 constexpr int kOutlineColour = 2;
-constexpr int kDragPollMs = 20;
 
 // Sprite images are always taken and put with the whole screen as viewport.
 class WholeScreen {
@@ -134,7 +133,7 @@ void Sprite::Drag(std::uint8_t button) {
       py = mouse.LastY();
       outline(px, py);
     } else {
-      toolkit_.platform.WaitForInput(kDragPollMs);
+      toolkit_.platform.WaitForInput(platform::kNoDeadline);
     }
   }
   outline(px, py);

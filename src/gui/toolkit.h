@@ -37,8 +37,12 @@ struct Toolkit {
   std::string titleHint;  // what the window's title says the user can do now
   TranscriptSink* transcript = nullptr;
 
+  // A boot the user hurries (Space) leaves its clicks out.
+  bool hurried = false;
+
   // Beep(frequency, milliseconds): sound on, wait, sound off.
   void Beep(int hertz, int milliseconds) {
+    if (hurried) return;
     platform.ToneOn(hertz);
     platform.Wait(milliseconds);
     platform.ToneOff();

@@ -1,5 +1,7 @@
 #include "platform/data_files.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -52,6 +54,12 @@ DataFile ReadWholeFile(const fs::path& path) {
   const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rb"));
   if (!file) return Failed(errno);
   std::string bytes;
+  // Room for a plain file's whole size at once: a large virus list then
+  // neither grows step by step nor is held twice on the way.
+  struct stat about {};
+  if (fstat(fileno(file.get()), &about) == 0 && S_ISREG(about.st_mode) && about.st_size > 0) {
+    bytes.reserve(static_cast<std::size_t>(about.st_size));
+  }
   char buffer[1 << 14];
   std::size_t got = 0;
   while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, got);

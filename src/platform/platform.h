@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace quorix::platform {
@@ -27,6 +28,10 @@ inline constexpr int kScanF3 = 61;
 inline constexpr int kScanViewBack = 0xF0;
 inline constexpr int kScanViewForward = 0xF1;
 }  // namespace key
+
+// WaitForInput without a deadline. The headless backend, whose clock stands
+// still while nothing is scripted, moves it as a 20 ms wait would.
+inline constexpr int kNoDeadline = -1;
 
 struct MouseState {
   int x = 0;
@@ -69,6 +74,10 @@ class Platform {
 
   virtual bool KeyPressed() = 0;
   virtual int ReadKey() = 0;  // waits (without spinning) until a key arrives
+  // The key ReadKey would give next, when one is waiting, left where it is:
+  // for a look that must not take a key meant for someone else. It never
+  // waits and takes no time of a virtual clock.
+  virtual std::optional<int> PeekKey() = 0;
 
   virtual bool MousePresent() const = 0;
   virtual int MouseButtonCount() const = 0;
@@ -85,7 +94,8 @@ class Platform {
 
   virtual void Wait(int milliseconds) = 0;
   // Blocks until a key or a mouse change arrives or the time has passed; the
-  // one way a polling dialogue waits without spinning.
+  // one way a polling dialogue waits without spinning. kNoDeadline waits for
+  // input alone: a dialogue where nothing moves by itself.
   virtual void WaitForInput(int milliseconds) = 0;
   virtual HostDateTime Now() = 0;
 

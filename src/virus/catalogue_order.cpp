@@ -1,6 +1,8 @@
 #include "virus/catalogue_order.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <numeric>
 
 namespace quorix::virus {
@@ -46,18 +48,56 @@ NameOrdering InsertionOrder(std::span<const std::string_view> names) {
   return result;
 }
 
+namespace {
+
+// A name's sort key, its first bytes kept beside the index so that sorting
+// reads contiguous memory instead of chasing every name: a shuffled list of a
+// million names is sorted several times faster so.
+struct NameKey {
+  static constexpr std::size_t kKept = 22;  // every name the list gives fits
+  std::array<char, kKept> first;
+  std::uint32_t length;
+  std::uint32_t index;
+};
+
+}  // namespace
+
 NameOrdering CatalogueOrder(std::span<const std::string_view> names) {
   NameOrdering result;
   result.order.resize(names.size());
   std::iota(result.order.begin(), result.order.end(), std::size_t{0});
-  auto before = [&](std::size_t a, std::size_t b) {
-    ++result.comparisons;
-    return NameGoesBefore(names[a], names[b]);
-  };
-
   bool inOrder = true;
-  for (std::size_t i = 1; i < names.size() && inOrder; ++i) inOrder = !before(i, i - 1);
-  if (!inOrder) std::stable_sort(result.order.begin(), result.order.end(), before);
+  for (std::size_t i = 1; i < names.size() && inOrder; ++i) {
+    ++result.comparisons;
+    inOrder = !NameGoesBefore(names[i], names[i - 1]);
+  }
+  if (inOrder) return result;
+
+  std::vector<NameKey> keys(names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    NameKey& key = keys[i];
+    key.first.fill('\0');
+    names[i].copy(key.first.data(), NameKey::kKept);
+    key.length = static_cast<std::uint32_t>(names[i].size());
+    key.index = static_cast<std::uint32_t>(i);
+  }
+  // The name order, and equal names in file order: a total order, so an
+  // unstable sort gives exactly what a stable sort of the names gives.
+  auto before = [&](const NameKey& a, const NameKey& b) {
+    ++result.comparisons;
+    const std::size_t shorter = std::min<std::size_t>({a.length, b.length, NameKey::kKept});
+    if (const int c = std::memcmp(a.first.data(), b.first.data(), shorter); c != 0) return c < 0;
+    if (a.length > NameKey::kKept && b.length > NameKey::kKept) {
+      const std::string_view restA = names[a.index].substr(NameKey::kKept);
+      const std::string_view restB = names[b.index].substr(NameKey::kKept);
+      if (restA != restB) return restA < restB;
+    } else if (a.length != b.length) {
+      return a.length < b.length;
+    }
+    return a.index < b.index;
+  };
+  std::sort(keys.begin(), keys.end(), before);
+  for (std::size_t i = 0; i < keys.size(); ++i) result.order[i] = keys[i].index;
   return result;
 }
 

@@ -1,6 +1,7 @@
 #include "virus/catalogue_reader.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/data_files.h"
 #include "virus/entry_line.h"
@@ -56,16 +57,23 @@ CatalogueResult LoadCatalogue(const std::optional<std::string>& contents) {
 }
 
 CatalogueResult LoadCatalogue(platform::DataFiles& dataFiles) {
-  const platform::DataFile file = dataFiles.Read(kVirusListName);
-  switch (file.status) {
-    case platform::DataFile::Status::Read:
-      break;
-    case platform::DataFile::Status::Missing:
-      return kVirusListMissing;
-    case platform::DataFile::Status::Unreadable:
-      return CatalogueFailure{platform::CannotBeRead(kVirusListName, file.reason), kVirusListMissing.prompt};
+  std::vector<VirusEntry> entries;
+  {
+    // The text goes once its entries are read, before they are ordered: a
+    // long list is then never held as text, entries and sort keys at once.
+    const platform::DataFile file = dataFiles.Read(kVirusListName);
+    switch (file.status) {
+      case platform::DataFile::Status::Read:
+        break;
+      case platform::DataFile::Status::Missing:
+        return kVirusListMissing;
+      case platform::DataFile::Status::Unreadable:
+        return CatalogueFailure{platform::CannotBeRead(kVirusListName, file.reason),
+                                kVirusListMissing.prompt};
+    }
+    entries = ReadListEntries(file.bytes);
   }
-  return Catalogue(ReadListEntries(file.bytes));
+  return Catalogue(std::move(entries));
 }
 
 }  // namespace quorix::virus

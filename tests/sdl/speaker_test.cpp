@@ -1,5 +1,6 @@
 #include "platform/sdl/speaker.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -182,6 +183,66 @@ TEST(Speaker, WithoutASoundDeviceSaysSoOnceAndStaysSilent) {
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   EXPECT_NE(said.find("quorix: no sound device"), std::string::npos) << said;
   EXPECT_NE(said.find("goes on silent"), std::string::npos) << said;
+}
+
+// The callback tells the main thread when it has played a tone's fall to
+// silence, and for which change of the tone: only then may the device pause.
+TEST(FillSquareWave, SaysWhenATonesFallHasBeenPlayed) {
+  Speaker::Wave wave;
+  wave.wantedHz = 440;
+  wave.request = 1;
+  Fill(wave, 512);
+  EXPECT_EQ(wave.silentAfter.load(), 0u) << "a sounding tone is not silence";
+  wave.wantedHz = 0;
+  wave.request = 2;
+  Fill(wave, RampSamples(wave.sampleRate) / 2);
+  EXPECT_EQ(wave.silentAfter.load(), 0u) << "half-way down the fall";
+  Fill(wave, RampSamples(wave.sampleRate));
+  EXPECT_EQ(wave.silentAfter.load(), 2u);
+}
+
+// With a device (the audio library's dummy one), it runs only while a tone
+// sounds and until the tone's fall has been played; a while later it closes,
+// and the next tone opens it again.
+TEST(Speaker, TheDevicePausesOnceATonesFallWasPlayedThenCloses) {
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = before != nullptr ? before : "";
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  {
+    Speaker speaker;
+    ASSERT_TRUE(speaker.Open());
+    EXPECT_TRUE(speaker.Paused()) << "silent from the start";
+    speaker.ToneOn(440);
+    EXPECT_FALSE(speaker.Paused());
+    SDL_Delay(60);
+    EXPECT_EQ(speaker.Settle(), Speaker::kSettled) << "nothing to do while the tone sounds";
+    EXPECT_FALSE(speaker.Paused());
+    speaker.ToneOff();
+    for (int i = 0; i < 200 && !speaker.Paused(); ++i) {
+      ASSERT_NE(speaker.Settle(), Speaker::kSettled) << "a pause is to come";
+      if (!speaker.Paused()) SDL_Delay(10);
+    }
+    EXPECT_TRUE(speaker.Paused()) << "the fall was never played";
+    EXPECT_TRUE(speaker.Open()) << "open a while for the next tone";
+    speaker.ToneOn(660);
+    EXPECT_FALSE(speaker.Paused()) << "a tone soon after sounds on the open device";
+    speaker.ToneOff();
+    int next = 0;
+    for (int i = 0; i < 400 && next != Speaker::kSettled; ++i) {
+      next = speaker.Settle();
+      if (next != Speaker::kSettled) SDL_Delay(static_cast<Uint32>(std::min(next, 50)));
+    }
+    EXPECT_EQ(next, Speaker::kSettled);
+    EXPECT_FALSE(speaker.Open()) << "closed once no tone followed";
+    speaker.ToneOn(880);
+    EXPECT_TRUE(speaker.Open()) << "the next tone opens the device again";
+    EXPECT_FALSE(speaker.Paused());
+  }
+  if (before != nullptr) {
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  } else {
+    unsetenv("SDL_AUDIODRIVER");
+  }
 }
 
 }  // namespace

@@ -82,6 +82,24 @@ TEST(CatalogueOrder, TheFastOrderIsTheInsertionOrderOnShuffledLists) {
   }
 }
 
+// The fast order keeps a name's first 22 characters beside it; names that
+// agree there, longer and shorter ones, are still ordered by all of theirs.
+TEST(CatalogueOrder, NamesAlikeInTheirFirst22CharactersFollowTheRuleToo) {
+  std::mt19937 random(22);
+  const std::string common(20, 'V');
+  for (int round = 0; round < 20; ++round) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 300; ++i) {
+      std::string name = common;
+      const int extra = static_cast<int>(random() % 7);  // 20 to 26 characters
+      for (int k = 0; k < extra; ++k) name += "a \xE9"[random() % 3];
+      names.push_back(name);
+    }
+    const auto views = Views(names);
+    EXPECT_EQ(CatalogueOrder(views).order, InsertionOrder(views).order) << "round " << round;
+  }
+}
+
 TEST(CatalogueOrder, AListInNameOrderCostsOneComparisonAName) {
   std::vector<std::string> names;
   for (int i = 0; i < 1000; ++i) names.push_back("V" + std::to_string(10000 + i));

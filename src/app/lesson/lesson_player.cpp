@@ -269,6 +269,14 @@ int LessonPlayer::ReadKey() {
   }
 }
 
+// A look that takes nothing: the hand's next key when it waits at the head,
+// and no step is worked out for it.
+std::optional<int> LessonPlayer::PeekKey() {
+  if (!Playing()) return inner_.PeekKey();
+  if (!queue_.empty() && queue_.front().kind == PacedStep::Kind::Key) return queue_.front().code;
+  return std::nullopt;
+}
+
 platform::MouseState LessonPlayer::ReadMouse() {
   if (!Playing()) return inner_.ReadMouse();
   inner_.ReadMouse();  // the real pointer's news is dropped while the hand works

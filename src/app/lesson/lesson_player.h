@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,7 @@ class LessonPlayer : public platform::Platform {
   void AttachScreen(const platform::Framebuffer* screen) override { inner_.AttachScreen(screen); }
   bool KeyPressed() override;
   int ReadKey() override;
+  std::optional<int> PeekKey() override;
   bool MousePresent() const override { return inner_.MousePresent(); }
   int MouseButtonCount() const override { return inner_.MouseButtonCount(); }
   platform::MouseState ReadMouse() override;

@@ -16,6 +16,8 @@ namespace {
 // How far a look at the keyboard or the mouse that finds nothing new moves
 // the clock, so that a polling loop that never waits still lets time pass.
 constexpr std::int64_t kPollMs = 1;
+// How far a wait without a deadline moves it when no scripted wait runs.
+constexpr std::int64_t kNoDeadlineStepMs = 20;
 
 }  // namespace
 
@@ -153,6 +155,14 @@ int HeadlessPlatform::ReadKey() {
   }
 }
 
+// Only the queue as it stands: no scripted step is taken or asked for, so
+// that a look costs a script nothing.
+std::optional<int> HeadlessPlatform::PeekKey() {
+  const ScriptedInput& input = state_->input;
+  if (!input.KeyReady()) return std::nullopt;
+  return input.FrontKey();
+}
+
 bool HeadlessPlatform::MousePresent() const { return true; }
 
 int HeadlessPlatform::MouseButtonCount() const { return 2; }
@@ -211,7 +221,7 @@ void HeadlessPlatform::WaitForInput(int milliseconds) {
   s.BeginCall(ScriptedInput::Asking::Wait);
   s.input.NoteWaited();
   if (s.input.Closed() || s.input.KeyReady() || s.input.MouseStepDue()) return;
-  std::int64_t ms = std::max(milliseconds, 0);
+  std::int64_t ms = milliseconds == kNoDeadline ? kNoDeadlineStepMs : std::max(milliseconds, 0);
   if (s.input.WaitLeftMs() > 0) ms = std::min(ms, s.input.WaitLeftMs());
   s.Advance(ms);
 }

@@ -46,6 +46,7 @@ class ScriptedInput {
   std::int64_t WaitLeftMs() const;
 
   int TakeKey();
+  int FrontKey() const { return queue_.front().value; }  // only when KeyReady()
   // The step when one is due, the current state otherwise; buttons are
   // released after the close.
   MouseState ReadMouse();

@@ -31,6 +31,11 @@ constexpr int kInitialHeight = 720;
 // Between two polls that do not block, a changed screen is shown at most this
 // often, so that a program drawing much between polls is not slowed down.
 constexpr Uint64 kPollPresentIntervalMs = 15;
+// A look at the keyboard or the mouse reads the window's events only when the
+// last wait or look that read them is this old: a dialogue asks several
+// questions after each wait, and each read of the event queue is a read of
+// the display's socket.
+constexpr Uint64 kPollPumpIntervalMs = 10;
 
 std::uint8_t ButtonBit(Uint8 sdlButton) {
   if (sdlButton == SDL_BUTTON_LEFT) return PointerLatch::kLeft;
@@ -87,6 +92,7 @@ struct SdlPlatform::State {
   // found by comparing with what the picture showed last.
   bool windowDirty = true;
   Uint64 lastPresent = 0;
+  Uint64 lastPump = 0;
 
   // With QUORIX_LATENCY_LOG set, the time from a key's arrival to the next
   // frame presented goes to standard error (bench/window_modal.sh reads it).
@@ -235,26 +241,51 @@ struct SdlPlatform::State {
     Present();
   }
 
-  void Pump(Blocking blocking) {
+  // The events already in SDL's queue, taken without reading the display's
+  // socket again (every SDL_PollEvent would).
+  void TakeQueued() {
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) Handle(event);
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Handle(event);
     RestoreTitleWhenDue();
+  }
+
+  void Pump(Blocking blocking) {
+    SDL_PumpEvents();
+    lastPump = SDL_GetTicks64();
+    TakeQueued();
     PresentIfChanged(blocking);
+  }
+
+  // A question between waits: the events read by the last wait still hold.
+  void Poll() {
+    if (SDL_GetTicks64() - lastPump >= kPollPumpIntervalMs) Pump(Blocking::No);
   }
 
   // Blocks in the event queue until the deadline, or until input arrives
   // when `stop` says so.
   template <typename Stop>
   void BlockUntil(Uint64 deadline, Stop stop) {
-    Pump(Blocking::Yes);
+    // A dialogue that has just looked at the keys and the mouse had the
+    // events read for it; the wait below reads the socket anyway.
+    if (SDL_GetTicks64() - lastPump >= kPollPumpIntervalMs) {
+      Pump(Blocking::Yes);
+    } else {
+      RestoreTitleWhenDue();
+      PresentIfChanged(Blocking::Yes);
+    }
     while (!stop()) {
       const Uint64 now = SDL_GetTicks64();
       if (now >= deadline) return;
       Uint64 left = std::min<Uint64>(deadline - now, 1000 * 60);
+      // A speaker that has fallen silent wants to pause or close its device.
+      if (const int settle = speaker->Settle(); settle != Speaker::kSettled)
+        left = std::min<Uint64>(left, static_cast<Uint64>(settle) + 1);
       if (titleUntil != 0) left = std::clamp<Uint64>(titleUntil - std::min(titleUntil, now), 1, left);
       SDL_Event event;
       if (SDL_WaitEventTimeout(&event, static_cast<int>(left)) != 0) Handle(event);
-      Pump(Blocking::Yes);
+      lastPump = SDL_GetTicks64();  // the wait read the display's socket
+      TakeQueued();
+      PresentIfChanged(Blocking::Yes);
     }
   }
 };
@@ -307,7 +338,7 @@ void SdlPlatform::AttachScreen(const Framebuffer* screen) {
 }
 
 bool SdlPlatform::KeyPressed() {
-  state_->Pump(Blocking::No);
+  state_->Poll();
   return state_->closed || !state_->keys.empty();
 }
 
@@ -320,13 +351,20 @@ int SdlPlatform::ReadKey() {
   return code;
 }
 
+std::optional<int> SdlPlatform::PeekKey() {
+  State& s = *state_;
+  s.Poll();
+  if (s.closed || s.keys.empty()) return std::nullopt;
+  return s.keys.front();
+}
+
 bool SdlPlatform::MousePresent() const { return true; }
 
 int SdlPlatform::MouseButtonCount() const { return 2; }
 
 MouseState SdlPlatform::ReadMouse() {
   State& s = *state_;
-  s.Pump(Blocking::No);
+  s.Poll();
   return s.mouse.Look(s.closed);
 }
 
@@ -360,7 +398,9 @@ void SdlPlatform::Wait(int milliseconds) {
 
 void SdlPlatform::WaitForInput(int milliseconds) {
   State& s = *state_;
-  const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(milliseconds, 0));
+  const Uint64 deadline = milliseconds == kNoDeadline
+                              ? UINT64_MAX
+                              : SDL_GetTicks64() + static_cast<Uint64>(std::max(milliseconds, 0));
   s.BlockUntil(deadline, [&s] { return s.InputWaiting(); });
   s.mouse.WaitEnded();
 }
@@ -383,7 +423,7 @@ void SdlPlatform::ShowPointerAt(int x, int y) {
 }
 
 bool SdlPlatform::CloseRequested() {
-  state_->Pump(Blocking::No);
+  state_->Poll();
   return state_->closed;
 }
 

@@ -32,6 +32,7 @@ class SdlPlatform : public Platform {
   void AttachScreen(const Framebuffer* screen) override;
   bool KeyPressed() override;
   int ReadKey() override;
+  std::optional<int> PeekKey() override;
   bool MousePresent() const override;
   int MouseButtonCount() const override;
   MouseState ReadMouse() override;

@@ -12,6 +12,11 @@ namespace {
 
 constexpr double kAmplitude = 0.12 * 32767;  // soft: the old speaker was not loud either
 constexpr double kRampSeconds = 0.003;
+// How long a paused device stays open for the next tone: the clicks of a
+// drive follow each other closely.
+constexpr std::uint64_t kLingerMs = 1000;
+// How soon after a tone's end its fall has been played.
+constexpr int kFallCheckMs = 40;
 
 void AudioCallback(void* userdata, Uint8* stream, int length) {
   FillSquareWave(*static_cast<Speaker::Wave*>(userdata), reinterpret_cast<std::int16_t*>(stream),
@@ -51,6 +56,9 @@ void SayNoSound() {
 }  // namespace
 
 void FillSquareWave(Speaker::Wave& wave, std::int16_t* samples, int count) {
+  // The request before the frequency: a frequency newer than the request read
+  // only makes the silence count for an older request, which Settle ignores.
+  const std::uint32_t request = wave.request.load(std::memory_order_acquire);
   const int wanted = wave.wantedHz.load(std::memory_order_relaxed);
   if (wanted > 0) wave.soundingHz = wanted;
   const double target = wanted > 0 ? 1.0 : 0.0;
@@ -70,6 +78,7 @@ void FillSquareWave(Speaker::Wave& wave, std::int16_t* samples, int count) {
     wave.phase += advance;
     wave.phase -= static_cast<int>(wave.phase);
   }
+  if (wanted == 0 && wave.gain == 0.0) wave.silentAfter.store(request, std::memory_order_release);
 }
 
 Speaker::Speaker() {
@@ -80,11 +89,8 @@ Speaker::Speaker() {
       device_ = OpenDevice();
     }
   }
-  if (device_ == 0) {
-    SayNoSound();
-    return;
-  }
-  SDL_PauseAudioDevice(device_, 0);
+  available_ = device_ != 0;
+  if (!available_) SayNoSound();
 }
 
 std::uint32_t Speaker::OpenDevice() {
@@ -109,10 +115,41 @@ Speaker::~Speaker() {
 
 void Speaker::ToneOn(int hertz) {
   // Above the audible range the old speaker was as good as silent.
-  const int hz = hertz > 0 && hertz <= 20000 ? hertz : 0;
-  wave_.wantedHz.store(hz, std::memory_order_relaxed);
+  Want(hertz > 0 && hertz <= 20000 ? hertz : 0);
 }
 
-void Speaker::ToneOff() { wave_.wantedHz.store(0, std::memory_order_relaxed); }
+void Speaker::ToneOff() { Want(0); }
+
+void Speaker::Want(int hertz) {
+  wave_.wantedHz.store(hertz, std::memory_order_relaxed);
+  wave_.request.fetch_add(1, std::memory_order_release);
+  if (hertz <= 0 || !available_) return;
+  if (device_ == 0) {
+    device_ = OpenDevice();
+    paused_ = true;
+    if (device_ == 0) return;
+  }
+  if (paused_) {
+    SDL_PauseAudioDevice(device_, 0);
+    paused_ = false;
+  }
+}
+
+int Speaker::Settle() {
+  if (device_ == 0 || wave_.wantedHz.load(std::memory_order_relaxed) != 0) return kSettled;
+  const std::uint64_t now = SDL_GetTicks64();
+  if (!paused_) {
+    if (wave_.silentAfter.load(std::memory_order_acquire) != wave_.request.load(std::memory_order_relaxed)) {
+      return kFallCheckMs;
+    }
+    SDL_PauseAudioDevice(device_, 1);
+    paused_ = true;
+    pausedAtMs_ = now;
+  }
+  if (now - pausedAtMs_ < kLingerMs) return static_cast<int>(kLingerMs - (now - pausedAtMs_));
+  SDL_CloseAudioDevice(device_);
+  device_ = 0;
+  return kSettled;
+}
 
 }  // namespace quorix::platform

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <deque>
 #include <optional>
 #include <string>
@@ -329,6 +330,13 @@ int WebPlatform::ReadKey() {
   return code;
 }
 
+std::optional<int> WebPlatform::PeekKey() {
+  State& s = *state_;
+  s.Poll();
+  if (s.closed || s.keys.empty()) return std::nullopt;
+  return s.keys.front();
+}
+
 bool WebPlatform::MousePresent() const { return true; }
 
 int WebPlatform::MouseButtonCount() const { return 2; }
@@ -371,7 +379,8 @@ void WebPlatform::Wait(int milliseconds) {
 
 void WebPlatform::WaitForInput(int milliseconds) {
   State& s = *state_;
-  const double deadline = emscripten_get_now() + std::max(milliseconds, 0);
+  const double deadline =
+      milliseconds == kNoDeadline ? HUGE_VAL : emscripten_get_now() + std::max(milliseconds, 0);
   s.BlockUntil(deadline, true, [&s] { return s.InputWaiting(); });
   s.mouse.WaitEnded();
 }

@@ -34,6 +34,7 @@ class WebPlatform : public Platform {
   void AttachScreen(const Framebuffer* screen) override;
   bool KeyPressed() override;
   int ReadKey() override;
+  std::optional<int> PeekKey() override;
   bool MousePresent() const override;
   int MouseButtonCount() const override;
   MouseState ReadMouse() override;
