@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "shell/program.h"
 #include "support/recording_transcript.h"
 #include "virus/catalogue_reader.h"
+#include "platform/text_output.h"
 
 namespace quorix {
 namespace {
@@ -35,9 +35,9 @@ TEST(LabCatalogue, AMissingListIsTheFailureAndTheProgramEndsWithItsLine) {
   testing::RecordingTranscript transcript;
   lab.toolkit.transcript = &transcript;
   platform.AttachScreen(&lab.screen);
-  std::ostringstream textScreen;
+  platform::TextCollector textScreen;
   EXPECT_EQ(shell::RunProgram(lab, textScreen), 0);
-  EXPECT_EQ(textScreen.str(), "File not found: virlist.txt\n");
+  EXPECT_EQ(textScreen.text(), "File not found: virlist.txt\n");
   // The text screen, and no boot.
   EXPECT_EQ(transcript.rows, (std::vector<std::string>{"File not found: virlist.txt", "Hit return ..."}));
 }
