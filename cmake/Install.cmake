@@ -1,6 +1,6 @@
 # What `cmake --install` puts where (under CMAKE_INSTALL_PREFIX): the programs
 # in bin/, the data in share/quorix/ (the programs find it relative to
-# themselves), the menu entry, the icons, the AppStream data, the manual page
+# themselves) with the lessons, the menu entry, the icons, the AppStream data, the manual page
 # and the copyright. Debian wants manual pages and changelogs compressed.
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
 set(gzipped ${PROJECT_BINARY_DIR}/gzipped)
@@ -29,6 +29,8 @@ add_custom_target(quorix_gzipped ALL DEPENDS ${gzipped_files})
 install(TARGETS quorix quorix-script quorix-monkey RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/virlist.txt data/qrixhelp.DOC data/qrixinfo.DOC data/virus.pic
         DESTINATION ${CMAKE_INSTALL_DATADIR}/quorix)
+# The lessons a teacher hands out: quorix --lesson /usr/share/quorix/lessons/NAME.qs
+install(DIRECTORY lessons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quorix/lessons FILES_MATCHING PATTERN "*.qs")
 install(FILES ${packaging}/quorix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size 48x48 256x256)
   install(FILES ${packaging}/icons/${size}/quorix.png

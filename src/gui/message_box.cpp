@@ -176,6 +176,7 @@ void MessageBox(Toolkit& toolkit, int& x, int& y, int textColour, int backColour
     x = cx;
     y = cy;
   }
+  if (toolkit.transcript != nullptr) toolkit.transcript->MessageBoxClosed();
 }
 
 }  // namespace quorix::gui

@@ -152,6 +152,7 @@ int SelectionList::RunList(const Lines& lines) {
     HiddenMouse hidden(mouse);
     g.PutImage(r.x1, r.y1, under);
   }
+  if (toolkit_.transcript != nullptr) toolkit_.transcript->ListClosed();
   WaitUntilNoButton(toolkit_);
   return result;
 }

@@ -11,14 +11,16 @@
 namespace quorix::gui {
 
 // Where a scripted run hears what the user would see: each console row left
-// by a line end, each message box and each showing of a selection list.
-// Null in the window program.
+// by a line end, each message box and each showing of a selection list, and
+// when a box or a list goes away again. Null in the window program.
 class TranscriptSink {
  public:
   virtual ~TranscriptSink() = default;
   virtual void ConsoleRow(std::string_view text) = 0;  // trailing blanks already removed
   virtual void MessageBoxShown(std::string_view line1, std::string_view line2, std::string_view line3) = 0;
   virtual void ListShown(std::span<const std::string> lines) = 0;  // the 15 lines of one page
+  virtual void MessageBoxClosed() {}
+  virtual void ListClosed() {}
 };
 
 // What every window and dialogue of the toolkit works with: the screen, the

@@ -6,11 +6,12 @@
 namespace quorix::platform {
 
 // What the window's title says, in one place for every backend: the
-// program's name, "(no sound)" while the laboratory runs silent, and after a
-// dash the hint of what the user can do now. A message (a saved screenshot)
-// is the whole title while it is set.
+// program's name (or the lesson playing and its step), "(no sound)" while the
+// laboratory runs silent, and after a dash the hint of what the user can do now. A message (a saved
+// screenshot) is the whole title while it is set.
 class WindowTitle {
  public:
+  void SetName(std::string_view name) { name_ = name; }
   void SetSilent(bool silent) { silent_ = silent; }
   void SetHint(std::string_view hint) { hint_ = hint; }
   void SetMessage(std::string_view message) { message_ = message; }
@@ -22,6 +23,7 @@ class WindowTitle {
   std::string Note() const { return message_.empty() ? hint_ : message_; }
 
  private:
+  std::string name_ = "QUORIX";
   bool silent_ = false;
   std::string hint_;
   std::string message_;

@@ -31,6 +31,8 @@ TEST(QuorixCommandLine, OptionsAreSortedFromTheLaboratorysOwnArguments) {
       {{"--", "--help", "-x"}, Action::Run, {"--help", "-x"}, ""},
       // A lone "-" is no option.
       {{"-"}, Action::Run, {"-"}, ""},
+      {{"--lesson", "boot.qs", "/3"}, Action::Run, {"/3"}, ""},
+      {{"/3", "--lesson"}, Action::Fault, {"/3"}, "--lesson needs the lesson's file"},
   };
   for (const auto& c : cases) {
     const std::string what = c.words.empty() ? "(nothing)" : c.words.front() + "...";
@@ -41,13 +43,15 @@ TEST(QuorixCommandLine, OptionsAreSortedFromTheLaboratorysOwnArguments) {
     }
     EXPECT_EQ(parsed.fault, c.fault) << what;
   }
+  EXPECT_EQ(ParseQuorixCommandLine({"--lesson", "boot.qs"}).lesson, "boot.qs");
+  EXPECT_EQ(ParseQuorixCommandLine({"/3"}).lesson, "");
 }
 
 TEST(QuorixCommandLine, TheUsageNamesTheOptionsTheArgumentsAndWhereTheDataIs) {
   const std::string usage = QuorixUsage("DATA SEARCH\n");
   EXPECT_EQ(usage.rfind("usage: quorix ", 0), 0u) << usage;
-  for (const char* part :
-       {"  -h, --help  print this text", "  --version   print the version", "/3", "CODE", "Examples"}) {
+  for (const char* part : {"  --lesson FILE  play the lesson FILE", "  -h, --help     print this text",
+                           "  --version      print the version", "F10", "/3", "CODE", "Examples"}) {
     EXPECT_NE(usage.find(part), std::string::npos) << part;
   }
   EXPECT_TRUE(usage.ends_with("\nDATA SEARCH\n")) << usage;

@@ -18,6 +18,7 @@ root=$work/moved
 
 for file in bin/quorix bin/quorix-script bin/quorix-monkey \
   share/quorix/virlist.txt share/quorix/qrixhelp.DOC share/quorix/qrixinfo.DOC share/quorix/virus.pic \
+  share/quorix/lessons/boot_virus.qs share/quorix/lessons/program_virus.qs \
   share/applications/quorix.desktop share/metainfo/quorix.metainfo.xml \
   share/icons/hicolor/48x48/apps/quorix.png share/icons/hicolor/256x256/apps/quorix.png \
   share/man/man6/quorix.6.gz share/doc/quorix/copyright; do

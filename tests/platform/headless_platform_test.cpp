@@ -143,6 +143,31 @@ TEST(HeadlessInput, AStepQueuedByTheSourceTakesEffectAtTheNextRead) {
   EXPECT_FALSE(platform.CloseRequested());
 }
 
+// A source that keeps its next step for the moment the program asks for the
+// user: a mere read of the mouse finds nothing and closes nothing.
+TEST(HeadlessInput, ASourceMayHoldItsStepsBackUntilTheProgramAsksForTheUser) {
+  HeadlessPlatform platform;
+  std::vector<bool> askedForUser;
+  platform.SetInputSource([&] {
+    askedForUser.push_back(platform.AsksForUser());
+    if (!platform.AsksForUser()) return true;
+    if (askedForUser.size() > 4) return false;
+    platform.PushKey('k');
+    return true;
+  });
+  EXPECT_EQ(platform.ReadMouse().buttons, 0);
+  EXPECT_FALSE(platform.CloseRequested());
+  ASSERT_TRUE(platform.KeyPressed());
+  EXPECT_EQ(platform.ReadKey(), 'k');
+  platform.ReadMouse();
+  platform.WaitForInput(10);
+  EXPECT_FALSE(platform.CloseRequested()) << "a wait that the source fed";
+  EXPECT_EQ(platform.ReadKey(), 'k');
+  EXPECT_EQ(platform.ReadKey(), platform::key::kEsc) << "the source is used up";
+  EXPECT_TRUE(platform.CloseRequested());
+  EXPECT_EQ(askedForUser, (std::vector<bool>{false, true, false, true, true}));
+}
+
 TEST(HeadlessInput, TheMouseRangeHoldsPushedAndCurrentPositions) {
   HeadlessPlatform platform;
   platform.PushMouse(700, -5, 0);

@@ -35,6 +35,16 @@ TEST(WindowTitle, SaysTheNameSilenceAndTheNoteOfTheMoment) {
   }
 }
 
+TEST(WindowTitle, ALessonsNameStandsWhereTheProgramsDoes) {
+  WindowTitle title;
+  title.SetName("QUORIX lesson: Stealth (step 3 of 25)");
+  title.SetSilent(true);
+  title.SetHint("Enter or right click closes the box");
+  EXPECT_EQ(title.Text(),
+            "QUORIX lesson: Stealth (step 3 of 25) (no sound) - Enter or right click closes the box");
+  EXPECT_EQ(title.Note(), "Enter or right click closes the box");
+}
+
 TEST(WindowTitle, AClearedHintOrMessageLeavesThePlainName) {
   WindowTitle title;
   title.SetHint("Enter or right click closes the box");

@@ -74,6 +74,20 @@ TEST(RunScript, FromPromptStartsAtTheFirstPrompt) {
   }
 }
 
+// A caption and a question print where they stand; the question takes its
+// marked choice, and a pause passes without a trace.
+TEST(RunScript, CaptionsAndQuestionsPrintAndTheMarkedChoiceIsTaken) {
+  RunnerOptions options;
+  options.fromPrompt = true;
+  const ScriptedRun run(
+      "@say The prompt waits.|Type a command.\n@pause 2000\nver\n@ask Which DOS? | 3.3 | 3.2* | 6.0\n",
+      options);
+  EXPECT_EQ(run.code, 0) << run.err.str();
+  EXPECT_EQ(run.out.str(),
+            "[say] The prompt waits.|Type a command.\nC:\\> ver\nrestricted simulation of DOS 3.2\n"
+            "[ask] Which DOS? -> 3.2\n");
+}
+
 TEST(RunScript, FromPromptPrintsNothingForAnEmptyScript) {
   RunnerOptions options;
   options.fromPrompt = true;

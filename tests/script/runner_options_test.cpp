@@ -37,6 +37,24 @@ TEST(RunnerOptions, DefaultsAndEveryOption) {
   EXPECT_EQ(all->programArguments, (std::vector<std::string>{"/3", "--seed"}));
 }
 
+TEST(RunnerOptions, TheLastOfFromPromptAndFromBootCounts) {
+  struct Case {
+    std::vector<std::string> args;
+    bool fromPrompt;
+  };
+  const Case cases[] = {
+      {{"--from-boot"}, false},
+      {{"--from-prompt", "--from-boot"}, false},
+      {{"--from-boot", "--from-prompt"}, true},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto options = ParseRunnerArguments(c.args, &error);
+    ASSERT_TRUE(options.has_value()) << error;
+    EXPECT_EQ(options->fromPrompt, c.fromPrompt) << c.args.back();
+  }
+}
+
 TEST(RunnerOptions, HelpAndVersionAreRequestsAndEndTheParse) {
   const struct {
     std::vector<std::string> args;
@@ -56,6 +74,7 @@ TEST(RunnerOptions, HelpAndVersionAreRequestsAndEndTheParse) {
   const std::string usage = RunnerUsage("WHERE\n");
   EXPECT_NE(usage.find("  --from-prompt "), std::string::npos) << usage;
   EXPECT_TRUE(usage.ends_with("\nWHERE\n")) << usage;
+  EXPECT_NE(usage.find("  --from-boot "), std::string::npos) << usage;
 }
 
 TEST(RunnerOptions, FaultsAreNamed) {

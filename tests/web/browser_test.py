@@ -12,6 +12,7 @@ usage: /usr/bin/python3 tests/web/browser_test.py [SITE-DIR] [--keep DIR]
 """
 
 import asyncio
+import json
 import os
 import re
 import sys
@@ -312,6 +313,9 @@ async def run(site):
         if keep:
             open(os.path.join(keep, "ended.png"), "wb").write(await page.screenshot())
 
+        # --- a lesson by its address -------------------------------------------------------
+        await lesson_by_address(page, url)
+
         errors = [e for e in page.events if e.get("method") == "Runtime.exceptionThrown" or
                   (e.get("method") == "Runtime.consoleAPICalled" and e["params"].get("type") == "error")]
         check(not errors, "no error in the page's console", str(errors[:2])[:600])
@@ -320,6 +324,48 @@ async def run(site):
             await page.close()
         browser.close()
         server.shutdown()
+
+
+# A lesson's caption: its text from x 330, its first line 8 pixels below the
+# box's top, which stands so that the box ends at y 347 (src/app/lesson).
+CAPTION_X = 330
+CAPTION_BOTTOM = 347
+
+
+def caption_top(lines):
+    return max(14, CAPTION_BOTTOM - (8 + 9 * (lines + 2) + 4)) + 8
+
+
+async def lesson_by_address(page, url):
+    lessons = sorted(os.path.splitext(name)[0] for name in os.listdir(os.path.join(qb.SOURCE, "lessons"))
+                     if name.endswith(".qs"))
+    links = await page.evaluate("[...document.querySelectorAll('#lessons a')].map(a => a.getAttribute('href'))")
+    check(sorted(links or []) == ["?lesson=" + name for name in lessons],
+          "the page lists every shipped lesson as a link under the canvas", str(links))
+
+    script = open(os.path.join(qb.SOURCE, "lessons", "program_virus.qs"), encoding="utf-8").read().splitlines()
+    title = next(line[len("@title "):] for line in script if line.startswith("@title "))
+    first_caption = next(line[len("@say "):] for line in script if line.startswith("@say ")).split("|")
+    await page.send("Page.navigate", url=url + "?lesson=program_virus")
+    shown = await qb.wait_for(lambda: page.evaluate(
+        "document.title.startsWith(%s) && document.title.includes('(step ') ? document.title : null"
+        % json.dumps("QUORIX lesson: " + title)), 40)
+    check(shown is not None, "index.html?lesson=program_virus plays the lesson: the title says '%s' and the step"
+          % title, str(await page.evaluate("document.title")))
+
+    async def caption():
+        lines = (await page.screen()).text_lines(CAPTION_X, caption_top(len(first_caption)), 37,
+                                                 len(first_caption))
+        return lines if lines == first_caption else None
+    read = await qb.wait_for(caption, 20, 0.2)
+    check(read is not None, "the first caption reads '%s' on the canvas" % " | ".join(first_caption),
+          show((await page.screen()).text_lines(CAPTION_X, caption_top(len(first_caption)), 37,
+                                                len(first_caption))))
+    await page.enter()
+    moved = await qb.wait_for(lambda: page.evaluate(
+        "!document.title.includes('(step 1 of') && document.title.includes('(step ') ? document.title : null"), 20)
+    check(moved is not None, "Enter at the caption lets the lesson go on: " + str(moved),
+          str(await page.evaluate("document.title")))
 
 
 async def _lines_if(page, condition):

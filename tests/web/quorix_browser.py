@@ -70,20 +70,24 @@ class Screen:
         return tuple(self.rgba[i:i + 3])
 
     def console_lines(self):
+        return self.text_lines(CONSOLE_X, CONSOLE_Y, CONSOLE_COLUMNS, CONSOLE_ROWS)
+
+    def text_lines(self, x, y, columns, rows, colour=TEXT_COLOUR):
+        """The text of a grid of 8 x 8 cells, 9 pixels a row, from (x, y) on."""
         lines = []
-        for row in range(CONSOLE_ROWS):
+        for row in range(rows):
             text = []
-            for column in range(CONSOLE_COLUMNS):
-                x0 = CONSOLE_X + 8 * column
-                y0 = CONSOLE_Y + 9 * row
-                rows = bytearray(8)
+            for column in range(columns):
+                x0 = x + 8 * column
+                y0 = y + 9 * row
+                cell = bytearray(8)
                 for dy in range(8):
                     bits = 0
                     for dx in range(8):
-                        if self.pixel(x0 + dx, y0 + dy) == TEXT_COLOUR:
+                        if self.pixel(x0 + dx, y0 + dy) == colour:
                             bits |= 0x80 >> dx
-                    rows[dy] = bits
-                text.append(glyphs().get(bytes(rows), "?"))
+                    cell[dy] = bits
+                text.append(glyphs().get(bytes(cell), "?"))
             lines.append("".join(text).rstrip())
         return lines
 
@@ -225,7 +229,8 @@ class Browser:
             try:
                 stat = open("/proc/%d/stat" % pid).read()
                 fields = stat[stat.rindex(")") + 2:].split()
-                arguments = open("/proc/%d/cmdline" % pid).read().split("\0")
+                # Chromium rewrites its children's command lines into one blank-separated string.
+                arguments = open("/proc/%d/cmdline" % pid).read().replace("\0", " ").split()
                 kind = next((a[len("--type="):] for a in arguments if a.startswith("--type=")), "browser")
                 used[pid] = (kind, (int(fields[11]) + int(fields[12])) / tick)
             except (OSError, ValueError):

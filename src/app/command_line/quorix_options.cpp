@@ -8,7 +8,9 @@ namespace quorix::command_line {
 namespace {
 
 // A new option is one more row here and one more case in the parser.
-constexpr std::array kOptions{kHelpOption, kVersionOption};
+constexpr OptionHelp kLessonOption{"--lesson FILE",
+                                   "play the lesson FILE (such as lessons/boot_virus.qs) first"};
+constexpr std::array kOptions{kLessonOption, kHelpOption, kVersionOption};
 
 }  // namespace
 
@@ -20,6 +22,15 @@ QuorixCommandLine ParseQuorixCommandLine(const std::vector<std::string>& words) 
       result.labArguments.insert(result.labArguments.end(),
                                  words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.end());
       break;
+    }
+    if (word == "--lesson") {
+      if (i + 1 == words.size()) {
+        result.action = QuorixCommandLine::Action::Fault;
+        result.fault = "--lesson needs the lesson's file";
+        return result;
+      }
+      result.lesson = words[++i];
+      continue;
     }
     switch (SortWord(word)) {
       case WordKind::Help:
@@ -42,7 +53,8 @@ QuorixCommandLine ParseQuorixCommandLine(const std::vector<std::string>& words) 
 
 std::string QuorixUsage(const std::string& dataSearch) {
   return "usage: quorix [OPTION...] [/3] [CODE...]\n"
-         "The virus laboratory in a window.\n\n"
+         "The virus laboratory in a window. A lesson plays in it at a human pace: captions\n"
+         "wait for Space, Enter or a click; F10, or Esc at a caption, makes the laboratory yours.\n\n"
          "Options:\n" +
          FormatOptions(kOptions) +
          "\nArguments:\n"

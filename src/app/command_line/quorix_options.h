@@ -10,6 +10,7 @@ struct QuorixCommandLine {
   enum class Action { Run, Help, Version, Fault };
   Action action = Action::Run;
   std::vector<std::string> labArguments;  // "/3" and the virus codes, in their order
+  std::string lesson;                     // --lesson FILE: the lesson to play; empty for none
   std::string fault;                      // for Fault: what was wrong
 };
 

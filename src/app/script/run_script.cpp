@@ -4,9 +4,11 @@
 #include <ostream>
 
 #include "app/script/output_gate.h"
+#include "app/script/screen_watch.h"
 #include "app/script/script_error.h"
 #include "app/script/script_feeder.h"
 #include "app/script/script_parser.h"
+#include "app/script/step_resolver.h"
 #include "app/script/stream_text_output.h"
 #include "app/script/transcript_output.h"
 #include "app/script/virtual_time_bound.h"
@@ -38,11 +40,13 @@ int RunScript(const RunnerOptions& options, std::string_view scriptText, std::os
     StreamTranscript transcript(printed);
 
     Lab lab(platform, options.programArguments);
-    lab.toolkit.transcript = &transcript;
     platform.AttachScreen(&lab.screen);
     shell::Shell shell(lab);
+    ScreenWatch watch(shell, &transcript);
+    StepResolver resolver(shell, watch);
     ScriptFeeder feeder(std::move(script.steps), platform, lab.console(), printed);
     feeder.ShowPagesOf(shell.info(), shell.help());
+    feeder.ResolveNamesWith(resolver);
     platform.SetInputSource([&feeder, &gate] {
       gate.Open();
       return feeder.Refill();
@@ -56,6 +60,11 @@ int RunScript(const RunnerOptions& options, std::string_view scriptText, std::os
     const int code = shell::RunProgram(shell, textScreen);
     printed.flush();
     return code;
+  } catch (const OutOfSync& error) {
+    // As an out-of-sync playback stops: the line and what did not fit, nothing clicked.
+    printed.flush();
+    err << error.what() << '\n';
+    return kExitFailure;
   } catch (const ScriptError& error) {
     printed.flush();
     err << "quorix-script: " << error.what() << '\n';

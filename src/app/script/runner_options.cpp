@@ -9,11 +9,12 @@
 namespace quorix::script {
 namespace {
 
-constexpr std::array<command_line::OptionHelp, 7> kOptions{{
+constexpr std::array<command_line::OptionHelp, 8> kOptions{{
     {"--clock \"YYYY-MM-DD HH:MM:SS\"", "the simulated PC's clock at the start (1992-06-01 09:00:00)"},
     {"--seed N", "the seed of the random numbers (1)"},
     {"--tones", "print each tone as [tone] F Hz D ms"},
     {"--from-prompt", "leave out the boot: print from the first prompt on"},
+    {"--from-boot", "print the boot too (the default; the last of the two counts)"},
     {"--max-virtual-time MS",
      "stop with exit code 3 after MS ms of virtual time (two days, a minute a line)"},
     command_line::kHelpOption,
@@ -80,6 +81,8 @@ std::optional<RunnerOptions> ParseRunnerArguments(const std::vector<std::string>
       options.tones = true;
     } else if (arg == "--from-prompt") {
       options.fromPrompt = true;
+    } else if (arg == "--from-boot") {
+      options.fromPrompt = false;
     } else if (arg.size() > 1 && arg[0] == '-') {
       return fail("unknown option " + arg);
     } else if (scriptGiven) {

@@ -9,7 +9,7 @@
 
 namespace quorix::script {
 
-// quorix-script [--clock "YYYY-MM-DD HH:MM:SS"] [--seed N] [--tones] [--from-prompt]
+// quorix-script [--clock "YYYY-MM-DD HH:MM:SS"] [--seed N] [--tones] [--from-prompt | --from-boot]
 //               [--max-virtual-time MS] [SCRIPT | -] [-- PROGRAM-ARGS...]
 // The clock and the seed start as the headless platform's own.
 struct RunnerOptions {
@@ -21,6 +21,7 @@ struct RunnerOptions {
   bool tones = false;
   // Print nothing until the program first asks the script for input: after
   // the cold boot that is the first prompt, so the boot stays out of the output.
+  // --from-boot (the default) prints the boot too; the last of the two counts.
   bool fromPrompt = false;
   std::string script = "-";  // "-" reads standard input
   std::vector<std::string> programArguments;

@@ -14,3 +14,16 @@ class ScriptError : public std::runtime_error {
 };
 
 }  // namespace quorix::script
+
+namespace quorix::script {
+
+// A named step that the program, as it is now, cannot carry out: no such
+// menu item or list line, a floppy already in the drive, no list shown. The
+// run stops at once rather than click anywhere; the message names the line.
+class OutOfSync : public std::runtime_error {
+ public:
+  OutOfSync(int line, const std::string& message)
+      : std::runtime_error("line " + std::to_string(line) + ": " + message) {}
+};
+
+}  // namespace quorix::script

@@ -7,6 +7,7 @@
 
 #include "app/script/clock_text.h"
 #include "app/script/script_error.h"
+#include "app/script/step_resolver.h"
 #include "app/script/transcript_output.h"
 #include "gui/paged_text_window.h"
 #include "platform/headless/headless_platform.h"
@@ -26,30 +27,58 @@ ScriptFeeder::ScriptFeeder(std::vector<ScriptStep> steps, platform::HeadlessPlat
 
 bool ScriptFeeder::Refill() {
   while (next_ < steps_.size()) {
-    const ScriptStep& step = steps_[next_++];
+    const ScriptStep& step = steps_[next_];
     const Action& action = step.action;
-    if (std::holds_alternative<ShowScreen>(action)) {
-      WriteScreen(out_, console_);
-    } else if (const auto* page = std::get_if<ShowWindowPage>(&action)) {
-      if (page->window == ShowWindowPage::Window::Info && info_ != nullptr) {
-        WriteWindowPage(out_, "info", info_->Window(), info_->ShownNumber(), info_->PageCount());
-      } else if (page->window == ShowWindowPage::Window::Help && help_ != nullptr) {
-        WriteWindowPage(out_, "help", help_->Window(), help_->ShownNumber(), help_->PageCount());
-      }
-    } else if (const auto* shot = std::get_if<SaveScreenshot>(&action)) {
-      const platform::Framebuffer* screen = platform_.AttachedScreen();
-      std::string error = "no screen is attached";
-      if (screen == nullptr || !platform::SavePng(*screen, shot->file, &error)) {
-        throw ScriptError(step.line, "cannot save the screenshot " + shot->file + ": " + error);
-      }
-    } else if (const auto* clock = std::get_if<SetClock>(&action)) {
-      platform_.SetClock(ToHostDateTime(clock->time));
-    } else {
-      Queue(step);
+    const bool input = std::holds_alternative<TypeText>(action) || std::holds_alternative<PressKey>(action) ||
+                       std::holds_alternative<MouseAction>(action) ||
+                       std::holds_alternative<WaitTime>(action);
+    // Held back, and all behind it, until the program waits for the user.
+    if (!input && !platform_.AsksForUser()) return true;
+    if (input) {
+      ++next_;
+      Queue(action);
       return true;
     }
+    if (IsNamedStep(action)) {
+      if (resolver_ == nullptr) throw ScriptError(step.line, "named steps need the whole program");
+      const Resolved resolved = resolver_->Resolve(step);
+      if (resolved.done) ++next_;
+      for (const Action& part : resolved.input) Queue(part);
+      return true;
+    }
+    ++next_;
+    CarryOut(step);
   }
   return false;
+}
+
+bool ScriptFeeder::CarryOut(const ScriptStep& step) {
+  const Action& action = step.action;
+  if (std::holds_alternative<ShowScreen>(action)) {
+    WriteScreen(out_, console_);
+  } else if (const auto* page = std::get_if<ShowWindowPage>(&action)) {
+    if (page->window == ShowWindowPage::Window::Info && info_ != nullptr) {
+      WriteWindowPage(out_, "info", info_->Window(), info_->ShownNumber(), info_->PageCount());
+    } else if (page->window == ShowWindowPage::Window::Help && help_ != nullptr) {
+      WriteWindowPage(out_, "help", help_->Window(), help_->ShownNumber(), help_->PageCount());
+    }
+  } else if (const auto* shot = std::get_if<SaveScreenshot>(&action)) {
+    const platform::Framebuffer* screen = platform_.AttachedScreen();
+    std::string error = "no screen is attached";
+    if (screen == nullptr || !platform::SavePng(*screen, shot->file, &error)) {
+      throw ScriptError(step.line, "cannot save the screenshot " + shot->file + ": " + error);
+    }
+  } else if (const auto* clock = std::get_if<SetClock>(&action)) {
+    platform_.SetClock(ToHostDateTime(clock->time));
+  } else if (const auto* say = std::get_if<Say>(&action)) {
+    out_ << "[say] " << say->text << '\n';
+  } else if (const auto* ask = std::get_if<Ask>(&action)) {
+    // A scripted run takes the right choice, so that a lesson's transcript stays fixed.
+    out_ << "[ask] " << ask->question << " -> " << ask->choices[ask->right] << '\n';
+  } else if (!std::holds_alternative<Pause>(action) && !std::holds_alternative<Title>(action)) {
+    return false;
+  }
+  return true;
 }
 
 void ScriptFeeder::Append(std::vector<ScriptStep> steps) {
@@ -61,8 +90,7 @@ void ScriptFeeder::PushMouse(int x, int y, std::uint8_t buttons) {
   platform_.PushMouse(x, y, buttons);
 }
 
-void ScriptFeeder::Queue(const ScriptStep& step) {
-  const Action& action = step.action;
+void ScriptFeeder::Queue(const Action& action) {
   if (const auto* type = std::get_if<TypeText>(&action)) {
     platform_.PushText(type->cp437);
     if (type->enter) platform_.PushKey(platform::key::kEnter);

@@ -16,6 +16,8 @@ namespace {
 // Enough for any sensible script; keeps a typo from queueing millions of keys.
 constexpr int kMaxRepeat = 10000;
 constexpr int kMaxWaitMs = 24 * 3600 * 1000;
+// A question's choices show as the lines of a selection list.
+constexpr std::size_t kChoiceMax = 22;
 
 struct NamedKey {
   std::string_view name;
@@ -145,6 +147,125 @@ LineResult ParseMouse(std::string_view name, const std::vector<std::string_view>
   return Ok(action);
 }
 
+// Words, where a word in double quotes may hold blanks; nothing when a quote is left open.
+std::optional<std::vector<std::string>> QuotedWords(std::string_view text) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (i == text.size()) break;
+    if (text[i] == '"') {
+      const std::size_t close = text.find('"', i + 1);
+      if (close == std::string_view::npos) return std::nullopt;
+      words.emplace_back(text.substr(i + 1, close - i - 1));
+      i = close + 1;
+      continue;
+    }
+    const std::size_t start = i;
+    while (i < text.size() && text[i] != ' ') ++i;
+    words.emplace_back(text.substr(start, i - start));
+  }
+  return words;
+}
+
+std::string Joined(const std::vector<std::string>& words, std::size_t from) {
+  std::string text;
+  for (std::size_t i = from; i < words.size(); ++i) text += (i == from ? "" : " ") + words[i];
+  return text;
+}
+
+std::string_view Trim(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+LineResult ParseMenu(std::string_view rest) {
+  const auto words = QuotedWords(rest);
+  if (!words || words->size() < 2)
+    return Fail("@menu needs a menu title and an item, as in @menu Info \"Main Memory\"");
+  return Ok(ChooseMenu{(*words)[0], Joined(*words, 1)});
+}
+
+LineResult ParsePick(std::string_view rest) {
+  const auto words = QuotedWords(rest);
+  if (!words || words->empty()) return Fail("@pick needs the text of a list line");
+  const std::optional<std::string> text = Typeable(Joined(*words, 0));
+  if (!text) return Fail("@pick: the text has characters that no list shows");
+  return Ok(PickLine{*text});
+}
+
+std::optional<int> FloppyNumber(std::string_view word) { return Number(word, 1, 5); }
+
+LineResult ParseFloppy(std::string_view name, const std::vector<std::string_view>& args) {
+  using Kind = HandleFloppy::Kind;
+  if (name == "eject") {
+    if (!args.empty()) return Fail("@eject takes no arguments: drive A: holds one floppy at most");
+    return Ok(HandleFloppy{Kind::Eject, 0});
+  }
+  const std::optional<int> floppy = args.size() == 1 ? FloppyNumber(args[0]) : std::nullopt;
+  if (!floppy) return Fail("@" + std::string(name) + " needs the number of a floppy, 1 to 5");
+  const Kind kind = name == "insert" ? Kind::Insert : name == "protect" ? Kind::Protect : Kind::Plant;
+  return Ok(HandleFloppy{kind, *floppy});
+}
+
+LineResult ParseRightClick(const std::vector<std::string_view>& args) {
+  using Place = RightClick::Place;
+  const auto fail = [] { return Fail("@rightclick needs a place: virus, floppy N, computer or desktop"); };
+  if (args.empty()) return fail();
+  if (args.size() == 2 && SameName(args[0], "floppy")) {
+    const std::optional<int> floppy = FloppyNumber(args[1]);
+    if (!floppy) return Fail("@rightclick floppy needs the number of a floppy, 1 to 5");
+    return Ok(RightClick{Place::Floppy, *floppy});
+  }
+  if (args.size() != 1) return fail();
+  if (SameName(args[0], "virus")) return Ok(RightClick{Place::Virus, 0});
+  if (SameName(args[0], "computer")) return Ok(RightClick{Place::Computer, 0});
+  if (SameName(args[0], "desktop")) return Ok(RightClick{Place::Desktop, 0});
+  return fail();
+}
+
+LineResult ParseSay(std::string_view rest) {
+  const std::string_view text = Trim(rest);
+  if (text.empty()) return Fail("@say needs the text of the caption");
+  if (!Typeable(text)) return Fail("@say: the text has characters that the screen cannot show");
+  return Ok(Say{std::string(text)});
+}
+
+// QUESTION | CHOICE | CHOICE* | ...: the one choice marked with * is right.
+LineResult ParseAsk(std::string_view rest) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t bar = rest.find('|', start);
+    parts.emplace_back(Trim(rest.substr(start, bar == std::string_view::npos ? bar : bar - start)));
+    if (bar == std::string_view::npos) break;
+    start = bar + 1;
+  }
+  if (parts.size() < 3 || parts[0].empty())
+    return Fail("@ask needs a question and at least two choices, each after a |");
+  Ask ask{parts[0], {}, 0};
+  int marked = 0;
+  for (std::size_t i = 1; i < parts.size(); ++i) {
+    std::string choice = parts[i];
+    if (choice.ends_with('*')) {
+      choice = std::string(Trim(std::string_view(choice).substr(0, choice.size() - 1)));
+      ask.right = i - 1;
+      ++marked;
+    }
+    if (choice.empty()) return Fail("@ask: choice " + std::to_string(i) + " is empty");
+    if (choice.size() > kChoiceMax) {
+      return Fail("@ask: choice " + std::to_string(i) + " is longer than the " + std::to_string(kChoiceMax) +
+                  " characters of a list line");
+    }
+    if (!Typeable(choice) || !Typeable(ask.question))
+      return Fail("@ask: the text has characters that the screen cannot show");
+    ask.choices.push_back(std::move(choice));
+  }
+  if (marked != 1) return Fail("@ask needs exactly one right choice, marked with * at its end");
+  return Ok(std::move(ask));
+}
+
 LineResult ParseDirective(std::string_view body) {
   const std::size_t nameEnd = std::min(body.find(' '), body.size());
   const std::string_view name = body.substr(0, nameEnd);
@@ -183,6 +304,24 @@ LineResult ParseDirective(std::string_view body) {
     const std::optional<ClockText> time = ParseClockText(text);
     if (!time) return Fail("@clock needs a date and time as YYYY-MM-DD HH:MM:SS");
     return Ok(SetClock{*time});
+  }
+  if (name == "menu") return ParseMenu(rest);
+  if (name == "pick") return ParsePick(rest);
+  if (name == "insert" || name == "eject" || name == "protect" || name == "plant") {
+    return ParseFloppy(name, args);
+  }
+  if (name == "rightclick") return ParseRightClick(args);
+  if (name == "say") return ParseSay(rest);
+  if (name == "title") {
+    const std::string_view text = Trim(rest);
+    if (text.empty() || !Typeable(text)) return Fail("@title needs the lesson's title");
+    return Ok(Title{std::string(text)});
+  }
+  if (name == "ask") return ParseAsk(rest);
+  if (name == "pause") {
+    const std::optional<int> ms = args.size() == 1 ? Number(args[0], 0, kMaxWaitMs) : std::nullopt;
+    if (!ms) return Fail("@pause needs a number of milliseconds from 0 to " + std::to_string(kMaxWaitMs));
+    return Ok(Pause{*ms});
   }
   return Fail("unknown directive \"@" + std::string(name) + "\"");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -62,8 +63,70 @@ struct SetClock {
   bool operator==(const SetClock&) const = default;
 };
 
-using Action = std::variant<TypeText, PressKey, MouseAction, WaitTime, ShowScreen, ShowWindowPage,
-                            SaveScreenshot, SetClock>;
+// The named steps: what a user does, said by the names the screen shows.
+// They are worked out into keys and mouse steps only when the program waits
+// for the user, from what it shows then; a step that cannot be carried out
+// there stops the run.
+
+// A menu item chosen by its title and text as the menu bar shows them.
+struct ChooseMenu {
+  std::string title;
+  std::string item;
+  bool operator==(const ChooseMenu&) const = default;
+};
+
+// The line of the selection list now shown whose text is this.
+struct PickLine {
+  std::string text;
+  bool operator==(const PickLine&) const = default;
+};
+
+// A floppy handled with the mouse: into drive A:, out of it, its write
+// protection toggled, or the virus picture dropped on it.
+struct HandleFloppy {
+  enum class Kind { Insert, Eject, Protect, Plant };
+  Kind kind = Kind::Insert;
+  int floppy = 0;  // 1 to 5; none (0) for Eject
+  bool operator==(const HandleFloppy&) const = default;
+};
+
+// A right click on a place of the desktop, which shows its help.
+struct RightClick {
+  enum class Place { Virus, Floppy, Computer, Desktop };
+  Place place = Place::Desktop;
+  int floppy = 0;  // for Place::Floppy
+  bool operator==(const RightClick&) const = default;
+};
+
+// A caption that explains what happens; "|" breaks its lines.
+struct Say {
+  std::string text;
+  bool operator==(const Say&) const = default;
+};
+
+// A question with its choices; `right` is the index of the marked one.
+struct Ask {
+  std::string question;
+  std::vector<std::string> choices;
+  std::size_t right = 0;
+  bool operator==(const Ask&) const = default;
+};
+
+// The title of a lesson, for the window's title bar and the list of lessons.
+struct Title {
+  std::string text;
+  bool operator==(const Title&) const = default;
+};
+
+// A pause of a lesson played at a human pace; a scripted run passes over it.
+struct Pause {
+  int milliseconds = 0;
+  bool operator==(const Pause&) const = default;
+};
+
+using Action =
+    std::variant<TypeText, PressKey, MouseAction, WaitTime, ShowScreen, ShowWindowPage, SaveScreenshot,
+                 SetClock, ChooseMenu, PickLine, HandleFloppy, RightClick, Say, Ask, Pause, Title>;
 
 struct ScriptStep {
   int line = 0;  // 1-based, for messages

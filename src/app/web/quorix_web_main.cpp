@@ -1,13 +1,20 @@
 // The laboratory in a browser page (Emscripten).
 #include <emscripten.h>
 
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/lesson/lesson_player.h"
+#include "app/script/script_parser.h"
 #include "lab/lab.h"
+#include "platform/text_output.h"
 #include "platform/web/web_platform.h"
 #include "shell/program.h"
+#include "shell/shell.h"
 
 namespace {
 
@@ -24,6 +31,41 @@ EM_JS(char*, quorix_page_arguments, (), {
 });
 
 EM_JS(void, quorix_show_ended, (), { Module.quorixPage.end(null); });
+
+// The page's side of a lesson: the tab's title and the drawn pointer.
+class PageLessonWindow : public quorix::lesson::LessonWindow {
+ public:
+  explicit PageLessonWindow(quorix::platform::WebPlatform& platform) : platform_(platform) {}
+  void SetTitle(std::string_view title) override { platform_.SetTitle(title); }
+  void ShowPointerAt(int x, int y) override { platform_.ShowPointerAt(x, y); }
+
+ private:
+  quorix::platform::WebPlatform& platform_;
+};
+
+// index.html?lesson=NAME plays lessons/NAME.qs of the page's files; a name
+// with anything but letters, digits and '_' is none.
+std::optional<std::vector<quorix::script::ScriptStep>> PageLesson(const std::string& name) {
+  for (const char c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return std::nullopt;
+  }
+  std::FILE* in = std::fopen(("/lessons/" + name + ".qs").c_str(), "rb");
+  if (in == nullptr) {
+    quorix::platform::StandardError().Write("quorix: no lesson " + name + " in this page\n");
+    return std::nullopt;
+  }
+  std::string text;
+  char block[4096];
+  for (std::size_t got; (got = std::fread(block, 1, sizeof block, in)) > 0;) text.append(block, got);
+  std::fclose(in);
+  quorix::script::ParsedScript script = quorix::script::ParseScript(text);
+  if (script.error) {
+    quorix::platform::StandardError().Write("quorix: lesson " + name + " line " + std::to_string(script.error->line) +
+                                            ": " + script.error->message + "\n");
+    return std::nullopt;
+  }
+  return std::move(script.steps);
+}
 
 std::vector<std::string> PageArguments() {
   char* raw = quorix_page_arguments();
@@ -49,12 +91,32 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quorix_request_close() {
 
 int main() {
   int status = 0;
+  std::vector<std::string> arguments = PageArguments();
+  std::string lessonName;
+  std::erase_if(arguments, [&](const std::string& word) {
+    if (!word.starts_with("lesson=")) return false;
+    lessonName = word.substr(7);
+    return true;
+  });
+  std::optional<std::vector<quorix::script::ScriptStep>> lesson;
+  if (!lessonName.empty()) lesson = PageLesson(lessonName);
   {
     quorix::platform::WebPlatform platform;
     g_platform = &platform;
-    quorix::Lab lab(platform, PageArguments());
-    platform.AttachScreen(&lab.screen);
-    status = quorix::shell::RunProgram(lab);
+    if (!lesson) {
+      quorix::Lab lab(platform, arguments);
+      platform.AttachScreen(&lab.screen);
+      status = quorix::shell::RunProgram(lab);
+    } else {
+      PageLessonWindow window(platform);
+      quorix::lesson::LessonPlayer player(platform, window, std::move(*lesson), lessonName + ".qs");
+      quorix::Lab lab(player, arguments);
+      player.AttachScreen(&lab.screen);
+      quorix::shell::Shell shell(lab);
+      player.Attach(shell);
+      status = quorix::shell::RunProgram(shell);
+      player.Detach();
+    }
     g_platform = nullptr;
   }
   quorix_show_ended();

@@ -29,6 +29,7 @@ struct HeadlessPlatform::State {
   VirtualClock clock;
   ScriptedInput input;
 
+  bool asksForUser = true;  // outside a call of the source, as a direct caller expects
   std::int64_t pollsWithoutProgress = 0;
   std::uint64_t progressSeen = 0;
 
@@ -53,7 +54,8 @@ struct HeadlessPlatform::State {
   // Every input call counts as a poll; taking scripted input resets the
   // count. After the close nothing counts as progress, so a program that
   // ignores the endless Esc still meets the bound.
-  void BeginCall(ScriptedInput::Asking asking) {
+  void BeginCall(ScriptedInput::Asking asking, bool forUser = true) {
+    asksForUser = forUser;
     input.BeginCall(asking);
     if (input.Progress() != progressSeen && !input.Closed()) {
       progressSeen = input.Progress();
@@ -115,6 +117,8 @@ void HeadlessPlatform::SetInputSource(std::function<bool()> refill) {
   state_->input.SetSource(std::move(refill));
 }
 
+bool HeadlessPlatform::AsksForUser() const { return state_->asksForUser; }
+
 std::int64_t HeadlessPlatform::ElapsedMs() const { return state_->clock.ElapsedMs(); }
 
 void HeadlessPlatform::SetClock(const HostDateTime& now) { state_->clock.Set(now); }
@@ -165,7 +169,7 @@ int HeadlessPlatform::MouseButtonCount() const { return 2; }
 
 MouseState HeadlessPlatform::ReadMouse() {
   State& s = *state_;
-  s.BeginCall(ScriptedInput::Asking::Look);
+  s.BeginCall(ScriptedInput::Asking::Look, false);
   const bool stepDue = s.input.MouseStepDue();
   const MouseState state = s.input.ReadMouse();
   if (!stepDue) s.Advance(kPollMs);

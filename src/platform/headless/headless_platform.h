@@ -59,8 +59,14 @@ class HeadlessPlatform : public Platform {
   void RequestClose();
 
   // Asked whenever the program wants input and nothing is queued; it may
-  // queue more and returns false when no more input will ever come.
+  // queue more and returns false when no more input will ever come. A source
+  // may also return true and queue nothing yet: a look at the input then
+  // finds none, and the source is asked again at the next call.
   void SetInputSource(std::function<bool()> refill);
+  // During a call of the source: whether the program asks for the user (it
+  // looks at the keyboard or waits for input) rather than only reading the
+  // mouse, as it does in the middle of its work too.
+  bool AsksForUser() const;
 
   std::int64_t ElapsedMs() const;
   void SetClock(const HostDateTime& now);  // the host clock jumps; virtual time goes on from there

@@ -34,6 +34,8 @@ void ScriptedInput::Settle(Asking asking) {
   while (Open()) {
     if (queue_.empty()) {
       if (Refill()) continue;
+      // A source that holds its steps back until the program waits leaves a look empty-handed.
+      if (source_ && !sourceDone_ && asking == Asking::Look) return;
       if (source_ || asking == Asking::Wait) Close();
       return;
     }

@@ -411,6 +411,17 @@ std::uint32_t SdlPlatform::Random(std::uint32_t bound) { return state_->random.B
 
 void SdlPlatform::Reseed() { state_->random.Seed(HostClockSeed()); }
 
+void SdlPlatform::SetTitle(std::string_view title) {
+  state_->title.SetName(title);
+  state_->ShowTitle();
+}
+
+void SdlPlatform::ShowPointerAt(int x, int y) {
+  State& s = *state_;
+  s.mouse.MoveTo(x, y);
+  s.PresentIfChanged(Blocking::No);
+}
+
 bool SdlPlatform::CloseRequested() {
   state_->Poll();
   return state_->closed;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/platform.h"
 
@@ -47,6 +48,12 @@ class SdlPlatform : public Platform {
   std::uint32_t Random(std::uint32_t bound) override;
   void Reseed() override;
   bool CloseRequested() override;
+
+  // For a lesson played in the window: the name the title bar starts with,
+  // and the pointer drawn where the lesson's hand moves it (until the host
+  // pointer moves again).
+  void SetTitle(std::string_view title);
+  void ShowPointerAt(int x, int y);
 
  private:
   struct State;

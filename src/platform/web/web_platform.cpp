@@ -303,6 +303,14 @@ void WebPlatform::RequestClose() {
   quorix_wake();
 }
 
+void WebPlatform::ShowPointerAt(int x, int y) { state_->mouse.MoveTo(x, y); }
+
+void WebPlatform::SetTitle(std::string_view name) {
+  WindowTitle& title = state_->title;
+  title.SetName(name);
+  quorix_title(title.Text().c_str(), title.Note().c_str());
+}
+
 void WebPlatform::AttachScreen(const Framebuffer* screen) {
   state_->screen = screen;
   state_->Sleep(0, false);  // the first frame, at once

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "platform/platform.h"
 
@@ -24,6 +25,11 @@ class WebPlatform : public Platform {
 
   // From the page (a test, or a Quit outside the program): behave as a closed window.
   void RequestClose();
+  // For a lesson played in the page: the name the tab's title starts with,
+  // and the pointer drawn where the lesson's hand moves it (until the host
+  // pointer moves again).
+  void SetTitle(std::string_view name);
+  void ShowPointerAt(int x, int y);
 
   void AttachScreen(const Framebuffer* screen) override;
   bool KeyPressed() override;

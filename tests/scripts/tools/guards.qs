@@ -1,17 +1,11 @@
-@# Trace Mode off (Settings, item 1): the tools' words alone.
-@key Esc
-@key Right 3
-@key Enter
-@# Cascade, the third of the Examples, planted into SONG.COM on floppy 3.
-@key Esc
-@key Right 2
-@key Enter
-@key Down 2
-@key Enter
-@drag 489 40 589 120
-@key Down 3
-@key Enter
-@drag 589 120 500 150
+@# Trace Mode off: the tools' words alone.
+@menu Settings "Trace Mode"
+@# Cascade, from the Examples, planted into SONG.COM on floppy 3.
+@menu Virus Examples
+@pick Cascade
+@plant 3
+@pick SONG.COM
+@insert 3
 @# VIVIRIR stays resident and stops the infected program before it starts.
 vivirir
 a:song

@@ -1,15 +1,11 @@
-@# A program virus: Cascade, the third of the Examples in the Virus menu.
-@key Esc
-@key Right 2
-@key Enter
-@key Down 2
-@key Enter
-@# Dropped on floppy 3, it asks which program to infect: SONG.COM, line 4.
-@drag 489 40 589 120
-@key Down 3
-@key Enter
+@# A program virus: Cascade, from the Examples in the Virus menu.
+@menu Virus Examples
+@pick Cascade
+@# Dropped on floppy 3, it asks which program to infect.
+@plant 3
+@pick SONG.COM
 @# Floppy 3 into drive A:: SONG.COM has grown by the virus's 1701 bytes.
-@drag 589 120 500 150
+@insert 3
 dir a:
 @# Run, the infected SONG.COM infects another program on its disk and stays
 @# resident before the song plays; each step waits in its box for Enter.

@@ -1,0 +1,324 @@
+#include "app/lesson/lesson_player.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/lesson/caption_box.h"
+#include "app/script/screen_watch.h"
+#include "app/script/script_error.h"
+#include "app/script/step_resolver.h"
+#include "gui/selection_list.h"
+#include "lab/lab.h"
+#include "shell/shell.h"
+
+namespace quorix::lesson {
+namespace {
+
+constexpr int kScanF10 = 68;
+constexpr int kLearnerPollMs = 1000;  // a caption's wait blocks this long between looks
+constexpr std::string_view kGoOn = "Space, Enter, click: on. Esc: yours";
+constexpr std::string_view kLast = "Space, Enter or a click: the end";
+
+bool IsInput(const script::Action& action) {
+  return std::holds_alternative<script::TypeText>(action) ||
+         std::holds_alternative<script::PressKey>(action) ||
+         std::holds_alternative<script::MouseAction>(action) ||
+         std::holds_alternative<script::WaitTime>(action);
+}
+
+}  // namespace
+
+// What the lesson reads and draws on: the shell's screen, what it shows, and
+// the program's own tables for the named steps.
+struct LessonPlayer::Screen {
+  explicit Screen(shell::Shell& shell)
+      : shell(shell), watch(shell, nullptr), resolver(shell, watch), caption(shell.lab.graphics) {}
+  shell::Shell& shell;
+  script::ScreenWatch watch;
+  script::StepResolver resolver;
+  CaptionBox caption;
+};
+
+LessonPlayer::LessonPlayer(platform::Platform& inner, LessonWindow& window,
+                           std::vector<script::ScriptStep> steps, std::string fileName, Pace pace)
+    : inner_(inner), window_(window), steps_(std::move(steps)), fileName_(std::move(fileName)), pace_(pace) {
+  for (const script::ScriptStep& step : steps_) {
+    if (const auto* title = std::get_if<script::Title>(&step.action)) {
+      if (title_.empty()) title_ = title->text;
+    } else {
+      ++stepCount_;
+    }
+  }
+  if (title_.empty()) title_ = fileName_;
+  window_.SetTitle("QUORIX lesson: " + title_);
+}
+
+LessonPlayer::~LessonPlayer() = default;
+
+std::int64_t LessonPlayer::NowMs() {
+  const platform::HostDateTime now = inner_.Now();
+  return ((now.hour * 60LL + now.minute) * 60 + now.second) * 1000 + now.hundredths * 10LL;
+}
+
+bool LessonPlayer::CaptionShown() const { return screen_ != nullptr && screen_->caption.Shown(); }
+
+void LessonPlayer::Attach(shell::Shell& shell) { screen_ = std::make_unique<Screen>(shell); }
+
+void LessonPlayer::Detach() { screen_.reset(); }
+
+void LessonPlayer::ShowTitle(std::size_t step) {
+  window_.SetTitle("QUORIX lesson: " + title_ + " (step " + std::to_string(step) + " of " +
+                   std::to_string(stepCount_) + ")");
+}
+
+void LessonPlayer::HandOver(std::string_view why) {
+  handedOver_ = true;
+  queue_.clear();
+  window_.SetTitle("QUORIX lesson: " + title_ + " (" + std::string(why) + ": the laboratory is yours)");
+}
+
+void LessonPlayer::HearLearner() {
+  while (Playing() && inner_.KeyPressed() && !inner_.CloseRequested()) {
+    const int code = inner_.ReadKey();
+    if (code == platform::key::kExtended && inner_.ReadKey() == kScanF10) HandOver("stopped");
+  }
+}
+
+bool LessonPlayer::Caption(std::string_view text, std::string_view footer) {
+  if (screen_ == nullptr) return true;
+  screen_->caption.Show(text, footer);
+  bool goOn = true;
+  while (!inner_.CloseRequested()) {
+    if (inner_.KeyPressed()) {
+      const int code = inner_.ReadKey();
+      if (code == platform::key::kExtended) {
+        if (inner_.ReadKey() == kScanF10) {
+          goOn = false;
+          break;
+        }
+        continue;
+      }
+      if (code == ' ' || code == platform::key::kEnter) break;
+      if (code == platform::key::kEsc) {
+        goOn = false;
+        break;
+      }
+      continue;
+    }
+    if (inner_.ReadMouse().buttons != 0) {
+      while (inner_.ReadMouse().buttons != 0 && !inner_.CloseRequested()) inner_.WaitForInput(kLearnerPollMs);
+      break;
+    }
+    inner_.WaitForInput(kLearnerPollMs);
+  }
+  screen_->caption.Hide();
+  return goOn;
+}
+
+void LessonPlayer::AskQuestion(const script::Ask& ask) {
+  ++asked_;
+  gui::SelectionList& list = screen_->shell.selectionList();
+  const gui::ViewRect home = list.Rect();
+  screen_->caption.Show(ask.question, "Pick an answer from the list");
+  const gui::ViewRect box = screen_->caption.Rect();
+  list.SetPosition(box.x2 - gui::SelectionList::kWidth,
+                   std::max(14, box.y1 - gui::SelectionList::kHeight - 2));
+  learnersTurn_ = true;
+  const std::string picked = list.PickFromSelection(ask.choices, ask.choices.size());
+  learnersTurn_ = false;
+  list.SetPosition(home.x1, home.y1);
+  screen_->caption.Hide();
+  if (picked.empty()) {
+    HandOver("stopped");
+    return;
+  }
+  const std::string& answer = ask.choices[ask.right];
+  if (gui::WithoutTrailingBlanks(picked) == answer) {
+    ++right_;
+    if (!Caption("Right: " + answer + ".", kGoOn)) HandOver("stopped");
+  } else if (!Caption("Not quite. The right answer:|" + answer, kGoOn)) {
+    HandOver("stopped");
+  }
+}
+
+void LessonPlayer::Finish() {
+  std::string text = "The lesson is over.";
+  if (asked_ > 0) {
+    text += "|" + std::to_string(right_) + " of " + std::to_string(asked_) + " answers were right.";
+  }
+  text += "|The laboratory is yours now.";
+  Caption(text, kLast);
+  HandOver("done");
+}
+
+void LessonPlayer::Enqueue(const script::Action& action) {
+  const bool box = screen_ != nullptr && screen_->watch.BoxShown();
+  for (const PacedStep& step : PaceAction(action, mouse_, box, pace_)) queue_.push_back(step);
+}
+
+void LessonPlayer::NextSteps() {
+  if (screen_ == nullptr || refilling_) return;
+  refilling_ = true;
+  while (queue_.empty() && next_ < steps_.size() && Playing()) {
+    const script::ScriptStep& step = steps_[next_];
+    const script::Action& action = step.action;
+    if (!std::holds_alternative<script::Title>(action)) {
+      ShowTitle(static_cast<std::size_t>(std::count_if(
+          steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(next_) + 1,
+          [](const script::ScriptStep& s) { return !std::holds_alternative<script::Title>(s.action); })));
+    }
+    if (IsInput(action)) {
+      ++next_;
+      Enqueue(action);
+    } else if (script::IsNamedStep(action)) {
+      try {
+        const script::Resolved resolved = screen_->resolver.Resolve(step);
+        if (resolved.done) ++next_;
+        for (const script::Action& part : resolved.input) Enqueue(part);
+      } catch (const script::OutOfSync& error) {
+        Caption(std::string("The lesson is out of step at ") + error.what() + ".", kLast);
+        HandOver("stopped");
+      }
+    } else if (const auto* say = std::get_if<script::Say>(&action)) {
+      ++next_;
+      if (!Caption(say->text, kGoOn)) HandOver("stopped");
+    } else if (const auto* ask = std::get_if<script::Ask>(&action)) {
+      ++next_;
+      AskQuestion(*ask);
+    } else if (const auto* pause = std::get_if<script::Pause>(&action)) {
+      ++next_;
+      queue_.push_back(
+          PacedStep{PacedStep::Kind::Pause, 0, {}, pause->milliseconds / std::max(pace_.speed, 1)});
+    } else {
+      ++next_;  // the title, and what a transcript prints: the window shows it
+    }
+  }
+  if (queue_.empty() && next_ >= steps_.size() && Playing()) Finish();
+  refilling_ = false;
+}
+
+void LessonPlayer::Settle(bool forUser) {
+  while (Playing()) {
+    if (queue_.empty()) {
+      // The next step waits until the program has seen the hand's last move.
+      if (!forUser || !mouseSeen_) return;
+      NextSteps();
+      if (queue_.empty()) return;
+      continue;
+    }
+    const PacedStep& head = queue_.front();
+    if (head.kind == PacedStep::Kind::Pause) {
+      const std::int64_t now = NowMs();
+      if (!pauseRunning_) {
+        pauseRunning_ = true;
+        pauseStart_ = now;
+        pauseEnd_ = now + head.milliseconds;
+      }
+      // A clock that went back (midnight) ends the pause.
+      if (now < pauseEnd_ && now >= pauseStart_) return;
+      pauseRunning_ = false;
+      queue_.pop_front();
+      continue;
+    }
+    if (head.kind == PacedStep::Kind::Mouse) {
+      // One step per look, so that a press is seen before its release.
+      if (!mouseSeen_) return;
+      mouse_ = head.mouse;
+      mouse_.x = std::clamp(mouse_.x, minX_, maxX_);
+      mouse_.y = std::clamp(mouse_.y, minY_, maxY_);
+      window_.ShowPointerAt(mouse_.x, mouse_.y);
+      mouseSeen_ = false;
+      mouseNews_ = true;
+      queue_.pop_front();
+      continue;
+    }
+    return;  // a key waits to be read
+  }
+}
+
+int LessonPlayer::MsToNextStep() {
+  if (queue_.empty()) return kLearnerPollMs;
+  const PacedStep& head = queue_.front();
+  if (head.kind != PacedStep::Kind::Pause || !pauseRunning_) return 0;
+  return static_cast<int>(std::clamp<std::int64_t>(pauseEnd_ - NowMs(), 0, kLearnerPollMs));
+}
+
+bool LessonPlayer::KeyPressed() {
+  HearLearner();
+  if (!Playing()) return inner_.KeyPressed();
+  Settle(true);
+  if (!Playing()) return inner_.KeyPressed();
+  return inner_.CloseRequested() || (!queue_.empty() && queue_.front().kind == PacedStep::Kind::Key);
+}
+
+int LessonPlayer::ReadKey() {
+  while (true) {
+    HearLearner();
+    if (!Playing()) return inner_.ReadKey();
+    if (inner_.CloseRequested()) return platform::key::kEsc;
+    // A program that waits for a key does not look at the mouse: the hand goes on without it.
+    mouseSeen_ = true;
+    Settle(true);
+    if (!Playing()) continue;
+    if (!queue_.empty() && queue_.front().kind == PacedStep::Kind::Key) {
+      const int code = queue_.front().code;
+      queue_.pop_front();
+      return code;
+    }
+    inner_.WaitForInput(std::max(MsToNextStep(), 1));
+  }
+}
+
+// A look that takes nothing: the hand's next key when it waits at the head,
+// and no step is worked out for it.
+std::optional<int> LessonPlayer::PeekKey() {
+  if (!Playing()) return inner_.PeekKey();
+  if (!queue_.empty() && queue_.front().kind == PacedStep::Kind::Key) return queue_.front().code;
+  return std::nullopt;
+}
+
+platform::MouseState LessonPlayer::ReadMouse() {
+  if (!Playing()) return inner_.ReadMouse();
+  inner_.ReadMouse();  // the real pointer's news is dropped while the hand works
+  Settle(false);
+  mouseSeen_ = true;
+  mouseNews_ = false;
+  waitedForLook_ = false;
+  platform::MouseState seen = mouse_;
+  if (inner_.CloseRequested()) seen.buttons = 0;
+  return seen;
+}
+
+void LessonPlayer::SetMouseRange(int minX, int maxX, int minY, int maxY) {
+  minX_ = std::min(minX, maxX);
+  maxX_ = std::max(minX, maxX);
+  minY_ = std::min(minY, maxY);
+  maxY_ = std::max(minY, maxY);
+  inner_.SetMouseRange(minX, maxX, minY, maxY);
+}
+
+void LessonPlayer::WaitForInput(int milliseconds) {
+  HearLearner();
+  if (!Playing()) {
+    inner_.WaitForInput(milliseconds);
+    return;
+  }
+  Settle(true);
+  const bool due = mouseNews_ || (!queue_.empty() && queue_.front().kind == PacedStep::Kind::Key);
+  if (!Playing() || due || inner_.CloseRequested()) return;
+  // A mouse step waits for the program's next look (once: a program that
+  // does not look goes on without it); a pause for its end.
+  if (!queue_.empty() && queue_.front().kind == PacedStep::Kind::Mouse) {
+    if (!waitedForLook_) {
+      waitedForLook_ = true;
+      return;
+    }
+    mouseSeen_ = true;
+    Settle(true);
+    if (mouseNews_) return;
+  }
+  inner_.WaitForInput(std::min(std::max(milliseconds, 0), std::max(MsToNextStep(), 1)));
+  Settle(true);
+}
+
+}  // namespace quorix::lesson

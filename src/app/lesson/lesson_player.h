@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/lesson/paced_input.h"
+#include "app/script/script_step.h"
+#include "platform/platform.h"
+
+namespace quorix::shell {
+class Shell;
+}
+
+namespace quorix::lesson {
+
+class CaptionBox;
+
+// What a window offers a lesson besides the platform: its title, and the
+// pointer the user sees, which the lesson's hand moves.
+class LessonWindow {
+ public:
+  virtual ~LessonWindow() = default;
+  virtual void SetTitle(std::string_view title) = 0;
+  virtual void ShowPointerAt(int x, int y) = 0;
+};
+
+// Plays a lesson in a window at a human pace: it stands between the program
+// and the real platform and answers the program's looks at the keyboard and
+// the mouse with the lesson's hand, worked out step by step as the program
+// waits for the user (named steps from what the screen shows then). Each
+// caption waits for Space, Enter or a click; a question shows its choices
+// as a selection list and says whether the pick was right. The learner
+// takes over at any time with F10, or with Esc while a caption shows; after
+// the last step (with the score, when there were questions) the laboratory
+// is the learner's too. Every wait blocks in the real platform.
+class LessonPlayer : public platform::Platform {
+ public:
+  LessonPlayer(platform::Platform& inner, LessonWindow& window, std::vector<script::ScriptStep> steps,
+               std::string fileName, Pace pace = {});
+  ~LessonPlayer() override;
+  LessonPlayer(const LessonPlayer&) = delete;
+  LessonPlayer& operator=(const LessonPlayer&) = delete;
+
+  // The shell whose screen the lesson reads: attached before the program
+  // starts, detached before the shell goes.
+  void Attach(shell::Shell& shell);
+  void Detach();
+
+  bool HandedOver() const { return handedOver_; }
+  bool CaptionShown() const;
+  int Asked() const { return asked_; }
+  int AnsweredRight() const { return right_; }
+  const std::string& Title() const { return title_; }
+
+  // Platform
+  void AttachScreen(const platform::Framebuffer* screen) override { inner_.AttachScreen(screen); }
+  bool KeyPressed() override;
+  int ReadKey() override;
+  std::optional<int> PeekKey() override;
+  bool MousePresent() const override { return inner_.MousePresent(); }
+  int MouseButtonCount() const override { return inner_.MouseButtonCount(); }
+  platform::MouseState ReadMouse() override;
+  void ShowMouseCursor(bool visible) override { inner_.ShowMouseCursor(visible); }
+  void SetMouseRange(int minX, int maxX, int minY, int maxY) override;
+  void SetMouseCursor(const platform::CursorShape& shape) override { inner_.SetMouseCursor(shape); }
+  void ToneOn(int hertz) override { inner_.ToneOn(hertz); }
+  void ToneOff() override { inner_.ToneOff(); }
+  void Wait(int milliseconds) override { inner_.Wait(milliseconds); }
+  void WaitForInput(int milliseconds) override;
+  platform::HostDateTime Now() override { return inner_.Now(); }
+  std::uint32_t Random(std::uint32_t bound) override { return inner_.Random(bound); }
+  void Reseed() override { inner_.Reseed(); }
+  bool CloseRequested() override { return inner_.CloseRequested(); }
+  void SetTitleHint(std::string_view hint) override { inner_.SetTitleHint(hint); }
+
+ private:
+  struct Screen;
+  // The platform's clock in milliseconds of the day: virtual in a test.
+  std::int64_t NowMs();
+
+  bool Playing() const { return !handedOver_ && !learnersTurn_; }
+  // The due steps at the head of the hand's queue; the next steps of the
+  // lesson when it is empty and the program waits for the user.
+  void Settle(bool forUser);
+  void NextSteps();
+  void Enqueue(const script::Action& action);
+  int MsToNextStep();
+  // The learner's keys while the lesson plays: F10 takes over, the rest is dropped.
+  void HearLearner();
+  void HandOver(std::string_view why);
+  void ShowTitle(std::size_t step);
+  // Shows a caption until Space, Enter or a click (true) or Esc or F10 (false).
+  bool Caption(std::string_view text, std::string_view footer);
+  void AskQuestion(const script::Ask& ask);
+  void Finish();
+
+  platform::Platform& inner_;
+  LessonWindow& window_;
+  std::vector<script::ScriptStep> steps_;
+  std::size_t next_ = 0;
+  std::size_t stepCount_ = 0;  // the steps a learner counts: all but the title
+  std::string fileName_;
+  std::string title_;
+  Pace pace_;
+  std::unique_ptr<Screen> screen_;
+
+  std::deque<PacedStep> queue_;
+  bool pauseRunning_ = false;
+  std::int64_t pauseStart_ = 0, pauseEnd_ = 0;
+  platform::MouseState mouse_{320, 175, 0};
+  bool mouseSeen_ = true;  // the program has looked at the mouse since the last step
+  bool mouseNews_ = false;
+  bool waitedForLook_ = false;  // a wait returned once for the program to look at the mouse
+  int minX_ = 0, maxX_ = 639, minY_ = 0, maxY_ = 349;
+
+  bool handedOver_ = false;
+  bool learnersTurn_ = false;  // a question's list is the learner's
+  bool refilling_ = false;
+  int asked_ = 0;
+  int right_ = 0;
+};
+
+}  // namespace quorix::lesson
