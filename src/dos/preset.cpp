@@ -77,8 +77,8 @@ constexpr FloppySettings kFloppySettings[] = {{true, true, "DOS"},
                                               {false, false, ""}};
 
 [[noreturn]] void StopWithRunTimeError(int code, std::string_view what, std::string_view why) {
-  platform::StandardError().Write("Runtime error " + std::to_string(code) + ": the preset " + std::string(what) +
-                                  " cannot be placed (" + std::string(why) + ")\n");
+  platform::StandardError().Write("Runtime error " + std::to_string(code) + ": the preset " +
+                                  std::string(what) + " cannot be placed (" + std::string(why) + ")\n");
   std::exit(code);
 }
 

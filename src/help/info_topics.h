@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/text_output.h"
 #include <string_view>
+#include "platform/text_output.h"
 
 #include "gui/text_page.h"
 

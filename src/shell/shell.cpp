@@ -1,6 +1,5 @@
 #include "shell/shell.h"
 
-
 #include "gui/menu_bar.h"
 #include "gui/paged_text_window.h"
 #include "gui/selection_list.h"

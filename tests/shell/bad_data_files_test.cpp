@@ -24,6 +24,7 @@
 #include "lab/lab.h"
 #include "platform/data_files.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/text_output.h"
 #include "shell/desktop.h"
 #include "shell/info/help_window_contents.h"
 #include "shell/info/info_window_contents.h"
@@ -32,7 +33,6 @@
 #include "shell/window_commands.h"
 #include "support/recording_transcript.h"
 #include "virus/catalogue_reader.h"
-#include "platform/text_output.h"
 
 namespace quorix {
 namespace {

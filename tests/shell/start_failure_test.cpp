@@ -12,9 +12,9 @@
 #include "lab/lab.h"
 #include "platform/data_files.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/text_output.h"
 #include "shell/program.h"
 #include "support/recording_transcript.h"
-#include "platform/text_output.h"
 
 namespace quorix {
 namespace {

@@ -60,8 +60,9 @@ std::optional<std::vector<quorix::script::ScriptStep>> PageLesson(const std::str
   std::fclose(in);
   quorix::script::ParsedScript script = quorix::script::ParseScript(text);
   if (script.error) {
-    quorix::platform::StandardError().Write("quorix: lesson " + name + " line " + std::to_string(script.error->line) +
-                                            ": " + script.error->message + "\n");
+    quorix::platform::StandardError().Write("quorix: lesson " + name + " line " +
+                                            std::to_string(script.error->line) + ": " +
+                                            script.error->message + "\n");
     return std::nullopt;
   }
   return std::move(script.steps);

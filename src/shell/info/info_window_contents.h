@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "base/notifications.h"
 #include "gui/text_page.h"
 #include "help/page_builder.h"
