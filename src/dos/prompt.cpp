@@ -34,10 +34,14 @@ std::string BuildPrompt(Pc& pc) {
   // The user gave up at an empty drive A:: the prompt names the drive alone.
   if (disk == nullptr) return text;
   const std::shared_ptr<fsys::SimDir> current = disk->CurrentDirOf();
-  std::shared_ptr<fsys::SimDir> kept = StillInTree(*disk, current);
-  if (kept != current) disk->SetCurrentDir(kept);
+  const std::string* path = disk->promptPath.Follow(*disk, current);
+  if (path == nullptr) {
+    std::shared_ptr<fsys::SimDir> kept = StillInTree(*disk, current);
+    if (kept != current) disk->SetCurrentDir(kept);
+    path = &disk->promptPath.Remember(*disk, kept, fsys::FullPath(*kept));
+  }
   // A deep tree gives a longer path than a text holds.
-  return (text + fsys::FullPath(*kept)).substr(0, fsys::kTextMax);
+  return text.append(*path, 0, fsys::kTextMax - text.size());
 }
 
 }  // namespace quorix::dos

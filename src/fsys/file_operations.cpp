@@ -137,7 +137,7 @@ bool FileSystem::RemoveDir(SimDir& dir, SimDir* parent) {
   disk.Credit(SimDir::kSize);
   if (disk.currentDir.get() == &dir) disk.currentDir = parent->weak_from_this().lock();
   // Off the disk: whoever still holds it cannot charge the disk through it.
-  dir.disk = nullptr;
+  DetachTree(dir);
   parent->subdirs.RingRemove(&dir);
   return true;
 }

@@ -1,5 +1,7 @@
 #include "fsys/sim_dir.h"
 
+#include "fsys/sim_disk.h"
+
 namespace quorix::fsys {
 
 SimDir::SimDir(std::string_view name, SimDateTime stamp, std::uint16_t attributes,
@@ -7,6 +9,7 @@ SimDir::SimDir(std::string_view name, SimDateTime stamp, std::uint16_t attribute
     : name(name.substr(0, kNameMax)), stamp(stamp), attributes(attributes), parent(parent), disk(disk) {}
 
 void DetachTree(SimDir& dir) {
+  if (dir.disk != nullptr) ++dir.disk->treeCuts;
   dir.disk = nullptr;
   for (const auto& sub : dir.subdirs) DetachTree(*sub);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/ring_list.h"
+#include "fsys/path_memo.h"
 #include "fsys/sim_dir.h"
 #include "fsys/sim_file.h"
 
@@ -46,6 +47,9 @@ class SimDisk : public base::RingNode {
   bool writeProtected = false;
   std::shared_ptr<SimDir> root;
   std::shared_ptr<SimDir> currentDir;  // none means the root
+  // How many times a directory has left the tree (its disk link cut).
+  std::uint64_t treeCuts = 0;
+  PathMemo promptPath;  // the path the prompt named last
   bool bootChecksumRecorded = false;
   bool bootChangedByVirus = false;
   bool bootChangedBySys = false;

@@ -52,6 +52,28 @@ constexpr int kAspectY = 10000;
 
 // One drawing operation on the active page: viewport-relative coordinates,
 // clipping, and one version bump at the end if page 0 changed.
+// Sets n bytes to value, eight at a time; whether any was different.
+bool FillBytes(std::uint8_t* first, std::size_t n, std::uint8_t value) {
+  const std::uint64_t word = value * std::uint64_t{0x0101010101010101};
+  bool changed = false;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t old = 0;
+    std::memcpy(&old, first + i, 8);
+    if (old != word) {
+      std::memcpy(first + i, &word, 8);
+      changed = true;
+    }
+  }
+  for (; i < n; ++i) {
+    if (first[i] != value) {
+      first[i] = value;
+      changed = true;
+    }
+  }
+  return changed;
+}
+
 class Canvas {
  public:
   Canvas(platform::Framebuffer& screen, int page, const ViewPort& viewPort)
@@ -101,12 +123,7 @@ class Canvas {
     std::uint8_t* row = &screen_.pages[page_][static_cast<std::size_t>(ay) * kWidth];
     const auto colour = static_cast<std::uint8_t>(fill.colour & 15);
     if (fill.pattern == FillPattern::Solid) {
-      std::uint8_t* first = row + ax1;
-      std::uint8_t* last = row + ax2 + 1;
-      if (std::find_if(first, last, [colour](std::uint8_t v) { return v != colour; }) != last) {
-        std::fill(first, last, colour);
-        changed_ = true;
-      }
+      if (FillBytes(row + ax1, static_cast<std::size_t>(ax2 - ax1 + 1), colour)) changed_ = true;
       return;
     }
     for (int ax = ax1; ax <= ax2; ++ax) {
@@ -134,6 +151,17 @@ class Canvas {
       std::uint8_t* to = page + static_cast<std::size_t>(ay) * kWidth + ax1;
       const std::uint8_t* from = to + static_cast<std::size_t>(rows) * kWidth;
       std::memcpy(to, from, width);
+      changed_ = true;
+    }
+  }
+
+  // Eight pixels from (x, y), which the caller keeps inside the clip.
+  void Store8(int x, int y, std::uint64_t pixels) {
+    std::uint8_t* at = &screen_.pages[page_][static_cast<std::size_t>(originY_ + y) * kWidth] + originX_ + x;
+    std::uint64_t old = 0;
+    std::memcpy(&old, at, 8);
+    if (old != pixels) {
+      std::memcpy(at, &pixels, 8);
       changed_ = true;
     }
   }
@@ -585,6 +613,35 @@ void Graphics::OutTextXY(int x, int y, std::string_view text) {
     } else {
       drawRows(kFont8x8[code].data(), 8, glyphLeft);
       glyphLeft += 8 * scale;
+    }
+  }
+}
+
+void Graphics::OutTextOnCells(int x, int y, std::string_view text, int cellHeight) {
+  if (text.empty() || cellHeight <= 0) return;
+  const int right = x + 8 * static_cast<int>(text.size()) - 1;
+  const int bottom = y + cellHeight - 1;
+  Canvas canvas(screen_, activePage_, viewPort_);
+  const bool onePass = fill_.pattern == FillPattern::Solid && text_.font == TextFont::Default8x8 &&
+                       TextScale(text_) == 1 && text_.horizontal == HorizontalJustify::Left &&
+                       text_.vertical == VerticalJustify::Top && x >= canvas.Left() &&
+                       right <= canvas.Right() && y >= canvas.Top() && bottom <= canvas.Bottom() &&
+                       Limit(right) == right && Limit(bottom) == bottom && Limit(x) == x && Limit(y) == y;
+  if (!onePass) {
+    Bar(x, y, right, bottom);
+    OutTextXY(x, y, text);
+    return;
+  }
+  constexpr std::uint64_t kBytes = 0x0101010101010101;
+  const std::uint64_t back = static_cast<std::uint64_t>(fill_.colour & 15) * kBytes;
+  const std::uint64_t ink = static_cast<std::uint64_t>(colour_ & 15) * kBytes;
+  for (int row = 0; row < cellHeight; ++row) {
+    int left = x;
+    for (const char ch : text) {
+      const std::uint8_t bits = row < 8 ? kFont8x8[static_cast<unsigned char>(ch)][row] : 0;
+      const std::uint64_t mask = kGlyphRowMasks[bits];
+      canvas.Store8(left, y + row, (back & ~mask) | (ink & mask));
+      left += 8;
     }
   }
 }

@@ -105,6 +105,12 @@ class Graphics {
   // Texts are bytes of code page 437.
   void OutText(std::string_view text);  // at the position, which moves past the text
   void OutTextXY(int x, int y, std::string_view text);
+  // The text's cells, 8 pixels wide and cellHeight high from (x, y), filled
+  // with the fill style's colour and the text put on them: the very pixels
+  // of Bar over the cells and then OutTextXY, drawn in one pass when the 8 x
+  // 8 font at size 1 writes left and top justified on a solid fill inside
+  // the clip.
+  void OutTextOnCells(int x, int y, std::string_view text, int cellHeight);
   int TextWidth(std::string_view text) const;
   int TextHeight(std::string_view text) const;
 

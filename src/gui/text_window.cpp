@@ -117,12 +117,10 @@ void TextWindow::WriteFitting(std::string_view text) {
     graphics.SetTextStyle(TextFont::Default8x8, 1);
     graphics.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
     if (!text.empty()) {
-      const int width = kCharWidth * static_cast<int>(text.size());
       // Exactly the cells written, so that the row below keeps its top pixels.
       graphics.SetFillStyle(FillPattern::Solid, backColour_);
-      graphics.Bar(cursorX_, cursorY_, cursorX_ + width - 1, cursorY_ + kLineHeight - 1);
       graphics.SetColor(textColour_);
-      graphics.OutTextXY(cursorX_, cursorY_, text);
+      graphics.OutTextOnCells(cursorX_, cursorY_, text, kLineHeight);
     }
   }
   if (text.empty()) return;

@@ -19,27 +19,16 @@ VirusEntry FreshUserVirus() {
 Catalogue::Catalogue(std::vector<VirusEntry> fileEntries) {
   std::vector<std::string_view> names;
   names.reserve(fileEntries.size());
-  for (const auto& entry : fileEntries) names.push_back(entry.name);
+  for (const auto& entry : fileEntries) names.push_back(entry.name.View());
   NameOrdering ordering = CatalogueOrder(names);
   names = {};
 
-  // The entries put in that order where they are (one cycle of moves after
-  // another), so that a long list is never held twice.
-  std::vector<std::size_t>& from = ordering.order;  // from[k]: the entry that goes to place k
-  for (std::size_t start = 0; start < from.size(); ++start) {
-    if (from[start] == start) continue;
-    VirusEntry held = std::move(fileEntries[start]);
-    std::size_t at = start;
-    while (from[at] != start) {
-      const std::size_t next = from[at];
-      fileEntries[at] = std::move(fileEntries[next]);
-      from[at] = at;
-      at = next;
-    }
-    fileEntries[at] = std::move(held);
-    from[at] = at;
-  }
-  entries_ = std::move(fileEntries);
+  // Gathered into their places in one pass. A compact entry is small beside
+  // the list's text, which is gone by now, so holding the entries twice for
+  // a moment costs less memory than the text did.
+  entries_.reserve(fileEntries.size() + 1);
+  for (const std::size_t from : ordering.order) entries_.push_back(fileEntries[from]);
+  fileEntries = {};
   // Not sorted in: it stays last whatever its name.
   entries_.push_back(FreshUserVirus());
 }

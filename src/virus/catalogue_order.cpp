@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <numeric>
 
 namespace quorix::virus {
@@ -50,15 +49,33 @@ NameOrdering InsertionOrder(std::span<const std::string_view> names) {
 
 namespace {
 
-// A name's sort key, its first bytes kept beside the index so that sorting
-// reads contiguous memory instead of chasing every name: a shuffled list of a
-// million names is sorted several times faster so.
+// A name's sort key: its first bytes, as three big-endian words so that they
+// compare as numbers in the name order, kept beside the index so that sorting
+// reads contiguous memory instead of chasing every name. Blanks past a short
+// name's end are zero bytes, so the words of a name that is the beginning of
+// another never come after the other's; equal words leave the length to say.
 struct NameKey {
-  static constexpr std::size_t kKept = 22;  // every name the list gives fits
-  std::array<char, kKept> first;
+  static constexpr std::size_t kWords = 3;
+  static constexpr std::size_t kKept = kWords * sizeof(std::uint64_t);  // every name the list gives fits
+  std::array<std::uint64_t, kWords> words;
   std::uint32_t length;
   std::uint32_t index;
 };
+
+NameKey KeyOf(std::string_view name, std::size_t index) {
+  NameKey key{};
+  std::array<unsigned char, NameKey::kKept> bytes{};
+  name.copy(reinterpret_cast<char*>(bytes.data()), NameKey::kKept);
+  for (std::size_t w = 0; w < NameKey::kWords; ++w) {
+    std::uint64_t word = 0;
+    for (std::size_t b = 0; b < sizeof(std::uint64_t); ++b)
+      word = word << 8 | bytes[w * sizeof(std::uint64_t) + b];
+    key.words[w] = word;
+  }
+  key.length = static_cast<std::uint32_t>(name.size());
+  key.index = static_cast<std::uint32_t>(index);
+  return key;
+}
 
 }  // namespace
 
@@ -74,19 +91,12 @@ NameOrdering CatalogueOrder(std::span<const std::string_view> names) {
   if (inOrder) return result;
 
   std::vector<NameKey> keys(names.size());
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    NameKey& key = keys[i];
-    key.first.fill('\0');
-    names[i].copy(key.first.data(), NameKey::kKept);
-    key.length = static_cast<std::uint32_t>(names[i].size());
-    key.index = static_cast<std::uint32_t>(i);
-  }
+  for (std::size_t i = 0; i < names.size(); ++i) keys[i] = KeyOf(names[i], i);
   // The name order, and equal names in file order: a total order, so an
   // unstable sort gives exactly what a stable sort of the names gives.
   auto before = [&](const NameKey& a, const NameKey& b) {
     ++result.comparisons;
-    const std::size_t shorter = std::min<std::size_t>({a.length, b.length, NameKey::kKept});
-    if (const int c = std::memcmp(a.first.data(), b.first.data(), shorter); c != 0) return c < 0;
+    if (a.words != b.words) return a.words < b.words;
     if (a.length > NameKey::kKept && b.length > NameKey::kKept) {
       const std::string_view restA = names[a.index].substr(NameKey::kKept);
       const std::string_view restB = names[b.index].substr(NameKey::kKept);

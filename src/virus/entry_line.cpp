@@ -157,13 +157,12 @@ VirusEntry ParseEntryLine(std::string_view line) {
   line = line.substr(0, kListLineMax);
   LineCursor cursor(line);
   VirusEntry entry;
-  entry.name = std::string(ReadName(cursor));
+  entry.name = ReadName(cursor);
   entry.variants = ReadVariants(cursor);
   cursor.SkipSpaces();
   const std::string_view code = ReadScanCode(cursor);
   // Without a code in brackets the name stands in, trailing blanks and all.
-  entry.scanCode =
-      std::string(code.empty() ? std::string_view(entry.name).substr(0, VirusEntry::kScanCodeMax) : code);
+  entry.scanCode = code.empty() ? entry.name.View().substr(0, VirusEntry::kScanCodeMax) : code;
   cursor.SkipSpaces();
   SkipRemoverWord(cursor);
   ReadColumns(cursor, entry);

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <bitset>
 #include <cstddef>
 #include <cstdint>
-#include <string>
+
+#include "virus/compact_bits.h"
+#include "virus/short_text.h"
 
 namespace quorix::virus {
 
@@ -41,17 +42,19 @@ inline constexpr std::int16_t SizeNotApplicable = -2;  // "N/A": a boot virus ad
 inline constexpr std::int16_t SizeUnknown = -3;        // the list gives no usable size
 
 // One virus of the catalogue. It holds no code: everything a virus does in
-// the laboratory is worked out from these fields.
+// the laboratory is worked out from these fields. Its texts and flags are
+// kept in place, in under 40 bytes, so that a list of a million viruses
+// loads without an allocation per entry.
 struct VirusEntry {
   static constexpr std::size_t kNameMax = 22;
   static constexpr std::size_t kScanCodeMax = 7;
 
-  std::string name;  // exactly as in the list, trailing blanks included
+  ShortText<kNameMax> name;  // exactly as in the list, trailing blanks included
   std::uint8_t variants = 0;
-  std::string scanCode;  // the desktop label, matched by the "Examples" selection
-  std::bitset<kFeatureCount> features;
+  ShortText<kScanCodeMax> scanCode;  // the desktop label, matched by the "Examples" selection
+  CompactBits<kFeatureCount> features;
   std::int16_t sizeIncrease = SizeUnknown;
-  std::bitset<kDamageCount> damages;
+  CompactBits<kDamageCount> damages;
 
   bool Has(VirusFeature feature) const { return features[static_cast<std::size_t>(feature)]; }
   bool Has(VirusDamage damage) const { return damages[static_cast<std::size_t>(damage)]; }

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "fsys/free_space_check.h"
+#include "fsys/paths.h"
 #include "interpreter_test_lab.h"
 #include "support/virus_lab.h"
 
@@ -165,6 +166,11 @@ TEST(InterpreterFuzz, AnyLineLeavesEveryDiskSound) {
       t.lab.flags.eventPending = false;
       t.lab.flags.quitRequested = false;
       EXPECT_TRUE(prompt.empty() || prompt[0] == 'A' || prompt[0] == 'C') << prompt;
+      // The path the prompt keeps from line to line is the one a walk up the tree gives.
+      if (prompt.starts_with("C:")) {
+        EXPECT_EQ(prompt, ("C:" + fsys::FullPath(*t.hardDisk().CurrentDirOf())).substr(0, fsys::kTextMax))
+            << "run " << run << " line " << i;
+      }
     }
   }
 }

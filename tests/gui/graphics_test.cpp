@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <tuple>
@@ -149,6 +150,55 @@ TEST_F(GraphicsTest, BarFillsInclusiveCornersInAnyOrder) {
     graphics.Bar(c.x1, c.y1, c.x2, c.y2);
     EXPECT_EQ(InkBox(), std::tuple(c.left, c.top, c.right, c.bottom)) << c.x1 << "," << c.y1;
     EXPECT_EQ(PixelsOf(6).size(), static_cast<std::size_t>((c.right - c.left + 1) * (c.bottom - c.top + 1)));
+  }
+}
+
+// Text on its cells draws exactly what a bar over the cells and the text on
+// it draw, in one pass or not: inside the clip, across its edges, bigger,
+// centred, on a patterned fill, over a striped screen.
+TEST_F(GraphicsTest, TextOnCellsIsABarAndTheTextOnIt) {
+  struct Case {
+    const char* why;
+    int x, y;
+    int size;
+    HorizontalJustify horizontal;
+    FillPattern pattern;
+    bool clip;
+  } const cases[] = {
+      {"inside the clip", 9, 10, 1, HorizontalJustify::Left, FillPattern::Solid, true},
+      {"across the right edge", 70, 10, 1, HorizontalJustify::Left, FillPattern::Solid, true},
+      {"across the left and top edges", -3, -2, 1, HorizontalJustify::Left, FillPattern::Solid, true},
+      {"below the bottom edge", 9, 46, 1, HorizontalJustify::Left, FillPattern::Solid, true},
+      {"size 2", 9, 10, 2, HorizontalJustify::Left, FillPattern::Solid, true},
+      {"centred", 40, 10, 1, HorizontalJustify::Centre, FillPattern::Solid, true},
+      {"a dotted fill", 9, 10, 1, HorizontalJustify::Left, FillPattern::CloseDot, true},
+      {"no clip", 70, 10, 1, HorizontalJustify::Left, FillPattern::Solid, false},
+  };
+  const std::string text("Ab\x01\xDB g\0", 7);
+  for (const auto& c : cases) {
+    std::array<platform::Framebuffer, 2> screens;
+    std::array<std::uint64_t, 2> versionBefore{};
+    for (int way = 0; way < 2; ++way) {
+      Graphics g(screens[way]);
+      for (int y = 0; y < 350; ++y)
+        for (int x = 0; x < 640; ++x)
+          screens[way].pages[0][y * 640 + x] = static_cast<std::uint8_t>((x * y) & 15);
+      g.SetViewPort(100, 100, 179, 149, c.clip);
+      g.SetTextStyle(TextFont::Default8x8, c.size);
+      g.SetTextJustify(c.horizontal, VerticalJustify::Top);
+      g.SetFillStyle(c.pattern, 3);
+      g.SetColor(14);
+      versionBefore[way] = screens[way].version;
+      if (way == 0) {
+        g.Bar(c.x, c.y, c.x + 8 * static_cast<int>(text.size()) - 1, c.y + 8);
+        g.OutTextXY(c.x, c.y, text);
+      } else {
+        g.OutTextOnCells(c.x, c.y, text, 9);
+      }
+    }
+    EXPECT_EQ(screens[0].pages[0], screens[1].pages[0]) << c.why;
+    // A change is told to whoever presents the screen.
+    EXPECT_GT(screens[1].version, versionBefore[1]) << c.why;
   }
 }
 

@@ -69,12 +69,13 @@ TEST(CatalogueOrder, BothOrdersFollowTheInsertionRule) {
 TEST(CatalogueOrder, TheFastOrderIsTheInsertionOrderOnShuffledLists) {
   std::mt19937 random(8);
   for (int round = 0; round < 20; ++round) {
-    // Few distinct names, so there are many equal ones whose order matters.
+    // Few distinct names, so there are many equal ones whose order matters;
+    // a NUL character is one of them, the byte a short name's kept beginning is padded with.
     std::vector<std::string> names;
     for (int i = 0; i < 500; ++i) {
       std::string name;
       const int length = static_cast<int>(random() % 4);
-      for (int k = 0; k < length; ++k) name += "Ab \x90"[random() % 4];
+      for (int k = 0; k < length; ++k) name += std::string("Ab \x90\0", 5)[random() % 5];
       names.push_back(name);
     }
     const auto views = Views(names);
@@ -82,17 +83,19 @@ TEST(CatalogueOrder, TheFastOrderIsTheInsertionOrderOnShuffledLists) {
   }
 }
 
-// The fast order keeps a name's first 22 characters beside it; names that
-// agree there, longer and shorter ones, are still ordered by all of theirs.
+// The fast order keeps a name's first characters beside it (the 22 a list
+// name can have and a few more); names that agree there, longer and shorter
+// ones, are still ordered by all of theirs, a NUL character included.
 TEST(CatalogueOrder, NamesAlikeInTheirFirst22CharactersFollowTheRuleToo) {
   std::mt19937 random(22);
   const std::string common(20, 'V');
+  const std::string characters("a \xE9\0", 4);
   for (int round = 0; round < 20; ++round) {
     std::vector<std::string> names;
     for (int i = 0; i < 300; ++i) {
       std::string name = common;
-      const int extra = static_cast<int>(random() % 7);  // 20 to 26 characters
-      for (int k = 0; k < extra; ++k) name += "a \xE9"[random() % 3];
+      const int extra = static_cast<int>(random() % 10);  // 20 to 29 characters
+      for (int k = 0; k < extra; ++k) name += characters[random() % characters.size()];
       names.push_back(name);
     }
     const auto views = Views(names);
