@@ -11,81 +11,24 @@ set -u
 
 quorix=${1:?usage: lesson_window_test.sh PATH-TO-quorix LESSON}
 lesson=${2:?usage: lesson_window_test.sh PATH-TO-quorix LESSON}
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d "${TMPDIR:-/tmp}/quorix-lesson.XXXXXX")
-xvfb_pid=""
-quorix_pid=""
+source "$(dirname "$0")/xvfb_lib.sh"
+start_work quorix-lesson
 
-running() {
-  local state
-  state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)
-  [ -n "$state" ] && [ "$state" != Z ]
-}
-cleanup() {
-  if [ -n "$quorix_pid" ] && running "$quorix_pid"; then kill "$quorix_pid" 2>/dev/null; fi
-  if [ -n "$xvfb_pid" ] && running "$xvfb_pid"; then kill "$xvfb_pid" 2>/dev/null; fi
-  wait 2>/dev/null
-  if [ "${keep_work:-0}" = 1 ]; then echo "screenshots kept in $work"; else rm -rf "$work"; fi
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  keep_work=1
-  [ -s "$work/quorix.err" ] && grep -v '^ALSA lib' "$work/quorix.err" | tail -n 15
-  exit 1
-}
-ok() { echo "ok: $*"; }
-
-for tool in Xvfb xdotool import convert compare; do
-  command -v "$tool" >/dev/null || fail "'$tool' is not installed (bash scripts/setup.sh)"
-done
+need_tools "the packages xvfb, xdotool and imagemagick" Xvfb xdotool import convert compare identify
 [ -x "$quorix" ] || fail "no program at $quorix"
 [ -f "$lesson" ] || fail "no lesson at $lesson"
-"${CXX:-c++}" -std=c++20 -O1 -o "$work/send_window_close" "$here/send_window_close.cpp" -lX11 \
-  2>"$work/helper.err" || fail "cannot build the close helper: $(head -n 3 "$work/helper.err")"
+build_close_helper
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  running "$xvfb_pid" || fail "Xvfb did not start: $(tail -n 3 "$work/xvfb.log")"
-  sleep 0.1
-done
-export DISPLAY=":$(head -n 1 "$work/display")"
-
-case "${LSAN_OPTIONS:-}" in
-  *suppressions=*) ;;
-  *) export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp" ;;
-esac
+start_xvfb
+use_lsan_suppressions
 QUORIX_LESSON_SPEED=20 SDL_AUDIODRIVER=dummy "$quorix" --lesson "$lesson" >"$work/quorix.out" 2>"$work/quorix.err" &
 quorix_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^QUORIX lesson: ' 2>/dev/null | head -n 1)
-[ -n "$window" ] || fail "no window titled 'QUORIX lesson: ...' appeared within 20 s"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-win_w=$WIDTH
-win_h=$HEIGHT
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+find_window '^QUORIX lesson: '
 ok "the lesson's window appeared: $(xdotool getwindowname "$window")"
 
-# Screen pixels to window pixels: the 640 x 350 picture fills a 4:3 box.
-if [ $((win_w * 3)) -gt $((win_h * 4)) ]; then box_h=$win_h; box_w=$((win_h * 4 / 3)); else box_w=$win_w; box_h=$((win_w * 3 / 4)); fi
-box_x=$(((win_w - box_w) / 2))
-box_y=$(((win_h - box_h) / 2))
-wx() { echo $((box_x + (2 * $1 + 1) * box_w / 1280)); }
-wy() { echo $((box_y + (2 * $1 + 1) * box_h / 700)); }
-crop() {  # screen rectangle (X1, Y1)-(X2, Y2) as a crop geometry of the window
-  local x1 y1 x2 y2
-  x1=$((box_x + $1 * box_w / 640)); y1=$((box_y + $2 * box_h / 350))
-  x2=$((box_x + ($3 + 1) * box_w / 640)); y2=$((box_y + ($4 + 1) * box_h / 350))
-  echo "$((x2 - x1))x$((y2 - y1))+$x1+$y1"
-}
-count_colour() {  # count_colour FILE GEOMETRY RRGGBB
-  convert "$1" -crop "$2" +repage -format %c histogram:info:- | grep -i "#$3" | awk -F: '{s += $1} END {print s + 0}'
-}
-pixel() { convert "$1" -format "%[hex:p{$(wx "$2"),$(wy "$3")}]" info:- | cut -c1-6 | tr A-F a-f; }
 # A caption: the black box with its double frame in the palette's colour 15
 # (light blue-white) over the Help window's place.
-light=aaaaff
+light=AAAAFF
 caption_shown() {
   local black
   black=$(count_colour "$1" "$(crop 330 330 630 340)" 000000)
@@ -141,18 +84,5 @@ changed=$(compare -metric AE "$work/before-console.png" "$work/after-console.png
 [ "${changed%.*}" -gt 0 ] 2>/dev/null || fail "the console did not change after typing VER ($changed)"
 ok "after the lesson the console takes typed commands ($changed pixels changed)"
 
-"$work/send_window_close" "$window" || fail "could not send the close request"
-status=""
-for _ in $(seq 50); do
-  if ! running "$quorix_pid"; then
-    wait "$quorix_pid"
-    status=$?
-    break
-  fi
-  sleep 0.1
-done
-[ -n "$status" ] || fail "quorix still runs 5 s after the window was closed"
-quorix_pid=""
-[ "$status" = 0 ] || fail "quorix exited with code $status after the window was closed"
-ok "closing the window ended quorix with exit code 0"
+close_window_expect_exit_0
 echo "PASS"

@@ -7,114 +7,23 @@
 set -u
 
 quorix=${1:?usage: xvfb_console_test.sh PATH-TO-quorix}
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d "${TMPDIR:-/tmp}/quorix-window.XXXXXX")
-xvfb_pid=""
-quorix_pid=""
+source "$(dirname "$0")/xvfb_lib.sh"
+start_work quorix-window
 
-# Still running, not a finished child waiting to be reaped.
-running() {
-  local state
-  state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)
-  [ -n "$state" ] && [ "$state" != Z ]
-}
-
-cleanup() {
-  if [ -n "$quorix_pid" ] && running "$quorix_pid"; then kill "$quorix_pid" 2>/dev/null; fi
-  if [ -n "$xvfb_pid" ] && running "$xvfb_pid"; then kill "$xvfb_pid" 2>/dev/null; fi
-  wait 2>/dev/null
-  if [ "${keep_work:-0}" = 1 ]; then echo "screenshots kept in $work"; else rm -rf "$work"; fi
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  [ "${shot_count:-0}" -gt 0 ] && keep_work=1
-  if [ -s "$work/quorix.err" ]; then
-    echo "--- quorix stderr (last lines) ---"
-    grep -v '^ALSA lib' "$work/quorix.err" | tail -n 15
-  fi
-  exit 1
-}
-ok() { echo "ok: $*"; }
-
-for tool in Xvfb xdotool import convert compare identify; do
-  command -v "$tool" >/dev/null ||
-    fail "'$tool' is not installed; this test needs the packages xvfb, xdotool and imagemagick (bash scripts/setup.sh)"
-done
+need_tools "the packages xvfb, xdotool and imagemagick" Xvfb xdotool import convert compare identify
 [ -x "$quorix" ] || fail "no program at $quorix"
+build_close_helper
 
-# A window manager asks a window to close with WM_DELETE_WINDOW; xdotool can
-# only destroy it, which is not what a user does.
-"${CXX:-c++}" -std=c++20 -O1 -o "$work/send_window_close" "$here/send_window_close.cpp" -lX11 \
-  2>"$work/helper.err" || fail "cannot build the close helper: $(head -n 3 "$work/helper.err")"
-
-# --- a private X server -------------------------------------------------------
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  running "$xvfb_pid" || fail "Xvfb did not start: $(tail -n 3 "$work/xvfb.log")"
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not report a display"
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_xvfb
 ok "Xvfb runs on display $DISPLAY"
 
-# In a sanitizer build, leaks inside the system libraries SDL loads are not ours.
-case "${LSAN_OPTIONS:-}" in
-  *suppressions=*) ;;
-  *) export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp" ;;
-esac
+use_lsan_suppressions
 mkdir "$work/pictures"
 XDG_PICTURES_DIR="$work/pictures" SDL_AUDIODRIVER=dummy "$quorix" >"$work/quorix.out" 2>"$work/quorix.err" &
 quorix_pid=$!
-
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^QUORIX$' 2>/dev/null | head -n 1)
-[ -n "$window" ] || fail "no window titled QUORIX appeared within 20 s"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-win_w=$WIDTH
-win_h=$HEIGHT
+find_window '^QUORIX$'
 ok "window QUORIX appeared, $win_w x $win_h"
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 
-# --- screen pixels to window pixels: the 640 x 350 picture fills a 4:3 box ----
-if [ $((win_w * 3)) -gt $((win_h * 4)) ]; then
-  box_h=$win_h; box_w=$((win_h * 4 / 3))
-else
-  box_w=$win_w; box_h=$((win_w * 3 / 4))
-fi
-box_x=$(((win_w - box_w) / 2))
-box_y=$(((win_h - box_h) / 2))
-wx() { echo $((box_x + (2 * $1 + 1) * box_w / 1280)); }  # centre of screen column $1
-wy() { echo $((box_y + (2 * $1 + 1) * box_h / 700)); }   # centre of screen row $1
-wx_edge() { echo $((box_x + $1 * box_w / 640)); }        # left edge of screen column $1
-wy_edge() { echo $((box_y + $1 * box_h / 350)); }        # top edge of screen row $1
-
-shot_count=0
-shot_file=""
-shot() {  # shot NAME: a screenshot of the window into $shot_file, checked for its size
-  shot_count=$((shot_count + 1))
-  shot_file="$work/$(printf %02d $shot_count)-$1.png"
-  import -window "$window" "$shot_file" 2>/dev/null || fail "screenshot $1 failed"
-  local size
-  size=$(identify -format '%wx%h' "$shot_file")
-  [ "$size" = "${win_w}x${win_h}" ] || fail "screenshot $1 is $size, the window is ${win_w}x${win_h}"
-}
-pixel() {  # pixel FILE SX SY: the colour of screen pixel (SX, SY) as RRGGBB
-  convert "$1" -format "%[hex:p{$(wx "$2"),$(wy "$3")}]" info:- | cut -c1-6
-}
-# The window pixels of screen rectangle (X1, Y1)-(X2, Y2), inclusive, as a crop geometry.
-crop() {
-  local x1 y1 x2 y2
-  x1=$(wx_edge "$1"); y1=$(wy_edge "$2"); x2=$(wx_edge $(($3 + 1))); y2=$(wy_edge $(($4 + 1)))
-  echo "$((x2 - x1))x$((y2 - y1))+$x1+$y1"
-}
-count_colour() {  # count_colour FILE GEOMETRY RRGGBB: pixels of that colour
-  local n
-  n=$(convert "$1" -crop "$2" +repage -format %c histogram:info:- | grep -i "#$3" | awk -F: '{s += $1} END {print s + 0}')
-  echo "${n:-0}"
-}
 # Only the pixels of one colour, white on black, for comparing text.
 mask() { convert "$1" -crop "$2" +repage -fill black +opaque "#$3" -fill white -opaque "#$3" "$4"; }
 differing() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
@@ -125,20 +34,15 @@ text=AAAAFF        # colour 15, EGA 15: console text
 console=$(crop 15 35 345 182)
 
 # The drawn mouse cursor is colour 15 too: park it on the empty desktop.
-xdotool mousemove --window "$window" "$(wx 380)" "$(wy 215)"
+park_pointer
 
 # --- wait until the console waits for a command line --------------------------
-# The shell shows the arrow while its line editor waits and the hourglass
-# while it works (booting): (381,216) and (383,219) lie inside the arrow at
-# the parked pointer and outside the hourglass.
-arrow_at_pointer() {
-  [ "$(pixel "$1" 381 216)" = "$text" ] && [ "$(pixel "$1" 383 219)" = "$text" ]
-}
+# The arrow at the parked pointer, not the hourglass of the boot.
 waiting=0
 for _ in $(seq 60); do
   running "$quorix_pid" || fail "quorix ended before the console was ready"
   shot waiting
-  if arrow_at_pointer "$shot_file" && [ "$(count_colour "$shot_file" "$console" "$text")" -gt 0 ]; then
+  if arrow_at_parked_pointer "$shot_file" && [ "$(count_colour "$shot_file" "$console" "$text")" -gt 0 ]; then
     waiting=1
     break
   fi
@@ -247,16 +151,6 @@ ok "the click at (5,200) arrived; the arrow cursor is drawn at the pointer"
 # --- the screenshot key ----------------------------------------------------------
 # F12 saves the screen in the pictures folder and the title says so for three
 # seconds; then the title is the window's own again.
-title_becomes() {  # title_becomes REGEX SECONDS: the title once it matches, or fail
-  local name=""
-  for _ in $(seq $(($2 * 10))); do
-    name=$(xdotool getwindowname "$window" 2>/dev/null)
-    grep -Eq "$1" <<<"$name" && { echo "$name"; return 0; }
-    sleep 0.1
-  done
-  echo "$name"
-  return 1
-}
 xdotool key F12
 title=$(title_becomes '^Screenshot saved: quorix-[0-9]{8}-[0-9]{6}\.png$' 5) ||
   fail "after F12 the title is '$title', not 'Screenshot saved: quorix-YYYYMMDD-HHMMSS.png'"
@@ -295,18 +189,5 @@ running "$quorix_pid" || fail "quorix ended after a failed screenshot"
 ok "a failed F12 says why in the title ($title) and changes nothing else"
 
 # --- closing --------------------------------------------------------------------
-"$work/send_window_close" "$window" || fail "could not send the close request"
-status=""
-for _ in $(seq 50); do
-  if ! running "$quorix_pid"; then
-    wait "$quorix_pid"
-    status=$?
-    break
-  fi
-  sleep 0.1
-done
-[ -n "$status" ] || fail "quorix still runs 5 s after the window was closed"
-quorix_pid=""
-[ "$status" = 0 ] || fail "quorix exited with code $status after the window was closed"
-ok "closing the window ended quorix with exit code 0"
+close_window_expect_exit_0
 echo "PASS"

@@ -9,54 +9,15 @@
 set -u
 
 quorix=${1:?usage: xvfb_desktop_use_test.sh PATH-TO-quorix}
-work=$(mktemp -d "${TMPDIR:-/tmp}/quorix-desktop-use.XXXXXX")
-xvfb_pid=""
-wm_pid=""
-quorix_pid=""
-window=""
+source "$(dirname "$0")/xvfb_lib.sh"
+start_work quorix-desktop-use
 
-running() {  # still running, not a finished child waiting to be reaped
-  local state
-  state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)
-  [ -n "$state" ] && [ "$state" != Z ]
-}
-
-cleanup() {
-  for pid in "$quorix_pid" "$wm_pid" "$xvfb_pid"; do
-    if [ -n "$pid" ] && running "$pid"; then kill "$pid" 2>/dev/null; fi
-  done
-  wait 2>/dev/null
-  if [ "${keep_work:-0}" = 1 ]; then echo "screenshots kept in $work"; else rm -rf "$work"; fi
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  keep_work=1
-  if [ -s "$work/quorix.err" ]; then
-    echo "--- quorix stderr (last lines) ---"
-    grep -v '^ALSA lib' "$work/quorix.err" | tail -n 15
-  fi
-  exit 1
-}
-ok() { echo "ok: $*"; }
-
-for tool in Xvfb openbox wmctrl xdotool xwininfo import convert compare; do
-  command -v "$tool" >/dev/null ||
-    fail "'$tool' is not installed; this test needs xvfb, openbox, wmctrl, xdotool, x11-utils and imagemagick (bash scripts/setup.sh)"
-done
+need_tools "xvfb, openbox, wmctrl, xdotool, x11-utils and imagemagick" \
+  Xvfb openbox wmctrl xdotool xwininfo import convert compare identify
 [ -x "$quorix" ] || fail "no program at $quorix"
 
 # --- a private X server with a window manager ---------------------------------
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  running "$xvfb_pid" || fail "Xvfb did not start: $(tail -n 3 "$work/xvfb.log")"
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not report a display"
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_xvfb
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 for _ in $(seq 100); do
@@ -67,63 +28,13 @@ done
 wmctrl -m >/dev/null 2>&1 || fail "no window manager answers on $DISPLAY"
 ok "Xvfb and openbox run on display $DISPLAY"
 
-case "${LSAN_OPTIONS:-}" in
-  *suppressions=*) ;;
-  *) export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp" ;;
-esac
+use_lsan_suppressions
 
 # start_quorix AUDIO-DRIVER TITLE-REGEX: starts quorix and finds its window.
 start_quorix() {
   SDL_AUDIODRIVER=$1 "$quorix" >"$work/quorix.out" 2>"$work/quorix.err" &
   quorix_pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name "$2" 2>/dev/null | head -n 1)
-  [ -n "$window" ] || fail "no window titled like $2 appeared within 20 s"
-  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  win_w=$WIDTH
-  win_h=$HEIGHT
-  if [ $((win_w * 3)) -gt $((win_h * 4)) ]; then
-    box_h=$win_h; box_w=$((win_h * 4 / 3))
-  else
-    box_w=$win_w; box_h=$((win_w * 3 / 4))
-  fi
-  box_x=$(((win_w - box_w) / 2))
-  box_y=$(((win_h - box_h) / 2))
-}
-wx() { echo $((box_x + (2 * $1 + 1) * box_w / 1280)); }  # centre of screen column $1
-wy() { echo $((box_y + (2 * $1 + 1) * box_h / 700)); }   # centre of screen row $1
-wx_edge() { echo $((box_x + $1 * box_w / 640)); }
-wy_edge() { echo $((box_y + $1 * box_h / 350)); }
-point_at() { xdotool mousemove --window "$window" "$(wx "$1")" "$(wy "$2")"; }
-
-shot_count=0
-shot() {  # shot NAME: a screenshot of the window into $shot_file
-  shot_count=$((shot_count + 1))
-  shot_file="$work/$(printf %02d $shot_count)-$1.png"
-  import -window "$window" "$shot_file" 2>/dev/null || fail "screenshot $1 failed"
-}
-pixel() {  # pixel FILE SX SY: the colour of screen pixel (SX, SY) as RRGGBB
-  convert "$1" -format "%[hex:p{$(wx "$2"),$(wy "$3")}]" info:- | cut -c1-6
-}
-crop() {  # the window pixels of screen rectangle (X1, Y1)-(X2, Y2) as a crop geometry
-  local x1 y1 x2 y2
-  x1=$(wx_edge "$1"); y1=$(wy_edge "$2"); x2=$(wx_edge $(($3 + 1))); y2=$(wy_edge $(($4 + 1)))
-  echo "$((x2 - x1))x$((y2 - y1))+$x1+$y1"
-}
-count_colour() {  # count_colour FILE GEOMETRY RRGGBB
-  local n
-  n=$(convert "$1" -crop "$2" +repage -format %c histogram:info:- | grep -i "#$3" | awk -F: '{s += $1} END {print s + 0}')
-  echo "${n:-0}"
-}
-title_becomes() {  # title_becomes REGEX SECONDS: the title once it matches, or return 1
-  local name=""
-  for _ in $(seq $(($2 * 10))); do
-    name=$(xdotool getwindowname "$window" 2>/dev/null)
-    grep -Eq "$1" <<<"$name" && { echo "$name"; return 0; }
-    sleep 0.1
-  done
-  echo "$name"
-  return 1
+  find_window "$2"
 }
 # until_shot NAME SECONDS CONDITION...: screenshots until the condition holds
 # for $shot_file, or return 1.
@@ -141,8 +52,6 @@ until_shot() {
 black=000000      # colour 1, EGA 0: menu text and highlight bars
 text=AAAAFF       # colour 15: console text, the pointer's inside
 
-# The arrow (not the hourglass) at a pointer parked on (380, 215).
-arrow_at_parked_pointer() { [ "$(pixel "$1" 381 216)" = "$text" ] && [ "$(pixel "$1" 383 219)" = "$text" ]; }
 console_has_text() { [ "$(count_colour "$1" "$console" "$text")" -gt 0 ]; }
 at_prompt() { arrow_at_parked_pointer "$1" && console_has_text "$1"; }
 
@@ -151,7 +60,7 @@ start_quorix dummy '^QUORIX'
 console=$(crop 15 35 345 182)
 title=$(xdotool getwindowname "$window")
 [ "$title" = QUORIX ] || fail "with a sound device the title is '$title', not QUORIX"
-point_at 380 215
+park_pointer
 until_shot waiting 30 at_prompt || fail "within 30 s the console did not wait for a line under the arrow"
 ok "the console waits for a line; the title is QUORIX"
 
@@ -246,17 +155,8 @@ for _ in $(seq 1000); do
 done
 [ -n "$gone_ms" ] || fail "the window is still there 5 s after the close during SONG"
 [ "$gone_ms" -le 100 ] || fail "the window went away $gone_ms ms after the close during SONG, not within 100 ms"
-status=""
-for _ in $(seq 100); do
-  if ! running "$quorix_pid"; then
-    wait "$quorix_pid"
-    status=$?
-    break
-  fi
-  sleep 0.1
-done
+await_end 10
 [ -n "$status" ] || fail "quorix still runs 10 s after its window went away"
-quorix_pid=""
 [ "$status" = 0 ] || fail "quorix exited with code $status after the close"
 ok "closing the window during SONG took it away in $gone_ms ms; quorix ended with exit code 0"
 
@@ -266,14 +166,8 @@ start_quorix no-such-audio-driver '^QUORIX'
 title=$(title_becomes '^QUORIX \(no sound\)$' 5) || fail "without a sound device the title is '$title'"
 ok "without a sound device the title says 'QUORIX (no sound)'"
 wmctrl -i -c "$window" || fail "wmctrl could not close the silent window"
-for _ in $(seq 100); do
-  running "$quorix_pid" || break
-  sleep 0.1
-done
-running "$quorix_pid" && fail "the silent quorix still runs 10 s after the close"
-wait "$quorix_pid"
-status=$?
-quorix_pid=""
+await_end 10
+[ -n "$status" ] || fail "the silent quorix still runs 10 s after the close"
 [ "$status" = 0 ] || fail "the silent quorix exited with code $status"
 ok "the silent quorix ended with exit code 0"
 echo "PASS"
