@@ -35,6 +35,21 @@ for (var i = 0; i < 32; i += 4) { on.data[i] = on.data[i + 1] = on.data[i + 2] =
 setInterval(function () { shown = !shown; c.putImageData(shown ? on : off, 40, 180); }, 250);
 </script></body></html>
 """
+# The same page woken 4 times a second, drawing nothing: what the timer of a
+# blink costs before anything is shown.
+TIMER_PAGE = BLINK_PAGE.replace("shown = !shown; c.putImageData(shown ? on : off, 40, 180);", "shown = !shown;")
+# The same blink as a small element over a canvas that never changes: a
+# canvas of its own would be cheaper only if the upload of the big canvas
+# were what a blink costs.
+OVERLAY_PAGE = BLINK_PAGE.replace(
+    '<canvas id="screen" width="640" height="350"></canvas><script>',
+    '<div style="position: relative"><canvas id="screen" width="640" height="350"></canvas>'
+    '<div id="cursor" style="position: absolute; background: #fff"></div></div><script>').replace(
+    "setInterval(function () { shown = !shown; c.putImageData(shown ? on : off, 40, 180); }, 250);",
+    "var s = document.getElementById('screen').style, k = document.getElementById('cursor').style;\n"
+    "var box = document.getElementById('screen').getBoundingClientRect(), sx = box.width / 640, sy = box.height / 350;\n"
+    "k.left = 40 * sx + 'px'; k.top = 180 * sy + 'px'; k.width = 8 * sx + 'px'; k.height = sy + 'px';\n"
+    "setInterval(function () { shown = !shown; k.visibility = shown ? 'visible' : 'hidden'; }, 250);")
 
 
 def verdict(met):
@@ -93,16 +108,25 @@ async def measure_idle(site):
         audio = await page.evaluate("Module.quorixPage.speaker.state()")
         await asyncio.sleep(3)  # the page settles after the load
         frames0 = await page.evaluate("Module.quorixPage.frames")
-        cpu0, t0 = browser.cpu_seconds(), time.monotonic()
+        split0, cpu0, t0 = browser.cpu_by_process(), browser.cpu_seconds(), time.monotonic()
         await asyncio.sleep(IDLE_SECONDS)
-        cpu1, t1 = browser.cpu_seconds(), time.monotonic()
+        split1, cpu1, t1 = browser.cpu_by_process(), browser.cpu_seconds(), time.monotonic()
         frames1 = await page.evaluate("Module.quorixPage.frames")
-        return (cpu1 - cpu0) / (t1 - t0), frames1 - frames0, audio
+        return (cpu1 - cpu0) / (t1 - t0), frames1 - frames0, audio, split_by_process(split0, split1, t1 - t0)
     finally:
         if page is not None:
             await page.close()
         browser.close()
         server.shutdown()
+
+
+def split_by_process(before, after, seconds):
+    """Percent of a core by the kind of browser process, largest first."""
+    kinds = {}
+    for pid, (kind, used) in after.items():
+        kinds[kind] = kinds.get(kind, 0) + used - before.get(pid, (kind, 0))[1]
+    return ", ".join("%s %.2f %%" % (kind, used / seconds * 100)
+                     for kind, used in sorted(kinds.items(), key=lambda item: -item[1]) if used > 0)
 
 
 async def measure_page_idle(text):
@@ -119,10 +143,10 @@ async def measure_page_idle(text):
             await page.send("Page.navigate", url=url)
             await qb.wait_for(lambda: page.evaluate("document.readyState === 'complete'"), 20)
             await asyncio.sleep(3)
-            cpu0, t0 = browser.cpu_seconds(), time.monotonic()
+            split0, cpu0, t0 = browser.cpu_by_process(), browser.cpu_seconds(), time.monotonic()
             await asyncio.sleep(IDLE_SECONDS)
-            cpu1, t1 = browser.cpu_seconds(), time.monotonic()
-            return (cpu1 - cpu0) / (t1 - t0)
+            split1, cpu1, t1 = browser.cpu_by_process(), browser.cpu_seconds(), time.monotonic()
+            return (cpu1 - cpu0) / (t1 - t0), split_by_process(split0, split1, t1 - t0)
         finally:
             if page is not None:
                 await page.close()
@@ -143,9 +167,11 @@ def main():
     print("  quorix.data  %7.1f KB" % (data / 1024))
     runs = 5
     firsts, prompts = asyncio.run(measure(site, runs))
-    cpu, frames, audio = asyncio.run(measure_idle(site))
-    floor = asyncio.run(measure_page_idle(TRIVIAL_PAGE))
-    blink = asyncio.run(measure_page_idle(BLINK_PAGE))
+    cpu, frames, audio, split = asyncio.run(measure_idle(site))
+    floor, floor_split = asyncio.run(measure_page_idle(TRIVIAL_PAGE))
+    timer, timer_split = asyncio.run(measure_page_idle(TIMER_PAGE))
+    blink, blink_split = asyncio.run(measure_page_idle(BLINK_PAGE))
+    overlay, overlay_split = asyncio.run(measure_page_idle(OVERLAY_PAGE))
     firsts.sort()
     prompts.sort()
     print("  navigation to first frame  %5.0f ms median of %d (%.0f..%.0f)   (target: under 100 ms)  %s"
@@ -153,12 +179,22 @@ def main():
     print("  navigation to the prompt   %5.0f ms median of %d (%.0f..%.0f)"
           % (prompts[runs // 2], runs, prompts[0], prompts[-1]))
     ratio = cpu / floor if floor > 0 else float("inf")
+    def against_floor(value):
+        return value / floor if floor > 0 else float("inf")
     print("  idle at the prompt, %d s: %.2f %% of one core, all browser processes, %d frames, audio %s"
           % (IDLE_SECONDS, cpu * 100, frames, audio))
+    print("      by process: %s" % split)
     print("  a trivial static page, the same: %.2f %% (ratio %.1f)   (target: at most 2x the trivial page)  %s"
           % (floor * 100, ratio, verdict(ratio <= 2)))
-    print("  a page that only blinks an 8 x 1 cursor on the same canvas 4 times a second: %.2f %% (ratio %.1f)"
-          % (blink * 100, blink / floor if floor > 0 else float("inf")))
+    print("      by process: %s" % floor_split)
+    print("  the floor of a blink, each page alone in the same browser:")
+    for name, value, parts in [
+            ("woken 4 times a second, drawing nothing", timer, timer_split),
+            ("an 8 x 1 cursor put on the same canvas 4 times a second", blink, blink_split),
+            ("the same blink as an element over an unchanging canvas", overlay, overlay_split)]:
+        print("    %s: %.2f %% (ratio %.1f)" % (name, value * 100, against_floor(value)))
+        print("      by process: %s" % parts)
+    print("  the lab beside the blink-only page: ratio %.1f" % (cpu / blink if blink > 0 else float("inf")))
 
 
 if __name__ == "__main__":

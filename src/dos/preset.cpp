@@ -2,14 +2,15 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <iostream>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "dos/preset_files.h"
 #include "fsys/file_system.h"
 #include "fsys/program_behaviour.h"
+#include "platform/text_output.h"
 
 namespace quorix::dos {
 
@@ -76,7 +77,8 @@ constexpr FloppySettings kFloppySettings[] = {{true, true, "DOS"},
                                               {false, false, ""}};
 
 [[noreturn]] void StopWithRunTimeError(int code, std::string_view what, std::string_view why) {
-  std::cerr << "Runtime error " << code << ": the preset " << what << " cannot be placed (" << why << ")\n";
+  platform::StandardError().Write("Runtime error " + std::to_string(code) + ": the preset " +
+                                  std::string(what) + " cannot be placed (" + std::string(why) + ")\n");
   std::exit(code);
 }
 

@@ -1,19 +1,20 @@
 #include "help/data_file.h"
 
 #include <cstdlib>
-#include <iostream>
 #include <string>
 #include <vector>
 
 #include "platform/data_files.h"
+#include "platform/text_output.h"
 
 namespace quorix::help {
 namespace {
 
 [[noreturn]] void Stop(std::string_view why, const std::vector<std::string>& placesLooked = {}) {
-  std::cerr << "Runtime error " << kFileNotFound << ": " << why << '\n';
-  if (!placesLooked.empty()) std::cerr << "Looked for it in:\n";
-  for (const std::string& place : placesLooked) std::cerr << "  " << place << '\n';
+  std::string report = "Runtime error " + std::to_string(kFileNotFound) + ": " + std::string(why) + '\n';
+  if (!placesLooked.empty()) report += "Looked for it in:\n";
+  for (const std::string& place : placesLooked) report += "  " + place + '\n';
+  platform::StandardError().Write(report);
   std::exit(kFileNotFound);
 }
 

@@ -25,7 +25,7 @@ std::optional<int> LineCount(std::string_view text) {
 }  // namespace
 
 int ReadInfoTopic(std::string_view contents, std::string_view key, gui::TextPageChain& pages,
-                  std::ostream& textOutput) {
+                  platform::TextOutput& textOutput) {
   pages.Clear();
   TextLines lines(contents);
   auto line = lines.Next();
@@ -35,7 +35,7 @@ int ReadInfoTopic(std::string_view contents, std::string_view key, gui::TextPage
   const auto countLine = lines.Next();
   std::optional<int> count = countLine ? LineCount(*countLine) : std::nullopt;
   if (!count) {
-    textOutput << kCorruptedMessage << '\n';
+    textOutput.Write(std::string(kCorruptedMessage) + '\n');
     // What follows is still shown, one page of it.
     count = gui::TextPage::kLines;
   }
@@ -52,7 +52,7 @@ int ReadInfoTopic(std::string_view contents, std::string_view key, gui::TextPage
 }
 
 int LoadInfoTopic(platform::DataFiles& dataFiles, std::string_view key, gui::TextPageChain& pages,
-                  std::ostream& textOutput) {
+                  platform::TextOutput& textOutput) {
   return ReadInfoTopic(ReadOrStop(dataFiles, kInfoFileName), key, pages, textOutput);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <iostream>
 #include <string_view>
+#include "platform/text_output.h"
 
 #include "gui/text_page.h"
 
@@ -27,11 +27,11 @@ inline constexpr std::string_view kCorruptedMessage = "Help file is corrupted";
 // on the text output and the topic is shown from the 11 lines that follow,
 // on one page. The lines end with the file if it ends first.
 int ReadInfoTopic(std::string_view contents, std::string_view key, gui::TextPageChain& pages,
-                  std::ostream& textOutput);
+                  platform::TextOutput& textOutput);
 
 // The same for the topic of qrixinfo.DOC; without the file the program stops
 // (ReadOrStop).
 int LoadInfoTopic(platform::DataFiles& dataFiles, std::string_view key, gui::TextPageChain& pages,
-                  std::ostream& textOutput = std::cerr);
+                  platform::TextOutput& textOutput = platform::StandardError());
 
 }  // namespace quorix::help

@@ -1,6 +1,5 @@
 #include "shell/program.h"
 
-#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,10 +32,10 @@ bool IsThreeInchOption(const std::vector<std::string>& arguments) {
 }
 
 // A data file start-up cannot do without was refused: the screen shows it and
-// waits for Enter; the lines also go to the text stream (standard error), so
+// waits for Enter; the lines also go to the text output (standard error), so
 // that a teacher who started the program from a terminal reads them there.
 // For a file that is missing they name every place it was looked for.
-void StartFailure(Lab& lab, std::ostream& textScreen, std::string_view file, std::string_view message,
+void StartFailure(Lab& lab, platform::TextOutput& textScreen, std::string_view file, std::string_view message,
                   std::string_view prompt) {
   std::vector<std::string> lines{std::string(message)};
   const std::vector<std::string> places = lab.dataFiles().PlacesLooked();
@@ -44,15 +43,16 @@ void StartFailure(Lab& lab, std::ostream& textScreen, std::string_view file, std
     lines.push_back("Looked for it in:");
     for (const std::string& place : places) lines.push_back("  " + place);
   }
-  for (const std::string& line : lines) textScreen << line << '\n';
-  textScreen.flush();
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  textScreen.Write(text);
   ShowStartFailure(lab, lines, prompt);
 }
 
 // The desktop: the picture and the floppies first, then the computer and the
 // monitor around the console. False when the picture file was refused; the
 // failure has been shown then.
-bool OpenScreen(Shell& shell, std::ostream& textScreen) {
+bool OpenScreen(Shell& shell, platform::TextOutput& textScreen) {
   auto& lab = shell.lab;
   auto& g = lab.graphics;
   g.SetAllPalette(layout::kPalette);
@@ -69,7 +69,7 @@ bool OpenScreen(Shell& shell, std::ostream& textScreen) {
   return true;
 }
 
-bool StartUp(Shell& shell, std::ostream& textScreen) {
+bool StartUp(Shell& shell, platform::TextOutput& textScreen) {
   auto& lab = shell.lab;
   lab.mouse.InitMouse();
   lab.toolkit.lastLine.clear();
@@ -124,7 +124,7 @@ void Shutdown(Shell& shell) {
 
 }  // namespace
 
-int RunProgram(Shell& shell, std::ostream& textScreen) {
+int RunProgram(Shell& shell, platform::TextOutput& textScreen) {
   auto& lab = shell.lab;
   if (!StartUp(shell, textScreen)) {
     dos::TearDown(lab.fs());
@@ -141,13 +141,13 @@ int RunProgram(Shell& shell, std::ostream& textScreen) {
   return 0;
 }
 
-int RunProgram(Shell& shell) { return RunProgram(shell, std::cerr); }
+int RunProgram(Shell& shell) { return RunProgram(shell, platform::StandardError()); }
 
-int RunProgram(Lab& lab, std::ostream& textScreen) {
+int RunProgram(Lab& lab, platform::TextOutput& textScreen) {
   Shell shell(lab);
   return RunProgram(shell, textScreen);
 }
 
-int RunProgram(Lab& lab) { return RunProgram(lab, std::cerr); }
+int RunProgram(Lab& lab) { return RunProgram(lab, platform::StandardError()); }
 
 }  // namespace quorix::shell

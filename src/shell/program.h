@@ -1,6 +1,6 @@
 #pragma once
 
-#include <iosfwd>
+#include "platform/text_output.h"
 
 namespace quorix {
 class Lab;
@@ -14,12 +14,12 @@ class Shell;
 // boot), the main loop until Quit, and shutdown. Returns the exit code (0).
 // A start-up failure (no virus list, a refused picture) shows its message on
 // a plain text screen and waits for Enter; its line also goes to the text
-// stream, which the programs have as their standard error. The exit code is
+// output, which the programs have as their standard error. The exit code is
 // 0 then too, as in every case the program handles itself.
-int RunProgram(Shell& shell, std::ostream& textScreen);
+int RunProgram(Shell& shell, platform::TextOutput& textScreen);
 int RunProgram(Shell& shell);  // the text screen is standard error
 // The same with a shell of its own for the run.
-int RunProgram(Lab& lab, std::ostream& textScreen);
+int RunProgram(Lab& lab, platform::TextOutput& textScreen);
 int RunProgram(Lab& lab);
 
 }  // namespace quorix::shell

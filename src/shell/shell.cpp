@@ -1,11 +1,10 @@
 #include "shell/shell.h"
 
-#include <iostream>
-
 #include "gui/menu_bar.h"
 #include "gui/paged_text_window.h"
 #include "gui/selection_list.h"
 #include "lab/lab.h"
+#include "platform/text_output.h"
 #include "shell/desktop.h"
 #include "shell/info/help_window_contents.h"
 #include "shell/info/info_window_contents.h"
@@ -48,7 +47,7 @@ Shell::Shell(Lab& lab)
       helpWindow_(MakeHelpWindow(lab)),
       infoWindow_(MakeInfoWindow(lab)),
       help_(std::make_unique<HelpWindowContents>(lab, *helpWindow_)),
-      info_(std::make_unique<InfoWindowContents>(lab, *infoWindow_, std::cerr)),
+      info_(std::make_unique<InfoWindowContents>(lab, *infoWindow_, platform::StandardError())),
       input_(std::make_unique<InputRouting>(*this)) {
   lab.notify().AddListener(*desktop_);
   lab.notify().AddListener(*info_);

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "help/data_file.h"
 #include "platform/data_files.h"
+#include "platform/text_output.h"
 
 namespace quorix::help {
 namespace {
@@ -44,16 +44,16 @@ TEST(ReadInfoTopic, PagesOfElevenLines) {
   for (const auto& c : cases) {
     const std::string contents = "key\n" + std::to_string(c.count) + "\n" + Lines(c.count) + "after\n";
     gui::TextPageChain pages;
-    std::ostringstream out;
+    platform::TextCollector out;
     EXPECT_EQ(ReadInfoTopic(contents, "key", pages, out), c.pages) << c.count;
     EXPECT_EQ(Shape(pages), c.shape) << c.count;
-    EXPECT_EQ(out.str(), "") << c.count;
+    EXPECT_EQ(out.text(), "") << c.count;
   }
 }
 
 TEST(ReadInfoTopic, TheLinksFormAChainWhoseEndsPointToThemselves) {
   gui::TextPageChain pages;
-  std::ostringstream out;
+  platform::TextCollector out;
   ReadInfoTopic("k\n23\n" + Lines(23), "k", pages, out);
   gui::TextPage* first = pages.First();
   ASSERT_NE(first, nullptr);
@@ -68,7 +68,7 @@ TEST(ReadInfoTopic, TheLinksFormAChainWhoseEndsPointToThemselves) {
 TEST(ReadInfoTopic, FindsItsKeyExactlyAmongOthers) {
   const std::string contents = "K\n1\nupper\nkey \n1\nblank\nkey\n2\nthis one\nand this\nkey\n1\nsecond\n";
   gui::TextPageChain pages;
-  std::ostringstream out;
+  platform::TextCollector out;
   ASSERT_EQ(ReadInfoTopic(contents, "key", pages, out), 1);
   EXPECT_EQ(pages.First()->Line(1), "this one");
   EXPECT_EQ(pages.First()->Line(2), "and this");
@@ -78,7 +78,7 @@ TEST(ReadInfoTopic, FindsItsKeyExactlyAmongOthers) {
 TEST(ReadInfoTopic, AMissingKeyGivesNoPages) {
   gui::TextPageChain pages;
   pages.Append();  // whatever was there before goes
-  std::ostringstream out;
+  platform::TextCollector out;
   EXPECT_EQ(ReadInfoTopic("other\n1\nx\n", "key", pages, out), 0);
   EXPECT_TRUE(pages.Empty());
 }
@@ -86,9 +86,9 @@ TEST(ReadInfoTopic, AMissingKeyGivesNoPages) {
 TEST(ReadInfoTopic, ACountThatIsNoNumberWritesTheMessageAndShowsOnePage) {
   for (const std::string count : {"many", "", "1x", "-3", "99999999999", "+4"}) {
     gui::TextPageChain pages;
-    std::ostringstream out;
+    platform::TextCollector out;
     EXPECT_EQ(ReadInfoTopic("key\n" + count + "\n" + Lines(14), "key", pages, out), 1) << count;
-    EXPECT_EQ(out.str(), "Help file is corrupted\n") << count;
+    EXPECT_EQ(out.text(), "Help file is corrupted\n") << count;
     EXPECT_EQ(Shape(pages), (std::vector<std::pair<int, int>>{{1, 11}})) << count;
     EXPECT_EQ(pages.First()->Line(11), "text 11") << count;
   }
@@ -96,14 +96,14 @@ TEST(ReadInfoTopic, ACountThatIsNoNumberWritesTheMessageAndShowsOnePage) {
 
 TEST(ReadInfoTopic, LeadingBlanksBeforeTheCountAreAllowed) {
   gui::TextPageChain pages;
-  std::ostringstream out;
+  platform::TextCollector out;
   EXPECT_EQ(ReadInfoTopic("key\n   12\n" + Lines(12), "key", pages, out), 2);
-  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(out.text(), "");
 }
 
 TEST(ReadInfoTopic, LinesEndWithTheFile) {
   gui::TextPageChain pages;
-  std::ostringstream out;
+  platform::TextCollector out;
   // 40 lines announced, 13 there: two pages, the second with two lines.
   EXPECT_EQ(ReadInfoTopic("key\n40\n" + Lines(13), "key", pages, out), 2);
   EXPECT_EQ(Shape(pages), (std::vector<std::pair<int, int>>{{1, 11}, {2, 2}}));
@@ -114,7 +114,7 @@ TEST(ReadInfoTopic, LinesEndWithTheFile) {
 
 TEST(ReadInfoTopic, ACountOfZeroIsOneEmptyPage) {
   gui::TextPageChain pages;
-  std::ostringstream out;
+  platform::TextCollector out;
   EXPECT_EQ(ReadInfoTopic("key\n0\nnext\n", "key", pages, out), 1);
   EXPECT_EQ(Shape(pages), (std::vector<std::pair<int, int>>{{1, 0}}));
 }

@@ -2,13 +2,13 @@
 // the data folder the tests run in.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "help/help_pages.h"
 #include "help/info_topics.h"
 #include "help/text_lines.h"
 #include "platform/data_files.h"
+#include "platform/text_output.h"
 
 namespace quorix::help {
 namespace {
@@ -98,9 +98,9 @@ TEST(ShippedInfoFile, BothTopicsLoadWithTheirCounts) {
     EXPECT_EQ(textLines, count) << key;
 
     gui::TextPageChain pages;
-    std::ostringstream out;
+    platform::TextCollector out;
     EXPECT_EQ(ReadInfoTopic(contents, key, pages, out), (count + 10) / 11) << key;
-    EXPECT_EQ(out.str(), "") << key;
+    EXPECT_EQ(out.text(), "") << key;
     EXPECT_EQ(pages.Count(), (count + 10) / 11) << key;
   }
 }

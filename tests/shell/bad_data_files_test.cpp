@@ -12,7 +12,6 @@
 #include <iterator>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -25,6 +24,7 @@
 #include "lab/lab.h"
 #include "platform/data_files.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/text_output.h"
 #include "shell/desktop.h"
 #include "shell/info/help_window_contents.h"
 #include "shell/info/info_window_contents.h"
@@ -160,9 +160,9 @@ std::string ReadSummary(File file, platform::DataFiles& files) {
     }
     case File::InfoFile: {
       gui::TextPageChain pages;
-      std::ostringstream said;
+      platform::TextCollector said;
       const int count = help::LoadInfoTopic(files, help::kFeaturesTopic, pages, said);
-      std::string text = said.str();
+      std::string text = said.text();
       if (!text.empty()) text.pop_back();
       return std::to_string(count) + " pages, " + FirstLine(pages.First()) +
              (text.empty() ? "" : ", said: " + text);
@@ -219,7 +219,7 @@ std::string StartSummary(File file, std::unique_ptr<platform::InMemoryDataFiles>
     }
     return false;
   });
-  const int code = shell::RunProgram(shell, std::cerr);
+  const int code = shell::RunProgram(shell);
   return summary + ", exit " + std::to_string(code);
 }
 

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "lab/lab.h"
 #include "platform/data_files.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/text_output.h"
 #include "shell/program.h"
 #include "support/recording_transcript.h"
 #include "virus/catalogue_reader.h"
@@ -35,9 +35,9 @@ TEST(LabCatalogue, AMissingListIsTheFailureAndTheProgramEndsWithItsLine) {
   testing::RecordingTranscript transcript;
   lab.toolkit.transcript = &transcript;
   platform.AttachScreen(&lab.screen);
-  std::ostringstream textScreen;
+  platform::TextCollector textScreen;
   EXPECT_EQ(shell::RunProgram(lab, textScreen), 0);
-  EXPECT_EQ(textScreen.str(), "File not found: virlist.txt\n");
+  EXPECT_EQ(textScreen.text(), "File not found: virlist.txt\n");
   // The text screen, and no boot.
   EXPECT_EQ(transcript.rows, (std::vector<std::string>{"File not found: virlist.txt", "Hit return ..."}));
 }

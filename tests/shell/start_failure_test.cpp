@@ -6,13 +6,13 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "lab/lab.h"
 #include "platform/data_files.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/text_output.h"
 #include "shell/program.h"
 #include "support/recording_transcript.h"
 
@@ -81,14 +81,14 @@ TEST(StartFailure, AMissingFileNamesEveryPlaceItWasLookedForAndADamagedOneDoesNo
     testing::RecordingTranscript sink;
     lab.toolkit.transcript = &sink;
     platform.PushKey(platform::key::kEnter);
-    std::ostringstream textScreen;
+    platform::TextCollector textScreen;
     EXPECT_EQ(shell::RunProgram(lab, textScreen), 0) << c.what;
     std::vector<std::string> rows = c.lines;
     rows.push_back("Hit return ...");
     EXPECT_EQ(sink.rows, rows) << c.what;
     std::string standardError;
     for (const std::string& line : c.lines) standardError += line + '\n';
-    EXPECT_EQ(textScreen.str(), standardError) << c.what;
+    EXPECT_EQ(textScreen.text(), standardError) << c.what;
   }
   fs::remove_all(folder);
 }

@@ -256,6 +256,17 @@ async def run(site):
               "       6 file(s)    259160 bytes free" in lines,
               "after floppy 3 was dragged into drive A:, DIR A: lists its six programs", show(await console(page)))
 
+        # --- a tool: its memory count and drive accesses wait deep in the program ---
+        # Only what may be on the stack at a wait is instrumented for yielding;
+        # the scanner waits inside the tool framework, the tree walk and the drive access.
+        await page.type_text("ROVEVUZ C:\\DOS")
+        await page.enter()
+        lines = await qb.wait_for(lambda: _lines_if(page, lambda ls: last_text_line(ls) == PROMPT and
+                                                   "No virus signature was found." in ls), 20)
+        check(lines is not None and [line for line in lines if line][-4:] ==
+              [" 3 files were scanned.", " Virus scan completed in C:\\DOS", "No virus signature was found.", PROMPT],
+              "ROVEVUZ C:\\DOS counts the memory, scans and ends at the prompt", show(await console(page)))
+
         # --- a waiting box says how it closes, on the line under the canvas ---------------
         await page.key("Escape", "Escape", vk=27)
         await asyncio.sleep(0.2)

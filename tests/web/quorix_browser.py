@@ -219,6 +219,24 @@ class Browser:
                     todo.append(child)
         return ids
 
+    def cpu_by_process(self):
+        """Processor time used so far by each of the browser's processes:
+        {pid: (kind, seconds)}, the kind as Chromium's --type (browser, renderer,
+        gpu-process, utility)."""
+        used = {}
+        tick = os.sysconf("SC_CLK_TCK")
+        for pid in self.process_ids():
+            try:
+                stat = open("/proc/%d/stat" % pid).read()
+                fields = stat[stat.rindex(")") + 2:].split()
+                # Chromium rewrites its children's command lines into one blank-separated string.
+                arguments = open("/proc/%d/cmdline" % pid).read().replace("\0", " ").split()
+                kind = next((a[len("--type="):] for a in arguments if a.startswith("--type=")), "browser")
+                used[pid] = (kind, (int(fields[11]) + int(fields[12])) / tick)
+            except (OSError, ValueError):
+                pass
+        return used
+
     def cpu_seconds(self):
         """Processor time (user + system) used so far by the browser's processes."""
         total = 0

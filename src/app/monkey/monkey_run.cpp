@@ -17,6 +17,7 @@
 #include "lab/lab.h"
 #include "memory/memory.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/text_output.h"
 #include "shell/desktop.h"
 #include "shell/program.h"
 #include "shell/shell.h"
@@ -62,7 +63,7 @@ class Session {
         platform::HeadlessPlatform& platform;
         ~SourceReset() { platform.SetInputSource(nullptr); }
       } sourceReset{platform};
-      std::ostringstream textScreen;
+      platform::TextCollector textScreen;
       shell::RunProgram(shell, textScreen);
     } catch (const platform::RunawayError& error) {
       report_.failure = std::string(error.what()) + " (" + AfterStep(report_.steps) + ")";

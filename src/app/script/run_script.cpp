@@ -9,6 +9,7 @@
 #include "app/script/script_feeder.h"
 #include "app/script/script_parser.h"
 #include "app/script/step_resolver.h"
+#include "app/script/stream_text_output.h"
 #include "app/script/transcript_output.h"
 #include "app/script/virtual_time_bound.h"
 #include "lab/lab.h"
@@ -55,7 +56,8 @@ int RunScript(const RunnerOptions& options, std::string_view scriptText, std::os
       platform::HeadlessPlatform& platform;
       ~SourceReset() { platform.SetInputSource(nullptr); }
     } sourceReset{platform};
-    const int code = shell::RunProgram(shell, err);
+    StreamTextOutput textScreen(err);
+    const int code = shell::RunProgram(shell, textScreen);
     printed.flush();
     return code;
   } catch (const OutOfSync& error) {

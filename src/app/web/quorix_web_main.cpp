@@ -2,10 +2,8 @@
 #include <emscripten.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "app/lesson/lesson_player.h"
 #include "app/script/script_parser.h"
 #include "lab/lab.h"
+#include "platform/text_output.h"
 #include "platform/web/web_platform.h"
 #include "shell/program.h"
 #include "shell/shell.h"
@@ -50,16 +49,20 @@ std::optional<std::vector<quorix::script::ScriptStep>> PageLesson(const std::str
   for (const char c : name) {
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return std::nullopt;
   }
-  std::ifstream in("/lessons/" + name + ".qs", std::ios::binary);
-  if (!in) {
-    std::cerr << "quorix: no lesson " << name << " in this page\n";
+  std::FILE* in = std::fopen(("/lessons/" + name + ".qs").c_str(), "rb");
+  if (in == nullptr) {
+    quorix::platform::StandardError().Write("quorix: no lesson " + name + " in this page\n");
     return std::nullopt;
   }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string text;
+  char block[4096];
+  for (std::size_t got; (got = std::fread(block, 1, sizeof block, in)) > 0;) text.append(block, got);
+  std::fclose(in);
   quorix::script::ParsedScript script = quorix::script::ParseScript(text);
   if (script.error) {
-    std::cerr << "quorix: lesson " << name << " line " << script.error->line << ": " << script.error->message
-              << "\n";
+    quorix::platform::StandardError().Write("quorix: lesson " + name + " line " +
+                                            std::to_string(script.error->line) + ": " +
+                                            script.error->message + "\n");
     return std::nullopt;
   }
   return std::move(script.steps);

@@ -39,7 +39,8 @@ bool AnyDiskInfected(const fsys::FileSystem& fs) {
 
 }  // namespace
 
-InfoWindowContents::InfoWindowContents(Lab& lab, gui::PagedTextWindow& window, std::ostream& textOutput)
+InfoWindowContents::InfoWindowContents(Lab& lab, gui::PagedTextWindow& window,
+                                       platform::TextOutput& textOutput)
     : lab_(lab), window_(window), textOutput_(textOutput) {}
 
 void InfoWindowContents::ShowVirus() { VirusInfo(); }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <iosfwd>
-
 #include "base/notifications.h"
 #include "gui/text_page.h"
 #include "help/page_builder.h"
+#include "platform/text_output.h"
 #include "shell/info/info_topic.h"
 
 namespace quorix {
@@ -28,7 +27,7 @@ namespace quorix::shell {
 class InfoWindowContents : public Notifications {
  public:
   // The text output takes the message about a corrupted information file.
-  InfoWindowContents(Lab& lab, gui::PagedTextWindow& window, std::ostream& textOutput);
+  InfoWindowContents(Lab& lab, gui::PagedTextWindow& window, platform::TextOutput& textOutput);
   InfoWindowContents(const InfoWindowContents&) = delete;
   InfoWindowContents& operator=(const InfoWindowContents&) = delete;
 
@@ -76,7 +75,7 @@ class InfoWindowContents : public Notifications {
 
   Lab& lab_;
   gui::PagedTextWindow& window_;
-  std::ostream& textOutput_;
+  platform::TextOutput& textOutput_;
   gui::TextPageChain pages_;
   help::PageBuilder builder_{pages_};
   gui::TextPage* shown_ = nullptr;
