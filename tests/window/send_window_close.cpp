@@ -7,6 +7,16 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+// A window that is gone by the time the message arrives must not end this
+// helper through Xlib's default handler: the caller looks the window up again.
+bool windowMissing = false;
+int NoteError(Display*, XErrorEvent* error) {
+  if (error->error_code == BadWindow) windowMissing = true;
+  return 0;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: send_window_close WINDOW-ID\n");
@@ -17,6 +27,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "send_window_close: cannot open the display\n");
     return 1;
   }
+  XSetErrorHandler(NoteError);
   const Window window = std::strtoul(argv[1], nullptr, 0);
   XEvent event{};
   event.xclient.type = ClientMessage;
@@ -28,5 +39,9 @@ int main(int argc, char** argv) {
   XSendEvent(display, window, False, NoEventMask, &event);
   XSync(display, False);
   XCloseDisplay(display);
+  if (windowMissing) {
+    std::fprintf(stderr, "send_window_close: no window %s\n", argv[1]);
+    return 3;
+  }
   return 0;
 }

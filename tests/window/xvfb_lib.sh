@@ -177,7 +177,17 @@ await_end() {
 
 # Closing the window as a window manager asks must end quorix cleanly.
 close_window_expect_exit_0() {
-  "$work/send_window_close" "$window" || fail "could not send the close request"
+  local sent=0
+  "$work/send_window_close" "$window" || sent=$?
+  if [ "$sent" = 3 ]; then
+    # Under load the id found at the start has been seen gone while quorix ran:
+    # ask for quorix's own visible window again and send the request there.
+    window=$(xdotool search --onlyvisible --pid "$quorix_pid" 2>/dev/null | head -n 1)
+    [ -n "$window" ] || fail "quorix's window is gone but quorix still runs"
+    sent=0
+    "$work/send_window_close" "$window" || sent=$?
+  fi
+  [ "$sent" = 0 ] || fail "could not send the close request"
   await_end 5
   [ -n "$status" ] || fail "quorix still runs 5 s after the window was closed"
   [ "$status" = 0 ] || fail "quorix exited with code $status after the window was closed"
