@@ -50,30 +50,30 @@ constexpr std::array<std::uint64_t, 256> kGlyphRowMasks = [] {
 constexpr int kAspectX = 7750;
 constexpr int kAspectY = 10000;
 
-// One drawing operation on the active page: viewport-relative coordinates,
-// clipping, and one version bump at the end if page 0 changed.
-// Sets n bytes to value, eight at a time; whether any was different.
+// Sets n bytes to value; whether any was different. The bytes are all value
+// when the first eight are and every byte equals the one eight further on,
+// which the library's comparison checks many bytes at a time.
 bool FillBytes(std::uint8_t* first, std::size_t n, std::uint8_t value) {
+  if (n < 8) {
+    bool changed = false;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (first[i] != value) {
+        first[i] = value;
+        changed = true;
+      }
+    }
+    return changed;
+  }
   const std::uint64_t word = value * std::uint64_t{0x0101010101010101};
-  bool changed = false;
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t old = 0;
-    std::memcpy(&old, first + i, 8);
-    if (old != word) {
-      std::memcpy(first + i, &word, 8);
-      changed = true;
-    }
-  }
-  for (; i < n; ++i) {
-    if (first[i] != value) {
-      first[i] = value;
-      changed = true;
-    }
-  }
-  return changed;
+  std::uint64_t head = 0;
+  std::memcpy(&head, first, 8);
+  if (head == word && std::memcmp(first, first + 8, n - 8) == 0) return false;
+  std::memset(first, value, n);
+  return true;
 }
 
+// One drawing operation on the active page: viewport-relative coordinates,
+// clipping, and one version bump at the end if page 0 changed.
 class Canvas {
  public:
   Canvas(platform::Framebuffer& screen, int page, const ViewPort& viewPort)
@@ -133,6 +133,41 @@ class Canvas {
       }
       if (row[ax] != value) {
         row[ax] = value;
+        changed_ = true;
+      }
+    }
+  }
+
+  // A clipped row of pixels in one colour and write mode, eight at a time:
+  // the text cursor is such a row, drawn twice at every key.
+  void PlotRow(int x1, int x2, int y, int colour, WriteMode mode) {
+    if (y < Top() || y > Bottom()) return;
+    const int ax1 = originX_ + std::max(x1, Left());
+    const int ax2 = originX_ + std::min(x2, Right());
+    if (ax1 > ax2) return;
+    std::uint8_t* at = &screen_.pages[page_][static_cast<std::size_t>(originY_ + y) * kWidth] + ax1;
+    const auto n = static_cast<std::size_t>(ax2 - ax1 + 1);
+    const auto value = static_cast<std::uint8_t>(colour & 15);
+    if (mode == WriteMode::Copy) {
+      if (FillBytes(at, n, value)) changed_ = true;
+      return;
+    }
+    constexpr std::uint64_t kLowNibbles = 0x0F0F0F0F0F0F0F0F;
+    const std::uint64_t word = value * std::uint64_t{0x0101010101010101};
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+      std::uint64_t old = 0;
+      std::memcpy(&old, at + i, 8);
+      const std::uint64_t now = (old ^ word) & kLowNibbles;
+      if (now != old) {
+        std::memcpy(at + i, &now, 8);
+        changed_ = true;
+      }
+    }
+    for (; i < n; ++i) {
+      const auto now = static_cast<std::uint8_t>((at[i] ^ value) & 15);
+      if (now != at[i]) {
+        at[i] = now;
         changed_ = true;
       }
     }
@@ -410,9 +445,7 @@ void Graphics::Line(int x1, int y1, int x2, int y2) {
   if (y1 == y2 && lineStyle_ == LineStyle::Solid) {
     // A solid row (the text cursor): each pixel once, without the pixel list.
     const int y = Limit(y1);
-    const int from = std::max(std::min(Limit(x1), Limit(x2)), canvas.Left());
-    const int to = std::min(std::max(Limit(x1), Limit(x2)), canvas.Right());
-    for (int x = from; x <= to; ++x) canvas.Plot(x, y, colour_, writeMode_);
+    canvas.PlotRow(std::min(Limit(x1), Limit(x2)), std::max(Limit(x1), Limit(x2)), y, colour_, writeMode_);
     return;
   }
   PixelList pixels;

@@ -121,6 +121,66 @@ TEST_F(GraphicsTest, XorDrawingTwiceRestoresTheScreen) {
   EXPECT_EQ(At(350, 210), 4);
 }
 
+// A solid row is drawn many pixels at a time: in copy and XOR mode, of every
+// length around the word size, clipped at either viewport edge, it changes
+// exactly the pixels one PutPixel each would, and XOR twice restores them.
+TEST_F(GraphicsTest, SolidRowsMatchThePixelsOneByOne) {
+  struct Case {
+    int x1, x2;  // in viewport coordinates; the viewport is 81 pixels wide
+  };
+  // Inside it, across its left edge, across its right edge, across both.
+  const Case cases[] = {{3, 3}, {3, 9}, {3, 10}, {11, 3}, {3, 19}, {-5, 12}, {40, 90}, {-9, 120}};
+  constexpr int kLeft = 100, kRight = 180, kRow = 20;
+  for (const WriteMode mode : {WriteMode::Copy, WriteMode::Xor}) {
+    for (const Case& c : cases) {
+      Stripes();
+      const auto before = screen.pages[0];
+      graphics.SetViewPort(kLeft, 0, kRight, 349, true);
+      graphics.SetWriteMode(mode);
+      graphics.SetColor(13);
+      graphics.Line(c.x1, kRow, c.x2, kRow);
+      for (int x = 0; x < 640; ++x) {
+        const int old = before[kRow * 640 + x];
+        const int vx = x - kLeft;
+        const bool on = vx >= std::min(c.x1, c.x2) && vx <= std::max(c.x1, c.x2) && x >= kLeft && x <= kRight;
+        const int expected = !on ? old : mode == WriteMode::Xor ? (old ^ 13) : 13;
+        ASSERT_EQ(At(x, kRow), expected) << "x " << x << " row " << c.x1 << ".." << c.x2;
+      }
+      EXPECT_EQ(At(kLeft - 1, kRow), before[kRow * 640 + kLeft - 1]) << "left of the clip";
+      EXPECT_EQ(At(kRight + 1, kRow), before[kRow * 640 + kRight + 1]) << "right of the clip";
+      if (mode == WriteMode::Xor) {
+        graphics.Line(c.x1, kRow, c.x2, kRow);
+        EXPECT_EQ(screen.pages[0], before) << c.x1 << ".." << c.x2;
+      }
+      graphics.SetWriteMode(WriteMode::Copy);
+    }
+  }
+}
+
+// A fill over pixels that already show it changes nothing and bumps no
+// version; one pixel that differs anywhere in the row, first or last, is
+// painted and bumps it.
+TEST_F(GraphicsTest, FillOverItsOwnColourIsNoChange) {
+  struct Case {
+    int x1, x2;
+    int odd;  // the pixel set to another colour first, or -1
+  };
+  const Case cases[] = {{10, 13, -1},  {10, 13, 12},  {10, 200, -1},  {10, 200, 10},
+                        {10, 200, 17}, {10, 200, 18}, {10, 200, 200}, {10, 200, 193}};
+  for (const Case& c : cases) {
+    screen.pages[0].assign(640 * 350, 0);
+    graphics.SetFillStyle(FillPattern::Solid, 5);
+    graphics.Bar(c.x1, 40, c.x2, 40);
+    if (c.odd >= 0) screen.pages[0][40 * 640 + c.odd] = 9;
+    const std::uint64_t last = screen.version;
+    graphics.Bar(c.x1, 40, c.x2, 40);
+    EXPECT_EQ(screen.version != last, c.odd >= 0) << c.x1 << ".." << c.x2 << " odd " << c.odd;
+    for (int x = c.x1; x <= c.x2; ++x) ASSERT_EQ(At(x, 40), 5) << "x " << x;
+    EXPECT_EQ(At(c.x1 - 1, 40), 0);
+    EXPECT_EQ(At(c.x2 + 1, 40), 0);
+  }
+}
+
 TEST_F(GraphicsTest, DottedLineRepeatsTwoOnTwoOff) {
   graphics.SetLineStyle(LineStyle::Dotted);
   graphics.SetColor(2);
