@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "fail.h"
 #include "help/info_topics.h"
 #include "help/text_lines.h"
+#include "platform/text_output.h"
 #include "text_pages.h"
 
 namespace {
@@ -50,10 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string_view key :
        {help::kFeaturesTopic, help::kProtectionTopic, std::string_view(firstLine)}) {
     gui::TextPageChain pages;
-    std::ostringstream textOutput;
+    platform::TextCollector textOutput;
     const int count = help::ReadInfoTopic(contents, key, pages, textOutput);
     CheckChain(pages, count, contents, key);
-    const std::string said = textOutput.str();
+    const std::string said = textOutput.text();
     if (!said.empty() && said != std::string(help::kCorruptedMessage) + "\n")
       fuzz::Fail("the text output says something else than the one message", key);
   }
