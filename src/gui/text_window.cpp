@@ -172,17 +172,22 @@ void TextWindow::Redraw() {
   ScreenViewport.Activate(graphics);
 }
 
+// Rows are drawn in the window's colours, each cell's background with its text.
+void TextWindow::PrepareRowDrawing(Graphics& graphics) {
+  Activate(graphics);
+  graphics.SetTextStyle(TextFont::Default8x8, 1);
+  graphics.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+  graphics.SetFillStyle(FillPattern::Solid, backColour_);
+  graphics.SetColor(textColour_);
+}
+
 void TextWindow::RepaintRows() {
   HiddenMouse hidden(toolkit_.mouse);
   Graphics& graphics = toolkit_.graphics;
   const int column = cursorColumn_, row = cursorRow_;
   {
     SavedDrawingState saved(graphics);
-    Activate(graphics);
-    graphics.SetTextStyle(TextFont::Default8x8, 1);
-    graphics.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
-    graphics.SetFillStyle(FillPattern::Solid, backColour_);
-    graphics.SetColor(textColour_);
+    PrepareRowDrawing(graphics);
     for (int r = 1; r <= rows_; ++r) {
       SetCursor(1, r);
       graphics.Bar(cursorX_, cursorY_, cursorX_ + columns_ * kCharWidth - 1, cursorY_ + kLineHeight - 1);

@@ -100,7 +100,8 @@ class TextWindow : public ViewRect {
   void EraseLastTyped(std::string& line);
   // The view turned by rows (+ back); drawn when it moved.
   void TurnView(int rows);
-  void ShowLive();        // the live rows again, if the view was turned back
+  void ShowLive();  // the live rows again, if the view was turned back
+  void PrepareRowDrawing(Graphics& graphics);
   void DrawTurnedView();  // the kept rows in view, with the mark that they are not live
 
   int rows_ = 1;

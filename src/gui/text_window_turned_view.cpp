@@ -27,11 +27,7 @@ void TextWindow::DrawTurnedView() {
   Graphics& graphics = toolkit_.graphics;
   {
     SavedDrawingState saved(graphics);
-    Activate(graphics);
-    graphics.SetTextStyle(TextFont::Default8x8, 1);
-    graphics.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
-    graphics.SetFillStyle(FillPattern::Solid, backColour_);
-    graphics.SetColor(textColour_);
+    PrepareRowDrawing(graphics);
     const int width = columns_ * kCharWidth;
     for (int r = 1; r <= rows_; ++r) {
       const ScrollBack::ViewRow shown = scrollBack_.RowInView(r);
