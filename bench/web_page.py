@@ -154,9 +154,10 @@ def build_program(folder):
     return done.returncode == 0
 
 
-# The renderer's threads by the names they give themselves.
-RENDERER_THREADS = {"ThreadPoolForeg": "workers", "ThreadPoolBackgr": "workers", "Chrome_ChildIOT": "IPC",
-                    "Compositor": "compositor"}
+# Chromium's threads by the names they give themselves.
+THREADS = {"ThreadPoolForeg": "workers", "ThreadPoolBackgr": "workers", "ThreadPoolSingl": "workers",
+           "Chrome_ChildIOT": "IPC", "Chrome_IOThread": "IPC", "Compositor": "compositor",
+           "VizCompositorTh": "compositor"}
 
 
 class Idle:
@@ -186,16 +187,15 @@ class Idle:
         threads1, t1 = self.browser.cpu_by_thread(), time.monotonic()
         seconds = t1 - self.t0
         self.tasks = (await self.task_seconds() - self.tasks0) / seconds
-        # Fractions of a core by the kind of process, and the renderer's by
-        # its threads: the main thread (script, layout, painting), the
-        # workers (compilers, garbage collection), the others.
-        self.kinds, self.renderer = {}, {}
+        # Fractions of a core by the kind of process, and by its threads: the
+        # main thread (the renderer's runs script, layout and painting), the
+        # workers (compilers, garbage collection, files), the others.
+        self.kinds, self.threads = {}, {}
         for (pid, tid), (kind, name, used) in threads1.items():
             share = (used - self.threads0.get((pid, tid), (kind, name, 0))[2]) / seconds
             self.kinds[kind] = self.kinds.get(kind, 0) + share
-            if kind == "renderer":
-                part = "main thread" if tid == pid else RENDERER_THREADS.get(name, "others")
-                self.renderer[part] = self.renderer.get(part, 0) + share
+            part = (kind, "main thread" if tid == pid else THREADS.get(name, "others"))
+            self.threads[part] = self.threads.get(part, 0) + share
         self.cpu = sum(self.kinds.values())
 
     async def close(self):
@@ -252,30 +252,30 @@ async def measure_idle(site, age):
 
 
 def split_text(idle):
-    """Percent of a core by the kind of browser process, largest first, the
-    renderer's also by its threads."""
+    """Percent of a core by the kind of browser process, largest first, each
+    also by its threads."""
     parts = []
     for kind, used in sorted(idle.kinds.items(), key=lambda item: -item[1]):
         if used < 0.00005:
             continue
-        text = "%s %.2f %%" % (kind, used * 100)
-        if kind == "renderer":
-            threads = sorted(idle.renderer.items(), key=lambda item: -item[1])
-            text += " (%s)" % ", ".join("%s %.2f" % (part, share * 100) for part, share in threads if share >= 0.00005)
-        parts.append(text)
+        threads = sorted(((part, share) for (k, part), share in idle.threads.items() if k == kind),
+                         key=lambda item: -item[1])
+        shown = ", ".join("%s %.2f" % (part, share * 100) for part, share in threads if share >= 0.00005)
+        parts.append("%s %.2f %%%s" % (kind, used * 100, " (%s)" % shown if shown else ""))
     return ", ".join(parts)
 
 
 def beside(lab, floor):
     """The lab's ratio to a floor page and what it uses more, by process kind
-    and by the renderer's threads."""
+    and by thread."""
     more = [(kind, lab.kinds.get(kind, 0) - floor.kinds.get(kind, 0)) for kind in set(lab.kinds) | set(floor.kinds)]
-    more += [("renderer's " + part, lab.renderer.get(part, 0) - floor.renderer.get(part, 0))
-             for part in set(lab.renderer) | set(floor.renderer)]
+    more += [("%s's %s" % part, lab.threads.get(part, 0) - floor.threads.get(part, 0))
+             for part in set(lab.threads) | set(floor.threads)]
+    more = [(name, used) for name, used in more if abs(used) >= 0.0002]
     more.sort(key=lambda item: -abs(item[1]))
     return "x%.2f; the lab's more: %s" % (
         lab.cpu / floor.cpu if floor.cpu > 0 else float("inf"),
-        ", ".join("%s %+.2f %%" % (kind, used * 100) for kind, used in more if abs(used) >= 0.00005))
+        ", ".join("%s %+.2f %%" % (name, used * 100) for name, used in more))
 
 
 def report_idle(run, age, pages, frames, audio, load):
