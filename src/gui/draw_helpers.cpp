@@ -70,20 +70,20 @@ void WaitForAnyInput(Toolkit& toolkit) {
   while (!InputWaiting(toolkit)) toolkit.platform.WaitForInput(kBlinkPhaseMs);
 }
 
-void BlinkCursor(Toolkit& toolkit, int x1, int x2, int y) {
+void BlinkCursor(Toolkit& toolkit, const std::function<void()>& toggle) {
   WaitUntilNoButton(toolkit);
   bool shown = false;
-  const auto toggle = [&] {
+  const auto flip = [&] {
     HiddenMouse hidden(toolkit.mouse);
-    XorLine(toolkit.graphics, x1, y, x2, y);
+    toggle();
     shown = !shown;
   };
   while (true) {
-    toggle();
+    flip();
     const std::int64_t start = ClockMs(toolkit.platform);
     while (true) {
       if (InputWaiting(toolkit)) {
-        if (shown) toggle();
+        if (shown) flip();
         return;
       }
       const std::int64_t elapsed = ClockMs(toolkit.platform) - start;

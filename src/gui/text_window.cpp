@@ -36,7 +36,15 @@ TextWindow::TextWindow(Toolkit& toolkit, int x1, int y1, int x2, int y2, int tex
       textColour_(textColour),
       backColour_(backColour),
       ring_(static_cast<std::size_t>(rows_)),
+      keptCells_(ring_.size()),
       wheelArea_(x1, y1, x2, y2) {}
+
+// What it kept back was part of the screen already.
+TextWindow::~TextWindow() { BringScreenUpToDate(); }
+
+void TextWindow::BringScreenUpToDate() const {
+  if (defersDrawing_) toolkit_.graphics.Screen().BringUpToDate();
+}
 
 void TextWindow::Done() { ClearWindow(); }
 
@@ -50,6 +58,7 @@ void TextWindow::ClearWindow() {
 }
 
 void TextWindow::ForgetText() {
+  BringScreenUpToDate();  // the cells kept back are drawn from the texts
   scrollBack_.Clear();
   for (std::string& row : ring_) row.clear();
   currentLine_ = 0;
@@ -67,6 +76,7 @@ const std::string& TextWindow::RowText(int row) const {
 }
 
 void TextWindow::SetRowText(int row, std::string_view text) {
+  BringScreenUpToDate();
   ring_[BufferOfRow(std::clamp(row, 1, rows_))] = text.substr(0, kRowBufferLength);
 }
 
@@ -111,7 +121,13 @@ void TextWindow::WriteLine(std::string_view text) {
 
 void TextWindow::WriteFitting(std::string_view text) {
   Graphics& graphics = toolkit_.graphics;
-  {
+  if (Defers()) {
+    if (text.empty()) return;
+    const auto first = static_cast<std::size_t>(cursorColumn_ - 1);
+    Cells& cells = keptCells_[currentLine_];
+    for (std::size_t c = first; c < std::min(first + text.size(), cells.size()); ++c) cells.set(c);
+    KeepBack();
+  } else {
     SavedDrawingState saved(graphics);
     Activate(graphics);
     graphics.SetTextStyle(TextFont::Default8x8, 1);
@@ -157,7 +173,12 @@ void TextWindow::Redraw() {
   Graphics& graphics = toolkit_.graphics;
   if (keepsScrollBack_) scrollBack_.RowScrolledAway(WithoutTrailingBlanks(ring_[currentLine_]));
   ring_[currentLine_].clear();
-  {
+  if (Defers()) {
+    // The buffer is the new bottom row: all its cells are drawn afresh.
+    keptCells_[currentLine_].set();
+    keptScrolls_ = std::min(keptScrolls_ + 1, rows_);
+    KeepBack();
+  } else {
     SavedDrawingState saved(graphics);
     Activate(graphics);
     // Rows 2..rows move up by one: the pixels a repaint of their texts would
@@ -233,7 +254,7 @@ EditEnd TextWindow::EditLine(std::string& line, Remember remember) {
       Activate(graphics);
       graphics.SetColor(textColour_);
       if (scrollBack_.Live()) {
-        BlinkCursor(toolkit_, cursorX_, cursorX_ + kCharWidth, cursorY_ + kLineHeight);
+        BlinkCursor(toolkit_, [this] { ToggleUnderline(); });
       } else {
         WaitForAnyInput(toolkit_);  // no cursor blinks over the kept rows
       }
