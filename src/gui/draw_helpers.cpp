@@ -72,6 +72,9 @@ void WaitForAnyInput(Toolkit& toolkit) {
 
 void BlinkCursor(Toolkit& toolkit, const std::function<void()>& toggle) {
   WaitUntilNoButton(toolkit);
+  // A key typed ahead ends the blink at once: an underline drawn now would be
+  // taken off again before anything could show it.
+  if (toolkit.platform.PeekKey().has_value() && InputWaiting(toolkit)) return;
   bool shown = false;
   const auto flip = [&] {
     HiddenMouse hidden(toolkit.mouse);

@@ -54,6 +54,17 @@ constexpr int kAspectY = 10000;
 // when the first eight are and every byte equals the one eight further on,
 // which the library's comparison checks many bytes at a time.
 bool FillBytes(std::uint8_t* first, std::size_t n, std::uint8_t value) {
+  if (n >= 4 && n < 8) {
+    // Two words that overlap cover them all (a drive light's rows).
+    const std::uint32_t word = value * std::uint32_t{0x01010101};
+    std::uint32_t head = 0, tail = 0;
+    std::memcpy(&head, first, 4);
+    std::memcpy(&tail, first + n - 4, 4);
+    if (head == word && tail == word) return false;
+    std::memcpy(first, &word, 4);
+    std::memcpy(first + n - 4, &word, 4);
+    return true;
+  }
   if (n < 8) {
     bool changed = false;
     for (std::size_t i = 0; i < n; ++i) {

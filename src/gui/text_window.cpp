@@ -123,9 +123,9 @@ void TextWindow::WriteFitting(std::string_view text) {
   Graphics& graphics = toolkit_.graphics;
   if (Defers()) {
     if (text.empty()) return;
+    // The text fits in the row, so its cells are within the buffer's.
     const auto first = static_cast<std::size_t>(cursorColumn_ - 1);
-    Cells& cells = keptCells_[currentLine_];
-    for (std::size_t c = first; c < std::min(first + text.size(), cells.size()); ++c) cells.set(c);
+    keptCells_[currentLine_] |= (Cells().set() >> (kRowBufferLength - text.size())) << first;
     KeepBack();
   } else {
     SavedDrawingState saved(graphics);
