@@ -163,6 +163,25 @@ class Canvas {
     }
   }
 
+  // A clipped rectangle of the fill, its clip worked out once for all its
+  // rows: the very pixels of FillSpan row by row.
+  void FillRect(int x1, int y1, int x2, int y2, const FillSettings& fill) {
+    const int top = std::max(y1, Top()), bottom = std::min(y2, Bottom());
+    if (fill.pattern != FillPattern::Solid) {
+      for (int y = top; y <= bottom; ++y) FillSpan(x1, x2, y, fill);
+      return;
+    }
+    const int ax1 = originX_ + std::max(x1, Left());
+    const int ax2 = originX_ + std::min(x2, Right());
+    if (ax1 > ax2) return;
+    const auto colour = static_cast<std::uint8_t>(fill.colour & 15);
+    const auto n = static_cast<std::size_t>(ax2 - ax1 + 1);
+    for (int y = top; y <= bottom; ++y) {
+      if (FillBytes(&pixels_[static_cast<std::size_t>(originY_ + y) * kWidth] + ax1, n, colour))
+        changed_ = true;
+    }
+  }
+
   // A clipped row of pixels in one colour and write mode, eight at a time:
   // the text cursor is such a row, drawn twice at every key.
   void PlotRow(int x1, int x2, int y, int colour, WriteMode mode) {
@@ -496,9 +515,7 @@ void Graphics::Bar(int x1, int y1, int x2, int y2) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   Canvas canvas(screen_, activePage_, viewPort_, DrawnArea{x1, y1, x2, y2});
-  for (int y = std::max(y1, canvas.Top()); y <= std::min(y2, canvas.Bottom()); ++y) {
-    canvas.FillSpan(x1, x2, y, fill_);
-  }
+  canvas.FillRect(x1, y1, x2, y2, fill_);
 }
 
 void Graphics::MoveUp(int x1, int y1, int x2, int y2, int rows) {

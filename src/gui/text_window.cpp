@@ -1,6 +1,7 @@
 #include "gui/text_window.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "gui/draw_helpers.h"
@@ -125,7 +126,7 @@ void TextWindow::WriteFitting(std::string_view text) {
     if (text.empty()) return;
     // The text fits in the row, so its cells are within the buffer's.
     const auto first = static_cast<std::size_t>(cursorColumn_ - 1);
-    keptCells_[currentLine_] |= (Cells().set() >> (kRowBufferLength - text.size())) << first;
+    keptCells_[currentLine_].Add(first, text.size());
     KeepBack();
   } else {
     SavedDrawingState saved(graphics);
@@ -175,7 +176,7 @@ void TextWindow::Redraw() {
   ring_[currentLine_].clear();
   if (Defers()) {
     // The buffer is the new bottom row: all its cells are drawn afresh.
-    keptCells_[currentLine_].set();
+    keptCells_[currentLine_].AddAll();
     keptScrolls_ = std::min(keptScrolls_ + 1, rows_);
     KeepBack();
   } else {
@@ -250,9 +251,13 @@ EditEnd TextWindow::EditLine(std::string& line, Remember remember) {
   Mouse& mouse = toolkit_.mouse;
   while (true) {
     {
-      SavedDrawingState saved(graphics);
-      Activate(graphics);
-      graphics.SetColor(textColour_);
+      // An underline kept back needs none of the drawing settings.
+      std::optional<SavedDrawingState> saved;
+      if (!Defers()) {
+        saved.emplace(graphics);
+        Activate(graphics);
+        graphics.SetColor(textColour_);
+      }
       if (scrollBack_.Live()) {
         BlinkCursor(toolkit_, [this] { ToggleUnderline(); });
       } else {

@@ -36,12 +36,6 @@ Framebuffer& Framebuffer::operator=(const Framebuffer& other) {
   return *this;
 }
 
-void Framebuffer::Defer(DeferredDrawing& drawing, const PixelRect& area) {
-  if (deferred_ != nullptr && deferred_ != &drawing) BringUpToDate();
-  deferred_ = &drawing;
-  deferredArea_ = area;
-}
-
 void Framebuffer::Withdraw(const DeferredDrawing& drawing) {
   if (deferred_ == &drawing) deferred_ = nullptr;
 }

@@ -80,7 +80,11 @@ class Framebuffer {
   // `drawing` keeps back what it would draw in `area`; it is asked to draw it
   // once and then forgotten, until it defers again. A second owner's
   // deferred drawing is drawn first.
-  void Defer(DeferredDrawing& drawing, const PixelRect& area);
+  void Defer(DeferredDrawing& drawing, const PixelRect& area) {
+    if (deferred_ != nullptr && deferred_ != &drawing) BringUpToDate();
+    deferred_ = &drawing;
+    deferredArea_ = area;
+  }
   // Forgets the owner's deferred drawing without drawing it.
   void Withdraw(const DeferredDrawing& drawing);
   // Has every deferred drawing drawn.
