@@ -166,8 +166,22 @@ TEST_F(GraphicsTest, FillOverItsOwnColourIsNoChange) {
     int x1, x2;
     int odd;  // the pixel set to another colour first, or -1
   };
-  const Case cases[] = {{10, 13, -1},  {10, 13, 12},  {10, 200, -1},  {10, 200, 10},
-                        {10, 200, 17}, {10, 200, 18}, {10, 200, 200}, {10, 200, 193}};
+  const Case cases[] = {{10, 13, -1},
+                        {10, 13, 12},
+                        {10, 200, -1},
+                        {10, 200, 10},
+                        {10, 200, 17},
+                        {10, 200, 18},
+                        {10, 200, 200},
+                        {10, 200, 193},
+                        // four to seven pixels, as two words that overlap; fewer one by one
+                        {10, 16, -1},
+                        {10, 16, 10},
+                        {10, 16, 13},
+                        {10, 16, 16},
+                        {10, 14, 14},
+                        {10, 12, -1},
+                        {10, 12, 11}};
   for (const Case& c : cases) {
     screen.PageToDraw(0).assign(640 * 350, 0);
     graphics.SetFillStyle(FillPattern::Solid, 5);
