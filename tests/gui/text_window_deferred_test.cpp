@@ -121,7 +121,8 @@ struct Reader {
 };
 
 const Reader kReaders[] = {
-    {"the page", [](SideBySide& s) { EXPECT_TRUE(SameScreen(s.eager.screen.Page(0), s.kept.screen.Page(0))); }},
+    {"the page",
+     [](SideBySide& s) { EXPECT_TRUE(SameScreen(s.eager.screen.Page(0), s.kept.screen.Page(0))); }},
     {"pixel by pixel",
      [](SideBySide& s) {
        for (int y = kY1; y <= kY2; ++y) {
@@ -135,7 +136,8 @@ const Reader kReaders[] = {
      }},
     {"the PNG writer",
      [](SideBySide& s) {
-       const auto base = std::filesystem::temp_directory_path() / ("quorix_kept_back_" + std::to_string(::getpid()));
+       const auto base =
+           std::filesystem::temp_directory_path() / ("quorix_kept_back_" + std::to_string(::getpid()));
        const std::string kept = base.string() + "_kept.png", eager = base.string() + "_eager.png";
        ASSERT_TRUE(platform::SavePng(s.kept.screen, kept, nullptr));
        ASSERT_TRUE(platform::SavePng(s.eager.screen, eager, nullptr));
@@ -180,7 +182,8 @@ TEST(ConsoleDrawingKeptBack, TheShownFrameSeesTheChangeAndItsPixels) {
     EXPECT_TRUE(keptFrame.Outdated(&s.kept.screen, std::nullopt));
     const platform::PixelRect kept = keptFrame.Take(&s.kept.screen, std::nullopt, false);
     const platform::PixelRect eager = eagerFrame.Take(&s.eager.screen, std::nullopt, false);
-    EXPECT_EQ(std::tuple(kept.x0, kept.y0, kept.x1, kept.y1), std::tuple(eager.x0, eager.y0, eager.x1, eager.y1));
+    EXPECT_EQ(std::tuple(kept.x0, kept.y0, kept.x1, kept.y1),
+              std::tuple(eager.x0, eager.y0, eager.x1, eager.y1));
     EXPECT_EQ(Composed(s.kept.screen, kept), Composed(s.eager.screen, eager));
     EXPECT_FALSE(keptFrame.Outdated(&s.kept.screen, std::nullopt));
   }
@@ -194,17 +197,21 @@ TEST(ConsoleDrawingKeptBack, DrawingOverTheConsoleComesOutAsOverAWindowThatDraws
     std::function<void(Graphics&)> draw;
   };
   const Over overs[] = {
-      {"a box", [](Graphics& g) {
+      {"a box",
+       [](Graphics& g) {
          g.SetFillStyle(FillPattern::Solid, 7);
          g.Bar(100, 60, 300, 120);
        }},
       {"an XOR outline across the edge", [](Graphics& g) { DottedXorRectangle(g, 5, 100, 200, 190, 14); }},
-      {"a picture put back", [](Graphics& g) { g.PutImage(kX1, kY1 + 30, g.GetImage(kX1 + 40, kY1, kX1 + 120, kY1 + 50)); }},
-      {"text", [](Graphics& g) {
+      {"a picture put back",
+       [](Graphics& g) { g.PutImage(kX1, kY1 + 30, g.GetImage(kX1 + 40, kY1, kX1 + 120, kY1 + 50)); }},
+      {"text",
+       [](Graphics& g) {
          g.SetColor(4);
          g.OutTextXY(20, 90, "over the rows");
        }},
-      {"a light beside it", [](Graphics& g) {
+      {"a light beside it",
+       [](Graphics& g) {
          g.SetFillStyle(FillPattern::Solid, 14);
          g.Bar(406, 118, 412, 124);
        }},

@@ -17,7 +17,8 @@ class KeptRectangle : public DeferredDrawing {
     ++drawn;
     std::vector<std::uint8_t>& page = screen_.PageToDraw(0, area_);
     for (int y = area_.y0; y < area_.y1; ++y)
-      for (int x = area_.x0; x < area_.x1; ++x) page[static_cast<std::size_t>(y) * Framebuffer::kWidth + x] = 9;
+      for (int x = area_.x0; x < area_.x1; ++x)
+        page[static_cast<std::size_t>(y) * Framebuffer::kWidth + x] = 9;
     screen_.MarkChanged();
   }
   int drawn = 0;
@@ -40,9 +41,17 @@ TEST(Framebuffer, WhatReadsOrDrawsOnTheKeptAreaHasItDrawnOnceFirst) {
       {"a pixel read anywhere", [](Framebuffer& s) { (void)s.Pixel(600, 300); }, true},
       {"the version read", [](Framebuffer& s) { (void)s.Version(); }, true},
       {"a copy made", [](Framebuffer& s) { const Framebuffer copy = s; }, true},
-      {"a drawing over part of it", [](Framebuffer& s) { (void)s.PageToDraw(0, PixelRect{25, 35, 50, 50}); }, true},
+      {"a drawing over part of it",
+       [](Framebuffer& s) {
+         (void)s.PageToDraw(0, PixelRect{25, 35, 50, 50});
+       },
+       true},
       {"page 0 taken whole", [](Framebuffer& s) { (void)s.PageToDraw(0); }, true},
-      {"a drawing beside it", [](Framebuffer& s) { (void)s.PageToDraw(0, PixelRect{30, 20, 60, 40}); }, false},
+      {"a drawing beside it",
+       [](Framebuffer& s) {
+         (void)s.PageToDraw(0, PixelRect{30, 20, 60, 40});
+       },
+       false},
       {"the hidden page read", [](Framebuffer& s) { (void)s.Page(1); }, false},
       {"the hidden page drawn on", [](Framebuffer& s) { (void)s.PageToDraw(1, kKept); }, false},
   };
