@@ -59,13 +59,13 @@ int RunSdl(const char* title, Sleep sleep, OnKey onKey) {
     std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
     return 1;
   }
-  SDL_Window* window =
-      SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, SDL_WINDOW_RESIZABLE);
+  SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
+                                        kHeight, SDL_WINDOW_RESIZABLE);
   SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (surface == nullptr || surface->format->BytesPerPixel != 4 || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE ||
-      info.subsystem != SDL_SYSWM_X11) {
+  if (surface == nullptr || surface->format->BytesPerPixel != 4 ||
+      SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
     std::fprintf(stderr, "cannot draw in an X11 window: %s\n", SDL_GetError());
     return 1;
   }
@@ -111,7 +111,8 @@ int RunXlib(const char* title) {
     std::fprintf(stderr, "cannot open the display\n");
     return 1;
   }
-  const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, kWidth, kHeight, 0, 0, 0);
+  const Window window =
+      XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, kWidth, kHeight, 0, 0, 0);
   XStoreName(display, window, title);
   XSelectInput(display, window, KeyPressMask | KeyReleaseMask | ExposureMask | FocusChangeMask);
   XMapWindow(display, window);
@@ -131,7 +132,8 @@ int main(int argc, char** argv) {
   const char* title = argc > 1 ? argv[1] : "key floor";
   const std::string_view how = argc > 2 ? argv[2] : "display-wait";
   const std::string_view onKey = argc > 3 ? argv[3] : "present";
-  if ((how != "display-wait" && how != "sdl-wait" && how != "xlib") || (onKey != "present" && onKey != "events")) {
+  if ((how != "display-wait" && how != "sdl-wait" && how != "xlib") ||
+      (onKey != "present" && onKey != "events")) {
     std::fprintf(stderr, "usage: bench_sdl_key_floor TITLE [display-wait|sdl-wait|xlib] [present|events]\n");
     return 2;
   }
