@@ -1,5 +1,8 @@
 #include "dos/find_program.h"
 
+#include <array>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "dos/pc.h"
@@ -8,17 +11,23 @@
 namespace quorix::dos {
 namespace {
 
-std::vector<std::string> ExtensionsToTry(const fsys::FileName83& name) {
-  if (name.ext.empty()) return {"COM", "EXE", "BAT"};
-  if (name.ext == "COM" || name.ext == "EXE" || name.ext == "BAT") return {name.ext};
+constexpr std::array<std::string_view, 3> kProgramExtensions = {"COM", "EXE", "BAT"};
+
+std::span<const std::string_view> ExtensionsToTry(const fsys::FileName83& name) {
+  if (name.ext.empty()) return kProgramExtensions;
+  for (std::size_t i = 0; i < kProgramExtensions.size(); ++i) {
+    if (name.ext == kProgramExtensions[i]) return std::span(kProgramExtensions).subspan(i, 1);
+  }
   return {};  // SONG.TXT is never a program
 }
 
 std::shared_ptr<fsys::SimFile> TryDirectory(fsys::FileSystem& fs, const fsys::FileName83& name,
-                                            const std::vector<std::string>& extensions,
+                                            std::span<const std::string_view> extensions,
                                             const fsys::SimDir& dir) {
-  for (const auto& ext : extensions) {
-    if (auto file = fs.FindFile(fsys::FileName83{name.base, ext}, dir)) return file;
+  fsys::FileName83 candidate{name.base, {}};
+  for (const std::string_view ext : extensions) {
+    candidate.ext = ext;
+    if (auto file = fs.FindFile(candidate, dir)) return file;
   }
   return nullptr;
 }
@@ -51,7 +60,7 @@ std::shared_ptr<fsys::SimFile> FindProgram(Pc& pc, std::string_view name, const 
                                            std::string_view searchPath) {
   auto& fs = pc.fs;
   const fsys::FileName83 program = fsys::ParseName(name);
-  const std::vector<std::string> extensions = ExtensionsToTry(program);
+  const std::span<const std::string_view> extensions = ExtensionsToTry(program);
   if (auto file = TryDirectory(fs, program, extensions, dir)) return file;
 
   // The entries point into a copy: the Not-ready dialogue on the way serves

@@ -14,7 +14,8 @@ FileSystem::~FileSystem() {
   hardDisk.reset();
 }
 
-void FileSystem::SetLastError(std::string_view text) { lastError_ = std::string(text.substr(0, kTextMax)); }
+// Set at every failed look-up (a program searched along the path): assigned in place.
+void FileSystem::SetLastError(std::string_view text) { lastError_.assign(text.substr(0, kTextMax)); }
 
 void FileSystem::SetSearchPath(std::string_view text) { searchPath_ = std::string(text.substr(0, kTextMax)); }
 

@@ -8,6 +8,7 @@ ConsoleWindow::ConsoleWindow(Toolkit& toolkit, int x1, int y1, int x2, int y2, i
     : TextWindow(toolkit, x1, y1, x2, y2, textColour, backColour) {
   reportsRows_ = true;
   keepsScrollBack_ = true;
+  defersDrawing_ = true;
 }
 
 namespace {

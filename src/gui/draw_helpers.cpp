@@ -70,20 +70,23 @@ void WaitForAnyInput(Toolkit& toolkit) {
   while (!InputWaiting(toolkit)) toolkit.platform.WaitForInput(kBlinkPhaseMs);
 }
 
-void BlinkCursor(Toolkit& toolkit, int x1, int x2, int y) {
+void BlinkCursor(Toolkit& toolkit, const std::function<void()>& toggle) {
   WaitUntilNoButton(toolkit);
+  // A key typed ahead ends the blink at once: an underline drawn now would be
+  // taken off again before anything could show it.
+  if (toolkit.platform.PeekKey().has_value() && InputWaiting(toolkit)) return;
   bool shown = false;
-  const auto toggle = [&] {
+  const auto flip = [&] {
     HiddenMouse hidden(toolkit.mouse);
-    XorLine(toolkit.graphics, x1, y, x2, y);
+    toggle();
     shown = !shown;
   };
   while (true) {
-    toggle();
+    flip();
     const std::int64_t start = ClockMs(toolkit.platform);
     while (true) {
       if (InputWaiting(toolkit)) {
-        if (shown) toggle();
+        if (shown) flip();
         return;
       }
       const std::int64_t elapsed = ClockMs(toolkit.platform) - start;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 namespace quorix::gui {
@@ -24,10 +25,10 @@ void XorLine(Graphics& graphics, int x1, int y1, int x2, int y2);
 void DottedXorRectangle(Graphics& graphics, int x1, int y1, int x2, int y2, int colour);
 
 // The text cursor of the line editor: waits until no mouse button is down,
-// then blinks an XOR underline from (x1, y) to (x2, y), about four phases a
-// second, until a key is waiting, a mouse button is down or the wheel turned.
-// The underline is erased before it returns.
-void BlinkCursor(Toolkit& toolkit, int x1, int x2, int y);
+// then blinks its underline, about four phases a second, until a key is
+// waiting, a mouse button is down or the wheel turned. `toggle` draws the
+// underline or takes it off again (an XOR line); it is off before it returns.
+void BlinkCursor(Toolkit& toolkit, const std::function<void()>& toggle);
 // The same wait without the underline.
 void WaitForAnyInput(Toolkit& toolkit);
 

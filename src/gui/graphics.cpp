@@ -54,6 +54,17 @@ constexpr int kAspectY = 10000;
 // when the first eight are and every byte equals the one eight further on,
 // which the library's comparison checks many bytes at a time.
 bool FillBytes(std::uint8_t* first, std::size_t n, std::uint8_t value) {
+  if (n >= 4 && n < 8) {
+    // Two words that overlap cover them all (a drive light's rows).
+    const std::uint32_t word = value * std::uint32_t{0x01010101};
+    std::uint32_t head = 0, tail = 0;
+    std::memcpy(&head, first, 4);
+    std::memcpy(&tail, first + n - 4, 4);
+    if (head == word && tail == word) return false;
+    std::memcpy(first, &word, 4);
+    std::memcpy(first + n - 4, &word, 4);
+    return true;
+  }
   if (n < 8) {
     bool changed = false;
     for (std::size_t i = 0; i < n; ++i) {
@@ -72,11 +83,20 @@ bool FillBytes(std::uint8_t* first, std::size_t n, std::uint8_t value) {
   return true;
 }
 
+// Where an operation may draw, relative to the viewport, inclusive.
+struct DrawnArea {
+  int x1, y1, x2, y2;
+};
+// For an operation that does not work out its extent: anywhere in the clip.
+constexpr DrawnArea kAnywhere{-2 * kCoordinateLimit, -2 * kCoordinateLimit, 2 * kCoordinateLimit,
+                              2 * kCoordinateLimit};
+
 // One drawing operation on the active page: viewport-relative coordinates,
-// clipping, and one version bump at the end if page 0 changed.
+// clipping, and one version bump at the end if page 0 changed. Drawing that
+// the screen keeps back where the operation draws is put on first.
 class Canvas {
  public:
-  Canvas(platform::Framebuffer& screen, int page, const ViewPort& viewPort)
+  Canvas(platform::Framebuffer& screen, int page, const ViewPort& viewPort, const DrawnArea& area = kAnywhere)
       : screen_(screen), page_(page), originX_(viewPort.x1), originY_(viewPort.y1) {
     if (viewPort.clip) {
       clipX1_ = viewPort.x1;
@@ -84,9 +104,14 @@ class Canvas {
       clipX2_ = viewPort.x2;
       clipY2_ = viewPort.y2;
     }
+    // Limit keeps an area off the screen off it, without overflow.
+    const platform::PixelRect drawn{
+        std::max(originX_ + Limit(area.x1), clipX1_), std::max(originY_ + Limit(area.y1), clipY1_),
+        std::min(originX_ + Limit(area.x2), clipX2_) + 1, std::min(originY_ + Limit(area.y2), clipY2_) + 1};
+    pixels_ = screen.PageToDraw(page, drawn).data();
   }
   ~Canvas() {
-    if (changed_ && page_ == 0) ++screen_.version;
+    if (changed_ && page_ == 0) screen_.MarkChanged();
   }
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
@@ -101,7 +126,7 @@ class Canvas {
     const int ax = originX_ + x;
     const int ay = originY_ + y;
     if (ax < clipX1_ || ax > clipX2_ || ay < clipY1_ || ay > clipY2_) return;
-    std::uint8_t& pixel = screen_.pages[page_][static_cast<std::size_t>(ay) * kWidth + ax];
+    std::uint8_t& pixel = pixels_[static_cast<std::size_t>(ay) * kWidth + ax];
     const auto value =
         static_cast<std::uint8_t>(mode == WriteMode::Xor ? (pixel ^ colour) & 15 : colour & 15);
     if (pixel != value) {
@@ -120,7 +145,7 @@ class Canvas {
     const int ax2 = originX_ + std::min(x2, Right());
     const int ay = originY_ + y;
     if (ax1 > ax2) return;
-    std::uint8_t* row = &screen_.pages[page_][static_cast<std::size_t>(ay) * kWidth];
+    std::uint8_t* row = &pixels_[static_cast<std::size_t>(ay) * kWidth];
     const auto colour = static_cast<std::uint8_t>(fill.colour & 15);
     if (fill.pattern == FillPattern::Solid) {
       if (FillBytes(row + ax1, static_cast<std::size_t>(ax2 - ax1 + 1), colour)) changed_ = true;
@@ -138,6 +163,25 @@ class Canvas {
     }
   }
 
+  // A clipped rectangle of the fill, its clip worked out once for all its
+  // rows: the very pixels of FillSpan row by row.
+  void FillRect(int x1, int y1, int x2, int y2, const FillSettings& fill) {
+    const int top = std::max(y1, Top()), bottom = std::min(y2, Bottom());
+    if (fill.pattern != FillPattern::Solid) {
+      for (int y = top; y <= bottom; ++y) FillSpan(x1, x2, y, fill);
+      return;
+    }
+    const int ax1 = originX_ + std::max(x1, Left());
+    const int ax2 = originX_ + std::min(x2, Right());
+    if (ax1 > ax2) return;
+    const auto colour = static_cast<std::uint8_t>(fill.colour & 15);
+    const auto n = static_cast<std::size_t>(ax2 - ax1 + 1);
+    for (int y = top; y <= bottom; ++y) {
+      if (FillBytes(&pixels_[static_cast<std::size_t>(originY_ + y) * kWidth] + ax1, n, colour))
+        changed_ = true;
+    }
+  }
+
   // A clipped row of pixels in one colour and write mode, eight at a time:
   // the text cursor is such a row, drawn twice at every key.
   void PlotRow(int x1, int x2, int y, int colour, WriteMode mode) {
@@ -145,7 +189,7 @@ class Canvas {
     const int ax1 = originX_ + std::max(x1, Left());
     const int ax2 = originX_ + std::min(x2, Right());
     if (ax1 > ax2) return;
-    std::uint8_t* at = &screen_.pages[page_][static_cast<std::size_t>(originY_ + y) * kWidth] + ax1;
+    std::uint8_t* at = &pixels_[static_cast<std::size_t>(originY_ + y) * kWidth] + ax1;
     const auto n = static_cast<std::size_t>(ax2 - ax1 + 1);
     const auto value = static_cast<std::uint8_t>(colour & 15);
     if (mode == WriteMode::Copy) {
@@ -180,7 +224,7 @@ class Canvas {
     const int ay1 = originY_ + std::max(y1, Top());
     const int ay2 = originY_ + std::min(y2, Bottom());
     if (ax1 > ax2 || ay1 > ay2 || rows <= 0) return;
-    std::uint8_t* page = screen_.pages[page_].data();
+    std::uint8_t* page = pixels_;
     const auto width = static_cast<std::size_t>(ax2 - ax1 + 1);
     for (int ay = ay1; ay + rows <= ay2; ++ay) {
       std::uint8_t* to = page + static_cast<std::size_t>(ay) * kWidth + ax1;
@@ -192,7 +236,7 @@ class Canvas {
 
   // Eight pixels from (x, y), which the caller keeps inside the clip.
   void Store8(int x, int y, std::uint64_t pixels) {
-    std::uint8_t* at = &screen_.pages[page_][static_cast<std::size_t>(originY_ + y) * kWidth] + originX_ + x;
+    std::uint8_t* at = &pixels_[static_cast<std::size_t>(originY_ + y) * kWidth] + originX_ + x;
     std::uint64_t old = 0;
     std::memcpy(&old, at, 8);
     if (old != pixels) {
@@ -207,7 +251,7 @@ class Canvas {
     const int ay = originY_ + y;
     if (ay < clipY1_ || ay > clipY2_) return;
     const int ax = originX_ + x;
-    std::uint8_t* row = &screen_.pages[page_][static_cast<std::size_t>(ay) * kWidth];
+    std::uint8_t* row = &pixels_[static_cast<std::size_t>(ay) * kWidth];
     const auto value = static_cast<std::uint8_t>(colour & 15);
     if (ax >= clipX1_ && ax + 7 <= clipX2_) {
       // The whole glyph row is inside: its 8 pixels in one go.
@@ -235,6 +279,7 @@ class Canvas {
  private:
   platform::Framebuffer& screen_;
   int page_;
+  std::uint8_t* pixels_ = nullptr;
   int originX_, originY_;
   int clipX1_ = 0, clipY1_ = 0, clipX2_ = kWidth - 1, clipY2_ = kHeight - 1;
   bool changed_ = false;
@@ -372,7 +417,9 @@ int BaselineRow(TextFont font) { return font == TextFont::Small ? kSmallBaseline
 
 }  // namespace
 
-Graphics::Graphics(platform::Framebuffer& screen) : screen_(screen) { SetAllPalette(kDefaultPalette); }
+Graphics::Graphics(platform::Framebuffer& screen, StartPalette palette) : screen_(screen) {
+  if (palette == StartPalette::ModeSet) SetAllPalette(kDefaultPalette);
+}
 
 void Graphics::AspectRatio(int& xAspect, int& yAspect) const {
   xAspect = kAspectX;
@@ -386,7 +433,7 @@ void Graphics::SetAllPalette(const std::array<std::uint8_t, 16>& egaValues) {
     changed = changed || screen_.palette[i] != value;
     screen_.palette[i] = value;
   }
-  if (changed) ++screen_.version;
+  if (changed) screen_.MarkChanged();
 }
 
 void Graphics::SetPalette(int index, int egaValue) {
@@ -394,7 +441,7 @@ void Graphics::SetPalette(int index, int egaValue) {
   const auto value = static_cast<std::uint8_t>(egaValue & 0x3F);
   if (screen_.palette[index] == value) return;
   screen_.palette[index] = value;
-  ++screen_.version;
+  screen_.MarkChanged();
 }
 
 int Graphics::PaletteEntry(int index) const {
@@ -441,7 +488,8 @@ void Graphics::LineTo(int x, int y) {
 }
 
 void Graphics::Line(int x1, int y1, int x2, int y2) {
-  Canvas canvas(screen_, activePage_, viewPort_);
+  Canvas canvas(screen_, activePage_, viewPort_,
+                DrawnArea{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
   if (y1 == y2 && lineStyle_ == LineStyle::Solid) {
     // A solid row (the text cursor): each pixel once, without the pixel list.
     const int y = Limit(y1);
@@ -455,7 +503,8 @@ void Graphics::Line(int x1, int y1, int x2, int y2) {
 
 void Graphics::Rectangle(int x1, int y1, int x2, int y2) {
   const std::array<Point, 4> corners = {Point{x1, y1}, Point{x2, y1}, Point{x2, y2}, Point{x1, y2}};
-  Canvas canvas(screen_, activePage_, viewPort_);
+  Canvas canvas(screen_, activePage_, viewPort_,
+                DrawnArea{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
   PixelList pixels;
   AddPolygonOutline(pixels, corners, lineStyle_);
   PlotOnce(canvas, pixels, colour_, writeMode_);
@@ -465,17 +514,15 @@ void Graphics::Bar(int x1, int y1, int x2, int y2) {
   x1 = Limit(x1), y1 = Limit(y1), x2 = Limit(x2), y2 = Limit(y2);
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
-  Canvas canvas(screen_, activePage_, viewPort_);
-  for (int y = std::max(y1, canvas.Top()); y <= std::min(y2, canvas.Bottom()); ++y) {
-    canvas.FillSpan(x1, x2, y, fill_);
-  }
+  Canvas canvas(screen_, activePage_, viewPort_, DrawnArea{x1, y1, x2, y2});
+  canvas.FillRect(x1, y1, x2, y2, fill_);
 }
 
 void Graphics::MoveUp(int x1, int y1, int x2, int y2, int rows) {
   x1 = Limit(x1), y1 = Limit(y1), x2 = Limit(x2), y2 = Limit(y2);
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
-  Canvas canvas(screen_, activePage_, viewPort_);
+  Canvas canvas(screen_, activePage_, viewPort_, DrawnArea{x1, y1, x2, y2});
   canvas.MoveUp(x1, y1, x2, y2, std::min(Limit(rows), y2 - y1 + 1));
 }
 
@@ -561,7 +608,7 @@ void Graphics::Circle(int x, int y, int radius) {
 }
 
 void Graphics::PutPixel(int x, int y, int colour) {
-  Canvas canvas(screen_, activePage_, viewPort_);
+  Canvas canvas(screen_, activePage_, viewPort_, DrawnArea{x, y, x, y});
   canvas.Plot(Limit(x), Limit(y), colour);
 }
 
@@ -618,7 +665,12 @@ void Graphics::OutTextXY(int x, int y, std::string_view text) {
       break;
   }
 
-  Canvas canvas(screen_, activePage_, viewPort_);
+  // The 8 x 8 font's glyphs are whole cells; the small font's extent is not worked out.
+  const DrawnArea area =
+      text_.font == TextFont::Default8x8
+          ? DrawnArea{left, top, left + 8 * scale * static_cast<int>(text.size()) - 1, top + 8 * scale - 1}
+          : kAnywhere;
+  Canvas canvas(screen_, activePage_, viewPort_, area);
   auto drawRows = [&](const std::uint8_t* rows, int rowCount, int glyphLeft) {
     if (scale == 1) {
       for (int row = 0; row < rowCount; ++row) canvas.PlotBits(glyphLeft, top + row, rows[row], colour_);
@@ -654,7 +706,7 @@ void Graphics::OutTextOnCells(int x, int y, std::string_view text, int cellHeigh
   if (text.empty() || cellHeight <= 0) return;
   const int right = x + 8 * static_cast<int>(text.size()) - 1;
   const int bottom = y + cellHeight - 1;
-  Canvas canvas(screen_, activePage_, viewPort_);
+  Canvas canvas(screen_, activePage_, viewPort_, DrawnArea{x, y, right, bottom});
   const bool onePass = fill_.pattern == FillPattern::Solid && text_.font == TextFont::Default8x8 &&
                        TextScale(text_) == 1 && text_.horizontal == HorizontalJustify::Left &&
                        text_.vertical == VerticalJustify::Top && x >= canvas.Left() &&
@@ -747,7 +799,7 @@ void Graphics::PutImage(int x, int y, const Image& image) {
   // A short buffer is not an image of that size; drawing it would read past its end.
   if (image.size() < 4 + 4 * planeBytes * static_cast<std::size_t>(height)) return;
   x = Limit(x), y = Limit(y);
-  Canvas canvas(screen_, activePage_, viewPort_);
+  Canvas canvas(screen_, activePage_, viewPort_, DrawnArea{x, y, x + width - 1, y + height - 1});
   for (int row = 0; row < height; ++row) {
     if (y + row < canvas.Top() || y + row > canvas.Bottom()) continue;
     const std::uint8_t* rowStart = image.data() + 4 + static_cast<std::size_t>(row) * 4 * planeBytes;

@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace quorix::platform {
-struct Framebuffer;
+class Framebuffer;
 }
 
 namespace quorix::gui {
@@ -51,9 +51,13 @@ struct TextSettings {
 // the colour index). Callers rely on this layout (sprite masks work on bytes).
 using Image = std::vector<std::uint8_t>;
 
+// Whether a new Graphics sets the palette of a mode set, or leaves the
+// screen's as it is (a second drawer on a screen already in use).
+enum class StartPalette { ModeSet, AsItIs };
+
 class Graphics {
  public:
-  explicit Graphics(platform::Framebuffer& screen);
+  explicit Graphics(platform::Framebuffer& screen, StartPalette palette = StartPalette::ModeSet);
 
   platform::Framebuffer& Screen() { return screen_; }
   const platform::Framebuffer& Screen() const { return screen_; }

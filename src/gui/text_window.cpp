@@ -1,6 +1,7 @@
 #include "gui/text_window.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "gui/draw_helpers.h"
@@ -36,7 +37,15 @@ TextWindow::TextWindow(Toolkit& toolkit, int x1, int y1, int x2, int y2, int tex
       textColour_(textColour),
       backColour_(backColour),
       ring_(static_cast<std::size_t>(rows_)),
+      keptCells_(ring_.size()),
       wheelArea_(x1, y1, x2, y2) {}
+
+// What it kept back was part of the screen already.
+TextWindow::~TextWindow() { BringScreenUpToDate(); }
+
+void TextWindow::BringScreenUpToDate() const {
+  if (defersDrawing_) toolkit_.graphics.Screen().BringUpToDate();
+}
 
 void TextWindow::Done() { ClearWindow(); }
 
@@ -50,6 +59,7 @@ void TextWindow::ClearWindow() {
 }
 
 void TextWindow::ForgetText() {
+  BringScreenUpToDate();  // the cells kept back are drawn from the texts
   scrollBack_.Clear();
   for (std::string& row : ring_) row.clear();
   currentLine_ = 0;
@@ -67,6 +77,7 @@ const std::string& TextWindow::RowText(int row) const {
 }
 
 void TextWindow::SetRowText(int row, std::string_view text) {
+  BringScreenUpToDate();
   ring_[BufferOfRow(std::clamp(row, 1, rows_))] = text.substr(0, kRowBufferLength);
 }
 
@@ -111,7 +122,13 @@ void TextWindow::WriteLine(std::string_view text) {
 
 void TextWindow::WriteFitting(std::string_view text) {
   Graphics& graphics = toolkit_.graphics;
-  {
+  if (Defers()) {
+    if (text.empty()) return;
+    // The text fits in the row, so its cells are within the buffer's.
+    const auto first = static_cast<std::size_t>(cursorColumn_ - 1);
+    keptCells_[currentLine_].Add(first, text.size());
+    KeepBack();
+  } else {
     SavedDrawingState saved(graphics);
     Activate(graphics);
     graphics.SetTextStyle(TextFont::Default8x8, 1);
@@ -157,7 +174,12 @@ void TextWindow::Redraw() {
   Graphics& graphics = toolkit_.graphics;
   if (keepsScrollBack_) scrollBack_.RowScrolledAway(WithoutTrailingBlanks(ring_[currentLine_]));
   ring_[currentLine_].clear();
-  {
+  if (Defers()) {
+    // The buffer is the new bottom row: all its cells are drawn afresh.
+    keptCells_[currentLine_].AddAll();
+    keptScrolls_ = std::min(keptScrolls_ + 1, rows_);
+    KeepBack();
+  } else {
     SavedDrawingState saved(graphics);
     Activate(graphics);
     // Rows 2..rows move up by one: the pixels a repaint of their texts would
@@ -229,11 +251,15 @@ EditEnd TextWindow::EditLine(std::string& line, Remember remember) {
   Mouse& mouse = toolkit_.mouse;
   while (true) {
     {
-      SavedDrawingState saved(graphics);
-      Activate(graphics);
-      graphics.SetColor(textColour_);
+      // An underline kept back needs none of the drawing settings.
+      std::optional<SavedDrawingState> saved;
+      if (!Defers()) {
+        saved.emplace(graphics);
+        Activate(graphics);
+        graphics.SetColor(textColour_);
+      }
       if (scrollBack_.Live()) {
-        BlinkCursor(toolkit_, cursorX_, cursorX_ + kCharWidth, cursorY_ + kLineHeight);
+        BlinkCursor(toolkit_, [this] { ToggleUnderline(); });
       } else {
         WaitForAnyInput(toolkit_);  // no cursor blinks over the kept rows
       }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "gui/graphics.h"
 #include "gui/scroll_back.h"
 #include "gui/view_rect.h"
+#include "platform/framebuffer.h"
 
 namespace quorix::gui {
 
@@ -28,7 +33,14 @@ enum class Remember { No, Yes };
 // holds the cursor's row and the buffers after it in ring order hold the rows
 // below, wrapping to row 1. A scroll moves the rows' pixels up and paints only
 // the new bottom row.
-class TextWindow : public ViewRect {
+//
+// A window that defers its drawing (the console) keeps its texts at once but
+// its pixels back: it notes which cells it wrote and how many rows it
+// scrolled, and the screen has it draw them (one move of the rows, then the
+// noted cells from their texts) when page 0 is read or drawn on where the
+// window lies. Only what the screen shows can tell the two apart, and it
+// never does.
+class TextWindow : public ViewRect, private platform::DeferredDrawing {
  public:
   static constexpr int kCharWidth = 8;
   static constexpr int kLineHeight = 9;  // text height 8 + 1
@@ -38,7 +50,7 @@ class TextWindow : public ViewRect {
   // Rows and columns follow from the rectangle; all rows empty, cursor at row 1, column 1.
   // Nothing is drawn.
   TextWindow(Toolkit& toolkit, int x1, int y1, int x2, int y2, int textColour, int backColour);
-  virtual ~TextWindow() = default;
+  virtual ~TextWindow();
   TextWindow(const TextWindow&) = delete;
   TextWindow& operator=(const TextWindow&) = delete;
 
@@ -84,6 +96,9 @@ class TextWindow : public ViewRect {
   // Set by the console: rows that scroll away are kept, and while the editor
   // waits the wheel and Shift+PgUp/PgDn turn the view back through them.
   bool keepsScrollBack_ = false;
+  // Set by the console: its writing, scrolling and text cursor on page 0 are
+  // drawn only when the screen is looked at (above).
+  bool defersDrawing_ = false;
 
   // The kept text of a row changes without drawing (a page loaded for later).
   void SetRowText(int row, std::string_view text);
@@ -104,6 +119,30 @@ class TextWindow : public ViewRect {
   void PrepareRowDrawing(Graphics& graphics);
   void DrawTurnedView();  // the kept rows in view, with the mark that they are not live
 
+  // The editor's text cursor, an XOR underline in colour 1.
+  struct Underline {
+    int x1, x2, y;
+    LineStyle style;
+  };
+  // A row's cells, one bit each.
+  class Cells {
+   public:
+    void Add(std::size_t first, std::size_t count);  // within kRowBufferLength
+    void AddAll() { words_ = {~std::uint64_t{0}, ~std::uint64_t{0}}; }
+    bool Has(std::size_t cell) const { return (words_[cell / 64] >> (cell % 64) & 1) != 0; }
+    bool None() const { return (words_[0] | words_[1]) == 0; }
+    void Clear() { words_ = {0, 0}; }
+
+   private:
+    static_assert(kRowBufferLength <= 128);
+    std::array<std::uint64_t, 2> words_{};
+  };
+  bool Defers() const;  // only page 0 is kept back
+  void ToggleUnderline();
+  void KeepBack();  // tells the screen that this window has drawing to do
+  void DrawNow() override;
+  void BringScreenUpToDate() const;
+
   int rows_ = 1;
   int columns_ = 1;
   int cursorRow_ = 1;
@@ -114,6 +153,14 @@ class TextWindow : public ViewRect {
   int backColour_;
   std::vector<std::string> ring_;
   std::size_t currentLine_ = 0;  // index into ring_
+  // Kept back while deferring: per ring buffer, the cells to draw from its
+  // text; the rows the pixels are still to move up (all rows are noted
+  // cells once they reach rows_); where the underline should be, and where
+  // it is on the pixels.
+  std::vector<Cells> keptCells_;
+  int keptScrolls_ = 0;
+  std::optional<Underline> underlineWanted_;
+  std::optional<Underline> underlineDrawn_;
   ScrollBack scrollBack_{rows_};
   ViewRect wheelArea_;
 };

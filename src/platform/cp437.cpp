@@ -98,10 +98,27 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 char32_t Cp437ToUnicode(std::uint8_t code) { return kCp437ToUnicode[code]; }
 
+// Every transcript line goes through here, and most of it is plain ASCII.
+constexpr bool kPrintableAsciiIsItself = [] {
+  for (std::size_t code = 0x20; code < 0x7F; ++code) {
+    if (kCp437ToUnicode[code] != code) return false;
+  }
+  return true;
+}();
+static_assert(kPrintableAsciiIsItself, "runs of printable ASCII are copied as they are");
+
 std::string Cp437ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char ch : text) AppendUtf8(out, Cp437ToUnicode(static_cast<std::uint8_t>(ch)));
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t plain = i;
+    while (plain < text.size() && text[plain] >= 0x20 && text[plain] < 0x7F) ++plain;
+    out.append(text.substr(i, plain - i));
+    if (plain == text.size()) break;
+    AppendUtf8(out, Cp437ToUnicode(static_cast<std::uint8_t>(text[plain])));
+    i = plain + 1;
+  }
   return out;
 }
 

@@ -5,23 +5,13 @@
 
 namespace quorix::platform {
 
-PixelRect PixelRect::Union(const PixelRect& other) const {
-  if (Empty()) return other;
-  if (other.Empty()) return *this;
-  return {std::min(x0, other.x0), std::min(y0, other.y0), std::max(x1, other.x1), std::max(y1, other.y1)};
-}
-
-PixelRect PixelRect::ClippedToScreen() const {
-  return {std::max(x0, 0), std::max(y0, 0), std::min(x1, Framebuffer::kWidth),
-          std::min(y1, Framebuffer::kHeight)};
-}
-
 void ComposeIndices(const Framebuffer& screen, const CursorOverlay* cursor, const PixelRect& region,
                     std::uint8_t* out) {
   const int width = region.x1 - region.x0;
+  const std::uint8_t* page = screen.Page(0).data();
   for (int y = region.y0; y < region.y1; ++y) {
     std::memcpy(out + static_cast<std::ptrdiff_t>(y - region.y0) * width,
-                screen.pages[0].data() + static_cast<std::ptrdiff_t>(y) * Framebuffer::kWidth + region.x0,
+                page + static_cast<std::ptrdiff_t>(y) * Framebuffer::kWidth + region.x0,
                 static_cast<std::size_t>(width));
   }
   for (int i = 0; i < width * (region.y1 - region.y0); ++i) out[i] &= 15;

@@ -7,15 +7,6 @@
 
 namespace quorix::platform {
 
-// A rectangle of screen pixels, x1/y1 exclusive; empty when x1 <= x0 or y1 <= y0.
-struct PixelRect {
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-
-  bool Empty() const { return x1 <= x0 || y1 <= y0; }
-  PixelRect Union(const PixelRect& other) const;
-  PixelRect ClippedToScreen() const;
-};
-
 struct CursorOverlay {
   CursorShape shape;
   int x = 0;  // the pointer, in screen pixels; the hot spot sits on it

@@ -1,10 +1,47 @@
 #include "platform/framebuffer.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace quorix::platform {
 
-Framebuffer::Framebuffer() {
-  for (auto& page : pages) page.assign(static_cast<std::size_t>(kWidth) * kHeight, 0);
+PixelRect PixelRect::Union(const PixelRect& other) const {
+  if (Empty()) return other;
+  if (other.Empty()) return *this;
+  return {std::min(x0, other.x0), std::min(y0, other.y0), std::max(x1, other.x1), std::max(y1, other.y1)};
 }
+
+PixelRect PixelRect::ClippedToScreen() const {
+  return {std::max(x0, 0), std::max(y0, 0), std::min(x1, Framebuffer::kWidth),
+          std::min(y1, Framebuffer::kHeight)};
+}
+
+Framebuffer::Framebuffer() {
+  for (auto& page : pages_) page.assign(static_cast<std::size_t>(kWidth) * kHeight, 0);
+}
+
+Framebuffer::Framebuffer(const Framebuffer& other) : palette(other.palette) {
+  other.BringUpToDate();
+  pages_ = other.pages_;
+  version_ = other.version_;
+}
+
+Framebuffer& Framebuffer::operator=(const Framebuffer& other) {
+  if (this == &other) return *this;
+  BringUpToDate();
+  other.BringUpToDate();
+  palette = other.palette;
+  pages_ = other.pages_;
+  version_ = other.version_;
+  return *this;
+}
+
+void Framebuffer::Withdraw(const DeferredDrawing& drawing) {
+  if (deferred_ == &drawing) deferred_ = nullptr;
+}
+
+// Forgotten before it draws, so that its own drawing meets no deferred drawing.
+void Framebuffer::DrawDeferred() const { std::exchange(deferred_, nullptr)->DrawNow(); }
 
 Rgb EgaToRgb(std::uint8_t v) {
   auto level = [v](int primaryBit, int secondaryBit) {

@@ -7,7 +7,7 @@
 
 namespace quorix::platform {
 
-struct Framebuffer;
+class Framebuffer;
 
 // Key codes as the old keyboard service gave them: an ordinary key is its
 // character code (Enter 13, Backspace 8, Esc 27, 32..255 code page 437); an

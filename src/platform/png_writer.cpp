@@ -77,11 +77,12 @@ bool SavePng(const Framebuffer& screen, const std::string& path, std::string* er
   constexpr int kRowBytes = Framebuffer::kWidth / 2;
   std::vector<std::uint8_t> packed(static_cast<std::size_t>(kRowBytes) * Framebuffer::kHeight);
   std::vector<png_bytep> rows(Framebuffer::kHeight);
+  const std::vector<std::uint8_t>& page = screen.Page(0);
   for (int y = 0; y < Framebuffer::kHeight; ++y) {
     std::uint8_t* row = packed.data() + static_cast<std::size_t>(y) * kRowBytes;
     for (int x = 0; x < Framebuffer::kWidth; x += 2) {
-      row[x / 2] =
-          static_cast<std::uint8_t>(((screen.Pixel(x, y) & 15) << 4) | (screen.Pixel(x + 1, y) & 15));
+      const std::size_t at = static_cast<std::size_t>(y) * Framebuffer::kWidth + x;
+      row[x / 2] = static_cast<std::uint8_t>(((page[at] & 15) << 4) | (page[at + 1] & 15));
     }
     rows[y] = row;
   }

@@ -4,7 +4,7 @@
 
 namespace quorix::platform {
 
-struct Framebuffer;
+class Framebuffer;
 
 // Saves page 0 of the screen as a 640 x 350 palette PNG (the live palette
 // turned into RGB). Returns false, with the reason in *error, when the file

@@ -8,7 +8,7 @@
 
 namespace quorix::platform {
 
-struct Framebuffer;
+class Framebuffer;
 
 // How long the window's title tells what became of a screenshot.
 inline constexpr int kScreenshotTitleMs = 3000;

@@ -22,7 +22,7 @@ ShownFrame::ShownFrame()
 
 bool ShownFrame::Outdated(const Framebuffer* screen, const std::optional<CursorOverlay>& cursor) const {
   if (!shownOnce_) return true;
-  if (screen != nullptr && (screen->version != shownVersion_ || screen->palette != shownPalette_))
+  if (screen != nullptr && (screen->Version() != shownVersion_ || screen->palette != shownPalette_))
     return true;
   return !SameCursor(cursor, shownCursor_);
 }
@@ -44,11 +44,11 @@ PixelRect ShownFrame::Take(const Framebuffer* screen, const std::optional<Cursor
   shownOnce_ = true;
   shownCursor_ = cursor;
   if (screen != nullptr) {
-    shownVersion_ = screen->version;
+    shownVersion_ = screen->Version();
     shownPalette_ = screen->palette;
     for (int y = region.y0; y < region.y1; ++y) {
       const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y) * Framebuffer::kWidth;
-      std::memcpy(shownPage_.data() + row, screen->pages[0].data() + row, Framebuffer::kWidth);
+      std::memcpy(shownPage_.data() + row, screen->Page(0).data() + row, Framebuffer::kWidth);
     }
   }
   return region;
@@ -56,7 +56,7 @@ PixelRect ShownFrame::Take(const Framebuffer* screen, const std::optional<Cursor
 
 PixelRect ShownFrame::ChangedArea(const Framebuffer& screen) const {
   PixelRect area;
-  const std::uint8_t* now = screen.pages[0].data();
+  const std::uint8_t* now = screen.Page(0).data();
   const std::uint8_t* shown = shownPage_.data();
   for (int y = 0; y < Framebuffer::kHeight; ++y) {
     const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y) * Framebuffer::kWidth;

@@ -2,13 +2,46 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
+#include "dos/commands/frame.h"
 #include "interpreter_test_lab.h"
 
 namespace quorix::testing {
 namespace {
 
 using Rows = std::vector<std::string>;
+
+template <typename... Args>
+std::string Printed(const char* format, Args... args) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, args...);
+  return text;
+}
+
+// A listing's numbers are written by hand; they are exactly what the C
+// library's formats give, at the edges of their widths and below zero too.
+TEST(ListingNumbers, AreWhatTheFormatsOfTheCLibraryWrite) {
+  const long long numbers[] = {0,  5,  9,   10,      42, 99, 100, 12345678, 123456789, 2147483647LL * 4,
+                               -1, -7, -12, -1234567};
+  for (const long long n : numbers) {
+    for (const int width : {0, 1, 2, 8, 9}) {
+      EXPECT_EQ(dos::commands::RightAligned(n, width), Printed("%*lld", width, n)) << n << " in " << width;
+    }
+    const int small = static_cast<int>(n % 1000);
+    EXPECT_EQ(dos::commands::TwoDigits(small), Printed("%02d", small)) << small;
+  }
+  for (const int hour : {0, 7, 12, 23, -3}) {
+    for (const int minute : {0, 5, 59, -2}) {
+      fsys::SimDateTime stamp;
+      stamp.hour = static_cast<std::int16_t>(hour);
+      stamp.minute = static_cast<std::int16_t>(minute);
+      EXPECT_EQ(dos::commands::ListingTime(stamp), Printed("%2d.%02d", hour, minute))
+          << hour << ":" << minute;
+    }
+  }
+}
 
 TEST(Dir, ListsTheHardDiskRootWithDirectoriesCountedAsFiles) {
   DosLab t;

@@ -44,7 +44,8 @@ class GraphicsTest : public ::testing::Test {
   // A background of all 16 colours, so that XOR and clipping faults show.
   void Stripes() {
     for (int y = 0; y < 350; ++y) {
-      for (int x = 0; x < 640; ++x) screen.pages[0][y * 640 + x] = static_cast<std::uint8_t>((x + y) & 15);
+      for (int x = 0; x < 640; ++x)
+        screen.PageToDraw(0)[y * 640 + x] = static_cast<std::uint8_t>((x + y) & 15);
     }
   }
 
@@ -97,7 +98,7 @@ TEST_F(GraphicsTest, ClearViewPortClearsOnlyTheViewport) {
 
 TEST_F(GraphicsTest, XorDrawingTwiceRestoresTheScreen) {
   Stripes();
-  const auto before = screen.pages[0];
+  const auto before = screen.Page(0);
   graphics.SetWriteMode(WriteMode::Xor);
   graphics.SetColor(4);
   const std::array<Point, 4> quad = {Point{300, 200}, {350, 210}, {340, 260}, {290, 240}};
@@ -113,7 +114,7 @@ TEST_F(GraphicsTest, XorDrawingTwiceRestoresTheScreen) {
   EXPECT_EQ(At(10, 10), (20 & 15) ^ 4);
   EXPECT_EQ(At(50, 100), (150 & 15) ^ 4) << "a rectangle corner drawn twice would cancel";
   drawAll();
-  EXPECT_EQ(screen.pages[0], before);
+  EXPECT_EQ(screen.Page(0), before);
 
   graphics.SetFillStyle(FillPattern::Solid, 0);
   graphics.FillPoly(quad);  // outline in XOR over the fill of colour 0
@@ -134,7 +135,7 @@ TEST_F(GraphicsTest, SolidRowsMatchThePixelsOneByOne) {
   for (const WriteMode mode : {WriteMode::Copy, WriteMode::Xor}) {
     for (const Case& c : cases) {
       Stripes();
-      const auto before = screen.pages[0];
+      const auto before = screen.Page(0);
       graphics.SetViewPort(kLeft, 0, kRight, 349, true);
       graphics.SetWriteMode(mode);
       graphics.SetColor(13);
@@ -150,7 +151,7 @@ TEST_F(GraphicsTest, SolidRowsMatchThePixelsOneByOne) {
       EXPECT_EQ(At(kRight + 1, kRow), before[kRow * 640 + kRight + 1]) << "right of the clip";
       if (mode == WriteMode::Xor) {
         graphics.Line(c.x1, kRow, c.x2, kRow);
-        EXPECT_EQ(screen.pages[0], before) << c.x1 << ".." << c.x2;
+        EXPECT_EQ(screen.Page(0), before) << c.x1 << ".." << c.x2;
       }
       graphics.SetWriteMode(WriteMode::Copy);
     }
@@ -165,16 +166,30 @@ TEST_F(GraphicsTest, FillOverItsOwnColourIsNoChange) {
     int x1, x2;
     int odd;  // the pixel set to another colour first, or -1
   };
-  const Case cases[] = {{10, 13, -1},  {10, 13, 12},  {10, 200, -1},  {10, 200, 10},
-                        {10, 200, 17}, {10, 200, 18}, {10, 200, 200}, {10, 200, 193}};
+  const Case cases[] = {{10, 13, -1},
+                        {10, 13, 12},
+                        {10, 200, -1},
+                        {10, 200, 10},
+                        {10, 200, 17},
+                        {10, 200, 18},
+                        {10, 200, 200},
+                        {10, 200, 193},
+                        // four to seven pixels, as two words that overlap; fewer one by one
+                        {10, 16, -1},
+                        {10, 16, 10},
+                        {10, 16, 13},
+                        {10, 16, 16},
+                        {10, 14, 14},
+                        {10, 12, -1},
+                        {10, 12, 11}};
   for (const Case& c : cases) {
-    screen.pages[0].assign(640 * 350, 0);
+    screen.PageToDraw(0).assign(640 * 350, 0);
     graphics.SetFillStyle(FillPattern::Solid, 5);
     graphics.Bar(c.x1, 40, c.x2, 40);
-    if (c.odd >= 0) screen.pages[0][40 * 640 + c.odd] = 9;
-    const std::uint64_t last = screen.version;
+    if (c.odd >= 0) screen.PageToDraw(0)[40 * 640 + c.odd] = 9;
+    const std::uint64_t last = screen.Version();
     graphics.Bar(c.x1, 40, c.x2, 40);
-    EXPECT_EQ(screen.version != last, c.odd >= 0) << c.x1 << ".." << c.x2 << " odd " << c.odd;
+    EXPECT_EQ(screen.Version() != last, c.odd >= 0) << c.x1 << ".." << c.x2 << " odd " << c.odd;
     for (int x = c.x1; x <= c.x2; ++x) ASSERT_EQ(At(x, 40), 5) << "x " << x;
     EXPECT_EQ(At(c.x1 - 1, 40), 0);
     EXPECT_EQ(At(c.x2 + 1, 40), 0);
@@ -205,7 +220,7 @@ TEST_F(GraphicsTest, BarFillsInclusiveCornersInAnyOrder) {
       {5, 40, 8, 35, 5, 35, 8, 40},
   };
   for (const Case& c : cases) {
-    screen.pages[0].assign(640 * 350, 0);
+    screen.PageToDraw(0).assign(640 * 350, 0);
     graphics.SetFillStyle(FillPattern::Solid, 6);
     graphics.Bar(c.x1, c.y1, c.x2, c.y2);
     EXPECT_EQ(InkBox(), std::tuple(c.left, c.top, c.right, c.bottom)) << c.x1 << "," << c.y1;
@@ -242,13 +257,13 @@ TEST_F(GraphicsTest, TextOnCellsIsABarAndTheTextOnIt) {
       Graphics g(screens[way]);
       for (int y = 0; y < 350; ++y)
         for (int x = 0; x < 640; ++x)
-          screens[way].pages[0][y * 640 + x] = static_cast<std::uint8_t>((x * y) & 15);
+          screens[way].PageToDraw(0)[y * 640 + x] = static_cast<std::uint8_t>((x * y) & 15);
       g.SetViewPort(100, 100, 179, 149, c.clip);
       g.SetTextStyle(TextFont::Default8x8, c.size);
       g.SetTextJustify(c.horizontal, VerticalJustify::Top);
       g.SetFillStyle(c.pattern, 3);
       g.SetColor(14);
-      versionBefore[way] = screens[way].version;
+      versionBefore[way] = screens[way].Version();
       if (way == 0) {
         g.Bar(c.x, c.y, c.x + 8 * static_cast<int>(text.size()) - 1, c.y + 8);
         g.OutTextXY(c.x, c.y, text);
@@ -256,9 +271,9 @@ TEST_F(GraphicsTest, TextOnCellsIsABarAndTheTextOnIt) {
         g.OutTextOnCells(c.x, c.y, text, 9);
       }
     }
-    EXPECT_EQ(screens[0].pages[0], screens[1].pages[0]) << c.why;
+    EXPECT_EQ(screens[0].Page(0), screens[1].Page(0)) << c.why;
     // A change is told to whoever presents the screen.
-    EXPECT_GT(screens[1].version, versionBefore[1]) << c.why;
+    EXPECT_GT(screens[1].Version(), versionBefore[1]) << c.why;
   }
 }
 
@@ -310,7 +325,7 @@ TEST_F(GraphicsTest, EllipseArcRunsCounterClockwiseFromThreeOClock) {
       {315, 45, {{340, 150}}, {{300, 130}, {300, 170}, {260, 150}}},  // across 3 o'clock
   };
   for (const Case& c : cases) {
-    screen.pages[0].assign(640 * 350, 0);
+    screen.PageToDraw(0).assign(640 * 350, 0);
     graphics.Ellipse(cx, cy, c.start, c.end, rx, ry);
     for (auto [x, y] : c.drawn)
       EXPECT_EQ(At(x, y), 15) << c.start << ".." << c.end << " at " << x << "," << y;
@@ -330,7 +345,7 @@ TEST_F(GraphicsTest, FillEllipseAndCircle) {
   EXPECT_EQ(At(121, 100), 0);
   EXPECT_EQ(At(100, 89), 0);
 
-  screen.pages[0].assign(640 * 350, 0);
+  screen.PageToDraw(0).assign(640 * 350, 0);
   graphics.Circle(300, 200, 40);  // squeezed by the aspect ratio 7750 : 10000
   EXPECT_EQ(InkBox(), std::tuple(260, 169, 340, 231));
 }
@@ -349,7 +364,7 @@ TEST_F(GraphicsTest, GlyphsOfTheCodePage) {
   };
   graphics.SetColor(9);
   for (const Case& c : cases) {
-    screen.pages[0].assign(640 * 350, 3);  // the background must show between the strokes
+    screen.PageToDraw(0).assign(640 * 350, 3);  // the background must show between the strokes
     graphics.OutTextXY(80, 40, std::string(1, static_cast<char>(c.code)));
     for (int row = 0; row < 8; ++row) {
       std::uint8_t bits = 0;
@@ -379,7 +394,7 @@ TEST_F(GraphicsTest, TextJustificationAndPosition) {
       {HorizontalJustify::Left, VerticalJustify::Bottom, 200, 94},  // capitals end on y
   };
   for (const Case& c : cases) {
-    screen.pages[0].assign(640 * 350, 0);
+    screen.PageToDraw(0).assign(640 * 350, 0);
     graphics.SetTextJustify(c.h, c.v);
     graphics.OutTextXY(200, 100, std::string(4, static_cast<char>(219)));  // full blocks
     EXPECT_EQ(InkBox(), std::tuple(c.left, c.top, c.left + 31, c.top + 7));
@@ -410,7 +425,7 @@ TEST_F(GraphicsTest, SmallFontMeasuresWhatItDraws) {
   const int height = graphics.TextHeight("X");
   EXPECT_EQ(height, 7);
   for (std::string text : {"1", "5", "STONED", "Jeru.B", "Mixup-1", "W13"}) {
-    screen.pages[0].assign(640 * 350, 0);
+    screen.PageToDraw(0).assign(640 * 350, 0);
     graphics.OutTextXY(100, 100, text);
     auto [x1, y1, x2, y2] = InkBox();
     EXPECT_EQ(x1, 100) << text;
@@ -420,7 +435,7 @@ TEST_F(GraphicsTest, SmallFontMeasuresWhatItDraws) {
     EXPECT_LE(graphics.TextWidth(text), 40) << text << " must fit a label";
   }
   // Centred and standing on y, as the icon labels are drawn.
-  screen.pages[0].assign(640 * 350, 0);
+  screen.PageToDraw(0).assign(640 * 350, 0);
   graphics.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Bottom);
   graphics.OutTextXY(300, 50, "1");
   EXPECT_EQ(InkBox(), std::tuple(299, 46, 301, 50));
@@ -454,17 +469,17 @@ TEST_F(GraphicsTest, ImageRoundTripAndShortImages) {
   }
   EXPECT_EQ(At(233, 100), (233 + 100) & 15) << "nothing beyond the width";
 
-  const auto before = screen.pages[0];
+  const auto before = screen.Page(0);
   graphics.PutImage(0, 0, Image(image.begin(), image.begin() + 20));
   graphics.PutImage(0, 0, Image{});
-  EXPECT_EQ(screen.pages[0], before);
+  EXPECT_EQ(screen.Page(0), before);
 }
 
 TEST_F(GraphicsTest, VersionCountsChangesOfTheVisiblePageAndPalette) {
-  std::uint64_t last = screen.version;
+  std::uint64_t last = screen.Version();
   auto bumped = [&] {
-    const bool changed = screen.version != last;
-    last = screen.version;
+    const bool changed = screen.Version() != last;
+    last = screen.Version();
     return changed;
   };
   graphics.Line(0, 0, 100, 0);

@@ -28,7 +28,7 @@ using FreshGui = quorix::testing::TestToolkit;
 inline void FillWithPattern(platform::Framebuffer& screen) {
   for (int y = 0; y < platform::Framebuffer::kHeight; ++y)
     for (int x = 0; x < platform::Framebuffer::kWidth; ++x)
-      screen.pages[0][static_cast<std::size_t>(y) * platform::Framebuffer::kWidth + x] =
+      screen.PageToDraw(0)[static_cast<std::size_t>(y) * platform::Framebuffer::kWidth + x] =
           static_cast<std::uint8_t>((x / 7 + y / 5) % 16);
 }
 
@@ -74,7 +74,7 @@ class GuiTest : public ::testing::Test {
     });
   }
 
-  std::vector<std::uint8_t> Page0() const { return screen.pages[0]; }
+  std::vector<std::uint8_t> Page0() const { return screen.Page(0); }
   std::uint8_t Pixel(int x, int y) const { return screen.Pixel(x, y); }
   // Every pixel of the inclusive rectangle has the colour.
   bool AllOf(int x1, int y1, int x2, int y2, int colour) const {

@@ -62,11 +62,11 @@ TEST_F(LabelledSpriteTest, ALongLabelShowsSixCharactersAndADotAndKeepsTheSix) {
   right.Draw();
   left.SetLabel("ABCDEFGHI", LabelPlace::Bottom);
   right.SetLabel("ABCDEF.", LabelPlace::Bottom);
-  EXPECT_TRUE(SameScreen(a.screen.pages[0], b.screen.pages[0]));
+  EXPECT_TRUE(SameScreen(a.screen.Page(0), b.screen.Page(0)));
   // The stored label differs from the nine characters, so the same text is drawn again.
-  const auto before = a.screen.pages[0];
+  const auto before = a.screen.Page(0);
   left.SetLabel("ABCDEFGHI", LabelPlace::Bottom);
-  EXPECT_TRUE(SameScreen(before, a.screen.pages[0]));
+  EXPECT_TRUE(SameScreen(before, a.screen.Page(0)));
   EXPECT_EQ(left.Label(), "ABCDEF");
 }
 

@@ -263,7 +263,7 @@ TEST_F(MenuBarTest, EachItemIsDrawnAtItsItemRectangle) {
   for (std::size_t k = 0; k < std::size(cases); ++k) {
     const Case& c = cases[k];
     SCOPED_TRACE(::testing::Message() << c.menu << "," << c.item);
-    screen.pages[0] = shown[k];
+    screen.PageToDraw(0) = shown[k];
     const ViewRect r = bar.ItemRect(c.menu, c.item);
     const int width = static_cast<int>(bar.ItemText(c.menu, c.item).size()) * 8;
     const int left = r.x1 - 1, right = r.x1 + width - 1;

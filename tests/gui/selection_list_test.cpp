@@ -175,7 +175,7 @@ TEST_F(SelectionListTest, EachLineIsDrawnAtItsItemRectangle) {
   for (std::size_t k = 0; k < std::size(lines); ++k) {
     const int line = lines[k];
     SCOPED_TRACE(line);
-    screen.pages[0] = shown[k];
+    screen.PageToDraw(0) = shown[k];
     const ViewRect r = list.LineRect(line);
     EXPECT_EQ(r.y1, list.Rect().y1 + 1 + 9 * (line - 1));
     const int left = r.x1 - 1, right = r.x1 + 8 * 22 - 1;

@@ -65,14 +65,14 @@ TEST_F(SpriteTest, DraggingCentresTheSpriteWhereTheButtonIsReleased) {
     // The same sprite moved there directly, on a screen of its own.
     FreshGui other;
     FillWithPattern(other.screen);
-    other.screen.pages[1] = screen.pages[1];
+    other.screen.PageToDraw(1) = screen.Page(1);
     Sprite twin(other.toolkit, 100, 100, 15, 9);
     other.graphics.SetActivePage(1);
     twin.MakeMask(100, 100);
     other.graphics.SetActivePage(0);
     twin.Draw();
     twin.MoveCentre(500, 140);
-    expected = other.screen.pages[0];
+    expected = other.screen.Page(0);
   }
   platform.PushMouse(105, 102, 1);  // grabbed off centre
   platform.PushMouse(300, 120, 1);

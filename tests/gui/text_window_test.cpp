@@ -109,7 +109,7 @@ TEST_F(ConsoleTest, WriteLineOnTheLastRowScrollsEveryRowUp) {
       for (int x = kX1; x <= kX2; ++x) {
         const std::size_t now = static_cast<std::size_t>(RowTop(row) + y) * 640 + x;
         const std::size_t old = now + TextWindow::kLineHeight * 640;
-        ASSERT_EQ(screen.pages[0][now], before[old]) << "row " << row << " at " << x << "," << y;
+        ASSERT_EQ(screen.Page(0)[now], before[old]) << "row " << row << " at " << x << "," << y;
       }
     }
   }
@@ -154,7 +154,7 @@ TEST_F(ConsoleTest, WritingARowKeepsTheRowBelowIntact) {
   console.WriteText("over");
   for (int x = kX1; x <= kX2; ++x) {
     const std::size_t i = static_cast<std::size_t>(RowTop(2)) * 640 + x;
-    ASSERT_EQ(screen.pages[0][i], before[i]) << "x " << x;
+    ASSERT_EQ(screen.Page(0)[i], before[i]) << "x " << x;
   }
 }
 

@@ -63,8 +63,8 @@ TEST(PngWriter, SavesTheVisiblePageWithTheLivePalette) {
     std::uint8_t colour;
   };
   const Dot dots[] = {{0, 0, 15}, {1, 0, 4}, {639, 0, 9}, {320, 175, 7}, {0, 349, 1}, {639, 349, 14}};
-  for (const Dot& d : dots) screen.pages[0][d.y * 640 + d.x] = d.colour;
-  screen.pages[1].assign(640 * 350, 2);  // the hidden page is not saved
+  for (const Dot& d : dots) screen.PageToDraw(0)[d.y * 640 + d.x] = d.colour;
+  screen.PageToDraw(1).assign(640 * 350, 2);  // the hidden page is not saved
 
   const std::string path =
       (std::filesystem::temp_directory_path() / ("quorix_png_" + std::to_string(::getpid()) + ".png"))

@@ -65,7 +65,7 @@ class ScreenshotFolder : public ::testing::Test {
     fs::create_directories(folder_);
     when_.year = 2026, when_.month = 12, when_.day = 25, when_.hour = 8, when_.minute = 30, when_.second = 1;
     screen_.palette[3] = 8;
-    for (int x = 0; x < 100; ++x) screen_.pages[0][static_cast<std::size_t>(x) * 3] = 3;
+    for (int x = 0; x < 100; ++x) screen_.PageToDraw(0)[static_cast<std::size_t>(x) * 3] = 3;
   }
   ~ScreenshotFolder() override { fs::remove_all(folder_); }
 

@@ -8,8 +8,8 @@ namespace quorix::platform {
 namespace {
 
 void SetPixel(Framebuffer& screen, int x, int y, std::uint8_t colour) {
-  screen.pages[0][static_cast<std::size_t>(y) * Framebuffer::kWidth + x] = colour;
-  ++screen.version;
+  screen.PageToDraw(0)[static_cast<std::size_t>(y) * Framebuffer::kWidth + x] = colour;
+  screen.MarkChanged();
 }
 
 CursorOverlay ArrowAt(int x, int y) {

@@ -34,7 +34,7 @@ class GoldenImage : public ::testing::Test {
 
   // The screen saved as PNG under the name, with the pixel set to the colour first.
   std::string Save(const std::string& name, int x = 0, int y = 0, std::uint8_t colour = 0) {
-    screen_.pages[0][static_cast<std::size_t>(y) * platform::Framebuffer::kWidth + x] = colour;
+    screen_.PageToDraw(0)[static_cast<std::size_t>(y) * platform::Framebuffer::kWidth + x] = colour;
     const std::string path = (dir_ / name).string();
     std::string error;
     EXPECT_TRUE(platform::SavePng(screen_, path, &error)) << error;
@@ -48,7 +48,7 @@ class GoldenImage : public ::testing::Test {
 
 TEST_F(GoldenImage, ReadsAPaletteScreenAsTheColoursShown) {
   screen_.palette[9] = 0x3F;  // the live palette decides the colour
-  screen_.pages[0][5] = 2;
+  screen_.PageToDraw(0)[5] = 2;
   const std::string path = Save("shot.png", 639, 349, 9);
   std::string error;
   const auto image = ReadPngAsRgb(path, &error);
@@ -71,7 +71,7 @@ TEST_F(GoldenImage, TheSamePicturePassesAndClearsAnOldActualFile) {
 
 TEST_F(GoldenImage, ADifferenceNamesTheFirstPixelInReadingOrderAndKeepsThePicture) {
   const std::string golden = Save("golden.png");
-  screen_.pages[0][20 * 640 + 600] = 4;                  // red at (600, 20)
+  screen_.PageToDraw(0)[20 * 640 + 600] = 4;             // red at (600, 20)
   const std::string shot = Save("shot.png", 3, 21, 15);  // and white at (3, 21), later in reading order
   const ::testing::AssertionResult result = MatchesGolden(shot, golden, GoldenMode::Compare);
   EXPECT_FALSE(result);

@@ -17,6 +17,7 @@
 #include "platform/pointer_latch.h"
 #include "platform/random.h"
 #include "platform/screenshot.h"
+#include "platform/sdl/display_wait.h"
 #include "platform/sdl/key_translation.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/speaker.h"
@@ -59,6 +60,7 @@ struct SdlPlatform::State {
   bool videoStarted = false;
   SDL_Window* window = nullptr;
   std::unique_ptr<WindowPicture> picture;
+  std::unique_ptr<DisplayWait> display;
   std::unique_ptr<Speaker> speaker;
   RandomSource random;
 
@@ -249,10 +251,14 @@ struct SdlPlatform::State {
     RestoreTitleWhenDue();
   }
 
-  void Pump(Blocking blocking) {
+  void TakeEvents() {
     SDL_PumpEvents();
     lastPump = SDL_GetTicks64();
     TakeQueued();
+  }
+
+  void Pump(Blocking blocking) {
+    TakeEvents();
     PresentIfChanged(blocking);
   }
 
@@ -261,19 +267,22 @@ struct SdlPlatform::State {
     if (SDL_GetTicks64() - lastPump >= kPollPumpIntervalMs) Pump(Blocking::No);
   }
 
-  // Blocks in the event queue until the deadline, or until input arrives
-  // when `stop` says so.
+  // Sleeps on the display until the deadline, or until input arrives
+  // when `stop` says so. The screen is shown before each sleep; when the
+  // input is there already nothing is shown, since the caller takes it and
+  // draws on (a typed key would otherwise send a frame with the text cursor
+  // taken off, and then the one with the key's letter).
   template <typename Stop>
   void BlockUntil(Uint64 deadline, Stop stop) {
     // A dialogue that has just looked at the keys and the mouse had the
     // events read for it; the wait below reads the socket anyway.
     if (SDL_GetTicks64() - lastPump >= kPollPumpIntervalMs) {
-      Pump(Blocking::Yes);
+      TakeEvents();
     } else {
       RestoreTitleWhenDue();
-      PresentIfChanged(Blocking::Yes);
     }
     while (!stop()) {
+      PresentIfChanged(Blocking::Yes);
       const Uint64 now = SDL_GetTicks64();
       if (now >= deadline) return;
       Uint64 left = std::min<Uint64>(deadline - now, 1000 * 60);
@@ -281,11 +290,8 @@ struct SdlPlatform::State {
       if (const int settle = speaker->Settle(); settle != Speaker::kSettled)
         left = std::min<Uint64>(left, static_cast<Uint64>(settle) + 1);
       if (titleUntil != 0) left = std::clamp<Uint64>(titleUntil - std::min(titleUntil, now), 1, left);
-      SDL_Event event;
-      if (SDL_WaitEventTimeout(&event, static_cast<int>(left)) != 0) Handle(event);
-      lastPump = SDL_GetTicks64();  // the wait read the display's socket
-      TakeQueued();
-      PresentIfChanged(Blocking::Yes);
+      display->Wait(static_cast<int>(left));
+      TakeEvents();
     }
   }
 };
@@ -320,6 +326,7 @@ SdlPlatform::SdlPlatform() : state_(std::make_unique<State>()) {
     throw WindowUnavailable(std::string("cannot draw in the window: ") + SDL_GetError());
   }
   s.picture = std::make_unique<WindowPicture>(s.window);
+  s.display = std::make_unique<DisplayWait>(s.window);
   // Our own cursor is drawn into the picture.
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();

@@ -19,9 +19,11 @@ class WindowUnavailable : public std::runtime_error {
 // stretched to the 4:3 of the old monitor, keyboard and mouse from its
 // events, the loudspeaker as a square wave, the system clock.
 //
-// Every poll and wait pumps the window's events; waits block in the event
-// queue until their deadline, so an idle program costs no processor time.
-// The screen is presented only when it, the cursor or the window changed.
+// Waits read the window's events and sleep on the display until input or
+// their deadline, so an idle program costs no processor time; a question
+// between waits reads them again only when the last read is some
+// milliseconds old. The screen is presented before a wait sleeps, and only
+// when it, the cursor or the window changed.
 class SdlPlatform : public Platform {
  public:
   SdlPlatform();  // throws WindowUnavailable
