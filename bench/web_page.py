@@ -187,8 +187,8 @@ class Idle:
         threads1, t1 = self.browser.cpu_by_thread(), time.monotonic()
         seconds = t1 - self.t0
         self.tasks = (await self.task_seconds() - self.tasks0) / seconds
-        # Fractions of a core by the kind of process, and by its threads: the
-        # main thread (the renderer's runs script, layout and painting), the
+        # Fractions of a core by the kind of process and by its threads: the
+        # main thread (in the renderer: script, layout, painting), the
         # workers (compilers, garbage collection, files), the others.
         self.kinds, self.threads = {}, {}
         for (pid, tid), (kind, name, used) in threads1.items():

@@ -224,8 +224,8 @@ class Browser:
         processes, to the nanosecond (schedstat): {(pid, tid): (kind, name,
         seconds)}, the kind as Chromium's --type (browser, renderer,
         gpu-process, utility), the name as the thread calls itself; a
-        process's main thread has tid == pid. A thread that ends between two
-        readings takes its last time with it."""
+        process's main thread has tid == pid. What a thread used after one
+        reading is lost if it ends before the next."""
         used = {}
         for pid in self.process_ids():
             try:
