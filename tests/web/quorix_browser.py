@@ -219,36 +219,30 @@ class Browser:
                     todo.append(child)
         return ids
 
-    def cpu_by_process(self):
-        """Processor time used so far by each of the browser's processes:
-        {pid: (kind, seconds)}, the kind as Chromium's --type (browser, renderer,
-        gpu-process, utility)."""
+    def cpu_by_thread(self):
+        """Processor time used so far by each thread of the browser's
+        processes, to the nanosecond (schedstat): {(pid, tid): (kind, name,
+        seconds)}, the kind as Chromium's --type (browser, renderer,
+        gpu-process, utility), the name as the thread calls itself; a
+        process's main thread has tid == pid. What a thread used after one
+        reading is lost if it ends before the next."""
         used = {}
-        tick = os.sysconf("SC_CLK_TCK")
         for pid in self.process_ids():
             try:
-                stat = open("/proc/%d/stat" % pid).read()
-                fields = stat[stat.rindex(")") + 2:].split()
                 # Chromium rewrites its children's command lines into one blank-separated string.
                 arguments = open("/proc/%d/cmdline" % pid).read().replace("\0", " ").split()
                 kind = next((a[len("--type="):] for a in arguments if a.startswith("--type=")), "browser")
-                used[pid] = (kind, (int(fields[11]) + int(fields[12])) / tick)
-            except (OSError, ValueError):
-                pass
+                tids = os.listdir("/proc/%d/task" % pid)
+            except OSError:
+                continue
+            for tid in tids:
+                try:
+                    name = open("/proc/%d/task/%s/comm" % (pid, tid)).read().strip()
+                    nanoseconds = int(open("/proc/%d/task/%s/schedstat" % (pid, tid)).read().split()[0])
+                    used[(pid, int(tid))] = (kind, name, nanoseconds / 1e9)
+                except (OSError, ValueError, IndexError):
+                    pass
         return used
-
-    def cpu_seconds(self):
-        """Processor time (user + system) used so far by the browser's processes."""
-        total = 0
-        tick = os.sysconf("SC_CLK_TCK")
-        for pid in self.process_ids():
-            try:
-                stat = open("/proc/%d/stat" % pid).read()
-                fields = stat[stat.rindex(")") + 2:].split()
-                total += (int(fields[11]) + int(fields[12])) / tick
-            except (OSError, ValueError):
-                pass
-        return total
 
     def close(self):
         if self.process.poll() is None:
