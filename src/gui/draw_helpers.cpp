@@ -73,7 +73,8 @@ void WaitForAnyInput(Toolkit& toolkit) {
 void BlinkCursor(Toolkit& toolkit, const std::function<void()>& toggle) {
   WaitUntilNoButton(toolkit);
   // A key typed ahead ends the blink at once: an underline drawn now would be
-  // taken off again before anything could show it.
+  // taken off again before anything could show it. The keys are still looked
+  // at as the blink looks at them, so a scripted run keeps its timing.
   if (toolkit.platform.PeekKey().has_value() && InputWaiting(toolkit)) return;
   bool shown = false;
   const auto flip = [&] {

@@ -126,7 +126,8 @@ void TextWindow::WriteFitting(std::string_view text) {
     if (text.empty()) return;
     // The text fits in the row, so its cells are within the buffer's.
     const auto first = static_cast<std::size_t>(cursorColumn_ - 1);
-    keptCells_[currentLine_].Add(first, text.size());
+    const std::size_t count = std::min(text.size(), kRowBufferLength);
+    keptCells_[currentLine_] |= (Cells().set() >> (kRowBufferLength - count)) << first;
     KeepBack();
   } else {
     SavedDrawingState saved(graphics);
@@ -176,7 +177,7 @@ void TextWindow::Redraw() {
   ring_[currentLine_].clear();
   if (Defers()) {
     // The buffer is the new bottom row: all its cells are drawn afresh.
-    keptCells_[currentLine_].AddAll();
+    keptCells_[currentLine_].set();
     keptScrolls_ = std::min(keptScrolls_ + 1, rows_);
     KeepBack();
   } else {

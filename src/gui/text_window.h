@@ -1,7 +1,6 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include <bitset>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -125,18 +124,7 @@ class TextWindow : public ViewRect, private platform::DeferredDrawing {
     LineStyle style;
   };
   // A row's cells, one bit each.
-  class Cells {
-   public:
-    void Add(std::size_t first, std::size_t count);  // within kRowBufferLength
-    void AddAll() { words_ = {~std::uint64_t{0}, ~std::uint64_t{0}}; }
-    bool Has(std::size_t cell) const { return (words_[cell / 64] >> (cell % 64) & 1) != 0; }
-    bool None() const { return (words_[0] | words_[1]) == 0; }
-    void Clear() { words_ = {0, 0}; }
-
-   private:
-    static_assert(kRowBufferLength <= 128);
-    std::array<std::uint64_t, 2> words_{};
-  };
+  using Cells = std::bitset<kRowBufferLength>;
   bool Defers() const;  // only page 0 is kept back
   void ToggleUnderline();
   void KeepBack();  // tells the screen that this window has drawing to do

@@ -20,17 +20,6 @@
 
 namespace quorix::gui {
 
-void TextWindow::Cells::Add(std::size_t first, std::size_t count) {
-  for (std::size_t word = 0; word < words_.size(); ++word) {
-    // The part of [first, first + count) in this word's 64 cells.
-    const std::size_t from = std::clamp<std::size_t>(first, 64 * word, 64 * word + 64) - 64 * word;
-    const std::size_t to = std::clamp<std::size_t>(first + count, 64 * word, 64 * word + 64) - 64 * word;
-    if (from >= to) continue;
-    const std::uint64_t upTo = to == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << to) - 1;
-    words_[word] |= upTo & ~((std::uint64_t{1} << from) - 1);
-  }
-}
-
 bool TextWindow::Defers() const { return defersDrawing_ && toolkit_.graphics.ActivePage() == 0; }
 
 void TextWindow::ToggleUnderline() {
@@ -80,7 +69,7 @@ void TextWindow::DrawNow() {
   for (int row = 1; row <= rows_; ++row) {
     const std::size_t buffer = BufferOfRow(row);
     Cells& cells = keptCells_[buffer];
-    if (cells.None()) continue;
+    if (cells.none()) continue;
     // A cell past the text's end is blank, as the bar under a scrolled-in row left it.
     const std::string& text = ring_[buffer];
     for (int c = 0; c < columns; ++c) {
@@ -88,16 +77,16 @@ void TextWindow::DrawNow() {
     }
     const int y = (row - 1) * kLineHeight + 1;
     for (int c = 0; c < columns;) {
-      if (!cells.Has(static_cast<std::size_t>(c))) {
+      if (!cells.test(static_cast<std::size_t>(c))) {
         ++c;
         continue;
       }
       const int first = c;
-      while (c < columns && cells.Has(static_cast<std::size_t>(c))) ++c;
+      while (c < columns && cells.test(static_cast<std::size_t>(c))) ++c;
       graphics.OutTextOnCells(1 + first * kCharWidth, y, std::string_view(shown.data() + first, c - first),
                               kLineHeight);
     }
-    cells.Clear();
+    cells.reset();
   }
 
   if (underlineWanted_) xorUnderline(*underlineWanted_);
