@@ -13,6 +13,7 @@
 #include "app/command_line/quorix_options.h"
 #include "app/command_line/usage.h"
 #include "app/lesson/lesson_player.h"
+#include "app/lesson/lesson_result.h"
 #include "app/script/script_parser.h"
 #include "lab/lab.h"
 #include "platform/data_files.h"
@@ -99,8 +100,11 @@ int main(int argc, char** argv) {
       return quorix::shell::RunProgram(lab);
     }
     SdlLessonWindow window(platform);
+    // The result file, written in the documents folder when the learner asks at the end.
+    quorix::lesson::LessonResult result(platform, lesson->file, lesson->steps);
     quorix::lesson::LessonPlayer player(platform, window, std::move(lesson->steps), lesson->file,
                                         LessonPace());
+    player.SetRecord(&result);
     quorix::Lab lab(player, commandLine.labArguments);
     player.AttachScreen(&lab.screen);
     quorix::shell::Shell shell(lab);

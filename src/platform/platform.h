@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quorix::platform {
@@ -50,6 +51,13 @@ struct CursorShape {
   int hotX = 0;
   int hotY = 0;
   bool operator==(const CursorShape&) const = default;
+};
+
+// What became of a document the user asked to keep: where it went, or why
+// it did not.
+struct SavedDocument {
+  bool saved = false;
+  std::string place;  // the folder, "your downloads"; or the reason it failed
 };
 
 struct HostDateTime {
@@ -104,6 +112,11 @@ class Platform {
   virtual void Reseed() = 0;
 
   virtual bool CloseRequested() = 0;
+
+  // Keeps a text the user asked for (a lesson's result) as the file `name`:
+  // in the documents folder in the window, as a download in the page. The
+  // one way the program writes a document; nothing is written unasked.
+  virtual SavedDocument SaveDocument(std::string_view name, std::string_view text) = 0;
 };
 
 }  // namespace quorix::platform

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/user_folders.h"
 
 namespace quorix::platform {
 
@@ -16,15 +17,11 @@ inline constexpr int kScreenshotTitleMs = 3000;
 // quorix-YYYYMMDD-HHMMSS.png for a screenshot taken at `when`.
 std::string ScreenshotName(const HostDateTime& when);
 
-// What decides the pictures folder, as the desktop's conventions have it.
-struct PicturesFolderSources {
-  std::optional<std::string> picturesVariable;  // XDG_PICTURES_DIR
-  std::optional<std::string> userDirsFile;      // the contents of user-dirs.dirs, if there is one
-  std::optional<std::string> home;              // HOME
-};
+// What decides the pictures folder, as the desktop's conventions have it
+// (XDG_PICTURES_DIR).
+using PicturesFolderSources = UserFolderSources;
 
-// Read from the running program's environment and its user-dirs.dirs
-// (XDG_CONFIG_HOME, else ~/.config).
+// Read from the running program's environment and its user-dirs.dirs.
 PicturesFolderSources ProcessPicturesFolderSources();
 
 // XDG_PICTURES_DIR from the environment, else from user-dirs.dirs, else the

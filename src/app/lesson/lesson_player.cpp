@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/lesson/caption_box.h"
+#include "app/lesson/lesson_record.h"
 #include "app/script/screen_watch.h"
 #include "app/script/script_error.h"
 #include "app/script/step_resolver.h"
@@ -18,6 +19,7 @@ constexpr int kScanF10 = 68;
 constexpr int kLearnerPollMs = 1000;  // a caption's wait blocks this long between looks
 constexpr std::string_view kGoOn = "Space, Enter, click: on. Esc: yours";
 constexpr std::string_view kLast = "Space, Enter or a click: the end";
+constexpr std::string_view kLastOrSave = "R: save my result. Enter: the end";
 
 bool IsInput(const script::Action& action) {
   return std::holds_alternative<script::TypeText>(action) ||
@@ -72,6 +74,7 @@ void LessonPlayer::ShowTitle(std::size_t step) {
 }
 
 void LessonPlayer::HandOver(std::string_view why) {
+  if (!handedOver_ && record_ != nullptr && why != "done") record_->Ended(LessonEnd::LearnerTookOver);
   handedOver_ = true;
   queue_.clear();
   window_.SetTitle("QUORIX lesson: " + title_ + " (" + std::string(why) + ": the laboratory is yours)");
@@ -84,7 +87,7 @@ void LessonPlayer::HearLearner() {
   }
 }
 
-bool LessonPlayer::Caption(std::string_view text, std::string_view footer) {
+bool LessonPlayer::Caption(std::string_view text, std::string_view footer, LessonRecord* saver) {
   if (screen_ == nullptr) return true;
   screen_->caption.Show(text, footer);
   bool goOn = true;
@@ -99,6 +102,10 @@ bool LessonPlayer::Caption(std::string_view text, std::string_view footer) {
         continue;
       }
       if (code == ' ' || code == platform::key::kEnter) break;
+      if (saver != nullptr && (code == 'r' || code == 'R')) {
+        screen_->caption.Show(std::string(text) + "|" + saver->SaveResult(), kLast);
+        continue;
+      }
       if (code == platform::key::kEsc) {
         goOn = false;
         break;
@@ -133,6 +140,10 @@ void LessonPlayer::AskQuestion(const script::Ask& ask) {
     return;
   }
   const std::string& answer = ask.choices[ask.right];
+  const auto taken = std::find(ask.choices.begin(), ask.choices.end(), gui::WithoutTrailingBlanks(picked));
+  if (record_ != nullptr && taken != ask.choices.end())
+    record_->Answered(
+        {ask.question, ask.choices, static_cast<std::size_t>(taken - ask.choices.begin()), ask.right});
   if (gui::WithoutTrailingBlanks(picked) == answer) {
     ++right_;
     if (!Caption("Right: " + answer + ".", kGoOn)) HandOver("stopped");
@@ -147,7 +158,9 @@ void LessonPlayer::Finish() {
     text += "|" + std::to_string(right_) + " of " + std::to_string(asked_) + " answers were right.";
   }
   text += "|The laboratory is yours now.";
-  Caption(text, kLast);
+  if (record_ != nullptr) record_->Ended(LessonEnd::LastStepPlayed);
+  const bool offer = record_ != nullptr && record_->OffersSaving();
+  Caption(text, offer ? kLastOrSave : kLast, offer ? record_ : nullptr);
   HandOver("done");
 }
 

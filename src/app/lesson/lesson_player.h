@@ -19,6 +19,7 @@ class Shell;
 namespace quorix::lesson {
 
 class CaptionBox;
+class LessonRecord;
 
 // What a window offers a lesson besides the platform: its title, and the
 // pointer the user sees, which the lesson's hand moves.
@@ -50,6 +51,8 @@ class LessonPlayer : public platform::Platform {
   // starts, detached before the shell goes.
   void Attach(shell::Shell& shell);
   void Detach();
+  // Who hears the learner's answers, tasks and the lesson's end; none by default.
+  void SetRecord(LessonRecord* record) { record_ = record; }
 
   bool HandedOver() const { return handedOver_; }
   bool CaptionShown() const;
@@ -77,6 +80,9 @@ class LessonPlayer : public platform::Platform {
   void Reseed() override { inner_.Reseed(); }
   bool CloseRequested() override { return inner_.CloseRequested(); }
   void SetTitleHint(std::string_view hint) override { inner_.SetTitleHint(hint); }
+  platform::SavedDocument SaveDocument(std::string_view name, std::string_view text) override {
+    return inner_.SaveDocument(name, text);
+  }
 
  private:
   struct Screen;
@@ -94,8 +100,9 @@ class LessonPlayer : public platform::Platform {
   void HearLearner();
   void HandOver(std::string_view why);
   void ShowTitle(std::size_t step);
-  // Shows a caption until Space, Enter or a click (true) or Esc or F10 (false).
-  bool Caption(std::string_view text, std::string_view footer);
+  // Shows a caption until Space, Enter or a click (true) or Esc or F10
+  // (false); with `saver`, R saves the result and says so in the caption.
+  bool Caption(std::string_view text, std::string_view footer, LessonRecord* saver = nullptr);
   void AskQuestion(const script::Ask& ask);
   void Finish();
 
@@ -123,6 +130,7 @@ class LessonPlayer : public platform::Platform {
   bool refilling_ = false;
   int asked_ = 0;
   int right_ = 0;
+  LessonRecord* record_ = nullptr;
 };
 
 }  // namespace quorix::lesson

@@ -37,6 +37,7 @@ struct HeadlessPlatform::State {
   CursorShape cursor;
   WindowTitle title;
   const Framebuffer* screen = nullptr;
+  std::vector<std::pair<std::string, std::string>> documents;
 
   bool toneOn = false;
   int toneHertz = 0;
@@ -233,5 +234,14 @@ std::uint32_t HeadlessPlatform::Random(std::uint32_t bound) { return state_->ran
 void HeadlessPlatform::Reseed() { state_->random.Seed(static_cast<std::uint64_t>(state_->clock.EpochMs())); }
 
 bool HeadlessPlatform::CloseRequested() { return state_->input.Closed(); }
+
+SavedDocument HeadlessPlatform::SaveDocument(std::string_view name, std::string_view text) {
+  state_->documents.emplace_back(name, text);
+  return SavedDocument{true, "memory"};
+}
+
+const std::vector<std::pair<std::string, std::string>>& HeadlessPlatform::SavedDocuments() const {
+  return state_->documents;
+}
 
 }  // namespace quorix::platform

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform/random.h"
@@ -75,6 +77,8 @@ class HeadlessPlatform : public Platform {
   const CursorShape& MouseCursor() const;  // the shape last selected
   std::string Title() const;               // what a window's title would say
   MouseState CurrentMouse() const;
+  // The documents saved so far (name, text), kept in memory: nothing is written.
+  const std::vector<std::pair<std::string, std::string>>& SavedDocuments() const;
 
   // Platform
   void AttachScreen(const Framebuffer* screen) override;
@@ -96,6 +100,7 @@ class HeadlessPlatform : public Platform {
   std::uint32_t Random(std::uint32_t bound) override;
   void Reseed() override;
   bool CloseRequested() override;
+  SavedDocument SaveDocument(std::string_view name, std::string_view text) override;
 
  private:
   struct State;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/document_file.h"
 #include "platform/frame_composer.h"
 #include "platform/framebuffer.h"
 #include "platform/host_clock.h"
@@ -432,6 +433,10 @@ void SdlPlatform::ShowPointerAt(int x, int y) {
 bool SdlPlatform::CloseRequested() {
   state_->Poll();
   return state_->closed;
+}
+
+SavedDocument SdlPlatform::SaveDocument(std::string_view name, std::string_view text) {
+  return SaveDocumentFile(DocumentsFolder(), name, text);
 }
 
 }  // namespace quorix::platform

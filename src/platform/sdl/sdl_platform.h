@@ -50,6 +50,7 @@ class SdlPlatform : public Platform {
   std::uint32_t Random(std::uint32_t bound) override;
   void Reseed() override;
   bool CloseRequested() override;
+  SavedDocument SaveDocument(std::string_view name, std::string_view text) override;
 
   // For a lesson played in the window: the name the title bar starts with,
   // and the pointer drawn where the lesson's hand moves it (until the host

@@ -78,13 +78,7 @@ Module['quorixPage'] = (function () {
       shot.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(pixels), width, height), 0, 0);
       shot.toBlob(function (blob) {
         if (!blob) return;
-        var link = document.createElement('a');
-        link.href = URL.createObjectURL(blob);
-        link.download = name;
-        document.body.appendChild(link);
-        link.click();
-        link.remove();
-        setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
+        Module.quorixFiles.download(name, blob);
         page.lastDownload = name;
       }, 'image/png');
     },

@@ -60,6 +60,11 @@ EM_JS(void, quorix_title, (const char* title, const char* note), {
   Module.quorixPage.title(UTF8ToString(title), UTF8ToString(note));
 });
 
+// Offers a text as a download named `name`.
+EM_JS(void, quorix_download_text, (const char* name, const char* text, int length), {
+  Module.quorixFiles.download(UTF8ToString(name), HEAPU8.slice(text, text + length), 'text/plain');
+});
+
 // Offers the RGBA picture (640 x 350) as a PNG download named `name`.
 EM_JS(void, quorix_download_png, (const std::uint8_t* rgba, const char* name), {
   Module.quorixPage.downloadPng(rgba, UTF8ToString(name));
@@ -394,6 +399,11 @@ void WebPlatform::Reseed() { state_->random.Seed(HostClockSeed()); }
 bool WebPlatform::CloseRequested() {
   state_->Poll();
   return state_->closed;
+}
+
+SavedDocument WebPlatform::SaveDocument(std::string_view name, std::string_view text) {
+  quorix_download_text(std::string(name).c_str(), text.data(), static_cast<int>(text.size()));
+  return SavedDocument{true, "your downloads"};
 }
 
 }  // namespace quorix::platform

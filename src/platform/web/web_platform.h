@@ -50,6 +50,7 @@ class WebPlatform : public Platform {
   std::uint32_t Random(std::uint32_t bound) override;
   void Reseed() override;
   bool CloseRequested() override;
+  SavedDocument SaveDocument(std::string_view name, std::string_view text) override;
 
   struct State;
 

@@ -1,0 +1,34 @@
+#include "platform/document_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <system_error>
+
+#include "platform/user_folders.h"
+
+namespace quorix::platform {
+
+namespace fs = std::filesystem;
+
+fs::path DocumentsFolder() {
+  constexpr std::string_view kVariable = "XDG_DOCUMENTS_DIR";
+  return UserFolder(kVariable, ProcessUserFolderSources(kVariable));
+}
+
+SavedDocument SaveDocumentFile(const fs::path& folder, std::string_view name, std::string_view text) {
+  const fs::path path = folder / std::string(name);
+  std::error_code ignored;
+  const bool existed = fs::exists(path, ignored);
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  if (out == nullptr) return SavedDocument{false, std::strerror(errno)};
+  std::string why;
+  if (std::fwrite(text.data(), 1, text.size(), out) != text.size()) why = std::strerror(errno);
+  if (std::fclose(out) != 0 && why.empty()) why = std::strerror(errno);
+  if (why.empty()) return SavedDocument{true, folder.string()};
+  if (!existed) fs::remove(path, ignored);
+  return SavedDocument{false, why};
+}
+
+}  // namespace quorix::platform
