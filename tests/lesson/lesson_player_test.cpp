@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/lesson/lesson_result.h"
 #include "app/script/script_parser.h"
 #include "lab/lab.h"
 #include "platform/headless/headless_platform.h"
@@ -25,14 +27,17 @@ struct RecordingWindow : LessonWindow {
   std::vector<std::pair<int, int>> pointer;
 };
 
-// What the learner does at each caption: Enter, Esc, or F10 while the lesson plays.
-enum class Learner { AnswersEnter, PressesEscAtSecondCaption, PressesF10WhilePlaying };
+// What the learner does at each caption: Enter, Esc, or F10 while the lesson
+// plays; or R, then Enter, at every caption.
+enum class Learner { AnswersEnter, PressesEscAtSecondCaption, PressesF10WhilePlaying, PressesRThenEnter };
 
 struct PlayedLesson {
   PlayedLesson(const std::string& text, Learner learner) {
     script::ParsedScript script = script::ParseScript(text);
     EXPECT_FALSE(script.error.has_value());
+    result = std::make_unique<LessonResult>(platform, "test.qs", script.steps);
     LessonPlayer player(platform, window, std::move(script.steps), "test.qs");
+    player.SetRecord(result.get());
     Lab lab(player, {});
     player.AttachScreen(&lab.screen);
     shell::Shell shell(lab);
@@ -45,6 +50,7 @@ struct PlayedLesson {
       if (caption && !wasCaption) ++captions;
       wasCaption = caption;
       if (caption) {
+        if (learner == Learner::PressesRThenEnter) platform.PushKey('r');
         platform.PushKey(learner == Learner::PressesEscAtSecondCaption && captions == 2
                              ? platform::key::kEsc
                              : platform::key::kEnter);
@@ -73,6 +79,7 @@ struct PlayedLesson {
   }
   platform::HeadlessPlatform platform;
   RecordingWindow window;
+  std::unique_ptr<LessonResult> result;
   bool f10Sent = false;
   int code = -1, inserted = -1, asked = -1, right = -1;
   bool handedOver = false;
@@ -113,6 +120,35 @@ TEST(LessonPlayer, EscAtACaptionOrF10WhilePlayingHandsTheLaboratoryOver) {
   EXPECT_TRUE(f10.handedOver);
   EXPECT_EQ(f10.inserted, 0) << "F10 came before the hand reached the drive";
   EXPECT_TRUE(f10.Titled("QUORIX lesson: Floppy three (stopped: the laboratory is yours)"));
+}
+
+TEST(LessonPlayer, TheRecordHearsEachAnswerAndTheEnd) {
+  const PlayedLesson played(kLesson, Learner::AnswersEnter);
+  EXPECT_EQ(played.result->Right(), 1);
+  const std::string text = played.result->Text({});
+  EXPECT_NE(text.find("1. Which floppy is in the drive?\n   Answer: 3 (right)\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("2. Which floppy is in the drive?\n   Answer: 5 (wrong; right: 3)\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("The lesson was played to its end."), std::string::npos) << text;
+
+  const PlayedLesson esc(kLesson, Learner::PressesEscAtSecondCaption);
+  const std::string stopped = esc.result->Text({});
+  EXPECT_NE(stopped.find("1. not reached\n2. not reached\n"), std::string::npos) << stopped;
+  EXPECT_NE(stopped.find("The learner stopped the lesson before its end."), std::string::npos) << stopped;
+}
+
+TEST(LessonPlayer, ROnlyAtTheLastCaptionSavesTheResultThroughThePlatform) {
+  const PlayedLesson played(kLesson, Learner::PressesRThenEnter);
+  EXPECT_TRUE(played.Titled("QUORIX lesson: Floppy three (done: the laboratory is yours)"));
+  const auto& saved = played.platform.SavedDocuments();
+  ASSERT_EQ(saved.size(), 1u) << "R at the other captions saves nothing";
+  EXPECT_TRUE(saved[0].first.starts_with("quorix-result-test-19920601-") && saved[0].first.ends_with(".txt"))
+      << saved[0].first << ": named by the lesson and the clock at the end";
+  EXPECT_NE(saved[0].second.find("Score: 1 of 2 answers right (50 %)"), std::string::npos) << saved[0].second;
+
+  const PlayedLesson enter(kLesson, Learner::AnswersEnter);
+  EXPECT_TRUE(enter.platform.SavedDocuments().empty()) << "nothing is written unless the learner asks";
 }
 
 TEST(LessonPlayer, AStepOutOfSyncSaysSoAndHandsOver) {

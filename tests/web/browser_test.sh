@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# The browser test: sets up (emscripten, chromium, python3-websockets when
-# missing), builds the page and runs it in headless Chromium through the
-# DevTools protocol. Extra arguments go to browser_test.py (--keep DIR keeps
-# the screenshots).
+# The browser tests: sets up (emscripten, chromium, python3-websockets and
+# the npm packages of tests/web when missing), builds the page and the SCORM
+# package and runs them in headless Chromium through the DevTools protocol:
+# the laboratory in the page (browser_test.py), then the page where a
+# teacher puts it (classroom_test.py). Extra arguments go to browser_test.py
+# (--keep DIR keeps the screenshots).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash scripts/setup-web.sh
-bash scripts/web.sh --build
+bash scripts/scorm.sh
 # Debian's python sees Debian's python3-websockets; a python3 earlier on PATH may not.
-exec /usr/bin/python3 tests/web/browser_test.py build/web/site "$@"
+/usr/bin/python3 tests/web/browser_test.py build/web/site "$@"
+exec /usr/bin/python3 tests/web/classroom_test.py build/web/site build/package/quorix-scorm.zip

@@ -151,10 +151,16 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 def serve(site):
     """Serves the folder on 127.0.0.1 on a free port; returns (server, url)."""
-    handler = functools.partial(QuietHandler, directory=site)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
+    server = serve_on(site, 0)
     return server, "http://127.0.0.1:%d/" % server.server_address[1]
+
+
+def serve_on(site, port):
+    """Serves the folder on 127.0.0.1:port (0: a free one)."""
+    handler = functools.partial(QuietHandler, directory=site)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
 
 
 # --- the browser -------------------------------------------------------------
@@ -295,15 +301,16 @@ class DevTools:
             raise RuntimeError("page: %s" % result["exceptionDetails"].get("text", expression))
         return result["result"].get("value")
 
-    async def screen(self):
-        """The canvas pixels."""
+    async def screen(self, document="document"):
+        """The canvas pixels (of the page whose document the expression names:
+        a page in a frame is read as its host sees it)."""
         data = await self.evaluate("""(() => {
-            const c = document.getElementById('screen');
+            const c = %s.getElementById('screen');
             const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
             let s = '';
             for (let i = 0; i < d.length; i += 32768) s += String.fromCharCode.apply(null, d.subarray(i, i + 32768));
             return btoa(s);
-        })()""")
+        })()""" % document)
         return Screen(base64.b64decode(data))
 
     async def canvas_box(self):
@@ -355,6 +362,37 @@ class DevTools:
     async def close(self):
         await self.socket.close()
         self.reader.cancel()
+
+
+# A lesson's caption ends in a grey line that says how to go on; the box
+# grows upwards, so that line always stands at (330, 334) (src/app/lesson).
+CAPTION_FOOTER_X, CAPTION_FOOTER_Y = 330, 334
+
+
+def caption_footer(screen):
+    """The caption's last line, or "" when no caption shows."""
+    counts = {}
+    for y in range(CAPTION_FOOTER_Y, CAPTION_FOOTER_Y + 8):
+        for x in range(CAPTION_FOOTER_X, CAPTION_FOOTER_X + 8 * 37):
+            colour = screen.pixel(x, y)
+            if colour != (0, 0, 0):
+                counts[colour] = counts.get(colour, 0) + 1
+    if not counts:
+        return ""
+    colour = max(counts, key=counts.get)
+    return screen.text_lines(CAPTION_FOOTER_X, CAPTION_FOOTER_Y, 37, 1, colour)[0]
+
+
+async def wait_prompt(page, timeout, document="document"):
+    """The console's lines once the line editor waits at an empty prompt."""
+    async def ready():
+        try:
+            lines = (await page.screen(document)).console_lines()
+        except RuntimeError:  # the page (or its frame) is not there yet
+            return None
+        text = [line for line in lines if line]
+        return lines if text and text[-1] == "C:\\>" else None
+    return await wait_for(ready, timeout, 0.1)
 
 
 async def wait_for(predicate, timeout, interval=0.05):

@@ -12,11 +12,11 @@ namespace {
 std::string LessonName(std::string_view fileName) {
   const std::size_t slash = fileName.find_last_of("/\\");
   if (slash != std::string_view::npos) fileName.remove_prefix(slash + 1);
-  if (fileName.size() > 3 && fileName.substr(fileName.size() - 3) == ".qs") fileName.remove_suffix(3);
+  if (fileName.size() >= 3 && fileName.substr(fileName.size() - 3) == ".qs") fileName.remove_suffix(3);
   std::string name;
   for (const char c : fileName) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                       c == '_';
+    const bool plain =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
     name += plain ? c : '_';
   }
   return name.empty() ? "lesson" : name;
@@ -71,7 +71,8 @@ std::string LessonResult::Text(const platform::HostDateTime& when) const {
     text += "\nTasks\n";
     int n = 0;
     for (const Task& task : tasks_) {
-      text += std::to_string(++n) + ". " + task.text + (task.outcome == TaskOutcome::Done ? " (done)\n" : " (given up)\n");
+      text += std::to_string(++n) + ". " + task.text +
+              (task.outcome == TaskOutcome::Done ? " (done)\n" : " (given up)\n");
     }
   }
   text += "\n";
@@ -91,7 +92,8 @@ std::string LessonResult::Text(const platform::HostDateTime& when) const {
 }
 
 void LessonResult::Answered(const AnsweredQuestion& answer) {
-  if (answer.picked < answer.choices.size() && answer.right < answer.choices.size()) answers_.push_back(answer);
+  if (answer.picked < answer.choices.size() && answer.right < answer.choices.size())
+    answers_.push_back(answer);
 }
 
 void LessonResult::TaskEnded(std::string_view task, TaskOutcome outcome) {

@@ -50,7 +50,7 @@ EM_JS(void, quorix_scorm_task, (const char* task, int done), {
   Module.quorixScorm.task(UTF8ToString(task), done !== 0);
 });
 EM_JS(void, quorix_scorm_ended, (int completed), { Module.quorixScorm.ended(completed !== 0); });
-EM_JS(int, quorix_scorm_active, (), { return Module.quorixScorm.active() ? 1 : 0; });
+EM_JS(int, quorix_in_platform, (), { return Module.quorixScorm.inPlatform() ? 1 : 0; });
 // clang-format on
 
 std::string PageString(int which) {
@@ -89,7 +89,7 @@ class PageLessonRecord : public quorix::lesson::LessonResult {
     LessonResult::Ended(end);
     quorix_scorm_ended(end == quorix::lesson::LessonEnd::LastStepPlayed ? 1 : 0);
   }
-  bool OffersSaving() override { return quorix_scorm_active() == 0; }
+  bool OffersSaving() override { return quorix_in_platform() == 0; }
 };
 
 // The lesson the page put in /lesson.qs, or nothing and why on the page.
@@ -126,28 +126,27 @@ std::vector<std::string> PageArguments() {
   return args;
 }
 
+// One laboratory, with the lesson played in it when there is one.
 int RunLab(const std::vector<std::string>& arguments,
            std::optional<std::vector<quorix::script::ScriptStep>> lesson, const std::string& lessonName) {
   quorix::platform::WebPlatform platform;
   g_platform = &platform;
-  int status = 0;
-  if (!lesson) {
-    quorix::Lab lab(platform, arguments);
-    platform.AttachScreen(&lab.screen);
-    status = quorix::shell::RunProgram(lab);
-  } else {
-    PageLessonWindow window(platform);
-    PageLessonRecord record(platform, lessonName, *lesson);
-    quorix_scorm_start(record.Title().c_str(), record.Questions());
-    quorix::lesson::LessonPlayer player(platform, window, std::move(*lesson), lessonName);
-    player.SetRecord(&record);
-    quorix::Lab lab(player, arguments);
-    player.AttachScreen(&lab.screen);
-    quorix::shell::Shell shell(lab);
-    player.Attach(shell);
-    status = quorix::shell::RunProgram(shell);
-    player.Detach();
+  PageLessonWindow window(platform);
+  std::optional<PageLessonRecord> record;
+  std::optional<quorix::lesson::LessonPlayer> player;
+  if (lesson) {
+    record.emplace(platform, lessonName, *lesson);
+    quorix_scorm_start(record->Title().c_str(), record->Questions());
+    player.emplace(platform, window, std::move(*lesson), lessonName);
+    player->SetRecord(&*record);
   }
+  quorix::platform::Platform& outside = player ? static_cast<quorix::platform::Platform&>(*player) : platform;
+  quorix::Lab lab(outside, arguments);
+  outside.AttachScreen(&lab.screen);
+  quorix::shell::Shell shell(lab);
+  if (player) player->Attach(shell);
+  const int status = quorix::shell::RunProgram(shell);
+  if (player) player->Detach();
   g_platform = nullptr;
   return status;
 }

@@ -87,23 +87,24 @@ Module['quorixScorm'] = (function () {
       if (status !== 'passed' && status !== 'completed') set('cmi.core.lesson_status', 'incomplete');
       api.LMSCommit('');
     },
-    active: function () { return api !== null && !finished; },
+    // Whether the page reports to a platform (a lesson's result then goes there).
+    inPlatform: function () { return api !== null; },
     // The learner picked choice `picked` (0 the first); `correct` is the right one.
     answered: function (question, picked, correct) {
-      if (!this.active()) return;
+      if (!api || finished) return;
       if (picked === correct) right++;
       interaction('q', 'choice', question, choiceLetter(picked), choiceLetter(correct), picked === correct);
       score();
       api.LMSCommit('');
     },
     task: function (text, done) {
-      if (!this.active()) return;
+      if (!api || finished) return;
       interaction('t', 'performance', text, done ? 'done' : 'given up', 'done', done);
       api.LMSCommit('');
     },
     // The lesson played to its last step (true), or the learner took over (false).
     ended: function (completed) {
-      if (!this.active()) return;
+      if (!api || finished) return;
       if (!completed) {
         api.LMSCommit('');
         return;

@@ -1,0 +1,71 @@
+#include "platform/document_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/user_folders.h"
+
+namespace quorix::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(UserFolder, EachKindHasItsOwnLineOfUserDirs) {
+  const std::string userDirs = "XDG_PICTURES_DIR=\"$HOME/Bilder\"\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n";
+  const struct {
+    const char* variable;
+    UserFolderSources sources;
+    fs::path folder;
+  } cases[] = {
+      {"XDG_DOCUMENTS_DIR", {std::nullopt, userDirs, "/home/t"}, "/home/t/Dokumente"},
+      {"XDG_PICTURES_DIR", {std::nullopt, userDirs, "/home/t"}, "/home/t/Bilder"},
+      {"XDG_DOCUMENTS_DIR", {"/srv/hand-in", userDirs, "/home/t"}, "/srv/hand-in"},
+      {"XDG_DOCUMENTS_DIR", {std::nullopt, "XDG_PICTURES_DIR=\"/p\"\n", "/home/t"}, "/home/t"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(UserFolder(c.variable, c.sources), c.folder) << c.variable;
+}
+
+class DocumentFolder : public ::testing::Test {
+ protected:
+  DocumentFolder() : folder_(fs::temp_directory_path() / ("quorix_documents_" + std::to_string(getpid()))) {
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  ~DocumentFolder() override { fs::remove_all(folder_); }
+  fs::path folder_;
+};
+
+TEST_F(DocumentFolder, ADocumentIsWrittenAsItsTextUnderItsName) {
+  const SavedDocument saved = SaveDocumentFile(folder_, "result.txt", "Score: 2 of 2\n\xC3\xA4\n");
+  EXPECT_TRUE(saved.saved);
+  EXPECT_EQ(saved.place, folder_.string());
+  std::ifstream in(folder_ / "result.txt", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+            "Score: 2 of 2\n\xC3\xA4\n");
+}
+
+TEST_F(DocumentFolder, AFailedSaveSaysWhyAndLeavesNoFile) {
+  std::ofstream(folder_ / "a-file") << "not a folder";
+  const struct {
+    const char* what;
+    fs::path folder;
+    const char* reason;
+  } cases[] = {
+      {"a folder that is not there", folder_ / "missing", "No such file or directory"},
+      {"a file where the folder should be", folder_ / "a-file", "Not a directory"},
+  };
+  for (const auto& c : cases) {
+    const SavedDocument saved = SaveDocumentFile(c.folder, "result.txt", "text");
+    EXPECT_FALSE(saved.saved) << c.what;
+    EXPECT_EQ(saved.place, c.reason) << c.what;
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1) << "only a-file";
+}
+
+}  // namespace
+}  // namespace quorix::platform
