@@ -320,7 +320,7 @@ def main():
     runs = option("--runs", 1)
     age = option("--age", BROWSER_AGE)
     site = arguments[0] if arguments else os.path.join(qb.SOURCE, "build", "web", "site")
-    sizes = qb.file_sizes(site)
+    sizes = qb.file_sizes(site, ("quorix.wasm", "quorix.js", "quorix.data", "quorix.html"))
     print("web page: %s" % site)
     wasm, wasm_gz = sizes["quorix.wasm"]
     js, js_gz = sizes["quorix.js"]
@@ -329,6 +329,9 @@ def main():
           % (wasm / 1024, wasm_gz / 1024, verdict(wasm <= 500 * 1024 and wasm_gz <= 170 * 1024)))
     print("  quorix.js    %7.1f KB  gzip %6.1f KB" % (js / 1024, js_gz / 1024))
     print("  quorix.data  %7.1f KB" % (data / 1024))
+    single, single_gz = sizes["quorix.html"]
+    print("  quorix.html  %7.1f KB  gzip %6.1f KB   (the single file: program, data and lessons)"
+          % (single / 1024, single_gz / 1024))
     visits = 5
     firsts, prompts = asyncio.run(measure(site, visits))
     firsts.sort()

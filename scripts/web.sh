@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds QUORIX as a static page (build/web/site/) and serves it on
-# 127.0.0.1 for a browser. `bash scripts/web.sh [PORT]` (default 8080);
-# `bash scripts/web.sh --build` only builds. Installs Debian's emscripten
-# first when it is missing.
+# Builds QUORIX as a static site (build/web/site/, with the single file
+# quorix.html in it) and serves it on 127.0.0.1 for a browser.
+# `bash scripts/web.sh [PORT]` (default 8080); `bash scripts/web.sh --build`
+# only builds. Installs Debian's emscripten first when it is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-web.sh --build-only
@@ -10,7 +10,7 @@ cmake --preset web >/dev/null
 cmake --build --preset web -j "$(nproc)"
 site="$PWD/build/web/site"
 if [ "${1:-}" = "--build" ]; then
-  echo "built the page in $site"
+  echo "built the page in $site (and the single file $site/quorix.html)"
   exit 0
 fi
 port="${1:-8080}"

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # A lesson in the real window: quorix --lesson plays a shipped lesson on a
 # private Xvfb display (its hand sped up), the test answers each caption with
-# Enter as a learner would, checks a screenshot at the first caption (the
+# Enter as a learner would (with an R before it, which only the last caption
+# takes: "R: save my result"), checks a screenshot at the first caption (the
 # box at the lower right, the console and the Info window's place left
-# free), follows the title's step count, and sees the lesson to its end; the
-# laboratory then takes typed commands, and closing the window ends it.
+# free), follows the title's step count, and sees the lesson to its end, its
+# result saved once in the documents folder; the laboratory then takes typed
+# commands, and closing the window ends it.
 #
 # usage: bash lesson_window_test.sh PATH-TO-quorix LESSON   (working directory: data/)
 set -u
@@ -21,7 +23,10 @@ build_close_helper
 
 start_xvfb
 use_lsan_suppressions
-QUORIX_LESSON_SPEED=20 SDL_AUDIODRIVER=dummy "$quorix" --lesson "$lesson" >"$work/quorix.out" 2>"$work/quorix.err" &
+documents="$work/documents"
+mkdir -p "$documents"
+XDG_DOCUMENTS_DIR="$documents" QUORIX_LESSON_SPEED=20 SDL_AUDIODRIVER=dummy "$quorix" --lesson "$lesson" \
+  >"$work/quorix.out" 2>"$work/quorix.err" &
 quorix_pid=$!
 find_window '^QUORIX lesson: '
 ok "the lesson's window appeared: $(xdotool getwindowname "$window")"
@@ -58,7 +63,7 @@ for _ in $(seq 400); do
       [ "$(pixel "$shot" 100 200)" != 000000 ] || fail "the caption covers the Info window's place"
       ok "the first caption shows at the lower right, light on black, with the title '$title'"
     fi
-    xdotool key Return
+    xdotool key r Return
   fi
   sleep 0.25
 done
@@ -68,6 +73,16 @@ first_step=$(echo "$steps_seen" | awk '{print $1}')
 last_step=$(echo "$steps_seen" | awk '{print $NF}')
 [ "$first_step" != "$last_step" ] || fail "the title's step count never moved ($steps_seen)"
 ok "the lesson played to its end: $done_title (steps $first_step to $last_step)"
+
+# R at the last caption saved the result, once, in the documents folder.
+results=("$documents"/quorix-result-*.txt)
+[ ${#results[@]} = 1 ] && [ -f "${results[0]}" ] || fail "not one result file in the documents folder: $(ls "$documents")"
+name=$(basename "${results[0]}")
+[[ $name =~ ^quorix-result-$(basename "$lesson" .qs)-[0-9]{8}-[0-9]{4}\.txt$ ]] || fail "the result's name: $name"
+title_line=$(grep -m1 '^@title ' "$lesson")
+grep -qx "Lesson: ${title_line#@title } ($lesson)" "${results[0]}" || fail "the result names no lesson: $(cat "${results[0]}")"
+grep -q '^Score: [0-9]* of [0-9]* answers right' "${results[0]}" || fail "the result has no score: $(cat "${results[0]}")"
+ok "R at the last caption saved $name in the documents folder, with the lesson and the score"
 
 # The laboratory is the learner's now: typed text reaches the console.
 sleep 0.5
