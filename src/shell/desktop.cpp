@@ -31,16 +31,6 @@ class DrawingScope {
   gui::SavedDrawingState saved_;
 };
 
-constexpr int kFloppyW = 40;  // 41 x 33 pixels
-constexpr int kFloppyH = 32;
-constexpr int kRed = 14;
-
-// EGA register values of the floppies' palette entries.
-constexpr int kEgaGrey = 7;
-constexpr int kEgaRed = 4;
-constexpr int kEgaBlack = 0;
-constexpr int kEgaBlue = 1;
-
 }  // namespace
 
 Desktop::Desktop(Shell& shell) : shell_(shell), lab_(shell.lab) {}
@@ -94,9 +84,10 @@ void Desktop::DrawComputer() {
   g.Bar(front.x1, front.y1, front.x2, front.y2);
   DrawCaseFaces(1);
   g.SetColor(1);
-  g.Line(470, front.y1, 470, front.y2);
+  g.Line(layout::kDriveDivider, front.y1, layout::kDriveDivider, front.y2);
   g.SetFillStyle(gui::FillPattern::Solid, 1);
-  g.Bar(489, 126, 531, 128);
+  const auto& slot = layout::kFloppySlot;
+  g.Bar(slot.x1, slot.y1, slot.x2, slot.y2);
   DrawHardDiskSymbol(3);
 }
 
@@ -124,8 +115,8 @@ void Desktop::DrawMonitor() {
 }
 
 void Desktop::DrawFloppyPicture(gui::Graphics& g, int x, int y, int slot) const {
-  const int body = 3 + slot;
-  const int notch = 8 + slot;
+  const int body = layout::FloppyBodyEntry(slot);
+  const int notch = layout::FloppyNotchEntry(slot);
   g.SetFillStyle(gui::FillPattern::Solid, body);
   g.Bar(x - 20, y - 16, x + 20, y + 16);
   g.SetColor(1);
@@ -155,12 +146,13 @@ std::optional<gui::PictureFailure> Desktop::BuildIcons() {
   if (const auto* failure = std::get_if<gui::PictureFailure>(&picture)) return *failure;
   RemoveIcons();
   auto& toolkit = lab_.toolkit;
-  virusPicture_ = std::make_unique<gui::LabelledSprite>(toolkit, kVirusHome.x, kVirusHome.y,
+  virusPicture_ = std::make_unique<gui::LabelledSprite>(toolkit, layout::kVirusHome.x, layout::kVirusHome.y,
                                                         std::get<gui::SpritePicture>(picture));
   virusPicture_->Draw();
   for (int number = 1; number <= kFloppies; ++number) {
-    const gui::Point home = FloppyHome(number);
-    auto icon = std::make_unique<gui::LabelledSprite>(toolkit, home.x, home.y, kFloppyW, kFloppyH);
+    const gui::Point home = layout::FloppyHome(number);
+    auto icon =
+        std::make_unique<gui::LabelledSprite>(toolkit, home.x, home.y, layout::kFloppyW, layout::kFloppyH);
     icon->PaintPicture([&](gui::Graphics& g) { DrawFloppyPicture(g, home.x, home.y, number); });
     icon->Draw();
     icon->SetLabel(std::string(1, static_cast<char>('0' + number)), gui::LabelPlace::Top);
@@ -210,28 +202,31 @@ void Desktop::UpdateDesktopColours() {
   const bool red = shell_.session.redColoring;
   {
     DrawingScope scope(lab_);
-    const int diskFill = fs.hardDisk && fs.hardDisk->DiskInfected() && red ? kRed : 3;
+    const int diskFill = fs.hardDisk && fs.hardDisk->DiskInfected() && red ? layout::kRed : 3;
     if (diskFill != hardDiskFill_) DrawHardDiskSymbol(diskFill);
     const bool inMemory = lab_.virusObservation().InMemory();
-    const int caseFill = inMemory && red ? kRed : 1;
+    const int caseFill = inMemory && red ? layout::kRed : 1;
     if (caseFill != caseFill_) DrawCaseFaces(caseFill);
   }
-  auto& g = lab_.graphics;
   for (int number = 1; number <= kFloppies; ++number) {
     const fsys::SimDisk* disk = fs.Floppy(number);
     if (disk == nullptr) continue;
-    const int body = disk->DiskInfected() && red ? kEgaRed : kEgaGrey;
-    const int hole = inserted_ == number ? kEgaBlack : kEgaBlue;
+    const int body = FloppyBodyColour(*disk);
+    const int hole = inserted_ == number ? layout::kEgaBlack : layout::kEgaBlue;
     // A 5.25-inch notch is covered by a tab to protect the disk; a 3.5-inch
     // window is opened.
     const bool showsBody = disk->writeProtected != shell_.session.threeInchDisks;
-    // Only a change of an entry makes the screen be shown anew.
-    const auto set = [&g](int index, int value) {
-      if (g.PaletteEntry(index) != value) g.SetPalette(index, value);
-    };
-    set(3 + number, body);
-    set(8 + number, showsBody ? body : hole);
+    SetPaletteEntry(layout::FloppyBodyEntry(number), body);
+    SetPaletteEntry(layout::FloppyNotchEntry(number), showsBody ? body : hole);
   }
+}
+
+int Desktop::FloppyBodyColour(const fsys::SimDisk& disk) const {
+  return disk.DiskInfected() && shell_.session.redColoring ? layout::kEgaRed : layout::kEgaGrey;
+}
+
+void Desktop::SetPaletteEntry(int index, int egaValue) {
+  if (lab_.graphics.PaletteEntry(index) != egaValue) lab_.graphics.SetPalette(index, egaValue);
 }
 
 bool Desktop::PointerOnVirusPicture() { return virusPicture_ && virusPicture_->HitTest(gui::HitArea::Whole); }

@@ -13,14 +13,13 @@
 #include "shell/desktop.h"
 #include "shell/info/help_window_contents.h"
 #include "shell/info/info_window_contents.h"
+#include "shell/layout.h"
 #include "shell/shell.h"
 #include "shell/virus_desk.h"
 
 namespace quorix::shell {
 namespace {
 
-constexpr int kBoxText = 1;
-constexpr int kBoxBack = 2;
 constexpr std::string_view kBootSectorLine = "Boot sector";
 constexpr std::string_view kUpLine = "..             (DIR)";
 constexpr std::string_view kDirMark = "(DIR)";
@@ -52,7 +51,7 @@ bool IsProgram(const fsys::SimFile& file) { return file.name.ext == "COM" || fil
 void Desktop::Box(std::string_view line1, std::string_view line2, std::string_view line3) {
   int x = lab_.mouse.LastX();
   int y = lab_.mouse.LastY();
-  gui::MessageBox(lab_.toolkit, x, y, kBoxText, kBoxBack, line1, line2, line3);
+  gui::MessageBox(lab_.toolkit, x, y, layout::kBoxText, layout::kBoxBack, line1, line2, line3);
 }
 
 void Desktop::DesktopClick() {
@@ -69,8 +68,8 @@ void Desktop::DesktopClick() {
 void Desktop::VirusPictureClick() {
   auto& picture = *virusPicture_;
   const auto home = [&] {
-    if (picture.X() != kVirusHome.x || picture.Y() != kVirusHome.y)
-      picture.MoveCentre(kVirusHome.x, kVirusHome.y);
+    const gui::Point place = layout::kVirusHome;
+    if (picture.X() != place.x || picture.Y() != place.y) picture.MoveCentre(place.x, place.y);
   };
   VirusDesk& viruses = shell_.viruses();
   if (viruses.CurrentVirus() == nullptr) {
@@ -83,7 +82,7 @@ void Desktop::VirusPictureClick() {
     const int h = picture.H();
     const int maxX = std::max(floppies_[0]->X(), floppies_[1]->X()) + w / 2 + 1;
     const int maxY = std::max(floppies_[3]->Y(), floppies_[4]->Y()) + 10;
-    MouseLimits limits(lab_, 435 + w + 1, maxX, 12 + h / 2, maxY);
+    MouseLimits limits(lab_, layout::kVirusDragLeft + w + 1, maxX, layout::kMenuBarBottom + 1 + h / 2, maxY);
     picture.Drag(1);
   }
   const int number = FloppyUnderPointer();
@@ -106,7 +105,9 @@ void Desktop::VirusPictureClick() {
   const auto& icon = *floppies_[static_cast<std::size_t>(number - 1)];
   shell_.selectionList().SetPosition(icon.X() - 20, icon.Y() + 20);
   if (auto target = ChooseTarget(*disk)) viruses.PlantOnDisk(*disk, target);
-  if (disk->DiskInfected() && shell_.session.redColoring) lab_.graphics.SetPalette(3 + number, 4);
+  // A new infection shows at once, not only at the next prompt.
+  if (const int body = FloppyBodyColour(*disk); body == layout::kEgaRed)
+    SetPaletteEntry(layout::FloppyBodyEntry(number), body);
 }
 
 void Desktop::FloppyClick(int number) {
@@ -118,18 +119,19 @@ void Desktop::FloppyClick(int number) {
     lab_.notify().Changed(Notice::Disk(*disk));
     return;
   }
-  const gui::Point home = FloppyHome(number);
+  const gui::Point home = layout::FloppyHome(number);
   {
-    MouseLimits limits(lab_, lab::ConsoleArea(lab_.graphics).x2 + 21, 618, 28, 332);
+    MouseLimits limits(lab_, lab::ConsoleArea(lab_.graphics).x2 + layout::kFloppyDragPastConsole,
+                       layout::kFloppyDragRight, layout::kFloppyDragTop, layout::kFloppyDragBottom);
     dragged_ = number;
     icon.Drag(1);
-    if (computerBox_.MouseOnHotRect(lab_.mouse)) {
+    if (layout::kComputerBox.MouseOnHotRect(lab_.mouse)) {
       if (inserted_ != 0 && inserted_ != number) {
         icon.MoveCentre(home.x, home.y);
         dragged_ = 0;
         Box("", "Please remove the inserted disk first", "");
       } else {
-        icon.MoveCentre(kInsertedPlace.x, kInsertedPlace.y);
+        icon.MoveCentre(layout::kInsertedPlace.x, layout::kInsertedPlace.y);
         inserted_ = number;
         dos::InsertFloppy(lab_.fs(), *disk);
       }
