@@ -6,6 +6,7 @@
 
 #include "dos/preset.h"
 #include "fsys/file_system.h"
+#include "fsys/messages.h"
 #include "gui/message_box.h"
 #include "gui/selection_list.h"
 #include "lab/console_area.h"
@@ -96,7 +97,7 @@ void Desktop::VirusPictureClick() {
     return;
   }
   if (disk->writeProtected) {
-    Box("This disk is write protected", "Please remove the write protection first",
+    Box(fsys::message::kThisDiskWriteProtected, "Please remove the write protection first",
         "(Click into upper right corner of disk)");
     home();
     return;

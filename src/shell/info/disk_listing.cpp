@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fsys/file_name.h"
+#include "fsys/messages.h"
 #include "fsys/sim_dir.h"
 #include "fsys/sim_disk.h"
 #include "fsys/sim_file.h"
@@ -44,7 +45,7 @@ void AddDiskStatus(help::PageBuilder& builder, fsys::SimDisk& disk) {
     builder.AddInfoLine("This disk is not formatted");
     return;
   }
-  builder.AddInfoLine(disk.writeProtected ? "This disk is write protected" : "no write protection");
+  builder.AddInfoLine(disk.writeProtected ? fsys::message::kThisDiskWriteProtected : "no write protection");
   builder.AddInfoLine("");
   builder.AddInfoLine(disk.systemDisk ? "Booting possible" : "You canot boot from that disk");
   builder.AddInfoLine(disk.bootInfected ? "Boot sector infected" : "Boot sector not infected");
