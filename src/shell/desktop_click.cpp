@@ -21,9 +21,24 @@
 namespace quorix::shell {
 namespace {
 
-constexpr std::string_view kBootSectorLine = "Boot sector";
-constexpr std::string_view kUpLine = "..             (DIR)";
-constexpr std::string_view kDirMark = "(DIR)";
+// One line of the list that a virus dropped on a floppy offers: the boot
+// sector, the way back up, a directory to open or a program to infect. The
+// list gives back the text of the line picked; the line itself says what it
+// stands for.
+struct TargetLine {
+  enum class Kind { BootSector, Up, Directory, Program };
+  Kind kind;
+  std::string text;
+  std::shared_ptr<fsys::SimDir> directory;
+  std::shared_ptr<fsys::SimFile> program;
+};
+
+// "NAME" as "NAME           (DIR)": the name in its 8 columns, then the mark.
+std::string DirectoryText(std::string_view name) {
+  std::string text(name);
+  text.resize(fsys::SimDir::kNameMax, ' ');
+  return text + "       (DIR)";
+}
 
 // Gives the mouse the whole screen again when it ends.
 class MouseLimits {
@@ -40,12 +55,21 @@ class MouseLimits {
   Lab& lab_;
 };
 
-std::string WithoutTrailing(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
 bool IsProgram(const fsys::SimFile& file) { return file.name.ext == "COM" || file.name.ext == "EXE"; }
+
+// The lines for `dir`: the boot sector first for a virus that infects it,
+// the way up unless the list began here, the directories, the programs.
+std::vector<TargetLine> TargetLines(const fsys::SimDir& dir, bool listBeganHere, bool bootVirus) {
+  using Kind = TargetLine::Kind;
+  std::vector<TargetLine> lines;
+  if (bootVirus) lines.push_back({Kind::BootSector, "Boot sector", nullptr, nullptr});
+  if (!listBeganHere) lines.push_back({Kind::Up, DirectoryText(".."), nullptr, nullptr});
+  for (const auto& sub : dir.subdirs) lines.push_back({Kind::Directory, DirectoryText(sub->name), sub, nullptr});
+  for (const auto& file : dir.files) {
+    if (IsProgram(*file)) lines.push_back({Kind::Program, fsys::FullName(file->name), nullptr, file});
+  }
+  return lines;
+}
 
 }  // namespace
 
@@ -167,36 +191,26 @@ std::shared_ptr<fsys::SimFile> Desktop::ChooseTarget(fsys::SimDisk& disk) {
     return nullptr;
   }
   while (true) {
-    std::vector<std::string> choices;
-    if (bootVirus) choices.emplace_back(kBootSectorLine);
-    if (dir != start) choices.emplace_back(kUpLine);
-    for (const auto& sub : dir->subdirs) {
-      std::string line = sub->name;
-      line.resize(fsys::SimDir::kNameMax, ' ');
-      choices.push_back(line + "       " + std::string(kDirMark));
+    const std::vector<TargetLine> lines = TargetLines(*dir, dir == start, bootVirus);
+    std::vector<std::string> texts;
+    for (const TargetLine& line : lines) texts.push_back(line.text);
+    const std::string picked = shell_.selectionList().PickFromSelection(texts, texts.size());
+    const auto chosen = std::find(texts.begin(), texts.end(), picked);
+    if (picked.empty() || chosen == texts.end()) return nullptr;
+    const TargetLine& line = lines[static_cast<std::size_t>(chosen - texts.begin())];
+    switch (line.kind) {
+      case TargetLine::Kind::BootSector:
+        viruses.PlantOnDisk(disk, nullptr);
+        return nullptr;
+      case TargetLine::Kind::Up:
+        if (auto parent = dir->Parent()) dir = parent;
+        break;
+      case TargetLine::Kind::Directory:
+        dir = line.directory;
+        break;
+      case TargetLine::Kind::Program:
+        return line.program;
     }
-    for (const auto& file : dir->files) {
-      if (IsProgram(*file)) choices.push_back(fsys::FullName(file->name));
-    }
-    const std::string picked =
-        WithoutTrailing(shell_.selectionList().PickFromSelection(choices, choices.size()));
-    if (picked.empty()) return nullptr;
-    if (picked == kBootSectorLine) {
-      viruses.PlantOnDisk(disk, nullptr);
-      return nullptr;
-    }
-    if (picked.ends_with(kDirMark)) {
-      const std::string name = WithoutTrailing(picked.substr(0, fsys::SimDir::kNameMax));
-      if (name == "..") {
-        if (dir != start) {
-          if (auto parent = dir->Parent()) dir = parent;
-        }
-      } else if (auto sub = lab_.fs().FindSubdir(name, *dir)) {
-        dir = sub;
-      }
-      continue;
-    }
-    if (auto file = lab_.fs().FindFile(fsys::ParseName(picked), *dir)) return file;
   }
 }
 
