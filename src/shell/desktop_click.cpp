@@ -64,7 +64,8 @@ std::vector<TargetLine> TargetLines(const fsys::SimDir& dir, bool listBeganHere,
   std::vector<TargetLine> lines;
   if (bootVirus) lines.push_back({Kind::BootSector, "Boot sector", nullptr, nullptr});
   if (!listBeganHere) lines.push_back({Kind::Up, DirectoryText(".."), nullptr, nullptr});
-  for (const auto& sub : dir.subdirs) lines.push_back({Kind::Directory, DirectoryText(sub->name), sub, nullptr});
+  for (const auto& sub : dir.subdirs)
+    lines.push_back({Kind::Directory, DirectoryText(sub->name), sub, nullptr});
   for (const auto& file : dir.files) {
     if (IsProgram(*file)) lines.push_back({Kind::Program, fsys::FullName(file->name), nullptr, file});
   }

@@ -22,7 +22,8 @@ void About(Shell& shell, int) {
   int x = kAboutX;
   int y = kAboutY;
   const std::string count = std::to_string(shell.viruses().CatalogueSize()) + " viruses in the catalogue";
-  gui::MessageBox(shell.lab.toolkit, x, y, layout::kBoxText, layout::kBoxBack, AboutTitle(), "A virus laboratory", count);
+  gui::MessageBox(shell.lab.toolkit, x, y, layout::kBoxText, layout::kBoxBack, AboutTitle(),
+                  "A virus laboratory", count);
 }
 
 void Quit(Shell& shell, int) {

@@ -48,7 +48,8 @@ class GraphicsTest : public ::testing::Test {
   void Stripes() {
     for (int y = 0; y < kScreenH; ++y) {
       for (int x = 0; x < kScreenW; ++x)
-        screen.PageToDraw(0)[y * kScreenW + x] = static_cast<std::uint8_t>((x + y) & 15);
+        screen.PageToDraw(0)[static_cast<std::size_t>(y * kScreenW + x)] =
+            static_cast<std::uint8_t>((x + y) & 15);
     }
   }
 
@@ -144,7 +145,7 @@ TEST_F(GraphicsTest, SolidRowsMatchThePixelsOneByOne) {
       graphics.SetColor(13);
       graphics.Line(c.x1, kRow, c.x2, kRow);
       for (int x = 0; x < kScreenW; ++x) {
-        const int old = before[kRow * kScreenW + x];
+        const int old = before[static_cast<std::size_t>(kRow * kScreenW + x)];
         const int vx = x - kLeft;
         const bool on = vx >= std::min(c.x1, c.x2) && vx <= std::max(c.x1, c.x2) && x >= kLeft && x <= kRight;
         const int expected = !on ? old : mode == WriteMode::Xor ? (old ^ 13) : 13;
@@ -189,7 +190,7 @@ TEST_F(GraphicsTest, FillOverItsOwnColourIsNoChange) {
     screen.PageToDraw(0).assign(kScreenW * kScreenH, 0);
     graphics.SetFillStyle(FillPattern::Solid, 5);
     graphics.Bar(c.x1, 40, c.x2, 40);
-    if (c.odd >= 0) screen.PageToDraw(0)[40 * kScreenW + c.odd] = 9;
+    if (c.odd >= 0) screen.PageToDraw(0)[static_cast<std::size_t>(40 * kScreenW + c.odd)] = 9;
     const std::uint64_t last = screen.Version();
     graphics.Bar(c.x1, 40, c.x2, 40);
     EXPECT_EQ(screen.Version() != last, c.odd >= 0) << c.x1 << ".." << c.x2 << " odd " << c.odd;
@@ -260,7 +261,8 @@ TEST_F(GraphicsTest, TextOnCellsIsABarAndTheTextOnIt) {
       Graphics g(screens[way]);
       for (int y = 0; y < kScreenH; ++y)
         for (int x = 0; x < kScreenW; ++x)
-          screens[way].PageToDraw(0)[y * kScreenW + x] = static_cast<std::uint8_t>((x * y) & 15);
+          screens[static_cast<std::size_t>(way)].PageToDraw(0)[static_cast<std::size_t>(y * kScreenW + x)] =
+              static_cast<std::uint8_t>((x * y) & 15);
       g.SetViewPort(100, 100, 179, 149, c.clip);
       g.SetTextStyle(TextFont::Default8x8, c.size);
       g.SetTextJustify(c.horizontal, VerticalJustify::Top);

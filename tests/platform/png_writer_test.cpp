@@ -65,8 +65,10 @@ TEST(PngWriter, SavesTheVisiblePageWithTheLivePalette) {
     int x, y;
     std::uint8_t colour;
   };
-  const Dot dots[] = {{0, 0, 15}, {1, 0, 4}, {kLastX, 0, 9}, {320, 175, 7}, {0, kLastY, 1}, {kLastX, kLastY, 14}};
-  for (const Dot& d : dots) screen.PageToDraw(0)[d.y * Framebuffer::kWidth + d.x] = d.colour;
+  const Dot dots[] = {{0, 0, 15},    {1, 0, 4},      {kLastX, 0, 9},
+                      {320, 175, 7}, {0, kLastY, 1}, {kLastX, kLastY, 14}};
+  for (const Dot& d : dots)
+    screen.PageToDraw(0)[static_cast<std::size_t>(d.y * Framebuffer::kWidth + d.x)] = d.colour;
   screen.PageToDraw(1).assign(Framebuffer::kWidth * Framebuffer::kHeight, 2);  // the hidden page is not saved
 
   const std::string path =
@@ -84,7 +86,9 @@ TEST(PngWriter, SavesTheVisiblePageWithTheLivePalette) {
   ASSERT_EQ(png.palette.size(), 16u);
   for (int i = 0; i < 16; ++i) EXPECT_EQ(png.palette[i], EgaToRgb(screen.palette[i])) << "entry " << i;
   ASSERT_EQ(png.indices.size(), 640u * 350u);
-  for (const Dot& d : dots) EXPECT_EQ(png.indices[d.y * Framebuffer::kWidth + d.x], d.colour) << d.x << "," << d.y;
+  for (const Dot& d : dots)
+    EXPECT_EQ(png.indices[static_cast<std::size_t>(d.y * Framebuffer::kWidth + d.x)], d.colour)
+        << d.x << "," << d.y;
   EXPECT_EQ(png.indices[2], 0);
   EXPECT_EQ(png.indices[100 * Framebuffer::kWidth + 100], 0);
 }

@@ -92,8 +92,8 @@ TEST(PointerLatch, ThePointerStaysInTheRangeAndReturnsWhenItWidens) {
     int x, y;                    // where the program sees it
   };
   const std::vector<Case> cases = {
-      {0, kLastX, 0, kLastY, 100, 200, 100, 200},    {200, 300, 50, 60, 100, 200, 200, 60},
-      {300, 200, 60, 50, 400, 10, 300, 50},     // bounds in either order
+      {0, kLastX, 0, kLastY, 100, 200, 100, 200}, {200, 300, 50, 60, 100, 200, 200, 60},
+      {300, 200, 60, 50, 400, 10, 300, 50},        // bounds in either order
       {-50, 9000, -5, 9000, -20, 500, 0, kLastY},  // a range beyond the screen is cut to it
       {0, kLastX, 0, kLastY, 700, -3, kLastX, 0},
   };

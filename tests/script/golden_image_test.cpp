@@ -74,7 +74,7 @@ TEST_F(GoldenImage, TheSamePicturePassesAndClearsAnOldActualFile) {
 
 TEST_F(GoldenImage, ADifferenceNamesTheFirstPixelInReadingOrderAndKeepsThePicture) {
   const std::string golden = Save("golden.png");
-  screen_.PageToDraw(0)[20 * kScreenW + 600] = 4;             // red at (600, 20)
+  screen_.PageToDraw(0)[20 * kScreenW + 600] = 4;        // red at (600, 20)
   const std::string shot = Save("shot.png", 3, 21, 15);  // and white at (3, 21), later in reading order
   const ::testing::AssertionResult result = MatchesGolden(shot, golden, GoldenMode::Compare);
   EXPECT_FALSE(result);

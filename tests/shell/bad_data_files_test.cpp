@@ -319,8 +319,8 @@ TEST(BadDataFilesDeathTest, EachFileReadsAsDocumentedOrEndsWithAClearMessage) {
        "refused: Picture file damaged: virus.pic", "stopped: Picture file damaged: virus.pic, exit 0"},
       {"picture one pixel wider than the screen", File::Picture, PictureOfSize(kScreenW + 1, 8),
        "refused: Picture file damaged: virus.pic", "stopped: Picture file damaged: virus.pic, exit 0"},
-      {"picture as large as the screen, drawn past its edges", File::Picture, PictureOfSize(kScreenW, kScreenH),
-       screenSize, "started, picture " + screenSize + ", exit 0"},
+      {"picture as large as the screen, drawn past its edges", File::Picture,
+       PictureOfSize(kScreenW, kScreenH), screenSize, "started, picture " + screenSize + ", exit 0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
