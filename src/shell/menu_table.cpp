@@ -54,7 +54,7 @@ constexpr MenuItem kItems[] = {
     {kSettings, kRedColoring, "  Red Coloring", ToggleRedColoring, nullptr},
 
     {kInfo, 1, "Virus", InfoMenu, nullptr},
-    {kInfo, 2, "Desinfection", InfoMenu, nullptr},
+    {kInfo, 2, "Disinfection", InfoMenu, nullptr},
     {kInfo, 3, "Main Memory", InfoMenu, nullptr},
     {kInfo, 4, "Hard disk", InfoMenu, nullptr},
     {kInfo, 5, "Disk 1", InfoMenu, nullptr},

@@ -85,7 +85,7 @@ void Engine::BootInfectionAttack() {
   const bool partitionTable = ActiveHas(VirusFeature::PartitionTableInfector);
   if (!hardDiskBoot && !partitionTable) return;
   if (hardDiskBoot) TraceMessage("", "Infection attack Boot sector", "drive C");
-  if (partitionTable) TraceMessage("", "Infection attack Partition tabel", "drive C");
+  if (partitionTable) TraceMessage("", "Infection attack Partition table", "drive C");
   BootSectorAttack(drives.DiskIn('C'), "Hard disk");
 }
 

@@ -27,7 +27,7 @@ const std::vector<MenuTexts>& Menus() {
         "Resident", "Stealth", "Encryption", "All", "unknown"}},
       {"Settings", {"Trace Mode", "  Red Coloring"}},
       {"Info",
-       {"Virus", "Desinfection", "Main Memory", "Hard disk", "Disk 1", "Disk 2", "Disk 3", "Disk 4",
+       {"Virus", "Disinfection", "Main Memory", "Hard disk", "Disk 1", "Disk 2", "Disk 3", "Disk 4",
         "Disk 5"}},
       {"Help",
        {"Screen setup", "-----Usage------", "Mouse", "Keyboard", "Disks", "---Commands-----", "DOS commands",

@@ -47,7 +47,7 @@ void AddDiskStatus(help::PageBuilder& builder, fsys::SimDisk& disk) {
   }
   builder.AddInfoLine(disk.writeProtected ? fsys::message::kThisDiskWriteProtected : "no write protection");
   builder.AddInfoLine("");
-  builder.AddInfoLine(disk.systemDisk ? "Booting possible" : "You canot boot from that disk");
+  builder.AddInfoLine(disk.systemDisk ? "Booting possible" : "You cannot boot from that disk");
   builder.AddInfoLine(disk.bootInfected ? "Boot sector infected" : "Boot sector not infected");
   builder.AddInfoLine("");
   if (dir->files.RingIsEmpty() && dir->subdirs.RingIsEmpty()) {
