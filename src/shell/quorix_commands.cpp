@@ -4,6 +4,7 @@
 
 #include "gui/message_box.h"
 #include "lab/lab.h"
+#include "platform/version.h"
 #include "shell/layout.h"
 #include "shell/shell.h"
 #include "shell/virus_desk.h"
@@ -16,7 +17,7 @@ constexpr int kAboutY = 100;
 
 }  // namespace
 
-std::string_view AboutTitle() { return "QUORIX"; }
+std::string AboutTitle() { return "QUORIX " + std::string(platform::kVersion); }
 
 void About(Shell& shell, int) {
   int x = kAboutX;

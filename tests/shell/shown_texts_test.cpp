@@ -73,8 +73,9 @@ TEST(ShownTexts, AreSpeltRightWhereTheyShow) {
       {"the trace of a boot virus that reaches the hard disk",
        [](ShellDosLab& t) {
          const auto& virus = testing::UseVirus(
-             t.lab, testing::TestVirus("Booter", {VirusFeature::FloppyBootInfector, VirusFeature::PartitionTableInfector},
-                                       virus::SizeNotApplicable));
+             t.lab, testing::TestVirus(
+                        "Booter", {VirusFeature::FloppyBootInfector, VirusFeature::PartitionTableInfector},
+                        virus::SizeNotApplicable));
          t.lab.virus().PlantVirus(virus, *t.fs().Floppy(5), nullptr);
          t.lab.virus().BootSectorRead(*t.fs().Floppy(5));
          return t.BoxLines();
