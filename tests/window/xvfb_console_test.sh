@@ -152,9 +152,9 @@ ok "the click at (5,200) arrived; the arrow cursor is drawn at the pointer"
 # F12 saves the screen in the pictures folder and the title says so for three
 # seconds; then the title is the window's own again.
 xdotool key F12
-title=$(title_becomes '^Screenshot saved: quorix-[0-9]{8}-[0-9]{6}\.png$' 5) ||
-  fail "after F12 the title is '$title', not 'Screenshot saved: quorix-YYYYMMDD-HHMMSS.png'"
-saved="$work/pictures/${title#Screenshot saved: }"
+title=$(title_becomes '^Screenshot saved in pictures: quorix-[0-9]{8}-[0-9]{6}\.png$' 5) ||
+  fail "after F12 the title is '$title', not 'Screenshot saved in pictures: quorix-YYYYMMDD-HHMMSS.png'"
+saved="$work/pictures/${title#Screenshot saved in pictures: }"
 [ -f "$saved" ] || fail "the title names $saved, which is not there: $(ls "$work/pictures")"
 [ "$(identify -format '%wx%h' "$saved")" = "${screen_w}x$screen_h" ] || fail "the screenshot is $(identify -format '%wx%h' "$saved")"
 for point in "15 35 $dark_blue" "5 200 $blue" "370 200 $blue"; do
