@@ -57,6 +57,7 @@ std::vector<std::string> PageArguments() {
 
 // For the page (and the browser test): behave as a closed window; the shell
 // then quits as it does when the window is closed.
+extern "C" void quorix_request_close();
 extern "C" EMSCRIPTEN_KEEPALIVE void quorix_request_close() {
   if (g_platform != nullptr) g_platform->RequestClose();
 }
