@@ -26,9 +26,9 @@ struct ShellDosLab : testing::DosLab {
   shell::Shell shell{lab};
 
   std::vector<std::string> Rows(const gui::PagedTextWindow& window) const {
-    std::vector<std::string> rows;
-    for (int row = 1; row <= window.Rows(); ++row) rows.push_back(window.RowText(row));
-    return rows;
+    std::vector<std::string> texts;
+    for (int row = 1; row <= window.Rows(); ++row) texts.push_back(window.RowText(row));
+    return texts;
   }
   // The second lines of the boxes shown, where the trace says what happens.
   std::vector<std::string> BoxLines() const {
