@@ -14,10 +14,10 @@ TEST(ProgramFiles, EachQuestionHasItsOwnExtensions) {
     const char* name;
     bool startable, executable, holdsCode;
   } const cases[] = {
-      {"SONG.COM", true, true, true},      {"SPIEL.EXE", true, true, true},
+      {"SONG.COM", true, true, true},       {"SPIEL.EXE", true, true, true},
       {"AUTOEXEC.BAT", true, false, false}, {"GAME.OVL", false, false, true},
-      {"BOOT.BIN", false, false, true},    {"SONG.TXT", false, false, false},
-      {"COM", false, false, false},        {"SONG.com", false, false, false},  // names are exact
+      {"BOOT.BIN", false, false, true},     {"SONG.TXT", false, false, false},
+      {"COM", false, false, false},         {"SONG.com", false, false, false},  // names are exact
   };
   for (const auto& c : cases) {
     const FileName83 name = ParseName(c.name);
