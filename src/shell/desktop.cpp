@@ -215,7 +215,7 @@ void Desktop::UpdateDesktopColours() {
     const int hole = inserted_ == number ? layout::kEgaBlack : layout::kEgaBlue;
     // A 5.25-inch notch is covered by a tab to protect the disk; a 3.5-inch
     // window is opened.
-    const bool showsBody = disk->writeProtected != shell_.session.threeInchDisks;
+    const bool showsBody = disk->WriteProtected() != shell_.session.threeInchDisks;
     SetPaletteEntry(layout::FloppyBodyEntry(number), body);
     SetPaletteEntry(layout::FloppyNotchEntry(number), showsBody ? body : hole);
   }

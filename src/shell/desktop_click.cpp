@@ -7,6 +7,7 @@
 #include "dos/preset.h"
 #include "fsys/file_system.h"
 #include "fsys/messages.h"
+#include "fsys/program_files.h"
 #include "gui/message_box.h"
 #include "gui/selection_list.h"
 #include "lab/console_area.h"
@@ -55,8 +56,6 @@ class MouseLimits {
   Lab& lab_;
 };
 
-bool IsProgram(const fsys::SimFile& file) { return file.name.ext == "COM" || file.name.ext == "EXE"; }
-
 // The lines for `dir`: the boot sector first for a virus that infects it,
 // the way up unless the list began here, the directories, the programs.
 std::vector<TargetLine> TargetLines(const fsys::SimDir& dir, bool listBeganHere, bool bootVirus) {
@@ -67,7 +66,8 @@ std::vector<TargetLine> TargetLines(const fsys::SimDir& dir, bool listBeganHere,
   for (const auto& sub : dir.subdirs)
     lines.push_back({Kind::Directory, DirectoryText(sub->name), sub, nullptr});
   for (const auto& file : dir.files) {
-    if (IsProgram(*file)) lines.push_back({Kind::Program, fsys::FullName(file->name), nullptr, file});
+    if (fsys::IsExecutable(file->name))
+      lines.push_back({Kind::Program, fsys::FullName(file->name), nullptr, file});
   }
   return lines;
 }
@@ -121,7 +121,7 @@ void Desktop::VirusPictureClick() {
     home();
     return;
   }
-  if (disk->writeProtected) {
+  if (disk->WriteProtected()) {
     Box(fsys::message::kThisDiskWriteProtected, "Please remove the write protection first",
         "(Click into upper right corner of disk)");
     home();
@@ -141,7 +141,7 @@ void Desktop::FloppyClick(int number) {
   fsys::SimDisk* disk = lab_.fs().Floppy(number);
   if (disk == nullptr) return;
   if (icon.HitTest(gui::HitArea::CornerOnly)) {
-    disk->writeProtected = !disk->writeProtected;
+    disk->ToggleWriteProtection();
     lab_.notify().Changed(Notice::Disk(*disk));
     return;
   }
