@@ -29,6 +29,14 @@ PagedTextWindow::PagedTextWindow(Toolkit& toolkit, int x1, int y1, int x2, int y
   upButton_.Init(x2 - h, y1 + h, m, m);
   downButton_.Init(x2 - h, y2 - h, m, m);
   scrollTrack_.Init(x2 - h, y1 + (y2 - y1) / 2, m, y2 - y1 - 2 * m);
+  // The buttons grow left into the title bar and the text, the close box
+  // to both sides; all of them down from the window's top or up from its
+  // bottom, so that nothing outside the window answers.
+  const int w = kMinTargetWidth;
+  const int tall = kMinTargetHeight;
+  closeHit_ = ViewRect(closeBox_.x - w / 2, y1, closeBox_.x + w / 2, y1 + tall - 1);
+  upHit_ = ViewRect(x2 - w + 1, y1, x2, y1 + tall - 1);
+  downHit_ = ViewRect(x2 - w + 1, y2 - tall + 1, x2, y2);
 }
 
 void PagedTextWindow::Done() {
@@ -129,11 +137,11 @@ int PagedTextWindow::HandleClick() {
   const int x = mouse.LastX();
   const int y = mouse.LastY();
   int result = 0;
-  if (closeBox_.Contains(x, y)) {
+  if (closeHit_.Contains(x, y)) {
     Hide();
-  } else if (upButton_.Contains(x, y)) {
+  } else if (upHit_.Contains(x, y)) {
     result = -1;
-  } else if (downButton_.Contains(x, y)) {
+  } else if (downHit_.Contains(x, y)) {
     result = +1;
   } else {
     return 0;

@@ -271,7 +271,7 @@ async def run(site):
         await page.key("Escape", "Escape", vk=27)
         await asyncio.sleep(0.2)
         await page.enter()  # About QUORIX
-        hint = "Enter or right click closes the box"
+        hint = "Enter, Esc or a right click closes the box"
         said = await qb.wait_for(lambda: page.evaluate(
             "document.getElementById('status').textContent === %r && document.title" % hint), 5)
         check(said == "QUORIX - " + hint, "while the About box waits the line under the canvas says '%s' and "

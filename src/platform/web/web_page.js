@@ -67,6 +67,17 @@ Module['quorixPage'] = (function () {
       if (line) line.textContent = note;
     },
 
+    // What the screen says, in words: one entry of the live region beside the
+    // canvas, which keeps the last 20 for a screen reader to follow.
+    describe: function (text) {
+      var log = document.getElementById('described');
+      if (!log) return;
+      var entry = document.createElement('p');
+      entry.textContent = text;
+      log.appendChild(entry);
+      while (log.childElementCount > 20) log.removeChild(log.firstElementChild);
+    },
+
     // F12: the screen as a PNG download (the canvas's own encoder keeps
     // every colour exact). The last one's name is kept for the tests.
     lastDownload: null,

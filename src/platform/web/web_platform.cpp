@@ -60,6 +60,11 @@ EM_JS(void, quorix_title, (const char* title, const char* note), {
   Module.quorixPage.title(UTF8ToString(title), UTF8ToString(note));
 });
 
+// One entry of what the screen says, for the page's live region.
+EM_JS(void, quorix_describe, (const char* text, int length), {
+  Module.quorixPage.describe(UTF8ToString(text, length));
+});
+
 // Offers the RGBA picture (640 x 350) as a PNG download named `name`.
 EM_JS(void, quorix_download_png, (const std::uint8_t* rgba, const char* name), {
   Module.quorixPage.downloadPng(rgba, UTF8ToString(name));
@@ -360,6 +365,10 @@ void WebPlatform::SetTitleHint(std::string_view hint) {
   const std::string before = title.Text();
   title.SetHint(hint);
   if (title.Text() != before) quorix_title(title.Text().c_str(), title.Note().c_str());
+}
+
+void WebPlatform::Describe(std::string_view text) {
+  quorix_describe(text.data(), static_cast<int>(text.size()));
 }
 
 void WebPlatform::ToneOn(int hertz) {
