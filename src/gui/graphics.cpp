@@ -32,6 +32,7 @@ constexpr std::array<std::uint8_t, 16> kDefaultPalette = {0,  1,  2,  3,  4,  5,
 
 constexpr std::uint16_t kDottedPattern = 0xCCCC;
 constexpr std::array<std::uint8_t, 8> kCloseDotRows = {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00};
+constexpr std::array<std::uint8_t, 8> kCrossHatchRows = {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81};
 
 // A glyph row's byte spread to 8 pixel masks: bit 7 (the leftmost pixel)
 // becomes the byte at the lowest address, so that a whole row of 8 pixels is
@@ -151,11 +152,11 @@ class Canvas {
       if (FillBytes(row + ax1, static_cast<std::size_t>(ax2 - ax1 + 1), colour)) changed_ = true;
       return;
     }
+    const std::uint8_t rowBits =
+        fill.pattern == FillPattern::CloseDot ? kCloseDotRows[ay & 7] : kCrossHatchRows[ay & 7];
     for (int ax = ax1; ax <= ax2; ++ax) {
-      std::uint8_t value = colour;
-      if (fill.pattern == FillPattern::CloseDot) {
-        value = (kCloseDotRows[ay & 7] & (0x80 >> (ax & 7))) != 0 ? colour : 0;
-      }
+      // The pattern's clear bits show the background colour, 0.
+      const std::uint8_t value = (rowBits & (0x80 >> (ax & 7))) != 0 ? colour : 0;
       if (row[ax] != value) {
         row[ax] = value;
         changed_ = true;

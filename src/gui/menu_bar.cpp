@@ -23,7 +23,7 @@ std::string Centred(std::string_view text, std::size_t width) {
 bool LeftDown(const Mouse& mouse) { return (mouse.LastButtons() & 1) != 0; }
 
 // An item as a screen reader says it: without its centring blanks and the
-// separators' lines, a mark ">" as "(on)".
+// separators' lines, a mark ">" as "(checked)".
 std::string ItemInWords(std::string_view text) {
   constexpr char kLine = '\xC4';
   const bool marked = !text.empty() && text[0] == '>';
@@ -32,9 +32,9 @@ std::string ItemInWords(std::string_view text) {
     if (c != kLine) words += c;
   }
   const std::size_t first = words.find_first_not_of(' ');
-  if (first == std::string::npos) return marked ? "(on)" : "";
+  if (first == std::string::npos) return marked ? "(checked)" : "";
   words = words.substr(first, words.find_last_not_of(' ') - first + 1);
-  return marked ? words + " (on)" : words;
+  return marked ? words + " (checked)" : words;
 }
 
 // The next key, an extended key as its scan code (negated, so that it cannot

@@ -1,6 +1,7 @@
 #include "gui/paged_text_window.h"
 
 #include <algorithm>
+#include <string>
 
 #include "gui/draw_helpers.h"
 #include "gui/drawing_guards.h"
@@ -127,7 +128,22 @@ void PagedTextWindow::ShowPage(int pageNumber, int pageCount) {
 
   Fill(graphics, BackColour());
   RedrawText();
+  DescribePage(pageNumber, pageCount);
   ScreenViewport.Activate(graphics);
+}
+
+void PagedTextWindow::DescribePage(int pageNumber, int pageCount) {
+  std::string text = Title() + ", page " + std::to_string(pageNumber) + " of " + std::to_string(pageCount) + ":";
+  for (int row = 1; row <= Rows(); ++row) {
+    const std::string_view line = WithoutTrailingBlanks(RowText(row));
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first != std::string_view::npos) text += " " + std::string(line.substr(first));
+  }
+  // The Info window shows its page afresh after every change; it is said
+  // again only when it says something new.
+  if (text == described_) return;
+  described_ = text;
+  toolkit_.Describe(text);
 }
 
 int PagedTextWindow::HandleClick() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "gui/framed_window.h"
@@ -46,12 +47,14 @@ class PagedTextWindow : public FramedWindow {
 
  private:
   void DropSlider();
+  void DescribePage(int pageNumber, int pageCount);
 
   int right_;  // the right edge of the scroll column
   HotRect closeBox_, upButton_, downButton_, scrollTrack_;
   ViewRect closeHit_, upHit_, downHit_;
   std::unique_ptr<Sprite> slider_;
   int sliderPages_ = 0;  // the page count the slider was built for; 0 = none yet
+  std::string described_;  // the page as said last
 };
 
 }  // namespace quorix::gui

@@ -97,9 +97,15 @@ class Desktop : public Notifications {
   int CornerUnderPointer();
 
  private:
-  void DrawCaseFaces(int fillColour);
-  void DrawHardDiskSymbol(int fillColour);
-  void Draw3DFaces(int x1, int y1, int x2, int y2, int dx, int dy, int lineColour, int fillColour);
+  struct Fill {
+    int colour = -1;
+    gui::FillPattern pattern = gui::FillPattern::Solid;
+    bool operator==(const Fill&) const = default;
+  };
+  void DrawCaseFaces(Fill fill);
+  void DrawHardDiskSymbol(Fill fill);
+  void Draw3DFaces(int x1, int y1, int x2, int y2, int dx, int dy, int lineColour, int fillColour,
+                   gui::FillPattern pattern = gui::FillPattern::Solid);
   void DrawFloppyPicture(gui::Graphics& g, int x, int y, int slot) const;
   void VirusPictureClick();
   void FloppyClick(int number);
@@ -122,8 +128,8 @@ class Desktop : public Notifications {
   gui::HotRect computerBox_{478, 133, 156, 58};
   int inserted_ = 0;
   int dragged_ = 0;
-  int hardDiskFill_ = -1;  // the fill colours drawn last, so that nothing is drawn twice
-  int caseFill_ = -1;
+  Fill hardDiskFill_;  // the fills drawn last, so that nothing is drawn twice
+  Fill caseFill_;
   std::array<bool, kFloppies> saidInfected_{};
   bool saidHardDiskInfected_ = false;
   bool saidInMemory_ = false;

@@ -10,6 +10,7 @@ namespace quorix::shell {
 struct Session {
   bool machineOn = true;        // the simulated PC is switched on
   bool redColoring = true;      // infected disks and memory are drawn red
+  bool infectionMarks = false;  // and marked besides red, for who cannot tell red (off unless asked for)
   bool threeInchDisks = false;  // the floppies are drawn as 3.5-inch disks (/3)
 
   std::string inputLine;   // the DOS command line being typed, kept across a menu command
