@@ -4,6 +4,12 @@
 
 namespace quorix::shell {
 
+// What the user asked for before the start: the window's command line, the
+// page's address.
+struct StartOptions {
+  bool infectionMarks = false;  // quorix --marks, index.html?marks=1
+};
+
 // What the user set, typed and chose at the shell, kept between two menu
 // choices. Only the shell reads it: the simulation below knows nothing of
 // whether the PC is switched on or how the desktop is drawn.
