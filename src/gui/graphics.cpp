@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "gui/small_font.h"
+#include "platform/font8x8.h"
 #include "platform/framebuffer.h"
 
 namespace quorix::gui {
@@ -22,9 +23,6 @@ constexpr int kHeight = platform::Framebuffer::kHeight;
 constexpr int kCoordinateLimit = 32767;
 int Limit(int v) { return std::clamp(v, -kCoordinateLimit, kCoordinateLimit); }
 
-constexpr std::array<std::array<std::uint8_t, 8>, 256> kFont8x8 = {{
-#include "gui/font8x8_cp437.inc"
-}};
 
 // The EGA palette after a mode set: the 16 colours of the text screen.
 constexpr std::array<std::uint8_t, 16> kDefaultPalette = {0,  1,  2,  3,  4,  5,  20, 7,
@@ -697,7 +695,7 @@ void Graphics::OutTextXY(int x, int y, std::string_view text) {
       drawRows(glyph.rows.data(), kSmallCellHeight, glyphLeft);
       glyphLeft += (glyph.width + 1) * scale;
     } else {
-      drawRows(kFont8x8[code].data(), 8, glyphLeft);
+      drawRows(platform::Font8x8()[code].data(), 8, glyphLeft);
       glyphLeft += 8 * scale;
     }
   }
@@ -724,7 +722,7 @@ void Graphics::OutTextOnCells(int x, int y, std::string_view text, int cellHeigh
   for (int row = 0; row < cellHeight; ++row) {
     int left = x;
     for (const char ch : text) {
-      const std::uint8_t bits = row < 8 ? kFont8x8[static_cast<unsigned char>(ch)][row] : 0;
+      const std::uint8_t bits = row < 8 ? platform::Font8x8()[static_cast<unsigned char>(ch)][row] : 0;
       const std::uint64_t mask = kGlyphRowMasks[bits];
       canvas.Store8(left, y + row, (back & ~mask) | (ink & mask));
       left += 8;

@@ -21,6 +21,7 @@ class WindowTitle {
   std::string Text() const;
   // The message, else the hint: what the page shows under the canvas.
   std::string Note() const { return message_.empty() ? hint_ : message_; }
+  const std::string& Hint() const { return hint_; }
 
  private:
   std::string name_ = "QUORIX";

@@ -85,7 +85,15 @@ struct SdlPlatform::State {
   std::string titleShown = "QUORIX";
   Uint64 titleUntil = 0;
 
+  // In full screen no title bar shows: the hint goes beside the picture.
+  void PlaceNote() {
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    picture->SetNote(full ? Utf8ToCp437(title.Hint()) : std::string());
+    if (picture->NoteChanged()) windowDirty = true;
+  }
+
   void ShowTitle() {
+    if (picture) PlaceNote();
     const std::string text = title.Text();
     if (text == titleShown) return;
     SDL_SetWindowTitle(window, text.c_str());
@@ -136,6 +144,7 @@ struct SdlPlatform::State {
     const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     windowDirty = true;
+    PlaceNote();
   }
 
   void TakeScreenshot() {
