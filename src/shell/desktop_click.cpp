@@ -7,6 +7,7 @@
 
 #include "dos/preset.h"
 #include "fsys/file_system.h"
+#include "fsys/program_files.h"
 #include "gui/message_box.h"
 #include "gui/selection_list.h"
 #include "lab/console_area.h"
@@ -45,8 +46,6 @@ std::string WithoutTrailing(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
 }
-
-bool IsProgram(const fsys::SimFile& file) { return file.name.ext == "COM" || file.name.ext == "EXE"; }
 
 }  // namespace
 
@@ -129,7 +128,7 @@ void Desktop::PlantVirus(int number) {
 void Desktop::PlantOn(int number, gui::Point at) {
   fsys::SimDisk* disk = lab_.fs().Floppy(number);
   if (disk == nullptr) return;
-  if (disk->writeProtected) {
+  if (disk->WriteProtected()) {
     Box(at, "This disk is write protected", "Please remove the write protection first",
         "(Click into upper right corner of disk)");
     return;
@@ -143,9 +142,9 @@ void Desktop::PlantOn(int number, gui::Point at) {
 void Desktop::ToggleWriteProtection(int number) {
   fsys::SimDisk* disk = lab_.fs().Floppy(number);
   if (disk == nullptr || Floppy(number) == nullptr) return;
-  disk->writeProtected = !disk->writeProtected;
+  disk->ToggleWriteProtection();
   lab_.toolkit.Describe("Floppy " + std::to_string(number) +
-                        (disk->writeProtected ? " write protected" : " no longer write protected"));
+                        (disk->WriteProtected() ? " write protected" : " no longer write protected"));
   lab_.notify().Changed(Notice::Disk(*disk));
 }
 
@@ -242,7 +241,7 @@ std::shared_ptr<fsys::SimFile> Desktop::ChooseTarget(fsys::SimDisk& disk) {
       choices.push_back(line + "       " + std::string(kDirMark));
     }
     for (const auto& file : dir->files) {
-      if (IsProgram(*file)) choices.push_back(fsys::FullName(file->name));
+      if (fsys::IsExecutable(file->name)) choices.push_back(fsys::FullName(file->name));
     }
     const std::string picked =
         WithoutTrailing(shell_.selectionList().PickFromSelection(choices, choices.size()));
