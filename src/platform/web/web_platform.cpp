@@ -53,6 +53,9 @@ EM_JS(void, quorix_canvas_box, (double* out), {
 
 EM_JS(void, quorix_tone, (int hertz), { Module.quorixPage.speaker.tone(hertz); });
 
+// Whether the mouse press being handled was made by a finger (web_page.js).
+EM_JS(int, quorix_touch_press, (), { return Module.quorixPage.touchPress ? 1 : 0; });
+
 EM_JS(void, quorix_toggle_full_screen, (), { Module.quorixPage.toggleFullScreen(); });
 
 // The page's title, and the line under the canvas for what follows the name.
@@ -248,7 +251,7 @@ EM_BOOL OnMouseMove(int, const EmscriptenMouseEvent* event, void* userData) {
 EM_BOOL OnMouseDown(int, const EmscriptenMouseEvent* event, void* userData) {
   WebPlatform::State& state = StateOf(userData);
   state.PointerAt(static_cast<double>(event->clientX), static_cast<double>(event->clientY));
-  state.mouse.Press(ButtonBit(event->button));
+  state.mouse.Press(ButtonBit(event->button), quorix_touch_press() != 0);
   quorix_wake();
   return EM_TRUE;  // no text selection, no focus change
 }
