@@ -23,7 +23,6 @@ constexpr int kHeight = platform::Framebuffer::kHeight;
 constexpr int kCoordinateLimit = 32767;
 int Limit(int v) { return std::clamp(v, -kCoordinateLimit, kCoordinateLimit); }
 
-
 // The EGA palette after a mode set: the 16 colours of the text screen.
 constexpr std::array<std::uint8_t, 16> kDefaultPalette = {0,  1,  2,  3,  4,  5,  20, 7,
                                                           56, 57, 58, 59, 60, 61, 62, 63};

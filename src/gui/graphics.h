@@ -19,7 +19,7 @@ namespace quorix::gui {
 enum class WriteMode { Copy, Xor };
 enum class LineStyle { Solid, Dotted };
 enum class FillPattern { Solid, CloseDot, CrossHatch };  // 1, 11 and 8 of the old library
-enum class TextFont { Default8x8, Small };   // the small font labels desktop icons
+enum class TextFont { Default8x8, Small };               // the small font labels desktop icons
 enum class HorizontalJustify { Left, Centre, Right };
 enum class VerticalJustify { Bottom, Centre, Top };
 

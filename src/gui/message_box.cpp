@@ -1,8 +1,8 @@
 #include "gui/message_box.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <array>
+#include <cstdlib>
 #include <string>
 
 #include "gui/draw_helpers.h"

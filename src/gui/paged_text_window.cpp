@@ -133,7 +133,8 @@ void PagedTextWindow::ShowPage(int pageNumber, int pageCount) {
 }
 
 void PagedTextWindow::DescribePage(int pageNumber, int pageCount) {
-  std::string text = Title() + ", page " + std::to_string(pageNumber) + " of " + std::to_string(pageCount) + ":";
+  std::string text =
+      Title() + ", page " + std::to_string(pageNumber) + " of " + std::to_string(pageCount) + ":";
   for (int row = 1; row <= Rows(); ++row) {
     const std::string_view line = WithoutTrailingBlanks(RowText(row));
     const std::size_t first = line.find_first_not_of(' ');

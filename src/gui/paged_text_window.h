@@ -53,7 +53,7 @@ class PagedTextWindow : public FramedWindow {
   HotRect closeBox_, upButton_, downButton_, scrollTrack_;
   ViewRect closeHit_, upHit_, downHit_;
   std::unique_ptr<Sprite> slider_;
-  int sliderPages_ = 0;  // the page count the slider was built for; 0 = none yet
+  int sliderPages_ = 0;    // the page count the slider was built for; 0 = none yet
   std::string described_;  // the page as said last
 };
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "gui/draw_helpers.h"
-#include "gui/text_window.h"
 #include "gui/drawing_guards.h"
+#include "gui/text_window.h"
 #include "gui/toolkit.h"
 #include "gui/waiting_for_user.h"
 #include "platform/keystroke.h"

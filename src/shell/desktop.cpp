@@ -269,8 +269,10 @@ void Desktop::DescribeInfections(bool red) {
     say(saidInfected_[static_cast<std::size_t>(number - 1)], disk->DiskInfected(),
         "Floppy " + std::to_string(number), " is infected", " is clean");
   }
-  if (fs.hardDisk) say(saidHardDiskInfected_, fs.hardDisk->DiskInfected(), "The hard disk", " is infected", " is clean");
-  say(saidInMemory_, lab_.virusObservation().InMemory(), "A virus", " is in memory", " is no longer in memory");
+  if (fs.hardDisk)
+    say(saidHardDiskInfected_, fs.hardDisk->DiskInfected(), "The hard disk", " is infected", " is clean");
+  say(saidInMemory_, lab_.virusObservation().InMemory(), "A virus", " is in memory",
+      " is no longer in memory");
 }
 
 bool Desktop::PointerOnVirusPicture() { return virusPicture_ && virusPicture_->HitTest(gui::HitArea::Whole); }

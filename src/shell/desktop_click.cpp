@@ -154,9 +154,10 @@ void Desktop::FloppyClick(int number) {
   MouseLimits limits(lab_, lab::ConsoleArea(lab_.graphics).x2 + 21, 618, 28, 332);
   dragged_ = number;
   if (icon.Drag(1) == gui::DragEnd::Clicked) {
-    lab_.toolkit.Describe("Floppy " + std::to_string(number) +
-                          " is held: click the computer to put it into drive A:, anywhere else to put it back; "
-                          "Esc lets go");
+    lab_.toolkit.Describe(
+        "Floppy " + std::to_string(number) +
+        " is held: click the computer to put it into drive A:, anywhere else to put it back; "
+        "Esc lets go");
     if (!icon.Carry(1)) {
       dragged_ = 0;
       lab_.toolkit.Describe("Floppy " + std::to_string(number) + " is let go");

@@ -56,9 +56,9 @@ TEST(QuorixCommandLine, OptionsAreSortedFromTheLaboratorysOwnArguments) {
 TEST(QuorixCommandLine, TheUsageNamesTheOptionsTheArgumentsAndWhereTheDataIs) {
   const std::string usage = QuorixUsage("DATA SEARCH\n");
   EXPECT_EQ(usage.rfind("usage: quorix ", 0), 0u) << usage;
-  for (const char* part : {"  --lesson FILE  play the lesson FILE", "  -h, --help     print this text",
-                           "  --version      print the version", "  --marks", "  --describe", "F10", "/3", "CODE",
-                           "Examples"}) {
+  for (const char* part :
+       {"  --lesson FILE  play the lesson FILE", "  -h, --help     print this text",
+        "  --version      print the version", "  --marks", "  --describe", "F10", "/3", "CODE", "Examples"}) {
     EXPECT_NE(usage.find(part), std::string::npos) << part;
   }
   EXPECT_TRUE(usage.ends_with("\nDATA SEARCH\n")) << usage;

@@ -81,8 +81,8 @@ void PaintNote(SDL_Surface& target, const NoteLayout& note) {
       for (int row = 0; row < 8; ++row) {
         for (int bit = 0; bit < 8; ++bit) {
           if ((glyph[static_cast<std::size_t>(row)] & (0x80 >> bit)) == 0) continue;
-          SDL_Rect dot{note.x + (static_cast<int>(c) * 8 + bit) * note.scale, top + row * note.scale, note.scale,
-                       note.scale};
+          SDL_Rect dot{note.x + (static_cast<int>(c) * 8 + bit) * note.scale, top + row * note.scale,
+                       note.scale, note.scale};
           SDL_FillRect(&target, &dot, white);
         }
       }

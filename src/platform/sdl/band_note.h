@@ -19,8 +19,8 @@ namespace quorix::platform {
 struct NoteLayout {
   enum class Place { LeftBand, BottomBand, PictureEdge };
   Place place = Place::PictureEdge;
-  int x = 0, y = 0;  // the first line's top left, in window pixels
-  int scale = 1;     // window pixels per font pixel
+  int x = 0, y = 0;                // the first line's top left, in window pixels
+  int scale = 1;                   // window pixels per font pixel
   std::vector<std::string> lines;  // code page 437
 
   int LineHeight() const { return 10 * scale; }

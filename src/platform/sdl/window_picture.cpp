@@ -46,8 +46,9 @@ void WindowPicture::Show(const Framebuffer* screen, const std::optional<CursorOv
     // Over the picture's edge it is painted again on whatever was repainted there.
     const NoteLayout note = LayOutNote(box_, note_);
     PaintNote(*target, note);
-    painted = PixelRect{std::min(painted.x0, note.x), std::min(painted.y0, note.y),
-                        std::max(painted.x1, note.x + note.Width()), std::max(painted.y1, note.y + note.Height())};
+    painted =
+        PixelRect{std::min(painted.x0, note.x), std::min(painted.y0, note.y),
+                  std::max(painted.x1, note.x + note.Width()), std::max(painted.y1, note.y + note.Height())};
   }
   Present(*surface, *target, painted, everything);
 }
