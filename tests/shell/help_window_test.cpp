@@ -100,10 +100,10 @@ TEST_F(HelpWindowTest, EachHelpMenuTopicShowsItsPageAndASeparatorThePageAgain) {
     int item;
     int page;
     std::string heading;
-  } topics[] = {{1, 1, "SCREEN SETUP"},    {3, 8, "THE MOUSE"},         {4, 10, "THE KEYBOARD"},
-                {5, 11, "DISKS"},          {7, 12, "DOS COMMANDS (1)"}, {8, 15, "PROGRAMS"},
-                {10, 20, "MENU QUORIX"},   {11, 22, "MENU STATE"},      {12, 23, "MENU VIRUS"},
-                {13, 27, "MENU SETTINGS"}, {14, 28, "MENU INFO"}};
+  } topics[] = {{1, 1, "SCREEN SETUP"},          {3, 8, "THE MOUSE"},         {4, 10, "THE KEYBOARD"},
+                {5, 11, "DISKS AND THEIR KEYS"}, {7, 12, "DOS COMMANDS (1)"}, {8, 15, "PROGRAMS"},
+                {10, 20, "MENU QUORIX"},         {11, 22, "MENU STATE"},      {12, 23, "MENU VIRUS"},
+                {13, 27, "MENU SETTINGS"},       {14, 28, "MENU INFO"}};
   for (const auto& topic : topics) {
     shell::DoMenuCommand(t.shell, shell::menu::kHelp, topic.item);
     EXPECT_EQ(help().ShownNumber(), topic.page) << topic.heading;
