@@ -1,22 +1,22 @@
 #include "dos/find_program.h"
 
-#include <array>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "dos/pc.h"
 #include "fsys/file_system.h"
+#include "fsys/messages.h"
+#include "fsys/program_files.h"
 
 namespace quorix::dos {
 namespace {
 
-constexpr std::array<std::string_view, 3> kProgramExtensions = {"COM", "EXE", "BAT"};
-
 std::span<const std::string_view> ExtensionsToTry(const fsys::FileName83& name) {
-  if (name.ext.empty()) return kProgramExtensions;
-  for (std::size_t i = 0; i < kProgramExtensions.size(); ++i) {
-    if (name.ext == kProgramExtensions[i]) return std::span(kProgramExtensions).subspan(i, 1);
+  const auto& startable = fsys::kStartableExtensions;
+  if (name.ext.empty()) return startable;
+  for (std::size_t i = 0; i < startable.size(); ++i) {
+    if (name.ext == startable[i]) return std::span(startable).subspan(i, 1);
   }
   return {};  // SONG.TXT is never a program
 }
@@ -75,7 +75,7 @@ std::shared_ptr<fsys::SimFile> FindProgram(Pc& pc, std::string_view name, const 
     } else if (entry.size() >= 3 && entry[0] >= 'B' && entry[0] <= 'Z' && entry.substr(1, 2) == ":\\") {
       fsys::SimDisk* disk = entry[0] == 'C' ? fs.drives.DiskIn('C') : nullptr;
       if (disk == nullptr) {
-        pc.console.WriteLine("Invalid drive");
+        pc.console.WriteLine(fsys::message::kInvalidDrive);
         continue;
       }
       candidate = EntryOnDisk(fs, *disk, entry.substr(3));

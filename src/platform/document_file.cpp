@@ -6,19 +6,17 @@
 #include <string>
 #include <system_error>
 
-#include "platform/user_folders.h"
-
 namespace quorix::platform {
 
 namespace fs = std::filesystem;
 
-fs::path DocumentsFolder() {
+KnownFolder DocumentsFolder() {
   constexpr std::string_view kVariable = "XDG_DOCUMENTS_DIR";
   return UserFolder(kVariable, ProcessUserFolderSources(kVariable));
 }
 
-SavedDocument SaveDocumentFile(const fs::path& folder, std::string_view name, std::string_view text) {
-  const fs::path path = folder / std::string(name);
+SavedDocument SaveDocumentFile(const KnownFolder& folder, std::string_view name, std::string_view text) {
+  const fs::path path = folder.path / std::string(name);
   std::error_code ignored;
   const bool existed = fs::exists(path, ignored);
   std::FILE* out = std::fopen(path.c_str(), "wb");
@@ -26,7 +24,7 @@ SavedDocument SaveDocumentFile(const fs::path& folder, std::string_view name, st
   std::string why;
   if (std::fwrite(text.data(), 1, text.size(), out) != text.size()) why = std::strerror(errno);
   if (std::fclose(out) != 0 && why.empty()) why = std::strerror(errno);
-  if (why.empty()) return SavedDocument{true, folder.string()};
+  if (why.empty()) return SavedDocument{true, folder.name};
   if (!existed) fs::remove(path, ignored);
   return SavedDocument{false, why};
 }

@@ -23,17 +23,17 @@ std::string ScreenshotName(const HostDateTime& when) {
 
 PicturesFolderSources ProcessPicturesFolderSources() { return ProcessUserFolderSources(kPicturesVariable); }
 
-fs::path PicturesFolder(const PicturesFolderSources& sources) {
+KnownFolder PicturesFolder(const PicturesFolderSources& sources) {
   return UserFolder(kPicturesVariable, sources);
 }
 
-std::string SaveScreenshot(const Framebuffer& screen, const fs::path& folder, const HostDateTime& when) {
+std::string SaveScreenshot(const Framebuffer& screen, const KnownFolder& folder, const HostDateTime& when) {
   const std::string name = ScreenshotName(when);
-  const fs::path path = folder / name;
+  const fs::path path = folder.path / name;
   std::error_code ignored;
   const bool existed = fs::exists(path, ignored);
   std::string error;
-  if (SavePng(screen, path.string(), &error)) return "Screenshot saved: " + name;
+  if (SavePng(screen, path.string(), &error)) return "Screenshot saved in " + folder.name + ": " + name;
   if (!existed) fs::remove(path, ignored);
   return "Screenshot not saved: " + error;
 }

@@ -57,13 +57,18 @@ UserFolderSources ProcessUserFolderSources(std::string_view variable) {
   return sources;
 }
 
-fs::path UserFolder(std::string_view variable, const UserFolderSources& sources) {
-  if (sources.variable) return *sources.variable;
-  if (sources.userDirsFile) {
-    if (const auto line = UserDirsLine(*sources.userDirsFile, variable, sources.home)) return *line;
-  }
-  if (sources.home) return *sources.home;
-  return ".";
+KnownFolder UserFolder(std::string_view variable, const UserFolderSources& sources) {
+  std::optional<std::string> chosen = sources.variable;
+  if (!chosen && sources.userDirsFile) chosen = UserDirsLine(*sources.userDirsFile, variable, sources.home);
+  if (!chosen) chosen = sources.home;
+  if (!chosen) return {".", "the current folder"};
+  const fs::path path = *chosen;
+  // Both with a slash at the end, so that "/home/t/" is "/home/t".
+  if (sources.home && (path / "").lexically_normal() == (fs::path(*sources.home) / "").lexically_normal())
+    return {path, "the home folder"};
+  // "/home/t/Pictures/" is named by its last part too.
+  const fs::path last = path.has_filename() ? path.filename() : path.parent_path().filename();
+  return {path, last.empty() ? path.string() : last.string()};
 }
 
 }  // namespace quorix::platform

@@ -19,9 +19,17 @@ struct UserFolderSources {
 // (XDG_CONFIG_HOME, else ~/.config).
 UserFolderSources ProcessUserFolderSources(std::string_view variable);
 
+// A folder and the name the user knows it by, so that a message can say
+// where a file went: the folder's own name ("Pictures", "Bilder"), "the home
+// folder" or "the current folder".
+struct KnownFolder {
+  std::filesystem::path path;
+  std::string name;
+};
+
 // The variable from the environment, else its line of user-dirs.dirs (a
 // folder that begins with $HOME, or an absolute one), else the home folder
 // (else the current folder).
-std::filesystem::path UserFolder(std::string_view variable, const UserFolderSources& sources);
+KnownFolder UserFolder(std::string_view variable, const UserFolderSources& sources);
 
 }  // namespace quorix::platform

@@ -25,8 +25,8 @@ void SignerTool::SignDrives() {
     }
     const DriveSpec& spec = Spec(i);
     fsys::SimDisk* disk = spec.disk;
-    if (disk->writeProtected) {
-      WriteLine("This disk is write protected");
+    if (disk->WriteProtected()) {
+      WriteLine(fsys::message::kThisDiskWriteProtected);
     } else {
       WriteLine(appendMode_ ? "CSC append to: " : "CSC remove from: ");
       SetDriveLight(disk, true);

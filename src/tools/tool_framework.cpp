@@ -8,7 +8,9 @@
 #include "base/run_flags.h"
 #include "base/upper_case.h"
 #include "fsys/file_system.h"
+#include "fsys/messages.h"
 #include "fsys/paths.h"
+#include "fsys/program_files.h"
 #include "gui/console_window.h"
 #include "machine/command_args.h"
 #include "platform/platform.h"
@@ -26,11 +28,6 @@ void AppendCut(std::string& to, std::string_view text) {
 }
 
 }  // namespace
-
-bool IsProgramFile(const fsys::SimFile& file) {
-  const std::string& ext = file.name.ext;
-  return ext == "EXE" || ext == "COM" || ext == "BIN" || ext == "OVL";
-}
 
 AntivirusTool::AntivirusTool(const Machine& machine, const VirusFaces& virus, const CommandArgs& args,
                              std::string_view allowed, Paths paths)
@@ -67,11 +64,11 @@ void AntivirusTool::Run() {
 
 bool AntivirusTool::CheckToolParameters() {
   if (lastParamIndex > maxOptions) {
-    WriteLineBlank("Invalid number of parameters");
+    WriteLineBlank(fsys::message::kInvalidParameterCount);
     return true;
   }
   if (invalidParameter) {
-    WriteLineBlank("Invalid parameter");
+    WriteLineBlank(fsys::message::kInvalidParameter);
     return true;
   }
   return false;
@@ -177,15 +174,15 @@ bool AntivirusTool::ResolveDriveSpec(int i) {
   if (EventPending()) return false;
   DriveAccess(spec.disk);
   if (spec.disk == nullptr) {
-    WriteLineBlank("Invalid drive");
+    WriteLineBlank(fsys::message::kInvalidDrive);
     return false;
   }
   if (!spec.directory || spec.directory->disk == nullptr) {
-    WriteLineBlank("Invalid directory");
+    WriteLineBlank(fsys::message::kInvalidDirectory);
     return false;
   }
   if (!spec.text.empty() && spec.text.find('.') == std::string::npos) {
-    WriteLineBlank("File not found");
+    WriteLineBlank(fsys::message::kFileNotFound);
     return false;
   }
   spec.mask = fsys::ParseName(spec.text);
@@ -198,7 +195,7 @@ std::vector<std::shared_ptr<fsys::SimFile>> AntivirusTool::SelectedFiles(const f
   std::vector<std::shared_ptr<fsys::SimFile>> taken;
   for (const auto& file : directory.files) {
     if (!spec.text.empty() && !fsys::MatchName(file->name, spec.mask)) continue;
-    if (programsOnly && !IsProgramFile(*file)) continue;
+    if (programsOnly && !fsys::HoldsProgramCode(file->name)) continue;
     taken.push_back(file);
   }
   return taken;

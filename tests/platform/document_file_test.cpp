@@ -27,7 +27,7 @@ TEST(UserFolder, EachKindHasItsOwnLineOfUserDirs) {
       {"XDG_DOCUMENTS_DIR", {"/srv/hand-in", userDirs, "/home/t"}, "/srv/hand-in"},
       {"XDG_DOCUMENTS_DIR", {std::nullopt, "XDG_PICTURES_DIR=\"/p\"\n", "/home/t"}, "/home/t"},
   };
-  for (const auto& c : cases) EXPECT_EQ(UserFolder(c.variable, c.sources), c.folder) << c.variable;
+  for (const auto& c : cases) EXPECT_EQ(UserFolder(c.variable, c.sources).path, c.folder) << c.variable;
 }
 
 class DocumentFolder : public ::testing::Test {
@@ -41,9 +41,10 @@ class DocumentFolder : public ::testing::Test {
 };
 
 TEST_F(DocumentFolder, ADocumentIsWrittenAsItsTextUnderItsName) {
-  const SavedDocument saved = SaveDocumentFile(folder_, "result.txt", "Score: 2 of 2\n\xC3\xA4\n");
+  const SavedDocument saved =
+      SaveDocumentFile({folder_, "Dokumente"}, "result.txt", "Score: 2 of 2\n\xC3\xA4\n");
   EXPECT_TRUE(saved.saved);
-  EXPECT_EQ(saved.place, folder_.string());
+  EXPECT_EQ(saved.place, "Dokumente") << "the folder as the user knows it";
   std::ifstream in(folder_ / "result.txt", std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
             "Score: 2 of 2\n\xC3\xA4\n");
@@ -60,7 +61,7 @@ TEST_F(DocumentFolder, AFailedSaveSaysWhyAndLeavesNoFile) {
       {"a file where the folder should be", folder_ / "a-file", "Not a directory"},
   };
   for (const auto& c : cases) {
-    const SavedDocument saved = SaveDocumentFile(c.folder, "result.txt", "text");
+    const SavedDocument saved = SaveDocumentFile({c.folder, "Documents"}, "result.txt", "text");
     EXPECT_FALSE(saved.saved) << c.what;
     EXPECT_EQ(saved.place, c.reason) << c.what;
   }

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The browser tests: sets up (emscripten, chromium, python3-websockets and
-# the npm packages of tests/web when missing), builds the page and the SCORM
-# package and runs them in headless Chromium through the DevTools protocol:
-# the laboratory in the page (browser_test.py), then the page where a
-# teacher puts it (classroom_test.py). Extra arguments go to browser_test.py
-# (--keep DIR keeps the screenshots).
+# the npm packages pinned in tests/web/package-lock.json when missing: axe-core
+# checks the page's accessibility, scorm-again is a learning platform's side),
+# builds the page and the SCORM package and runs them in headless Chromium
+# through the DevTools protocol: the laboratory in the page (browser_test.py),
+# then the page where a teacher puts it (classroom_test.py). Extra arguments
+# go to browser_test.py (--keep DIR keeps the screenshots).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash scripts/setup-web.sh

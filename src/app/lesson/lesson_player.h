@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "app/lesson/paced_input.h"
+#include "app/script/interpreter.h"
 #include "app/script/script_step.h"
+#include "platform/framebuffer.h"
 #include "platform/platform.h"
 
 namespace quorix::shell {
@@ -39,7 +41,11 @@ class LessonWindow {
 // takes over at any time with F10, or with Esc while a caption shows; after
 // the last step (with the score, when there were questions) the laboratory
 // is the learner's too. Every wait blocks in the real platform.
-class LessonPlayer : public platform::Platform {
+//
+// It is the lesson's pacing of the one walk of the steps (script::Interpreter):
+// the hand's input goes into a queue of paced steps that the program's looks
+// take in their time.
+class LessonPlayer : public platform::Platform, private script::Pacing {
  public:
   LessonPlayer(platform::Platform& inner, LessonWindow& window, std::vector<script::ScriptStep> steps,
                std::string fileName, Pace pace = {});
@@ -51,7 +57,7 @@ class LessonPlayer : public platform::Platform {
   // starts, detached before the shell goes.
   void Attach(shell::Shell& shell);
   void Detach();
-  // Who hears the learner's answers, tasks and the lesson's end; none by default.
+  // Who hears the learner's answers and the lesson's end; none by default.
   void SetRecord(LessonRecord* record) { record_ = record; }
 
   bool HandedOver() const { return handedOver_; }
@@ -80,6 +86,7 @@ class LessonPlayer : public platform::Platform {
   void Reseed() override { inner_.Reseed(); }
   bool CloseRequested() override { return inner_.CloseRequested(); }
   void SetTitleHint(std::string_view hint) override { inner_.SetTitleHint(hint); }
+  void Describe(std::string_view text) override { inner_.Describe(text); }
   platform::SavedDocument SaveDocument(std::string_view name, std::string_view text) override {
     return inner_.SaveDocument(name, text);
   }
@@ -94,24 +101,28 @@ class LessonPlayer : public platform::Platform {
   // lesson when it is empty and the program waits for the user.
   void Settle(bool forUser);
   void NextSteps();
-  void Enqueue(const script::Action& action);
   int MsToNextStep();
   // The learner's keys while the lesson plays: F10 takes over, the rest is dropped.
   void HearLearner();
   void HandOver(std::string_view why);
-  void ShowTitle(std::size_t step);
   // Shows a caption until Space, Enter or a click (true) or Esc or F10
   // (false); with `saver`, R saves the result and says so in the caption.
-  bool Caption(std::string_view text, std::string_view footer, LessonRecord* saver = nullptr);
-  void AskQuestion(const script::Ask& ask);
+  bool ShowCaption(std::string_view text, std::string_view footer, LessonRecord* saver = nullptr);
   void Finish();
+
+  // Pacing
+  bool AtUser() override { return true; }  // the walk is asked only then
+  void Hand(const script::Action& input) override;
+  void Pause(int milliseconds) override;
+  void Caption(std::string_view text) override;
+  void Question(const script::Ask& ask) override;
+  void SetClock(const platform::HostDateTime&) override {}  // the window keeps the host's clock
+  void OutOfStep(const script::OutOfSync& error) override;
+  void Begin(std::size_t number, std::size_t count) override;
 
   platform::Platform& inner_;
   LessonWindow& window_;
-  std::vector<script::ScriptStep> steps_;
-  std::size_t next_ = 0;
-  std::size_t stepCount_ = 0;  // the steps a learner counts: all but the title
-  std::string fileName_;
+  script::Interpreter walk_;
   std::string title_;
   Pace pace_;
   std::unique_ptr<Screen> screen_;
@@ -119,11 +130,12 @@ class LessonPlayer : public platform::Platform {
   std::deque<PacedStep> queue_;
   bool pauseRunning_ = false;
   std::int64_t pauseStart_ = 0, pauseEnd_ = 0;
-  platform::MouseState mouse_{320, 175, 0};
+  platform::MouseState mouse_{platform::Framebuffer::kWidth / 2, platform::Framebuffer::kHeight / 2, 0};
   bool mouseSeen_ = true;  // the program has looked at the mouse since the last step
   bool mouseNews_ = false;
   bool waitedForLook_ = false;  // a wait returned once for the program to look at the mouse
-  int minX_ = 0, maxX_ = 639, minY_ = 0, maxY_ = 349;
+  int minX_ = 0, maxX_ = platform::Framebuffer::kWidth - 1;
+  int minY_ = 0, maxY_ = platform::Framebuffer::kHeight - 1;
 
   bool handedOver_ = false;
   bool learnersTurn_ = false;  // a question's list is the learner's

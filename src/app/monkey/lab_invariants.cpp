@@ -6,9 +6,11 @@
 
 #include "fsys/file_system.h"
 #include "fsys/free_space_check.h"
+#include "fsys/program_files.h"
 #include "lab/lab.h"
 #include "memory/memory.h"
 #include "shell/desktop.h"
+#include "shell/layout.h"
 #include "shell/shell.h"
 #include "virus/engine.h"
 
@@ -20,14 +22,10 @@ constexpr std::string_view kResidentSuffix = " TSR";
 // What main memory calls a virus when it shows it to the watch guard.
 constexpr std::string_view kVirusAsLoader = "program";
 
-bool IsProgram(const fsys::SimFile& file) {
-  return file.name.ext == "COM" || file.name.ext == "EXE" || file.name.ext == "BAT";
-}
-
 void CollectIn(const fsys::SimDisk* disk, std::set<std::string>& names) {
   if (disk == nullptr) return;
   fsys::ForEachFile(*disk->root, [&](const fsys::SimFile& file) {
-    if (IsProgram(file)) names.insert(file.name.base);
+    if (fsys::IsStartable(file.name)) names.insert(file.name.base);
   });
 }
 
@@ -88,7 +86,7 @@ std::optional<std::string> CheckFloppies(shell::Shell& shell) {
     const gui::LabelledSprite* icon = desktop.Floppy(number);
     if (icon == nullptr) return "the icon of floppy " + std::to_string(number) + " is gone";
     const gui::Point place =
-        number == inserted ? shell::Desktop::kInsertedPlace : shell::Desktop::FloppyHome(number);
+        number == inserted ? shell::layout::kInsertedPlace : shell::layout::FloppyHome(number);
     const bool inPlace = icon->X() == place.x && icon->Y() == place.y;
     if (!inPlace && number != desktop.DraggedFloppy()) {
       return "the icon of floppy " + std::to_string(number) + " is at " + std::to_string(icon->X()) + "," +

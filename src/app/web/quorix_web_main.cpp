@@ -2,19 +2,15 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/lesson/lesson_player.h"
+#include "app/lesson/laboratory.h"
+#include "app/lesson/lesson_file.h"
 #include "app/lesson/lesson_result.h"
-#include "app/script/script_parser.h"
-#include "lab/lab.h"
 #include "platform/web/web_platform.h"
-#include "shell/program.h"
-#include "shell/shell.h"
 
 namespace {
 
@@ -60,17 +56,6 @@ std::string PageString(int which) {
   return text;
 }
 
-// The page's side of a lesson: the tab's title and the drawn pointer.
-class PageLessonWindow : public quorix::lesson::LessonWindow {
- public:
-  explicit PageLessonWindow(quorix::platform::WebPlatform& platform) : platform_(platform) {}
-  void SetTitle(std::string_view title) override { platform_.SetTitle(title); }
-  void ShowPointerAt(int x, int y) override { platform_.ShowPointerAt(x, y); }
-
- private:
-  quorix::platform::WebPlatform& platform_;
-};
-
 // The result the learner may download at the end; inside a learning
 // platform the same record goes to it instead.
 class PageLessonRecord : public quorix::lesson::LessonResult {
@@ -93,60 +78,50 @@ class PageLessonRecord : public quorix::lesson::LessonResult {
 };
 
 // The lesson the page put in /lesson.qs, or nothing and why on the page.
-std::optional<std::vector<quorix::script::ScriptStep>> PageLesson(const std::string& name) {
-  std::string text;
-  if (std::FILE* in = std::fopen("/lesson.qs", "rb")) {
-    char block[4096];
-    for (std::size_t got; (got = std::fread(block, 1, sizeof block, in)) > 0;) text.append(block, got);
-    std::fclose(in);
+std::optional<quorix::lesson::Lesson> PageLesson(const std::string& name) {
+  quorix::lesson::LessonFile file = quorix::lesson::ReadLesson("/lesson.qs", name);
+  if (!file.lesson) {
+    // The file's own name, not the page's copy of it.
+    std::string why = file.error;
+    if (const std::size_t at = why.find("/lesson.qs"); at != std::string::npos) why.replace(at, 10, name);
+    quorix_notice(("The lesson cannot be played: " + why + ". The laboratory starts without it.").c_str());
   }
-  quorix::script::ParsedScript script = quorix::script::ParseScript(text);
-  if (script.error) {
-    quorix_notice(("The lesson " + name + " cannot be played: line " + std::to_string(script.error->line) +
-                   ": " + script.error->message + ". The laboratory starts without it.")
-                      .c_str());
-    return std::nullopt;
-  }
-  return std::move(script.steps);
+  return std::move(file.lesson);
 }
 
 // The program's arguments from the page's address: index.html?/3 starts with
-// /3 (3.5-inch floppies); several are separated by '&'. The page itself
-// takes lesson=...
-std::vector<std::string> PageArguments() {
+// /3 (3.5-inch floppies); several are separated by '&'. marks=1 starts with
+// the infection marks on; the page itself takes lesson=...
+std::vector<std::string> PageArguments(quorix::shell::StartOptions& start) {
   const std::string text = PageString(0);
   std::vector<std::string> args;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t end = std::min(text.find('&', start), text.size());
-    if (end > start && text.compare(start, 7, "lesson=") != 0)
-      args.push_back(text.substr(start, end - start));
-    start = end + 1;
+  std::size_t begin = 0;
+  while (begin <= text.size()) {
+    const std::size_t end = std::min(text.find('&', begin), text.size());
+    const std::string word = text.substr(begin, end - begin);
+    if (word == "marks=1") {
+      start.infectionMarks = true;
+    } else if (!word.empty() && !word.starts_with("lesson=")) {
+      args.push_back(word);
+    }
+    begin = end + 1;
   }
   return args;
 }
 
 // One laboratory, with the lesson played in it when there is one.
-int RunLab(const std::vector<std::string>& arguments,
-           std::optional<std::vector<quorix::script::ScriptStep>> lesson, const std::string& lessonName) {
+int RunLab(const std::vector<std::string>& arguments, const quorix::shell::StartOptions& start,
+           std::optional<quorix::lesson::Lesson> lesson) {
   quorix::platform::WebPlatform platform;
   g_platform = &platform;
-  PageLessonWindow window(platform);
+  quorix::lesson::WindowOf window(platform);
   std::optional<PageLessonRecord> record;
-  std::optional<quorix::lesson::LessonPlayer> player;
   if (lesson) {
-    record.emplace(platform, lessonName, *lesson);
+    record.emplace(platform, lesson->name, lesson->steps);
     quorix_scorm_start(record->Title().c_str(), record->Questions());
-    player.emplace(platform, window, std::move(*lesson), lessonName);
-    player->SetRecord(&*record);
   }
-  quorix::platform::Platform& outside = player ? static_cast<quorix::platform::Platform&>(*player) : platform;
-  quorix::Lab lab(outside, arguments);
-  outside.AttachScreen(&lab.screen);
-  quorix::shell::Shell shell(lab);
-  if (player) player->Attach(shell);
-  const int status = quorix::shell::RunProgram(shell);
-  if (player) player->Detach();
+  const int status = quorix::lesson::RunLaboratory(platform, window, arguments, std::move(lesson), {}, start,
+                                                   record ? &*record : nullptr);
   g_platform = nullptr;
   return status;
 }
@@ -156,18 +131,19 @@ int RunLab(const std::vector<std::string>& arguments,
 // For the page (a lesson opened in place of what runs, the browser test):
 // behave as a closed window; the shell then quits as it does when the window
 // is closed.
+extern "C" void quorix_request_close();
 extern "C" EMSCRIPTEN_KEEPALIVE void quorix_request_close() {
   if (g_platform != nullptr) g_platform->RequestClose();
 }
 
 int main() {
-  const std::vector<std::string> arguments = PageArguments();
+  quorix::shell::StartOptions start;
+  const std::vector<std::string> arguments = PageArguments(start);
   int status = 0;
   for (int next; (next = quorix_next_run()) != 0;) {
-    const std::string name = next == 2 ? PageString(1) : std::string();
-    std::optional<std::vector<quorix::script::ScriptStep>> lesson;
-    if (next == 2) lesson = PageLesson(name);
-    status = RunLab(arguments, std::move(lesson), name);
+    std::optional<quorix::lesson::Lesson> lesson;
+    if (next == 2) lesson = PageLesson(PageString(1));
+    status = RunLab(arguments, start, std::move(lesson));
   }
   quorix_show_ended();
   return status;

@@ -5,6 +5,7 @@
 #include "dos/commands/frame.h"
 #include "dos/pc.h"
 #include "fsys/file_system.h"
+#include "fsys/messages.h"
 #include "machine/command_args.h"
 #include "virus/moments.h"
 
@@ -18,7 +19,7 @@ enum class AttribMode { Show, Set };
 fsys::ResolvedArg ResolveForWriting(Pc& pc, const std::string& path) {
   auto& fs = pc.fs;
   fsys::ResolvedArg arg = fs.ResolveArg(path);
-  while (arg.disk != nullptr && arg.disk->writeProtected && !pc.flags.Interrupted()) {
+  while (arg.disk != nullptr && arg.disk->WriteProtected() && !pc.flags.Interrupted()) {
     if (!fs.NotReadyPrompt(fs.LetterOf(arg.disk))) break;
     arg = fs.ResolveArg(path);
   }
@@ -65,23 +66,23 @@ void Attrib(Pc& pc, const CommandArgs& args, bool /*modified*/) {
   } else {
     arg = ResolveForWriting(pc, args.words[2]);
     pc.virus.DirectoryTouched(arg.directory.get());
-    if (arg.disk != nullptr && arg.disk->writeProtected) return;
+    if (arg.disk != nullptr && arg.disk->WriteProtected()) return;
   }
   const bool readOnly = twoWords && args.words[1] == "+R";
 
   if (pc.flags.Interrupted()) return;
   if (arg.disk == nullptr) {
-    console.WriteLine("Invalid drive");
+    console.WriteLine(fsys::message::kInvalidDrive);
     return;
   }
   fs.DriveAccess(arg.disk);
   if (!arg.directory) {
-    console.WriteLine("Invalid directory");
+    console.WriteLine(fsys::message::kInvalidDirectory);
     return;
   }
   fs.SetDriveLight(arg.disk, true);
   if (!ForMatchingFiles(pc, arg, mode, readOnly)) {
-    console.WriteLine("File not found");
+    console.WriteLine(fsys::message::kFileNotFound);
   } else if (mode == AttribMode::Set) {
     pc.notify.Changed(Notice::Disk(*arg.disk));
   }
