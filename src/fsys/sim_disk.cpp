@@ -21,16 +21,16 @@ bool AnyFileInfected(const SimDir& dir) {
 }
 }  // namespace
 
-SimDisk::SimDisk(std::string_view label, std::int32_t totalBytes, SystemDisk system,
-                 std::uint16_t reservedUnits, WriteProtection protection)
-    : label(label.substr(0, kLabelMax)),
-      totalBytes(totalBytes),
+SimDisk::SimDisk(std::string_view diskLabel, std::int32_t capacity, SystemDisk system, std::uint16_t reserved,
+                 WriteProtection protection)
+    : label(diskLabel.substr(0, kLabelMax)),
+      totalBytes(capacity),
       systemDisk(system == SystemDisk::Yes),
-      reservedUnits(reservedUnits),
+      reservedUnits(reserved),
       writeProtected(protection == WriteProtection::On),
       root(MakeRoot(this)),
       currentDir(root),
-      freeBytes_(totalBytes - UnitsBytes(reservedUnits)) {}
+      freeBytes_(capacity - UnitsBytes(reserved)) {}
 
 SimDisk::~SimDisk() {
   currentDir.reset();

@@ -30,7 +30,7 @@ class SimDisk : public base::RingNode {
   static constexpr std::size_t kLabelMax = 255;
 
   // The root (empty name, stamped 1978-01-01 12:00:00) is not charged.
-  SimDisk(std::string_view label, std::int32_t totalBytes, SystemDisk system, std::uint16_t reservedUnits,
+  SimDisk(std::string_view diskLabel, std::int32_t capacity, SystemDisk system, std::uint16_t reserved,
           WriteProtection protection);
   ~SimDisk() override;
   SimDisk(const SimDisk&) = delete;

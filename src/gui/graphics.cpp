@@ -41,7 +41,8 @@ constexpr std::array<std::uint64_t, 256> kGlyphRowMasks = [] {
   std::array<std::uint64_t, 256> masks{};
   for (int bits = 0; bits < 256; ++bits) {
     for (int column = 0; column < 8; ++column) {
-      if ((bits & (0x80 >> column)) != 0) masks[bits] |= std::uint64_t{0xFF} << (8 * column);
+      if ((bits & (0x80 >> column)) != 0)
+        masks[static_cast<std::size_t>(bits)] |= std::uint64_t{0xFF} << (8 * column);
     }
   }
   return masks;
@@ -126,7 +127,7 @@ class Canvas {
     const int ax = originX_ + x;
     const int ay = originY_ + y;
     if (ax < clipX1_ || ax > clipX2_ || ay < clipY1_ || ay > clipY2_) return;
-    std::uint8_t& pixel = pixels_[static_cast<std::size_t>(ay) * kWidth + ax];
+    std::uint8_t& pixel = pixels_[platform::Framebuffer::IndexOf(ax, ay)];
     const auto value =
         static_cast<std::uint8_t>(mode == WriteMode::Xor ? (pixel ^ colour) & 15 : colour & 15);
     if (pixel != value) {
@@ -439,14 +440,15 @@ void Graphics::SetAllPalette(const std::array<std::uint8_t, 16>& egaValues) {
 void Graphics::SetPalette(int index, int egaValue) {
   if (index < 0 || index > 15) return;
   const auto value = static_cast<std::uint8_t>(egaValue & 0x3F);
-  if (screen_.palette[index] == value) return;
-  screen_.palette[index] = value;
+  std::uint8_t& entry = screen_.palette[static_cast<std::size_t>(index)];
+  if (entry == value) return;
+  entry = value;
   screen_.MarkChanged();
 }
 
 int Graphics::PaletteEntry(int index) const {
   if (index < 0 || index > 15) return 0;
-  return screen_.palette[index];
+  return screen_.palette[static_cast<std::size_t>(index)];
 }
 
 void Graphics::SetActivePage(int page) {
@@ -723,7 +725,8 @@ void Graphics::OutTextOnCells(int x, int y, std::string_view text, int cellHeigh
   for (int row = 0; row < cellHeight; ++row) {
     int left = x;
     for (const char ch : text) {
-      const std::uint8_t bits = row < 8 ? kFont8x8[static_cast<unsigned char>(ch)][row] : 0;
+      const std::uint8_t bits =
+          row < 8 ? kFont8x8[static_cast<unsigned char>(ch)][static_cast<std::size_t>(row)] : 0;
       const std::uint64_t mask = kGlyphRowMasks[bits];
       canvas.Store8(left, y + row, (back & ~mask) | (ink & mask));
       left += 8;
@@ -783,8 +786,9 @@ Image Graphics::GetImage(int x1, int y1, int x2, int y2) const {
     for (int column = 0; column < r.width; ++column) {
       const int colour = GetPixel(r.left + column, r.top + row);
       const auto bit = static_cast<std::uint8_t>(0x80 >> (column & 7));
-      for (int plane = 0; plane < 4; ++plane) {
-        if ((colour >> plane) & 1) rowStart[plane * planeBytes + column / 8] |= bit;
+      const auto byte = static_cast<std::size_t>(column / 8);
+      for (std::size_t plane = 0; plane < 4; ++plane) {
+        if ((colour >> plane) & 1) rowStart[plane * planeBytes + byte] |= bit;
       }
     }
   }
@@ -805,9 +809,10 @@ void Graphics::PutImage(int x, int y, const Image& image) {
     const std::uint8_t* rowStart = image.data() + 4 + static_cast<std::size_t>(row) * 4 * planeBytes;
     for (int column = 0; column < width; ++column) {
       const auto bit = static_cast<std::uint8_t>(0x80 >> (column & 7));
+      const auto byte = static_cast<std::size_t>(column / 8);
       int colour = 0;
-      for (int plane = 0; plane < 4; ++plane) {
-        if (rowStart[plane * planeBytes + column / 8] & bit) colour |= 1 << plane;
+      for (std::size_t plane = 0; plane < 4; ++plane) {
+        if (rowStart[plane * planeBytes + byte] & bit) colour |= 1 << plane;
       }
       canvas.Plot(x + column, y + row, colour);
     }

@@ -8,7 +8,7 @@ class Mouse;
 // extra pixel lies right of or below the centre.
 struct HotRect {
   HotRect() = default;
-  HotRect(int x, int y, int w, int h) { Init(x, y, w, h); }
+  HotRect(int centreX, int centreY, int width, int height) { Init(centreX, centreY, width, height); }
 
   void Init(int newX, int newY, int newW, int newH);
   // The mouse is present and the pointer (read now) is inside.

@@ -48,7 +48,7 @@ class TextWindow : public ViewRect, private platform::DeferredDrawing {
 
   // Rows and columns follow from the rectangle; all rows empty, cursor at row 1, column 1.
   // Nothing is drawn.
-  TextWindow(Toolkit& toolkit, int x1, int y1, int x2, int y2, int textColour, int backColour);
+  TextWindow(Toolkit& toolkit, int left, int top, int right, int bottom, int textColour, int backColour);
   virtual ~TextWindow();
   TextWindow(const TextWindow&) = delete;
   TextWindow& operator=(const TextWindow&) = delete;

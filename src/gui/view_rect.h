@@ -9,7 +9,7 @@ class Graphics;
 class ViewRect {
  public:
   constexpr ViewRect() = default;
-  constexpr ViewRect(int x1, int y1, int x2, int y2) : x1(x1), y1(y1), x2(x2), y2(y2) {}
+  constexpr ViewRect(int left, int top, int right, int bottom) : x1(left), y1(top), x2(right), y2(bottom) {}
 
   void Init(int newX1, int newY1, int newX2, int newY2);
   void Activate(Graphics& graphics) const;  // viewport on the rectangle, clipping on

@@ -9,7 +9,7 @@ namespace quorix::base {
 namespace {
 
 struct Item : RingNode {
-  explicit Item(int v, int* freed = nullptr) : value(v), freed(freed) {}
+  explicit Item(int v, int* freedCount = nullptr) : value(v), freed(freedCount) {}
   ~Item() override {
     if (freed != nullptr) ++*freed;
   }

@@ -45,7 +45,7 @@ class GraphicsTest : public ::testing::Test {
   void Stripes() {
     for (int y = 0; y < 350; ++y) {
       for (int x = 0; x < 640; ++x)
-        screen.PageToDraw(0)[y * 640 + x] = static_cast<std::uint8_t>((x + y) & 15);
+        screen.PageToDraw(0)[platform::Framebuffer::IndexOf(x, y)] = static_cast<std::uint8_t>((x + y) & 15);
     }
   }
 
@@ -141,7 +141,7 @@ TEST_F(GraphicsTest, SolidRowsMatchThePixelsOneByOne) {
       graphics.SetColor(13);
       graphics.Line(c.x1, kRow, c.x2, kRow);
       for (int x = 0; x < 640; ++x) {
-        const int old = before[kRow * 640 + x];
+        const int old = before[platform::Framebuffer::IndexOf(x, kRow)];
         const int vx = x - kLeft;
         const bool on = vx >= std::min(c.x1, c.x2) && vx <= std::max(c.x1, c.x2) && x >= kLeft && x <= kRight;
         const int expected = !on ? old : mode == WriteMode::Xor ? (old ^ 13) : 13;
@@ -186,7 +186,7 @@ TEST_F(GraphicsTest, FillOverItsOwnColourIsNoChange) {
     screen.PageToDraw(0).assign(640 * 350, 0);
     graphics.SetFillStyle(FillPattern::Solid, 5);
     graphics.Bar(c.x1, 40, c.x2, 40);
-    if (c.odd >= 0) screen.PageToDraw(0)[40 * 640 + c.odd] = 9;
+    if (c.odd >= 0) screen.PageToDraw(0)[platform::Framebuffer::IndexOf(c.odd, 40)] = 9;
     const std::uint64_t last = screen.Version();
     graphics.Bar(c.x1, 40, c.x2, 40);
     EXPECT_EQ(screen.Version() != last, c.odd >= 0) << c.x1 << ".." << c.x2 << " odd " << c.odd;
@@ -253,11 +253,12 @@ TEST_F(GraphicsTest, TextOnCellsIsABarAndTheTextOnIt) {
   for (const auto& c : cases) {
     std::array<platform::Framebuffer, 2> screens;
     std::array<std::uint64_t, 2> versionBefore{};
-    for (int way = 0; way < 2; ++way) {
+    for (std::size_t way = 0; way < 2; ++way) {
       Graphics g(screens[way]);
       for (int y = 0; y < 350; ++y)
         for (int x = 0; x < 640; ++x)
-          screens[way].PageToDraw(0)[y * 640 + x] = static_cast<std::uint8_t>((x * y) & 15);
+          screens[way].PageToDraw(0)[platform::Framebuffer::IndexOf(x, y)] =
+              static_cast<std::uint8_t>((x * y) & 15);
       g.SetViewPort(100, 100, 179, 149, c.clip);
       g.SetTextStyle(TextFont::Default8x8, c.size);
       g.SetTextJustify(c.horizontal, VerticalJustify::Top);
@@ -373,7 +374,7 @@ TEST_F(GraphicsTest, GlyphsOfTheCodePage) {
         ASSERT_TRUE(pixel == 9 || pixel == 3);
         if (pixel == 9) bits |= static_cast<std::uint8_t>(0x80 >> column);
       }
-      EXPECT_EQ(bits, c.rows[row]) << "code " << int(c.code) << " row " << row;
+      EXPECT_EQ(bits, c.rows[static_cast<std::size_t>(row)]) << "code " << int(c.code) << " row " << row;
     }
     EXPECT_EQ(PixelsOf(9).size(), PixelsOf(9, 80, 40, 87, 47).size()) << "ink outside the cell";
   }

@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{"track", 632, 290, 1, 0, true}, ClickCase{"text", 400, 300, 1, 0, true},
                       ClickCase{"rightButton", 632, 237, 2, 0, true},
                       ClickCase{"bothButtons", 632, 342, 3, 0, true}),
-    [](const ::testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ClickCase>& test) { return std::string(test.param.name); });
 
 TEST_F(PagedWindowTest, AHiddenWindowIgnoresClicks) {
   Show(1);

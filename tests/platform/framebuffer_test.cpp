@@ -17,8 +17,7 @@ class KeptRectangle final : public DeferredDrawing {
     ++drawn;
     std::vector<std::uint8_t>& page = screen_.PageToDraw(0, area_);
     for (int y = area_.y0; y < area_.y1; ++y)
-      for (int x = area_.x0; x < area_.x1; ++x)
-        page[static_cast<std::size_t>(y) * Framebuffer::kWidth + x] = 9;
+      for (int x = area_.x0; x < area_.x1; ++x) page[Framebuffer::IndexOf(x, y)] = 9;
     screen_.MarkChanged();
   }
   int drawn = 0;

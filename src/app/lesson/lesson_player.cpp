@@ -31,8 +31,8 @@ bool IsInput(const script::Action& action) {
 // What the lesson reads and draws on: the shell's screen, what it shows, and
 // the program's own tables for the named steps.
 struct LessonPlayer::Screen {
-  explicit Screen(shell::Shell& shell)
-      : shell(shell), watch(shell, nullptr), resolver(shell, watch), caption(shell.lab.graphics) {}
+  explicit Screen(shell::Shell& s)
+      : shell(s), watch(s, nullptr), resolver(s, watch), caption(s.lab.graphics) {}
   shell::Shell& shell;
   script::ScreenWatch watch;
   script::StepResolver resolver;
