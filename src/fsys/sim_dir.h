@@ -40,7 +40,6 @@ class SimDir : public base::RingNode, public std::enable_shared_from_this<SimDir
   std::weak_ptr<SimDir> parent;    // none for a root
   SimDisk* disk = nullptr;         // none once detached
 
-  const std::string& Name() const { return name; }
   std::shared_ptr<SimDir> Parent() const { return parent.lock(); }
   SimDisk* Disk() const { return disk; }
   bool IsRoot() const { return parent.expired(); }

@@ -464,7 +464,6 @@ void Graphics::SetViewPort(int x1, int y1, int x2, int y2, bool clip) {
   // A viewport that is not on the screen is refused, as the old library did.
   if (x1 < 0 || y1 < 0 || x2 > MaxX() || y2 > MaxY() || x1 > x2 || y1 > y2) return;
   viewPort_ = ViewPort{x1, y1, x2, y2, clip};
-  posX_ = posY_ = 0;
 }
 
 void Graphics::ClearViewPort() {
@@ -476,17 +475,6 @@ void Graphics::ClearViewPort() {
       canvas.FillSpan(0, viewPort_.x2 - viewPort_.x1, y, background);
     }
   }
-  posX_ = posY_ = 0;
-}
-
-void Graphics::MoveTo(int x, int y) {
-  posX_ = Limit(x);
-  posY_ = Limit(y);
-}
-
-void Graphics::LineTo(int x, int y) {
-  Line(posX_, posY_, x, y);
-  MoveTo(x, y);
 }
 
 void Graphics::Line(int x1, int y1, int x2, int y2) {
@@ -609,11 +597,6 @@ void Graphics::Circle(int x, int y, int radius) {
   Ellipse(x, y, 0, 360, radius, yRadius);
 }
 
-void Graphics::PutPixel(int x, int y, int colour) {
-  Canvas canvas(screen_, activePage_, viewPort_, DrawnArea{x, y, x, y});
-  canvas.Plot(Limit(x), Limit(y), colour);
-}
-
 int Graphics::GetPixel(int x, int y) const {
   const long ax = static_cast<long>(viewPort_.x1) + x;
   const long ay = static_cast<long>(viewPort_.y1) + y;
@@ -631,11 +614,6 @@ void Graphics::SetTextStyle(TextFont font, int size) {
 void Graphics::SetTextJustify(HorizontalJustify horizontal, VerticalJustify vertical) {
   text_.horizontal = horizontal;
   text_.vertical = vertical;
-}
-
-void Graphics::OutText(std::string_view text) {
-  OutTextXY(posX_, posY_, text);
-  if (text_.horizontal == HorizontalJustify::Left) MoveTo(posX_ + TextWidth(text), posY_);
 }
 
 void Graphics::OutTextXY(int x, int y, std::string_view text) {
@@ -767,11 +745,6 @@ std::size_t ImageBytes(int width, int height) {
 }
 
 }  // namespace
-
-std::size_t Graphics::ImageSize(int x1, int y1, int x2, int y2) const {
-  const ImageRect r = NormaliseRect(x1, y1, x2, y2);
-  return ImageBytes(r.width, r.height);
-}
 
 Image Graphics::GetImage(int x1, int y1, int x2, int y2) const {
   const ImageRect r = NormaliseRect(x1, y1, x2, y2);

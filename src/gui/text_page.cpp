@@ -21,10 +21,4 @@ TextPage& TextPageChain::Append() {
 
 void TextPageChain::Clear() { pages_.clear(); }
 
-TextPage& Rewind(TextPage& page) {
-  TextPage* first = &page;
-  while (first->prev != first) first = first->prev;
-  return *first;
-}
-
 }  // namespace quorix::gui

@@ -45,7 +45,4 @@ class TextPageChain {
   std::vector<std::unique_ptr<TextPage>> pages_;
 };
 
-// Follows prev until a page links to itself.
-TextPage& Rewind(TextPage& page);
-
 }  // namespace quorix::gui

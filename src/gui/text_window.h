@@ -75,7 +75,6 @@ class TextWindow : public ViewRect, private platform::DeferredDrawing {
 
   int Rows() const { return rows_; }
   int Columns() const { return columns_; }
-  int LineHeight() const { return kLineHeight; }
   int CursorX() const { return cursorX_; }
   int CursorY() const { return cursorY_; }
   int TextColour() const { return textColour_; }

@@ -88,8 +88,6 @@ class Framebuffer {
     deferred_ = &drawing;
     deferredArea_ = area;
   }
-  // Forgets the owner's deferred drawing without drawing it.
-  void Withdraw(const DeferredDrawing& drawing);
   // Has every deferred drawing drawn.
   void BringUpToDate() const {
     if (deferred_ != nullptr) DrawDeferred();

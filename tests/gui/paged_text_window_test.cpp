@@ -46,7 +46,7 @@ TEST(TextPageChain, LinksItsPagesWithTheEndsPointingToThemselves) {
   EXPECT_EQ(second.prev, &first);
   EXPECT_EQ(third.next, &third);
   EXPECT_EQ(third.number, 3);
-  EXPECT_EQ(&Rewind(third), &first);
+  EXPECT_EQ(third.prev, &second);
   third.SetLine(1, std::string(50, 'a'));
   EXPECT_EQ(third.Line(1).size(), TextPage::kLineLength);
 }

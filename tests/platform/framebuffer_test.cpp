@@ -83,18 +83,13 @@ TEST(Framebuffer, ACopyShowsWhatWasKeptBackAndOwesItsOwnerNothing) {
   EXPECT_EQ(kept.drawn, 2);
 }
 
-TEST(Framebuffer, ASecondOwnersDrawingIsDrawnBeforeItKeepsItsOwnAndWithdrawnDrawingIsForgotten) {
+TEST(Framebuffer, ASecondOwnersDrawingIsDrawnBeforeItKeepsItsOwn) {
   Framebuffer screen;
   KeptRectangle first(screen, kKept), second(screen, PixelRect{100, 100, 110, 110});
   first.Keep();
   second.Keep();
   EXPECT_EQ(first.drawn, 1);
   EXPECT_EQ(second.drawn, 0);
-  screen.Withdraw(first);  // not the one kept: nothing changes
-  (void)screen.Page(0);
-  EXPECT_EQ(second.drawn, 1);
-  second.Keep();
-  screen.Withdraw(second);
   (void)screen.Page(0);
   EXPECT_EQ(second.drawn, 1);
 }
