@@ -109,7 +109,7 @@ TEST_F(ConsoleTest, WriteLineOnTheLastRowScrollsEveryRowUp) {
     for (int y = 0; y < TextWindow::kLineHeight; ++y) {
       for (int x = kX1; x <= kX2; ++x) {
         const std::size_t now = platform::Framebuffer::IndexOf(x, RowTop(row) + y);
-        const std::size_t old = now + TextWindow::kLineHeight * 640;
+        const std::size_t old = now + TextWindow::kLineHeight * kScreenW;
         ASSERT_EQ(screen.Page(0)[now], before[old]) << "row " << row << " at " << x << "," << y;
       }
     }
@@ -166,8 +166,8 @@ TEST_F(ConsoleTest, EveryDrawingLeavesTheWholeScreenViewportAndTheMouseAsItWas) 
   const ViewPort v = graphics.GetViewSettings();
   EXPECT_EQ(v.x1, 0);
   EXPECT_EQ(v.y1, 0);
-  EXPECT_EQ(v.x2, 639);
-  EXPECT_EQ(v.y2, 349);
+  EXPECT_EQ(v.x2, kScreenW - 1);
+  EXPECT_EQ(v.y2, kScreenH - 1);
   EXPECT_TRUE(mouse.CursorVisible());
   EXPECT_TRUE(platform.MouseCursorVisible());
 }

@@ -14,6 +14,9 @@
 namespace quorix::platform {
 namespace {
 
+constexpr int kLastX = Framebuffer::kWidth - 1;
+constexpr int kLastY = Framebuffer::kHeight - 1;
+
 struct ReadBack {
   int width = 0, height = 0, bitDepth = 0, colourType = 0;
   std::vector<Rgb> palette;
@@ -63,9 +66,10 @@ TEST(PngWriter, SavesTheVisiblePageWithTheLivePalette) {
     int x, y;
     std::uint8_t colour;
   };
-  const Dot dots[] = {{0, 0, 15}, {1, 0, 4}, {639, 0, 9}, {320, 175, 7}, {0, 349, 1}, {639, 349, 14}};
+  const Dot dots[] = {{0, 0, 15},    {1, 0, 4},      {kLastX, 0, 9},
+                      {320, 175, 7}, {0, kLastY, 1}, {kLastX, kLastY, 14}};
   for (const Dot& d : dots) screen.PageToDraw(0)[Framebuffer::IndexOf(d.x, d.y)] = d.colour;
-  screen.PageToDraw(1).assign(640 * 350, 2);  // the hidden page is not saved
+  screen.PageToDraw(1).assign(Framebuffer::kWidth * Framebuffer::kHeight, 2);  // the hidden page is not saved
 
   const std::string path =
       (std::filesystem::temp_directory_path() / ("quorix_png_" + std::to_string(::getpid()) + ".png"))
@@ -75,8 +79,8 @@ TEST(PngWriter, SavesTheVisiblePageWithTheLivePalette) {
   const ReadBack png = ReadPng(path);
   std::filesystem::remove(path);
 
-  EXPECT_EQ(png.width, 640);
-  EXPECT_EQ(png.height, 350);
+  EXPECT_EQ(png.width, Framebuffer::kWidth);
+  EXPECT_EQ(png.height, Framebuffer::kHeight);
   EXPECT_EQ(png.bitDepth, 4);
   EXPECT_EQ(png.colourType, PNG_COLOR_TYPE_PALETTE);
   ASSERT_EQ(png.palette.size(), 16u);
@@ -86,7 +90,7 @@ TEST(PngWriter, SavesTheVisiblePageWithTheLivePalette) {
   for (const Dot& d : dots)
     EXPECT_EQ(png.indices[Framebuffer::IndexOf(d.x, d.y)], d.colour) << d.x << "," << d.y;
   EXPECT_EQ(png.indices[2], 0);
-  EXPECT_EQ(png.indices[100 * 640 + 100], 0);
+  EXPECT_EQ(png.indices[100 * Framebuffer::kWidth + 100], 0);
 }
 
 TEST(PngWriter, UnwritablePathReportsFailure) {
