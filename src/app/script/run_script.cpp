@@ -54,6 +54,7 @@ int RunSteps(const RunnerOptions& options, std::vector<ScriptStep> steps, std::o
     platformOptions.start = options.clock;
     platformOptions.seed = options.seed;
     platformOptions.toneLog = options.tones ? &printed : nullptr;
+    platformOptions.describeLog = options.describe ? &printed : nullptr;
     platformOptions.maxVirtualMs = options.maxVirtualMs.value_or(VirtualTimeBound(steps));
     platform::HeadlessPlatform platform(platformOptions);
     StreamTranscript transcript(printed);
@@ -61,6 +62,7 @@ int RunSteps(const RunnerOptions& options, std::vector<ScriptStep> steps, std::o
     Lab lab(platform, options.programArguments);
     platform.AttachScreen(&lab.screen);
     shell::Shell shell(lab);
+    shell.session.infectionMarks = options.infectionMarks;
     ScreenWatch watch(shell, &transcript);
     StepResolver resolver(shell, watch);
     ScriptFeeder feeder(std::move(steps), platform, lab.console(), printed);

@@ -57,6 +57,7 @@ std::vector<std::string> PageArguments() {
 
 // For the page (and the browser test): behave as a closed window; the shell
 // then quits as it does when the window is closed.
+extern "C" void quorix_request_close();
 extern "C" EMSCRIPTEN_KEEPALIVE void quorix_request_close() {
   if (g_platform != nullptr) g_platform->RequestClose();
 }
@@ -65,7 +66,12 @@ int main() {
   int status = 0;
   std::vector<std::string> arguments = PageArguments();
   std::string lessonName;
+  quorix::shell::StartOptions start;
   std::erase_if(arguments, [&](const std::string& word) {
+    if (word == "marks=1") {
+      start.infectionMarks = true;
+      return true;
+    }
     if (!word.starts_with("lesson=")) return false;
     lessonName = word.substr(7);
     return true;
@@ -76,7 +82,7 @@ int main() {
     quorix::platform::WebPlatform platform;
     g_platform = &platform;
     quorix::lesson::WindowOf window(platform);
-    status = quorix::lesson::RunLaboratory(platform, window, arguments, std::move(lesson));
+    status = quorix::lesson::RunLaboratory(platform, window, arguments, std::move(lesson), {}, start);
     g_platform = nullptr;
   }
   quorix_show_ended();
