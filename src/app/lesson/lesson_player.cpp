@@ -182,7 +182,8 @@ void LessonPlayer::NextSteps() {
   if (screen_ == nullptr || refilling_) return;
   refilling_ = true;
   begun_ = true;
-  while (queue_.empty() && Playing() && walk_.Step() != script::Interpreter::Outcome::Ended) {
+  while (queue_.empty() && Playing()) {
+    if (walk_.Step() == script::Interpreter::Outcome::Ended) break;
   }
   if (queue_.empty() && walk_.Ended() && Playing()) Finish();
   refilling_ = false;
