@@ -15,6 +15,7 @@
 #include "app/script/run_script.h"
 #include "app/script/script_parser.h"
 #include "fail.h"
+#include "fuzz_target.h"
 #include "invariants.h"
 #include "lab/lab.h"
 #include "platform/headless/headless_platform.h"
