@@ -15,8 +15,6 @@ void HotRect::Init(int newX, int newY, int newW, int newH) {
   y2 = y + h / 2 + h % 2;
 }
 
-bool HotRect::MouseOnHotRect(Mouse& mouse) const {
-  return mouse.MousePresent() && mouse.MouseInRect(x1, y1, x2, y2);
-}
+bool HotRect::MouseOnHotRect(Mouse& mouse) const { return mouse.MouseInRect(x1, y1, x2, y2); }
 
 }  // namespace quorix::gui

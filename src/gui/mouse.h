@@ -23,8 +23,6 @@ class Mouse {
   int MouseX();
   int MouseY();
   std::uint8_t MouseButtons();
-  bool MousePresent() const { return present_; }
-  int ButtonCount() const { return buttonCount_; }
 
   bool MouseInRect(int x1, int y1, int x2, int y2);
   bool NoButton();
@@ -53,8 +51,6 @@ class Mouse {
   std::uint8_t buttons_ = 0;
   int wheel_ = 0;
   bool cursorVisible_ = false;
-  int buttonCount_ = 0;
-  bool present_ = false;
   int rangeMinX_ = 0, rangeMaxX_ = 639, rangeMinY_ = 0, rangeMaxY_ = 349;
   platform::CursorShape shape_{};
 };

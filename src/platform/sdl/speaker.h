@@ -18,7 +18,7 @@ class Speaker {
   Speaker(const Speaker&) = delete;
   Speaker& operator=(const Speaker&) = delete;
 
-  void ToneOn(int hertz);
+  void ToneOn(int hertz);  // the caller keeps it to the audible range (host_platform.h)
   void ToneOff();
   bool Silent() const { return device_ == 0; }  // no audio device could be opened
 
