@@ -110,6 +110,7 @@ class TextWindow : public ViewRect, private platform::DeferredDrawing {
   void LineEnd();                            // to column 1 of the next row, scrolling on the last
   void ReportRow();
   void Append(std::string& line, std::string_view text);  // the editor types text
+  void Refuse(std::size_t lineLength);                    // a key the editor cannot take: a beep
   // Backspace: the last typed character goes, back over a wrap to the row above.
   void EraseLastTyped(std::string& line);
   // The view turned by rows (+ back); drawn when it moved.
