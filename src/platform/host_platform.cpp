@@ -27,6 +27,7 @@ bool HostPlatform::KeyPressed() {
 }
 
 int HostPlatform::ReadKey() {
+  WaitingForTheUser();
   Block(kNoDeadline, Until::Key);
   if (closed_) return key::kEsc;
   const int code = keys_.front();
@@ -79,18 +80,41 @@ void HostPlatform::TitleChanged() {
 
 // Once closed, nothing sounds any more.
 void HostPlatform::ToneOn(int hertz) {
-  if (!closed_) Sound(AudibleHertz(hertz));
+  if (closed_) return;
+  const int audible = AudibleHertz(hertz);
+  toneUnheard_ = !Sound(audible) && audible > 0;
 }
 
-void HostPlatform::ToneOff() { Sound(0); }
+void HostPlatform::ToneOff() {
+  Sound(0);
+  toneUnheard_ = false;
+}
 
 // A close ends every wait at once, so that the running work unwinds without
 // the time it would have taken.
-void HostPlatform::Wait(int milliseconds) { Block(std::max(milliseconds, 0), Until::Closed); }
+void HostPlatform::Wait(int milliseconds) {
+  NoteUnheardTone(milliseconds);
+  Block(std::max(milliseconds, 0), Until::Closed);
+}
 
 void HostPlatform::WaitForInput(int milliseconds) {
+  WaitingForTheUser();
   Block(milliseconds == kNoDeadline ? kNoDeadline : std::max(milliseconds, 0), Until::Input);
   pointer_.WaitEnded();
+}
+
+void HostPlatform::NoteUnheardTone(int milliseconds) {
+  if (!toneUnheard_ || milliseconds < kTuneToneMs || unheardTune_) return;
+  unheardTune_ = true;
+  title_.SetUnheardTune(true);
+  TitleChanged();
+}
+
+void HostPlatform::WaitingForTheUser() {
+  if (!unheardTune_ || toneUnheard_) return;
+  unheardTune_ = false;
+  title_.SetUnheardTune(false);
+  TitleChanged();
 }
 
 HostDateTime HostPlatform::Now() { return HostNow(); }

@@ -19,6 +19,10 @@ inline constexpr int kHighestAudibleHertz = 20000;
 // The frequency a tone of `hertz` sounds at: 0 (silence) outside the audible range.
 constexpr int AudibleHertz(int hertz) { return hertz > 0 && hertz <= kHighestAudibleHertz ? hertz : 0; }
 
+// A tone held this long at once is part of a tune (a song's note), not a
+// drive's click or the beep of a refused key.
+inline constexpr int kTuneToneMs = 250;
+
 // What the window and the page share: the keys typed and not yet read, the
 // close, the pointer as a polling program sees it, the mouse cursor, the
 // title, the tones' audible range and the random source seeded from the
@@ -26,6 +30,10 @@ constexpr int AudibleHertz(int hertz) { return hertz > 0 && hertz <= kHighestAud
 // reads its events (Poll), how it sleeps (Block), how it sounds a tone and
 // how it shows its title; its events feed the core through AddKey, Close and
 // Pointer.
+//
+// A tune that nobody can hear (no sound device) is said in the title from
+// its first long tone until the program next waits for the user with no
+// tone on, so that the title does not flicker between the notes.
 class HostPlatform : public Platform {
  public:
   HostPlatform();
@@ -65,7 +73,8 @@ class HostPlatform : public Platform {
   // `milliseconds` have passed (kNoDeadline: no end but `until`).
   virtual void Block(int milliseconds, Until until) = 0;
   // Sounds a square wave of `hertz` until the next call; 0 is silence.
-  virtual void Sound(int hertz) = 0;
+  // Whether anyone can hear it (false without a sound device).
+  virtual bool Sound(int hertz) = 0;
   // The title changed: `text` for the window's or the tab's title, `note` for
   // a line of its own (the page's line under the canvas).
   virtual void ShowTitle(const std::string& text, const std::string& note) = 0;
@@ -83,11 +92,19 @@ class HostPlatform : public Platform {
   void TitleChanged();
 
  private:
+  // A wait while a tone sounds: a long one of a tone nobody hears starts the
+  // title's word of the tune.
+  void NoteUnheardTone(int milliseconds);
+  // The program waits for the user: with no tone on, the tune is over.
+  void WaitingForTheUser();
+
   std::deque<int> keys_;
   bool closed_ = false;
   PointerLatch pointer_;
   CursorShape cursor_;
   bool cursorVisible_ = false;
+  bool toneUnheard_ = false;  // a tone is on that nobody can hear
+  bool unheardTune_ = false;  // the title says a tune is playing
   WindowTitle title_;
   std::string shownText_ = "QUORIX";  // what the window or page shows before the first change
   std::string shownNote_;

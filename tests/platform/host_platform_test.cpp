@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,13 @@ class FakeHost : public HostPlatform {
   void CloseNow() { Close(); }
   void Press(std::uint8_t bit) { Pointer().Press(bit); }
 
+  bool heard = true;  // false: no sound device
+  // As the window says it when no sound device could be opened.
+  void SetSilent() {
+    Title().SetSilent(true);
+    TitleChanged();
+  }
+
   std::vector<Blocked> blocks;
   std::vector<int> sounds;
   std::vector<std::string> titles;
@@ -44,7 +52,10 @@ class FakeHost : public HostPlatform {
     keysDuringSleep.clear();
     if (closeDuringSleep) Close();
   }
-  void Sound(int hertz) override { sounds.push_back(hertz); }
+  bool Sound(int hertz) override {
+    sounds.push_back(hertz);
+    return heard;
+  }
   void ShowTitle(const std::string& text, const std::string& note) override {
     titles.push_back(text);
     notes.push_back(note);
@@ -139,6 +150,75 @@ TEST(HostPlatform, TheTitleIsShownOnlyWhenItChanges) {
                                                    "QUORIX lesson: Stealth (step 1 of 9)"}));
   EXPECT_EQ(host.notes, (std::vector<std::string>{"Enter or right click closes the box",
                                                   "Enter or right click closes the box", ""}));
+}
+
+// A song takes many seconds; without a sound device the title says why
+// nothing is heard, without flickering between the notes, and a drive's
+// clicks or a refusal's beep do not count as a tune.
+TEST(HostPlatform, ATuneNobodyHearsIsSaidInTheTitleUntilTheProgramWaitsForTheUser) {
+  const auto tone = [](FakeHost& host, int hertz, int milliseconds) {
+    host.ToneOn(hertz);
+    host.Wait(milliseconds);
+    host.ToneOff();
+  };
+  const std::string silent = "QUORIX (no sound)";
+  const std::string tune = "QUORIX (no sound: a tune is playing)";
+  struct Case {
+    const char* name;
+    bool heard;
+    std::function<void(FakeHost&)> run;
+    std::vector<std::string> titles;  // after the one that says there is no sound
+  };
+  const std::vector<Case> cases = {
+      {"a song",
+       false,
+       [&](FakeHost& host) {
+         tone(host, 250, 500);
+         tone(host, 280, 1000);
+         host.KeyPressed();  // a look is no wait for the user
+         tone(host, 248, 1500);
+         host.WaitForInput(500);
+       },
+       {tune, silent}},
+      {"a song that is heard",
+       true,
+       [&](FakeHost& host) {
+         tone(host, 250, 500);
+         host.WaitForInput(kNoDeadline);
+       },
+       {}},
+      {"drive clicks and a refusal's beep",
+       false,
+       [&](FakeHost& host) {
+         tone(host, 80, 40);
+         host.Wait(100);
+         tone(host, 40, 20);
+         tone(host, 500, 200);
+         host.WaitForInput(kNoDeadline);
+       },
+       {}},
+      {"a tone above the audible range", false, [&](FakeHost& host) { tone(host, 30000, 500); }, {}},
+      {"a tone still on while the program waits",
+       false,
+       [&](FakeHost& host) {
+         host.ToneOn(900);
+         host.Wait(400);
+         host.WaitForInput(10);
+         host.ToneOff();
+         host.keysDuringSleep = {'x'};
+         host.ReadKey();
+       },
+       {tune, silent}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeHost host;
+    host.heard = c.heard;
+    if (!c.heard) host.SetSilent();
+    host.titles.clear();
+    c.run(host);
+    EXPECT_EQ(host.titles, c.titles);
+  }
 }
 
 }  // namespace

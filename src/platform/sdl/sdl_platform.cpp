@@ -328,7 +328,7 @@ void SdlPlatform::Block(int milliseconds, Until until) {
   state_->BlockUntil(deadline, until);
 }
 
-void SdlPlatform::Sound(int hertz) { state_->speaker->ToneOn(hertz); }
+bool SdlPlatform::Sound(int hertz) { return state_->speaker->ToneOn(hertz); }
 
 void SdlPlatform::ShowTitle(const std::string& text, const std::string&) {
   SDL_SetWindowTitle(state_->window, text.c_str());

@@ -40,7 +40,7 @@ class SdlPlatform : public HostPlatform {
  private:
   void Poll() override;
   void Block(int milliseconds, Until until) override;
-  void Sound(int hertz) override;
+  bool Sound(int hertz) override;
   void ShowTitle(const std::string& text, const std::string& note) override;
 
   struct State;

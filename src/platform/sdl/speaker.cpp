@@ -113,7 +113,10 @@ Speaker::~Speaker() {
   if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void Speaker::ToneOn(int hertz) { Want(std::max(hertz, 0)); }
+bool Speaker::ToneOn(int hertz) {
+  Want(std::max(hertz, 0));
+  return device_ != 0;
+}
 
 void Speaker::ToneOff() { Want(0); }
 

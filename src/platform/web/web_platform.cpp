@@ -48,7 +48,9 @@ EM_JS(void, quorix_canvas_box, (double* out), {
   HEAPF64[(out >> 3) + 3] = r.height;
 });
 
-EM_JS(void, quorix_tone, (int hertz), { Module.quorixPage.speaker.tone(hertz); });
+// Whether the tone can be heard: not before the page's first key or click,
+// nor without Web Audio.
+EM_JS(int, quorix_tone, (int hertz), { return Module.quorixPage.speaker.tone(hertz) ? 1 : 0; });
 
 EM_JS(void, quorix_toggle_full_screen, (), { Module.quorixPage.toggleFullScreen(); });
 
@@ -294,7 +296,7 @@ void WebPlatform::Block(int milliseconds, Until until) {
   state_->BlockUntil(deadline, until);
 }
 
-void WebPlatform::Sound(int hertz) { quorix_tone(hertz); }
+bool WebPlatform::Sound(int hertz) { return quorix_tone(hertz) != 0; }
 
 void WebPlatform::ShowTitle(const std::string& text, const std::string& note) {
   quorix_title(text.c_str(), note.c_str());

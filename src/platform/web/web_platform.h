@@ -37,7 +37,7 @@ class WebPlatform : public HostPlatform {
  private:
   void Poll() override;
   void Block(int milliseconds, Until until) override;
-  void Sound(int hertz) override;
+  bool Sound(int hertz) override;
   void ShowTitle(const std::string& text, const std::string& note) override;
 
   std::unique_ptr<State> state_;
