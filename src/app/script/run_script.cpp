@@ -57,7 +57,7 @@ int RunScript(const RunnerOptions& options, std::string_view scriptText, std::os
       ~SourceReset() { platform.SetInputSource(nullptr); }
     } sourceReset{platform};
     StreamTextOutput textScreen(err);
-    const int code = shell::RunProgram(shell, textScreen);
+    const int code = shell::RunProgram(shell, textScreen, shell::RefusedStart::Failed);
     printed.flush();
     return code;
   } catch (const OutOfSync& error) {
