@@ -31,10 +31,9 @@ class WebPlatform : public HostPlatform {
 
   void AttachScreen(const Framebuffer* screen) override;
 
-  // What the page's event callbacks reach.
-  struct State;
-
  private:
+  struct State;  // with the page's event callbacks
+
   void Poll() override;
   void Block(int milliseconds, Until until) override;
   bool Sound(int hertz) override;
