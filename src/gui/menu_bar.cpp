@@ -90,12 +90,12 @@ ViewRect MenuBar::DropRect(int menu) const {
 
 ViewRect MenuBar::ItemRect(int menu, int item) const {
   if (item < 1 || item > ItemCount(menu)) return ViewRect{};
-  return Find(menu)->itemRects[static_cast<std::size_t>(item - 1)];
+  return At(menu).itemRects[static_cast<std::size_t>(item - 1)];
 }
 
 std::string_view MenuBar::ItemText(int menu, int item) const {
   if (item < 1 || item > ItemCount(menu)) return {};
-  return Find(menu)->items[static_cast<std::size_t>(item - 1)];
+  return At(menu).items[static_cast<std::size_t>(item - 1)];
 }
 
 void MenuBar::SetMark(int menu, int item) {
@@ -163,7 +163,7 @@ void MenuBar::Close(int menu) {
 }
 
 bool MenuBar::OnTitle(int menu, int x, int y) const {
-  const ViewRect& t = Find(menu)->titleRect;
+  const ViewRect& t = At(menu).titleRect;
   return t.x1 <= x && x <= t.x2 && bar_.y1 <= y && y <= bar_.y2;
 }
 
@@ -175,7 +175,7 @@ int MenuBar::TitleUnder(int x, int y) const {
 }
 
 int MenuBar::ItemUnder(int menu, int x, int y) const {
-  const Menu& m = *Find(menu);
+  const Menu& m = At(menu);
   if (!(m.dropRect.x1 <= x && x <= m.dropRect.x2 && m.dropRect.y1 <= y && y <= m.dropRect.y2)) return 0;
   // Neighbouring rectangles share a row; the upper item takes it, as it is tested first.
   for (std::size_t k = 0; k < m.itemRects.size(); ++k) {

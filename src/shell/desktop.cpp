@@ -224,7 +224,7 @@ void Desktop::UpdateDesktopColours() {
     const int hole = inserted_ == number ? kEgaBlack : kEgaBlue;
     // A 5.25-inch notch is covered by a tab to protect the disk; a 3.5-inch
     // window is opened.
-    const bool showsBody = disk->writeProtected != shell_.session.threeInchDisks;
+    const bool showsBody = disk->WriteProtected() != shell_.session.threeInchDisks;
     // Only a change of an entry makes the screen be shown anew.
     const auto set = [&g](int index, int value) {
       if (g.PaletteEntry(index) != value) g.SetPalette(index, value);

@@ -6,6 +6,7 @@
 
 #include "dos/preset.h"
 #include "fsys/file_system.h"
+#include "fsys/program_files.h"
 #include "gui/message_box.h"
 #include "gui/selection_list.h"
 #include "lab/console_area.h"
@@ -44,8 +45,6 @@ std::string WithoutTrailing(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
 }
-
-bool IsProgram(const fsys::SimFile& file) { return file.name.ext == "COM" || file.name.ext == "EXE"; }
 
 }  // namespace
 
@@ -96,7 +95,7 @@ void Desktop::VirusPictureClick() {
     home();
     return;
   }
-  if (disk->writeProtected) {
+  if (disk->WriteProtected()) {
     Box("This disk is write protected", "Please remove the write protection first",
         "(Click into upper right corner of disk)");
     home();
@@ -114,7 +113,7 @@ void Desktop::FloppyClick(int number) {
   fsys::SimDisk* disk = lab_.fs().Floppy(number);
   if (disk == nullptr) return;
   if (icon.HitTest(gui::HitArea::CornerOnly)) {
-    disk->writeProtected = !disk->writeProtected;
+    disk->ToggleWriteProtection();
     lab_.notify().Changed(Notice::Disk(*disk));
     return;
   }
@@ -173,7 +172,7 @@ std::shared_ptr<fsys::SimFile> Desktop::ChooseTarget(fsys::SimDisk& disk) {
       choices.push_back(line + "       " + std::string(kDirMark));
     }
     for (const auto& file : dir->files) {
-      if (IsProgram(*file)) choices.push_back(fsys::FullName(file->name));
+      if (fsys::IsExecutable(file->name)) choices.push_back(fsys::FullName(file->name));
     }
     const std::string picked =
         WithoutTrailing(shell_.selectionList().PickFromSelection(choices, choices.size()));

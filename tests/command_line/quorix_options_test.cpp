@@ -44,7 +44,8 @@ TEST(QuorixCommandLine, OptionsAreSortedFromTheLaboratorysOwnArguments) {
     EXPECT_EQ(parsed.fault, c.fault) << what;
   }
   EXPECT_EQ(ParseQuorixCommandLine({"--lesson", "boot.qs"}).lesson, "boot.qs");
-  EXPECT_EQ(ParseQuorixCommandLine({"/3"}).lesson, "");
+  EXPECT_EQ(ParseQuorixCommandLine({"--lesson", ""}).lesson, "") << "an empty name is a lesson to refuse";
+  EXPECT_EQ(ParseQuorixCommandLine({"/3"}).lesson, std::nullopt);
 }
 
 TEST(QuorixCommandLine, TheUsageNamesTheOptionsTheArgumentsAndWhereTheDataIs) {

@@ -6,6 +6,7 @@
 
 #include "fsys/file_system.h"
 #include "fsys/free_space_check.h"
+#include "fsys/program_files.h"
 #include "lab/lab.h"
 #include "memory/memory.h"
 #include "shell/desktop.h"
@@ -20,14 +21,10 @@ constexpr std::string_view kResidentSuffix = " TSR";
 // What main memory calls a virus when it shows it to the watch guard.
 constexpr std::string_view kVirusAsLoader = "program";
 
-bool IsProgram(const fsys::SimFile& file) {
-  return file.name.ext == "COM" || file.name.ext == "EXE" || file.name.ext == "BAT";
-}
-
 void CollectIn(const fsys::SimDisk* disk, std::set<std::string>& names) {
   if (disk == nullptr) return;
   fsys::ForEachFile(*disk->root, [&](const fsys::SimFile& file) {
-    if (IsProgram(file)) names.insert(file.name.base);
+    if (fsys::IsStartable(file.name)) names.insert(file.name.base);
   });
 }
 
