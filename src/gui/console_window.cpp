@@ -24,6 +24,7 @@ InputEnd EndOf(EditEnd end) {
     case EditEnd::RightButton:
       return InputEnd::RightButton;
     case EditEnd::OtherButtons:
+    case EditEnd::Key:
       break;
   }
   return InputEnd::OtherButtons;
@@ -45,7 +46,13 @@ void ConsoleWindow::ReadLine(std::string& line, Remember remember) {
   }
   for (;;) {
     router_->BeforeEditing();
+    handsBackKeys_ = true;
     const EditEnd edited = EditLine(line, remember);
+    handsBackKeys_ = false;
+    if (edited == EditEnd::Key && !toolkit_.platform.CloseRequested()) {
+      if (router_->RouteKey(UnusedKey()) == AfterInput::ReturnLine) return;
+      continue;
+    }
     // A closing platform ends the editor with Esc: it is the close that counts.
     const InputEnd end = toolkit_.platform.CloseRequested() ? InputEnd::Closed : EndOf(edited);
     if (router_->Route(end) == AfterInput::ReturnLine) return;

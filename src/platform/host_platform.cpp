@@ -1,7 +1,6 @@
 #include "platform/host_platform.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "platform/host_clock.h"
 
@@ -70,12 +69,9 @@ void HostPlatform::SetTitle(std::string_view name) {
 }
 
 void HostPlatform::TitleChanged() {
-  std::string text = title_.Text();
-  std::string note = title_.Note();
-  if (text == shownText_ && note == shownNote_) return;
-  shownText_ = std::move(text);
-  shownNote_ = std::move(note);
-  ShowTitle(shownText_, shownNote_);
+  if (title_ == shown_) return;
+  shown_ = title_;
+  ShowTitle(title_);
 }
 
 // Once closed, nothing sounds any more.

@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "platform/frame_composer.h"
@@ -75,9 +74,10 @@ class HostPlatform : public Platform {
   // Sounds a square wave of `hertz` until the next call; 0 is silence.
   // Whether anyone can hear it (false without a sound device).
   virtual bool Sound(int hertz) = 0;
-  // The title changed: `text` for the window's or the tab's title, `note` for
-  // a line of its own (the page's line under the canvas).
-  virtual void ShowTitle(const std::string& text, const std::string& note) = 0;
+  // The title changed: its Text for the window's or the tab's title, its
+  // Note (or Hint) for a line of its own (the page's line under the canvas,
+  // the band beside the picture in full screen).
+  virtual void ShowTitle(const WindowTitle& title) = 0;
 
   void AddKey(int code) { keys_.push_back(code); }
   void Close() { closed_ = true; }
@@ -88,7 +88,7 @@ class HostPlatform : public Platform {
   std::optional<CursorOverlay> Cursor() const;
   // Change the title through this, then call TitleChanged.
   WindowTitle& Title() { return title_; }
-  // Shows the title when its text or note differs from what was shown.
+  // Shows the title when it differs from what was shown.
   void TitleChanged();
 
  private:
@@ -106,8 +106,7 @@ class HostPlatform : public Platform {
   bool toneUnheard_ = false;  // a tone is on that nobody can hear
   bool unheardTune_ = false;  // the title says a tune is playing
   WindowTitle title_;
-  std::string shownText_ = "QUORIX";  // what the window or page shows before the first change
-  std::string shownNote_;
+  WindowTitle shown_;  // as the window or page shows it before the first change
   RandomSource random_;
 };
 

@@ -18,12 +18,15 @@ class WindowTitle {
   void SetHint(std::string_view hint) { hint_ = hint; }
   void SetMessage(std::string_view message) { message_ = message; }
 
-  // "QUORIX", "QUORIX (no sound)", "QUORIX - Enter or right click closes the
+  // "QUORIX", "QUORIX (no sound)", "QUORIX - Enter, Esc or a right click closes the
   // box", or the message.
   std::string Text() const;
   // The message, else the unheard tune and the hint: what the page shows
   // under the canvas.
   std::string Note() const;
+  const std::string& Hint() const { return hint_; }
+
+  bool operator==(const WindowTitle&) const = default;
 
  private:
   std::string name_ = "QUORIX";

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorix::platform {
@@ -20,6 +21,7 @@ class FakeHost : public HostPlatform {
   };
 
   void AttachScreen(const Framebuffer*) override {}
+  void Describe(std::string_view) override {}
 
   // What arrives during the next sleep: keys, or the close.
   std::vector<int> keysDuringSleep;
@@ -56,9 +58,9 @@ class FakeHost : public HostPlatform {
     sounds.push_back(hertz);
     return heard;
   }
-  void ShowTitle(const std::string& text, const std::string& note) override {
-    titles.push_back(text);
-    notes.push_back(note);
+  void ShowTitle(const WindowTitle& title) override {
+    titles.push_back(title.Text());
+    notes.push_back(title.Note());
   }
 };
 

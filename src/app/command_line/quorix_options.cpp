@@ -10,7 +10,11 @@ namespace {
 // A new option is one more row here and one more case in the parser.
 constexpr OptionHelp kLessonOption{"--lesson FILE",
                                    "play the lesson FILE (such as lessons/boot_virus.qs) first"};
-constexpr std::array kOptions{kLessonOption, kHelpOption, kVersionOption};
+constexpr OptionHelp kMarksOption{"--marks",
+                                  "mark infected disks and memory besides red (Settings, Infection marks)"};
+constexpr OptionHelp kDescribeOption{"--describe",
+                                     "print what the screen says in words on standard output, a line each"};
+constexpr std::array kOptions{kLessonOption, kMarksOption, kDescribeOption, kHelpOption, kVersionOption};
 
 }  // namespace
 
@@ -30,6 +34,14 @@ QuorixCommandLine ParseQuorixCommandLine(const std::vector<std::string>& words) 
         return result;
       }
       result.lesson = words[++i];
+      continue;
+    }
+    if (word == "--marks") {
+      result.infectionMarks = true;
+      continue;
+    }
+    if (word == "--describe") {
+      result.describe = true;
       continue;
     }
     switch (SortWord(word)) {

@@ -1,6 +1,7 @@
 #include "app/lesson/lesson_player.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "app/lesson/caption_box.h"
@@ -18,6 +19,13 @@ constexpr int kScanF10 = 68;
 constexpr int kLearnerPollMs = 1000;  // a caption's wait blocks this long between looks
 constexpr std::string_view kGoOn = "Space, Enter, click: on. Esc: yours";
 constexpr std::string_view kLast = "Space, Enter or a click: the end";
+
+// A caption's text as one line of words: "|" breaks only the drawn lines.
+std::string InWords(std::string_view text) {
+  std::string words(text);
+  std::replace(words.begin(), words.end(), '|', ' ');
+  return words;
+}
 
 }  // namespace
 
@@ -82,6 +90,7 @@ void LessonPlayer::HearLearner() {
 bool LessonPlayer::ShowCaption(std::string_view text, std::string_view footer) {
   if (screen_ == nullptr) return true;
   screen_->caption.Show(text, footer);
+  inner_.Describe(InWords(text) + " - " + std::string(footer));
   bool goOn = true;
   while (!inner_.CloseRequested()) {
     if (inner_.KeyPressed()) {
@@ -115,6 +124,9 @@ void LessonPlayer::Question(const script::Ask& ask) {
   gui::SelectionList& list = screen_->shell.selectionList();
   const gui::ViewRect home = list.Rect();
   screen_->caption.Show(ask.question, "Pick an answer from the list");
+  std::string choices;
+  for (const std::string& choice : ask.choices) choices += (choices.empty() ? "" : ", ") + choice;
+  inner_.Describe("Question: " + InWords(ask.question) + " Choices: " + choices);
   const gui::ViewRect box = screen_->caption.Rect();
   list.SetPosition(box.x2 - gui::SelectionList::kWidth,
                    std::max(14, box.y1 - gui::SelectionList::kHeight - 2));

@@ -80,6 +80,7 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   void Reseed() override { inner_.Reseed(); }
   bool CloseRequested() override { return inner_.CloseRequested(); }
   void SetTitleHint(std::string_view hint) override { inner_.SetTitleHint(hint); }
+  void Describe(std::string_view text) override { inner_.Describe(text); }
 
  private:
   struct Screen;

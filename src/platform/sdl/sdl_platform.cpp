@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/frame_composer.h"
@@ -63,6 +64,7 @@ struct SdlPlatform::State {
   std::unique_ptr<Speaker> speaker;
 
   const Framebuffer* screen = nullptr;
+  bool dropText = false;  // the text of the last key down is not typed
 
   bool pointerKnown = false;
   int pointerX = 0, pointerY = 0;  // window coordinates of the host pointer
@@ -70,6 +72,16 @@ struct SdlPlatform::State {
 
   // After F12 the title tells of the screenshot until titleUntil (0: no message).
   Uint64 titleUntil = 0;
+
+  // What the window's title showed last.
+  std::string titleShown = "QUORIX";
+
+  // In full screen no title bar shows: the hint goes beside the picture.
+  void PlaceNote(const WindowTitle& title) {
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    picture->SetNote(full ? Utf8ToCp437(title.Hint()) : std::string());
+    if (picture->NoteChanged()) windowDirty = true;
+  }
 
   // The window must be painted afresh (exposed, resized); other changes are
   // found by comparing with what the picture showed last.
@@ -110,6 +122,7 @@ struct SdlPlatform::State {
     const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     windowDirty = true;
+    PlaceNote(self.Title());
   }
 
   void TakeScreenshot() {
@@ -170,10 +183,13 @@ struct SdlPlatform::State {
           break;
         }
         for (int code : TranslateKeyDown(sym.sym, sym.mod)) self.AddKey(code);
+        dropText = !TakesText(sym.sym, sym.mod);
         KeyArrived();
         break;
       }
       case SDL_TEXTINPUT:
+        // Alt+1 is the desktop's key, not a 1 typed.
+        if (std::exchange(dropText, false)) break;
         for (char byte : Utf8ToCp437(event.text.text)) self.AddKey(static_cast<unsigned char>(byte));
         KeyArrived();
         break;
@@ -286,7 +302,7 @@ SdlPlatform::SdlPlatform() : state_(std::make_unique<State>(*this)) {
     throw WindowUnavailable(std::string("cannot open the window: no display could be opened (DISPLAY=") +
                             (display != nullptr ? display : "") + ")");
   }
-  s.window = SDL_CreateWindow(Title().Text().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  s.window = SDL_CreateWindow(s.titleShown.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               kInitialWidth, kInitialHeight, SDL_WINDOW_RESIZABLE);
   if (s.window == nullptr) throw WindowUnavailable(std::string("cannot open the window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(s.window, 320, 240);
@@ -312,6 +328,13 @@ void SdlPlatform::AttachScreen(const Framebuffer* screen) {
   state_->Pump(Blocking::Yes);
 }
 
+void SdlPlatform::Describe(std::string_view text) {
+  if (!printDescriptions_) return;
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
 void SdlPlatform::ShowPointerAt(int x, int y) {
   Pointer().MoveTo(x, y);
   state_->PresentIfChanged(Blocking::No);
@@ -330,8 +353,13 @@ void SdlPlatform::Block(int milliseconds, Until until) {
 
 bool SdlPlatform::Sound(int hertz) { return state_->speaker->ToneOn(hertz); }
 
-void SdlPlatform::ShowTitle(const std::string& text, const std::string&) {
-  SDL_SetWindowTitle(state_->window, text.c_str());
+void SdlPlatform::ShowTitle(const WindowTitle& title) {
+  State& s = *state_;
+  if (s.picture) s.PlaceNote(title);
+  const std::string text = title.Text();
+  if (text == s.titleShown) return;
+  SDL_SetWindowTitle(s.window, text.c_str());
+  s.titleShown = text;
 }
 
 }  // namespace quorix::platform

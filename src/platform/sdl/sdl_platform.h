@@ -32,19 +32,24 @@ class SdlPlatform : public HostPlatform {
   SdlPlatform& operator=(const SdlPlatform&) = delete;
 
   void AttachScreen(const Framebuffer* screen) override;
+  // Printed on standard output, one line each, once PrintDescriptions was
+  // called (quorix --describe): a terminal's screen reader follows the window.
+  void Describe(std::string_view text) override;
 
   // For a lesson played in the window: the pointer drawn where the lesson's
   // hand moves it (until the host pointer moves again).
   void ShowPointerAt(int x, int y);
+  void PrintDescriptions() { printDescriptions_ = true; }
 
  private:
   void Poll() override;
   void Block(int milliseconds, Until until) override;
   bool Sound(int hertz) override;
-  void ShowTitle(const std::string& text, const std::string& note) override;
+  void ShowTitle(const WindowTitle& title) override;
 
   struct State;
   std::unique_ptr<State> state_;
+  bool printDescriptions_ = false;
 };
 
 }  // namespace quorix::platform

@@ -52,11 +52,19 @@ EM_JS(void, quorix_canvas_box, (double* out), {
 // nor without Web Audio.
 EM_JS(int, quorix_tone, (int hertz), { return Module.quorixPage.speaker.tone(hertz) ? 1 : 0; });
 
+// Whether the mouse press being handled was made by a finger (web_page.js).
+EM_JS(int, quorix_touch_press, (), { return Module.quorixPage.touchPress ? 1 : 0; });
+
 EM_JS(void, quorix_toggle_full_screen, (), { Module.quorixPage.toggleFullScreen(); });
 
 // The page's title, and the line under the canvas for what follows the name.
 EM_JS(void, quorix_title, (const char* title, const char* note), {
   Module.quorixPage.title(UTF8ToString(title), UTF8ToString(note));
+});
+
+// One entry of what the screen says, for the page's live region.
+EM_JS(void, quorix_describe, (const char* text, int length), {
+  Module.quorixPage.describe(UTF8ToString(text, length));
 });
 
 // Offers the RGBA picture (640 x 350) as a PNG download named `name`.
@@ -223,7 +231,7 @@ struct WebPlatform::State {
   static EM_BOOL OnMouseDown(int, const EmscriptenMouseEvent* event, void* userData) {
     State& state = Of(userData);
     state.PointerAt(static_cast<double>(event->clientX), static_cast<double>(event->clientY));
-    state.self.Pointer().Press(ButtonBit(event->button));
+    state.self.Pointer().Press(ButtonBit(event->button), quorix_touch_press() != 0);
     quorix_wake();
     return EM_TRUE;  // no text selection, no focus change
   }
@@ -298,8 +306,12 @@ void WebPlatform::Block(int milliseconds, Until until) {
 
 bool WebPlatform::Sound(int hertz) { return quorix_tone(hertz) != 0; }
 
-void WebPlatform::ShowTitle(const std::string& text, const std::string& note) {
-  quorix_title(text.c_str(), note.c_str());
+void WebPlatform::ShowTitle(const WindowTitle& title) {
+  quorix_title(title.Text().c_str(), title.Note().c_str());
+}
+
+void WebPlatform::Describe(std::string_view text) {
+  quorix_describe(text.data(), static_cast<int>(text.size()));
 }
 
 }  // namespace quorix::platform

@@ -30,6 +30,8 @@ class WebPlatform : public HostPlatform {
   void ShowPointerAt(int x, int y);
 
   void AttachScreen(const Framebuffer* screen) override;
+  // Into the page's live region (role="log"), which keeps the last entries.
+  void Describe(std::string_view text) override;
 
  private:
   struct State;  // with the page's event callbacks
@@ -37,7 +39,7 @@ class WebPlatform : public HostPlatform {
   void Poll() override;
   void Block(int milliseconds, Until until) override;
   bool Sound(int hertz) override;
-  void ShowTitle(const std::string& text, const std::string& note) override;
+  void ShowTitle(const WindowTitle& title) override;
 
   std::unique_ptr<State> state_;
 };
