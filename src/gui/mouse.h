@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/framebuffer.h"
 #include "platform/platform.h"
 
 namespace quorix::gui {
@@ -54,7 +55,8 @@ class Mouse {
   bool touch_ = false;
   int wheel_ = 0;
   bool cursorVisible_ = false;
-  int rangeMinX_ = 0, rangeMaxX_ = 639, rangeMinY_ = 0, rangeMaxY_ = 349;
+  int rangeMinX_ = 0, rangeMaxX_ = platform::Framebuffer::kWidth - 1;
+  int rangeMinY_ = 0, rangeMaxY_ = platform::Framebuffer::kHeight - 1;
   platform::CursorShape shape_{};
 };
 

@@ -11,6 +11,7 @@
 #include "gui/mouse.h"
 #include "gui/paged_text_window.h"
 #include "help/data_file.h"
+#include "help/help_pages.h"
 #include "lab/lab.h"
 #include "platform/data_files.h"
 #include "shell/desktop.h"
@@ -101,7 +102,7 @@ bool StartUp(Shell& shell, platform::TextOutput& textScreen) {
 
   lab.dos().ColdBoot();
   // The first help page explains the screen.
-  shell.help().ShowTopic(0, "bildschirmaufbau");
+  shell.help().ShowTopic(0, help::topic::kScreenSetup);
 
   session.inputLine.clear();
   session.promptPath.clear();

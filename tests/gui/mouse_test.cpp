@@ -77,8 +77,8 @@ TEST(Mouse, ReadsThePositionAndTestsRectanglesInclusively) {
   EXPECT_EQ(mouse.MouseY(), 45);
   EXPECT_TRUE(mouse.MouseInRect(123, 45, 123, 45));
   EXPECT_TRUE(mouse.MouseInRect(-10, -10, 200, 200));
-  EXPECT_FALSE(mouse.MouseInRect(124, 0, 639, 349));
-  EXPECT_FALSE(mouse.MouseInRect(0, 46, 639, 349));
+  EXPECT_FALSE(mouse.MouseInRect(124, 0, kScreenW - 1, kScreenH - 1));
+  EXPECT_FALSE(mouse.MouseInRect(0, 46, kScreenW - 1, kScreenH - 1));
 }
 
 TEST(Mouse, TheCursorShapesHaveTheirHotSpots) {

@@ -28,8 +28,8 @@ TEST(WindowTitle, SaysTheNameSilenceAndTheNoteOfTheMoment) {
        "QUORIX (no sound: a tune is playing) - Enter or right click closes the box",
        "No sound: a tune is playing - Enter or right click closes the box", true},
       // A message is the whole title while it is set.
-      {true, "Enter or right click closes the box", "Screenshot saved: A.PNG", "Screenshot saved: A.PNG",
-       "Screenshot saved: A.PNG", true},
+      {true, "Enter or right click closes the box", "Screenshot saved in Pictures: A.PNG",
+       "Screenshot saved in Pictures: A.PNG", "Screenshot saved in Pictures: A.PNG", true},
   };
   for (const Case& c : cases) {
     WindowTitle title;
@@ -55,7 +55,7 @@ TEST(WindowTitle, ALessonsNameStandsWhereTheProgramsDoes) {
 TEST(WindowTitle, AClearedHintOrMessageLeavesThePlainName) {
   WindowTitle title;
   title.SetHint("Enter or right click closes the box");
-  title.SetMessage("Screenshot saved: A.PNG");
+  title.SetMessage("Screenshot saved in Pictures: A.PNG");
   title.SetHint("");
   title.SetMessage("");
   EXPECT_EQ(title.Text(), "QUORIX");
