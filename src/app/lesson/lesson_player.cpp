@@ -181,7 +181,9 @@ void LessonPlayer::Pause(int milliseconds) {
 void LessonPlayer::NextSteps() {
   if (screen_ == nullptr || refilling_) return;
   refilling_ = true;
-  while (queue_.empty() && Playing() && walk_.Step() != script::Interpreter::Outcome::Ended) {
+  begun_ = true;
+  while (queue_.empty() && Playing()) {
+    if (walk_.Step() == script::Interpreter::Outcome::Ended) break;
   }
   if (queue_.empty() && walk_.Ended() && Playing()) Finish();
   refilling_ = false;
@@ -242,6 +244,11 @@ bool LessonPlayer::KeyPressed() {
 }
 
 int LessonPlayer::ReadKey() {
+  // The learner's key that a look showed the program before the lesson began.
+  if (peekedLearnersKey_) {
+    peekedLearnersKey_ = false;
+    if (inner_.PeekKey()) return inner_.ReadKey();
+  }
   while (true) {
     HearLearner();
     if (!Playing()) return inner_.ReadKey();
@@ -263,6 +270,12 @@ int LessonPlayer::ReadKey() {
 // and no step is worked out for it.
 std::optional<int> LessonPlayer::PeekKey() {
   if (!Playing()) return inner_.PeekKey();
+  // Until the first step the laboratory starts as ever: Space hurries the boot.
+  if (!begun_) {
+    const std::optional<int> key = inner_.PeekKey();
+    peekedLearnersKey_ = key.has_value();
+    return key;
+  }
   if (!queue_.empty() && queue_.front().kind == PacedStep::Kind::Key) return queue_.front().code;
   return std::nullopt;
 }
@@ -307,7 +320,12 @@ void LessonPlayer::WaitForInput(int milliseconds) {
     Settle(true);
     if (mouseNews_) return;
   }
-  inner_.WaitForInput(std::min(std::max(milliseconds, 0), std::max(MsToNextStep(), 1)));
+  // A wait without a deadline (a menu, a list or a drag held by the hand)
+  // sleeps until the hand's next step is due or the learner does something.
+  const int untilNextStep = std::max(MsToNextStep(), 1);
+  inner_.WaitForInput(milliseconds == platform::kNoDeadline
+                          ? untilNextStep
+                          : std::min(std::max(milliseconds, 0), untilNextStep));
   Settle(true);
 }
 
