@@ -21,9 +21,6 @@ class Mouse {
   bool CursorVisible() const { return cursorVisible_; }
 
   void ReadMouse();
-  int MouseX();
-  int MouseY();
-  std::uint8_t MouseButtons();
 
   bool MouseInRect(int x1, int y1, int x2, int y2);
   bool NoButton();

@@ -81,10 +81,10 @@ bool SavePng(const Framebuffer& screen, const std::string& path, std::string* er
   for (int y = 0; y < Framebuffer::kHeight; ++y) {
     std::uint8_t* row = packed.data() + static_cast<std::size_t>(y) * kRowBytes;
     for (int x = 0; x < Framebuffer::kWidth; x += 2) {
-      const std::size_t at = static_cast<std::size_t>(y) * Framebuffer::kWidth + x;
+      const std::size_t at = Framebuffer::IndexOf(x, y);
       row[x / 2] = static_cast<std::uint8_t>(((page[at] & 15) << 4) | (page[at + 1] & 15));
     }
-    rows[y] = row;
+    rows[static_cast<std::size_t>(y)] = row;
   }
 
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));

@@ -145,11 +145,4 @@ int RunProgram(Shell& shell, platform::TextOutput& textScreen, RefusedStart refu
 
 int RunProgram(Shell& shell) { return RunProgram(shell, platform::StandardError()); }
 
-int RunProgram(Lab& lab, platform::TextOutput& textScreen) {
-  Shell shell(lab);
-  return RunProgram(shell, textScreen);
-}
-
-int RunProgram(Lab& lab) { return RunProgram(lab, platform::StandardError()); }
-
 }  // namespace quorix::shell

@@ -2,10 +2,6 @@
 
 #include "platform/text_output.h"
 
-namespace quorix {
-class Lab;
-}
-
 namespace quorix::shell {
 
 class Shell;
@@ -24,8 +20,5 @@ enum class RefusedStart { Handled, Failed };
 // then as `refused` says.
 int RunProgram(Shell& shell, platform::TextOutput& textScreen, RefusedStart refused = RefusedStart::Handled);
 int RunProgram(Shell& shell);  // the text screen is standard error
-// The same with a shell of its own for the run.
-int RunProgram(Lab& lab, platform::TextOutput& textScreen);
-int RunProgram(Lab& lab);
 
 }  // namespace quorix::shell
