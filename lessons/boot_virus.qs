@@ -1,4 +1,5 @@
 @title A boot virus: Stoned
+@seed 1
 @say A boot virus lives in the boot|sector, the first sector of a disk.|The PC reads it when it boots from|that disk, before any program.
 @say Stoned is a boot virus. Choose it|in the Virus menu and drop it on|floppy 3.
 @menu Virus Examples

@@ -1,4 +1,5 @@
 @title The directory virus: Dir-II
+@seed 1
 @say A directory virus changes no program.|It puts itself into one sector of the|disk and bends the directory entries|of programs to it.
 @menu Settings "Trace Mode"
 @say Before anything happens: the free|space of C: as DIR shows it.

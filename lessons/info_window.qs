@@ -1,4 +1,5 @@
 @title The Info window as the teacher's aid
+@seed 1
 @say The Info window at the lower left|explains the machine while things|happen. Its menu shows a disk, the|memory, or what to do against a virus.
 @say Info, Disk 3: floppy 3 is clean, it|is no system disk, and these are its|programs.
 @menu Info "Disk 3"

@@ -1,4 +1,5 @@
 @title A program virus: Cascade
+@seed 1
 @say A program virus hides in a program|file. When the program runs, the|virus runs first and looks for other|programs to infect.
 @say Cascade is a program virus that|infects COM files and stays in|memory. Choose it in the Virus menu.
 @menu Virus Examples

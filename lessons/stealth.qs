@@ -1,4 +1,5 @@
 @title Stealth: a virus that hides
+@seed 1
 @say A stealth virus hides what it did.|While it is in memory it answers for|DOS: DIR shows the old sizes, and a|scanner reads clean files.
 @say Trace Mode goes off here: the tools'|own words are enough. 4096 is a|resident stealth virus that infects|programs.
 @menu Settings "Trace Mode"

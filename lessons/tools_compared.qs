@@ -1,4 +1,5 @@
 @title Tools compared: the unknown virus
+@seed 1
 @say Which tool catches a virus nobody|knows? This lesson makes one of our|own and sets five of the six tools|on it.
 @say First the tools that must see a clean|machine: ZORADODE signs RECHNER.COM|with a self-check, and ZIRERAZU|records the checksums of C:\.
 zoradode c:\rechner.com

@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
   if (commandLine.lesson) {
     quorix::lesson::LessonFile file = quorix::lesson::ReadLesson(*commandLine.lesson, *commandLine.lesson);
     if (!file.lesson) {
-      std::cerr << "quorix: " << file.error << "\n";
+      if (!file.error.empty()) std::cerr << "quorix: " << file.error << "\n";
+      std::cerr << file.malformedLines;
       return 2;
     }
     lesson = std::move(file.lesson);

@@ -31,7 +31,7 @@ enum class Learner { AnswersEnter, PressesEscAtSecondCaption, PressesF10WhilePla
 struct PlayedLesson {
   PlayedLesson(const std::string& text, Learner learner) {
     script::ParsedScript script = script::ParseScript(text);
-    EXPECT_FALSE(script.error.has_value());
+    EXPECT_TRUE(script.errors.empty()) << script::ParseErrorText("lesson", script.errors);
     LessonPlayer player(platform, window, std::move(script.steps), "test.qs");
     Lab lab(player, {});
     player.AttachScreen(&lab.screen);

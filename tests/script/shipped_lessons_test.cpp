@@ -25,8 +25,7 @@ TEST(ShippedLessons, EachIsANamedWalkWithCaptionsAndQuestions) {
     std::ifstream file(entry.path(), std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     const ParsedScript script = ParseScript(text);
-    ASSERT_FALSE(script.error.has_value())
-        << name << " line " << script.error->line << ": " << script.error->message;
+    ASSERT_TRUE(script.errors.empty()) << ParseErrorText(name, script.errors);
     int titles = 0, captions = 0, questions = 0, named = 0, mouse = 0;
     for (const ScriptStep& step : script.steps) {
       titles += std::holds_alternative<Title>(step.action) ? 1 : 0;

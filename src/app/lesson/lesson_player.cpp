@@ -24,8 +24,8 @@ constexpr std::string_view kLast = "Space, Enter or a click: the end";
 // What the lesson reads and draws on: the shell's screen, what it shows, and
 // the program's own tables for the named steps.
 struct LessonPlayer::Screen {
-  explicit Screen(shell::Shell& played)
-      : shell(played), watch(played, nullptr), resolver(played, watch), caption(played.lab.graphics) {}
+  Screen(shell::Shell& played, gui::TranscriptSink* shown)
+      : shell(played), watch(played, shown), resolver(played, watch), caption(played.lab.graphics) {}
   shell::Shell& shell;
   script::ScreenWatch watch;
   script::StepResolver resolver;
@@ -39,6 +39,7 @@ LessonPlayer::LessonPlayer(platform::Platform& inner, LessonWindow& window,
       walk_(std::move(steps), *this),
       title_(walk_.TitleText().empty() ? std::move(fileName) : walk_.TitleText()),
       pace_(pace) {
+  if (walk_.SeedValue()) draws_.emplace(*walk_.SeedValue());
   window_.SetTitle("QUORIX lesson: " + title_);
 }
 
@@ -51,14 +52,29 @@ std::int64_t LessonPlayer::NowMs() {
 
 bool LessonPlayer::CaptionShown() const { return screen_ != nullptr && screen_->caption.Shown(); }
 
-void LessonPlayer::Attach(shell::Shell& shell) {
-  screen_ = std::make_unique<Screen>(shell);
+void LessonPlayer::Attach(shell::Shell& shell, gui::TranscriptSink* shown, const script::Record* record) {
+  screen_ = std::make_unique<Screen>(shell, shown);
   walk_.ResolveNamesWith(&screen_->resolver);
+  walk_.RecordTo(record);
 }
 
 void LessonPlayer::Detach() {
   walk_.ResolveNamesWith(nullptr);
+  walk_.RecordTo(nullptr);
   screen_.reset();
+}
+
+std::uint32_t LessonPlayer::Random(std::uint32_t bound) {
+  return draws_ ? draws_->Below(bound) : inner_.Random(bound);
+}
+
+// The lesson's draws follow from its seed alone, whatever the clock says.
+void LessonPlayer::Reseed() {
+  if (!draws_) inner_.Reseed();
+}
+
+void LessonPlayer::NoteBoxClosed() {
+  if (learnersBox_ && screen_ != nullptr && !screen_->watch.BoxShown()) learnersBox_ = false;
 }
 
 void LessonPlayer::Begin(std::size_t number, std::size_t count) {
@@ -68,7 +84,12 @@ void LessonPlayer::Begin(std::size_t number, std::size_t count) {
 
 void LessonPlayer::HandOver(std::string_view why) {
   handedOver_ = true;
+  learnersBox_ = false;
   queue_.clear();
+  if (draws_) {
+    draws_.reset();
+    inner_.Reseed();
+  }
   window_.SetTitle("QUORIX lesson: " + title_ + " (" + std::string(why) + ": the laboratory is yours)");
 }
 
@@ -110,17 +131,23 @@ bool LessonPlayer::ShowCaption(std::string_view text, std::string_view footer) {
   return goOn;
 }
 
-void LessonPlayer::Question(const script::Ask& ask) {
+void LessonPlayer::Question(const script::Ask& ask, std::string_view why) {
   ++asked_;
+  Lab& lab = screen_->shell.lab;
   gui::SelectionList& list = screen_->shell.selectionList();
   const gui::ViewRect home = list.Rect();
-  screen_->caption.Show(ask.question, "Pick an answer from the list");
-  const gui::ViewRect box = screen_->caption.Rect();
-  list.SetPosition(box.x2 - gui::SelectionList::kWidth,
-                   std::max(14, box.y1 - gui::SelectionList::kHeight - 2));
+  const int lines = static_cast<int>(std::min<std::size_t>(ask.choices.size(), gui::SelectionList::kLines));
+  screen_->caption.Show(ask.question, "Pick an answer from the list", lines);
+  list.ShowLines(lines);
+  list.SetPosition(screen_->caption.ListPlace().x, screen_->caption.ListPlace().y);
+  // The question's list is the lesson's, not the program's: no transcript hears it.
+  gui::TranscriptSink* const transcript = lab.toolkit.transcript;
+  lab.toolkit.transcript = nullptr;
   learnersTurn_ = true;
   const std::string picked = list.PickFromSelection(ask.choices, ask.choices.size());
   learnersTurn_ = false;
+  lab.toolkit.transcript = transcript;
+  list.ShowLines(gui::SelectionList::kLines);
   list.SetPosition(home.x1, home.y1);
   screen_->caption.Hide();
   if (picked.empty()) {
@@ -128,12 +155,12 @@ void LessonPlayer::Question(const script::Ask& ask) {
     return;
   }
   const std::string& answer = ask.choices[ask.right];
-  if (gui::WithoutTrailingBlanks(picked) == answer) {
-    ++right_;
-    if (!ShowCaption("Right: " + answer + ".", kGoOn)) HandOver("stopped");
-  } else if (!ShowCaption("Not quite. The right answer:|" + answer, kGoOn)) {
-    HandOver("stopped");
-  }
+  const bool right = gui::WithoutTrailingBlanks(picked) == answer;
+  if (right) ++right_;
+  std::string told = right ? (why.empty() ? "Right: " + answer + "." : std::string("Right."))
+                           : "Not quite. The right answer:|" + answer;
+  if (!why.empty()) told += "|" + std::string(why);
+  if (!ShowCaption(told, kGoOn)) HandOver("stopped");
 }
 
 void LessonPlayer::Finish() {
@@ -222,6 +249,7 @@ int LessonPlayer::MsToNextStep() {
 }
 
 bool LessonPlayer::KeyPressed() {
+  NoteBoxClosed();
   HearLearner();
   if (!Playing()) return inner_.KeyPressed();
   Settle(true);
@@ -231,6 +259,7 @@ bool LessonPlayer::KeyPressed() {
 
 int LessonPlayer::ReadKey() {
   while (true) {
+    NoteBoxClosed();
     HearLearner();
     if (!Playing()) return inner_.ReadKey();
     if (inner_.CloseRequested()) return platform::key::kEsc;
@@ -250,12 +279,14 @@ int LessonPlayer::ReadKey() {
 // A look that takes nothing: the hand's next key when it waits at the head,
 // and no step is worked out for it.
 std::optional<int> LessonPlayer::PeekKey() {
+  NoteBoxClosed();
   if (!Playing()) return inner_.PeekKey();
   if (!queue_.empty() && queue_.front().kind == PacedStep::Kind::Key) return queue_.front().code;
   return std::nullopt;
 }
 
 platform::MouseState LessonPlayer::ReadMouse() {
+  NoteBoxClosed();
   if (!Playing()) return inner_.ReadMouse();
   inner_.ReadMouse();  // the real pointer's news is dropped while the hand works
   Settle(false);
@@ -276,6 +307,7 @@ void LessonPlayer::SetMouseRange(int minX, int maxX, int minY, int maxY) {
 }
 
 void LessonPlayer::WaitForInput(int milliseconds) {
+  NoteBoxClosed();
   HearLearner();
   if (!Playing()) {
     inner_.WaitForInput(milliseconds);

@@ -12,9 +12,13 @@
 #include "app/script/interpreter.h"
 #include "app/script/script_step.h"
 #include "platform/platform.h"
+#include "platform/random.h"
 
 namespace quorix::shell {
 class Shell;
+}
+namespace quorix::gui {
+class TranscriptSink;
 }
 
 namespace quorix::lesson {
@@ -52,12 +56,20 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   LessonPlayer& operator=(const LessonPlayer&) = delete;
 
   // The shell whose screen the lesson reads: attached before the program
-  // starts, detached before the shell goes.
-  void Attach(shell::Shell& shell);
+  // starts, detached before the shell goes. `shown` hears every row, box
+  // and list the program shows, and `record` takes what a scripted run
+  // prints beside them (for a test that holds the lesson against its
+  // transcript); a window has neither.
+  void Attach(shell::Shell& shell, gui::TranscriptSink* shown = nullptr,
+              const script::Record* record = nullptr);
   void Detach();
 
   bool HandedOver() const { return handedOver_; }
   bool CaptionShown() const;
+  // A box waits for the learner to close it (@close).
+  bool LearnersBox() const { return learnersBox_; }
+  // A question's list waits for the learner's answer.
+  bool Questioning() const { return learnersTurn_; }
   int Asked() const { return asked_; }
   int AnsweredRight() const { return right_; }
   const std::string& Title() const { return title_; }
@@ -78,8 +90,10 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   void Wait(int milliseconds) override { inner_.Wait(milliseconds); }
   void WaitForInput(int milliseconds) override;
   platform::HostDateTime Now() override { return inner_.Now(); }
-  std::uint32_t Random(std::uint32_t bound) override { return inner_.Random(bound); }
-  void Reseed() override { inner_.Reseed(); }
+  // While the lesson plays, its @seed draws; then the laboratory goes on
+  // with fresh numbers, as a start does.
+  std::uint32_t Random(std::uint32_t bound) override;
+  void Reseed() override;
   bool CloseRequested() override { return inner_.CloseRequested(); }
   void SetTitleHint(std::string_view hint) override { inner_.SetTitleHint(hint); }
 
@@ -88,7 +102,9 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   // The platform's clock in milliseconds of the day: virtual in a test.
   std::int64_t NowMs();
 
-  bool Playing() const { return !handedOver_ && !learnersTurn_; }
+  bool Playing() const { return !handedOver_ && !learnersTurn_ && !learnersBox_; }
+  // The box the learner was to close has gone: the hand goes on.
+  void NoteBoxClosed();
   // The due steps at the head of the hand's queue; the next steps of the
   // lesson when it is empty and the program waits for the user.
   void Settle(bool forUser);
@@ -106,7 +122,8 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   void Hand(const script::Action& input) override;
   void Pause(int milliseconds) override;
   void Caption(std::string_view text) override;
-  void Question(const script::Ask& ask) override;
+  void Question(const script::Ask& ask, std::string_view why) override;
+  void CloseBox() override { learnersBox_ = true; }
   void SetClock(const platform::HostDateTime&) override {}  // the window keeps the host's clock
   void OutOfStep(const script::OutOfSync& error) override;
   void Begin(std::size_t number, std::size_t count) override;
@@ -114,6 +131,7 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   platform::Platform& inner_;
   LessonWindow& window_;
   script::Interpreter walk_;
+  std::optional<platform::RandomSource> draws_;  // the lesson's own, while it plays
   std::string title_;
   Pace pace_;
   std::unique_ptr<Screen> screen_;
@@ -129,6 +147,7 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
 
   bool handedOver_ = false;
   bool learnersTurn_ = false;  // a question's list is the learner's
+  bool learnersBox_ = false;   // so is a box the lesson waits to see closed
   bool refilling_ = false;
   int asked_ = 0;
   int right_ = 0;

@@ -1,7 +1,9 @@
 #include "app/script/run_script.h"
 
 #include <exception>
+#include <optional>
 #include <ostream>
+#include <string>
 
 #include "app/script/output_gate.h"
 #include "app/script/screen_watch.h"
@@ -18,12 +20,21 @@
 #include "shell/shell.h"
 
 namespace quorix::script {
+namespace {
 
-int RunScript(const RunnerOptions& options, std::string_view scriptText, std::ostream& out,
-              std::ostream& err) {
+// What a message calls the script: its file, or standard input as a compiler says it.
+std::string ScriptName(const RunnerOptions& options) {
+  return options.script == "-" ? std::string("<stdin>") : options.script;
+}
+
+}  // namespace
+
+int RunScript(const RunnerOptions& options, std::string_view scriptText, std::ostream& out, std::ostream& err,
+              const std::function<void(Lab&)>& atEnd) {
   ParsedScript script = ParseScript(scriptText);
-  if (script.error) {
-    err << "quorix-script: script line " << script.error->line << ": " << script.error->message << '\n';
+  const std::string name = ScriptName(options);
+  if (!script.errors.empty()) {
+    err << ParseErrorText(name, script.errors);
     return kExitScriptFault;
   }
   // Everything the run prints, tones too, goes through the gate; with
@@ -33,7 +44,11 @@ int RunScript(const RunnerOptions& options, std::string_view scriptText, std::os
   try {
     platform::HeadlessPlatform::Options platformOptions;
     platformOptions.start = options.clock;
-    platformOptions.seed = options.seed;
+    // A lesson's own seed wins: it was written for what that one draws.
+    const std::optional<std::uint64_t> own = ScriptSeed(script.steps);
+    platformOptions.seed = own.value_or(options.seed);
+    platformOptions.reseed = own ? platform::HeadlessPlatform::Reseeding::KeepsTheSequence
+                                 : platform::HeadlessPlatform::Reseeding::FromTheClock;
     platformOptions.toneLog = options.tones ? &printed : nullptr;
     platformOptions.maxVirtualMs = options.maxVirtualMs.value_or(VirtualTimeBound(script.steps));
     platform::HeadlessPlatform platform(platformOptions);
@@ -59,15 +74,16 @@ int RunScript(const RunnerOptions& options, std::string_view scriptText, std::os
     StreamTextOutput textScreen(err);
     const int code = shell::RunProgram(shell, textScreen);
     printed.flush();
+    if (atEnd) atEnd(lab);
     return code;
   } catch (const OutOfSync& error) {
     // As an out-of-sync playback stops: the line and what did not fit, nothing clicked.
     printed.flush();
-    err << error.what() << '\n';
+    err << LineMessage(name, error.line(), error.message()) << '\n';
     return kExitFailure;
   } catch (const ScriptError& error) {
     printed.flush();
-    err << "quorix-script: " << error.what() << '\n';
+    err << LineMessage(name, error.line(), error.message()) << '\n';
     return kExitScriptFault;
   } catch (const platform::RunawayError& error) {
     printed.flush();

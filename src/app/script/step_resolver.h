@@ -28,12 +28,15 @@ class StepResolver {
 
   // Throws OutOfSync, naming the line, when the step cannot be carried out now.
   Resolved Resolve(const ScriptStep& step);
+  // A message or trace box waits to be closed.
+  bool BoxWaits() const;
 
  private:
   Resolved Menu(const ChooseMenu& menu, int line);
   Resolved Pick(const PickLine& pick, int line);
   Resolved Floppy(const HandleFloppy& floppy, int line);
   Resolved Right(const RightClick& click, int line);
+  Resolved Page(const TurnToPage& turn, int line);
   void RequireDesktop(int line, const char* what) const;
 
   shell::Shell& shell_;
