@@ -74,7 +74,8 @@ Played ThroughTheScriptRunner(const std::string& text, std::uint64_t seed) {
   options.seed = seed;
   std::ostringstream out, err;
   Played played;
-  played.code = script::RunScript(options, text, out, err, [&](Lab& lab) { played.machine = MachineText(lab); });
+  played.code =
+      script::RunScript(options, text, out, err, [&](Lab& lab) { played.machine = MachineText(lab); });
   played.lines = out.str();
   played.err = err.str();
   return played;

@@ -24,7 +24,7 @@ TEST(CaptionLines, BarsBreakAndLongLinesWrapAtABlank) {
        Bars::BreakLines,
        {"Gr\x81\xE1"
         "e",
-        ""}},  // code page 437, and a bar at the end
+        ""}},                                                      // code page 437, and a bar at the end
       {"at line 3: a|b", Bars::AsWritten, {"at line 3:", "a|b"}},  // a quoted message keeps its bars
   };
   for (const Case& c : cases) EXPECT_EQ(CaptionLines(c.text, 10, c.bars), c.lines) << c.text;

@@ -166,7 +166,8 @@ void LessonPlayer::Question(const script::Ask& ask, std::string_view why) {
 void LessonPlayer::Finish() {
   std::string text = "The lesson is over.";
   if (asked_ > 0) {
-    text += "|" + std::to_string(right_) + " of " + std::to_string(asked_) + " answers were right.";
+    text += "|" + std::to_string(right_) + " of " + std::to_string(asked_) + " answers " +
+            (right_ == 1 ? "was" : "were") + " right.";
   }
   text += "|The laboratory is yours now.";
   ShowCaption(text, kLast);

@@ -32,8 +32,8 @@ std::string CaptionMisfit(std::string_view utf8, std::size_t otherLines) {
   while (start < text.size()) {
     const std::size_t end = std::min(text.find_first_of(" |", start), text.size());
     if (end - start > kCaptionColumns) {
-      return "the word \"" + platform::Cp437ToUtf8(text.substr(start, end - start)) + "\" is longer than the " +
-             std::to_string(kCaptionColumns) + " characters of a caption's line";
+      return "the word \"" + platform::Cp437ToUtf8(text.substr(start, end - start)) +
+             "\" is longer than the " + std::to_string(kCaptionColumns) + " characters of a caption's line";
     }
     start = end + 1;
   }
