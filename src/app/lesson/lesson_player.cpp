@@ -6,6 +6,7 @@
 #include "app/lesson/caption_box.h"
 #include "app/script/screen_watch.h"
 #include "app/script/script_error.h"
+#include "app/script/script_parser.h"
 #include "app/script/step_resolver.h"
 #include "gui/selection_list.h"
 #include "lab/lab.h"
@@ -16,8 +17,13 @@ namespace {
 
 constexpr int kScanF10 = 68;
 constexpr int kLearnerPollMs = 1000;  // a caption's wait blocks this long between looks
-constexpr std::string_view kGoOn = "Space, Enter, click: on. Esc: yours";
-constexpr std::string_view kLast = "Space, Enter or a click: the end";
+constexpr std::string_view kGoOn = "Space: next   Esc: take over";
+constexpr std::string_view kLast = "Space: the end";
+constexpr std::string_view kYours = "The laboratory is yours.";
+constexpr std::string_view kOn = "Space: on";
+// Where the hand rests the pointer when it has been over the console, so
+// that the console's text stays free: the desktop below the computer.
+constexpr platform::MouseState kParked{380, 215, 0, 0};
 
 }  // namespace
 
@@ -37,6 +43,7 @@ LessonPlayer::LessonPlayer(platform::Platform& inner, LessonWindow& window,
     : inner_(inner),
       window_(window),
       walk_(std::move(steps), *this),
+      fileName_(fileName),
       title_(walk_.TitleText().empty() ? std::move(fileName) : walk_.TitleText()),
       pace_(pace) {
   if (walk_.SeedValue()) draws_.emplace(*walk_.SeedValue());
@@ -44,6 +51,22 @@ LessonPlayer::LessonPlayer(platform::Platform& inner, LessonWindow& window,
 }
 
 LessonPlayer::~LessonPlayer() = default;
+
+// The program's own pauses (a tool's progress, a drive's noise) hear the
+// learner too: F10 takes over at once, not when the work next asks for input.
+void LessonPlayer::Wait(int milliseconds) {
+  const std::int64_t end = NowMs() + std::max(milliseconds, 0);
+  while (Playing() && !inner_.CloseRequested()) {
+    const std::int64_t now = NowMs();
+    // A clock that went back (midnight) ends the wait, as it ends a pause.
+    if (now >= end || now < end - milliseconds) return;
+    inner_.WaitForInput(static_cast<int>(end - now));
+    inner_.ReadMouse();  // the real pointer's news is dropped while the hand works
+    HearLearner();
+  }
+  const std::int64_t left = end - NowMs();
+  if (left > 0 && left <= milliseconds) inner_.Wait(static_cast<int>(left));
+}
 
 std::int64_t LessonPlayer::NowMs() {
   const platform::HostDateTime now = inner_.Now();
@@ -86,6 +109,9 @@ void LessonPlayer::HandOver(std::string_view why) {
   handedOver_ = true;
   learnersBox_ = false;
   queue_.clear();
+  pauseRunning_ = false;
+  // A menu the hand holds open closes: its button comes up where nothing is.
+  releasePending_ = mouse_.buttons != 0;
   if (draws_) {
     draws_.reset();
     inner_.Reseed();
@@ -96,13 +122,20 @@ void LessonPlayer::HandOver(std::string_view why) {
 void LessonPlayer::HearLearner() {
   while (Playing() && inner_.KeyPressed() && !inner_.CloseRequested()) {
     const int code = inner_.ReadKey();
-    if (code == platform::key::kExtended && inner_.ReadKey() == kScanF10) HandOver("stopped");
+    if (code == platform::key::kExtended && inner_.ReadKey() == kScanF10) TakeOver();
   }
 }
 
-bool LessonPlayer::ShowCaption(std::string_view text, std::string_view footer) {
+// The learner stopped the lesson: the screen says so too, as a full screen has no title.
+void LessonPlayer::TakeOver() {
+  HandOver("stopped");
+  ShowCaption(kYours, kOn);
+}
+
+bool LessonPlayer::ShowCaption(std::string_view text, std::string_view footer, script::Bars bars) {
   if (screen_ == nullptr) return true;
-  screen_->caption.Show(text, footer);
+  lastCaption_ = text;
+  screen_->caption.Show(text, footer, 0, bars);
   bool goOn = true;
   while (!inner_.CloseRequested()) {
     if (inner_.KeyPressed()) {
@@ -137,6 +170,7 @@ void LessonPlayer::Question(const script::Ask& ask, std::string_view why) {
   gui::SelectionList& list = screen_->shell.selectionList();
   const gui::ViewRect home = list.Rect();
   const int lines = static_cast<int>(std::min<std::size_t>(ask.choices.size(), gui::SelectionList::kLines));
+  lastCaption_ = ask.question;
   screen_->caption.Show(ask.question, "Pick an answer from the list", lines);
   list.ShowLines(lines);
   list.SetPosition(screen_->caption.ListPlace().x, screen_->caption.ListPlace().y);
@@ -151,7 +185,7 @@ void LessonPlayer::Question(const script::Ask& ask, std::string_view why) {
   list.SetPosition(home.x1, home.y1);
   screen_->caption.Hide();
   if (picked.empty()) {
-    HandOver("stopped");
+    TakeOver();
     return;
   }
   const std::string& answer = ask.choices[ask.right];
@@ -160,7 +194,7 @@ void LessonPlayer::Question(const script::Ask& ask, std::string_view why) {
   std::string told = right ? (why.empty() ? "Right: " + answer + "." : std::string("Right."))
                            : "Not quite. The right answer:|" + answer;
   if (!why.empty()) told += "|" + std::string(why);
-  if (!ShowCaption(told, kGoOn)) HandOver("stopped");
+  if (!ShowCaption(told, kGoOn)) TakeOver();
 }
 
 void LessonPlayer::Finish() {
@@ -175,17 +209,39 @@ void LessonPlayer::Finish() {
 }
 
 void LessonPlayer::Caption(std::string_view text) {
-  if (!ShowCaption(text, kGoOn)) HandOver("stopped");
+  if (!ShowCaption(text, kGoOn)) TakeOver();
 }
 
 void LessonPlayer::OutOfStep(const script::OutOfSync& error) {
-  ShowCaption(std::string("The lesson is out of step at ") + error.what() + ".", kLast);
+  // The message is quoted as it was written: a "|" in it is no line break.
+  ShowCaption("The lesson is out of step at " +
+                  script::LineMessage(fileName_, error.line(), error.message()) +
+                  ". The laboratory is yours.",
+              kLast, script::Bars::AsWritten);
   HandOver("stopped");
 }
 
 void LessonPlayer::Hand(const script::Action& input) {
   const bool box = screen_ != nullptr && screen_->watch.BoxShown();
-  for (const PacedStep& step : PaceAction(input, mouse_, box, pace_)) queue_.push_back(step);
+  const platform::MouseState from = queue_.empty() ? mouse_ : queueEnd_;
+  platform::MouseState end = from;
+  for (const PacedStep& step : PaceAction(input, from, box, pace_)) {
+    if (step.kind == PacedStep::Kind::Mouse) end = step.mouse;
+    queue_.push_back(step);
+  }
+  queueEnd_ = end;
+  // A hand that let go over the console moves out of its text.
+  const auto* mouse = std::get_if<script::MouseAction>(&input);
+  if (mouse != nullptr && end.buttons == 0 && screen_ != nullptr && OverConsole(end)) {
+    const script::MouseAction away{script::MouseAction::Kind::Move, kParked.x, kParked.y, 0, 0, 1};
+    for (const PacedStep& step : PaceAction(away, end, false, pace_)) queue_.push_back(step);
+    queueEnd_ = kParked;
+  }
+}
+
+bool LessonPlayer::OverConsole(const platform::MouseState& at) const {
+  const gui::ViewRect& console = screen_->shell.lab.console();
+  return console.x1 <= at.x && at.x <= console.x2 && console.y1 <= at.y && at.y <= console.y2;
 }
 
 void LessonPlayer::Pause(int milliseconds) {
@@ -288,6 +344,14 @@ std::optional<int> LessonPlayer::PeekKey() {
 
 platform::MouseState LessonPlayer::ReadMouse() {
   NoteBoxClosed();
+  if (releasePending_) {
+    // The button the hand held comes up once, where no menu item is.
+    releasePending_ = false;
+    mouse_ = kParked;
+    window_.ShowPointerAt(mouse_.x, mouse_.y);
+    inner_.ReadMouse();
+    return mouse_;
+  }
   if (!Playing()) return inner_.ReadMouse();
   inner_.ReadMouse();  // the real pointer's news is dropped while the hand works
   Settle(false);
@@ -310,6 +374,7 @@ void LessonPlayer::SetMouseRange(int minX, int maxX, int minY, int maxY) {
 void LessonPlayer::WaitForInput(int milliseconds) {
   NoteBoxClosed();
   HearLearner();
+  if (releasePending_) return;  // the program is to see the button come up first
   if (!Playing()) {
     inner_.WaitForInput(milliseconds);
     return;

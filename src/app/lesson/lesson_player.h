@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/lesson/paced_input.h"
+#include "app/script/caption_text.h"
 #include "app/script/interpreter.h"
 #include "app/script/script_step.h"
 #include "platform/platform.h"
@@ -66,6 +67,8 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
 
   bool HandedOver() const { return handedOver_; }
   bool CaptionShown() const;
+  // The text of the caption shown last, as the lesson wrote it.
+  const std::string& LastCaption() const { return lastCaption_; }
   // A box waits for the learner to close it (@close).
   bool LearnersBox() const { return learnersBox_; }
   // A question's list waits for the learner's answer.
@@ -87,7 +90,7 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   void SetMouseCursor(const platform::CursorShape& shape) override { inner_.SetMouseCursor(shape); }
   void ToneOn(int hertz) override { inner_.ToneOn(hertz); }
   void ToneOff() override { inner_.ToneOff(); }
-  void Wait(int milliseconds) override { inner_.Wait(milliseconds); }
+  void Wait(int milliseconds) override;
   void WaitForInput(int milliseconds) override;
   platform::HostDateTime Now() override { return inner_.Now(); }
   // While the lesson plays, its @seed draws; then the laboratory goes on
@@ -113,8 +116,12 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   // The learner's keys while the lesson plays: F10 takes over, the rest is dropped.
   void HearLearner();
   void HandOver(std::string_view why);
+  // F10, Esc or a question left without an answer: handed over, with a caption that says so.
+  void TakeOver();
   // Shows a caption until Space, Enter or a click (true) or Esc or F10 (false).
-  bool ShowCaption(std::string_view text, std::string_view footer);
+  bool ShowCaption(std::string_view text, std::string_view footer,
+                   script::Bars bars = script::Bars::BreakLines);
+  bool OverConsole(const platform::MouseState& at) const;
   void Finish();
 
   // Pacing
@@ -131,6 +138,8 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   platform::Platform& inner_;
   LessonWindow& window_;
   script::Interpreter walk_;
+  std::string fileName_;  // what an out-of-step stop names
+  std::string lastCaption_;
   std::optional<platform::RandomSource> draws_;  // the lesson's own, while it plays
   std::string title_;
   Pace pace_;
@@ -139,8 +148,10 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   std::deque<PacedStep> queue_;
   bool pauseRunning_ = false;
   std::int64_t pauseStart_ = 0, pauseEnd_ = 0;
-  platform::MouseState mouse_{320, 175, 0};
-  bool mouseSeen_ = true;  // the program has looked at the mouse since the last step
+  platform::MouseState mouse_{380, 215, 0};     // the pointer the program sees; at rest off the console
+  platform::MouseState queueEnd_{380, 215, 0};  // where the steps queued so far leave it
+  bool releasePending_ = false;                 // a take-over let go of the hand's button
+  bool mouseSeen_ = true;                       // the program has looked at the mouse since the last step
   bool mouseNews_ = false;
   bool waitedForLook_ = false;  // a wait returned once for the program to look at the mouse
   int minX_ = 0, maxX_ = 639, minY_ = 0, maxY_ = 349;
