@@ -8,9 +8,10 @@ namespace quorix::command_line {
 namespace {
 
 // A new option is one more row here and one more case in the parser.
-constexpr OptionHelp kLessonOption{"--lesson FILE",
-                                   "play the lesson FILE (such as lessons/boot_virus.qs) first"};
-constexpr std::array kOptions{kLessonOption, kHelpOption, kVersionOption};
+constexpr OptionHelp kLessonOption{"--lesson NAME|FILE",
+                                   "play a shipped lesson (such as boot_virus) or the lesson FILE first"};
+constexpr OptionHelp kLessonsOption{"--lessons", "list the shipped lessons with their titles and end"};
+constexpr std::array kOptions{kLessonOption, kLessonsOption, kHelpOption, kVersionOption};
 
 }  // namespace
 
@@ -26,11 +27,15 @@ QuorixCommandLine ParseQuorixCommandLine(const std::vector<std::string>& words) 
     if (word == "--lesson") {
       if (i + 1 == words.size()) {
         result.action = QuorixCommandLine::Action::Fault;
-        result.fault = "--lesson needs the lesson's file";
+        result.fault = "--lesson needs the lesson's name or file";
         return result;
       }
       result.lesson = words[++i];
       continue;
+    }
+    if (word == "--lessons") {
+      result.action = QuorixCommandLine::Action::ListLessons;
+      return result;
     }
     switch (SortWord(word)) {
       case WordKind::Help:
