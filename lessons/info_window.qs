@@ -22,8 +22,8 @@ a:song
 @menu Info "Main Memory"
 @info
 @say Cascade is listed in main memory: the|virus is resident.
-@say The Info menu also says what to do,|step by step, for the virus as it is|now: resident.
-@menu Info Desinfection
+@say Info, Disinfection: what to do,|step by step, for the virus as it is|now: resident.
+@menu Info Disinfection
 @info
 @ask What does the advice start with? | Run the scanner | A clean cold boot* | Delete SONG.COM
 @why While Cascade is in memory it|infects more programs before every|command: first a cold boot from a|clean floppy empties memory.

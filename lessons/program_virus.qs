@@ -26,7 +26,7 @@ dir c:\
 @say C:\SONG.COM was never run, yet it has|grown to 25628 bytes: the virus in|memory infected it before DIR|started.
 @ask Why did C:\SONG.COM get infected? | DIR copies viruses | The virus in memory* | C: was write-protected
 @why Before the DIR ran, the resident|virus looked for a program to infect|and found C:\SONG.COM.
-@say To get rid of it: a cold boot from a|clean floppy empties memory, and a|cleaner repairs the programs. The|Info menu's advice says what to do|now.
-@menu Info Desinfection
+@say To get rid of it: a cold boot from a|clean floppy empties memory, and a|cleaner repairs the programs. The|Info menu's Disinfection page says|what to do now.
+@menu Info Disinfection
 @info
 @say First the floppy comes out of drive|A:, then the write-protected DOS|floppy 1 goes in for the cold boot.

@@ -87,9 +87,10 @@ int main(int argc, char** argv) {
   }
   try {
     quorix::platform::SdlPlatform platform;
+    if (commandLine.describe) platform.PrintDescriptions();
     quorix::lesson::WindowOf window(platform);
     return quorix::lesson::RunLaboratory(platform, window, commandLine.labArguments, std::move(lesson),
-                                         LessonPace());
+                                         LessonPace(), {.infectionMarks = commandLine.infectionMarks});
   } catch (const quorix::platform::WindowUnavailable& error) {
     std::cerr << "quorix: " << error.what() << "\n";
     return 1;

@@ -4,8 +4,9 @@
 
 namespace quorix::gui {
 
-ConsoleWindow::ConsoleWindow(Toolkit& toolkit, int x1, int y1, int x2, int y2, int textColour, int backColour)
-    : TextWindow(toolkit, x1, y1, x2, y2, textColour, backColour) {
+ConsoleWindow::ConsoleWindow(Toolkit& toolkit, int left, int top, int right, int bottom, int textColour,
+                             int backColour)
+    : TextWindow(toolkit, left, top, right, bottom, textColour, backColour) {
   reportsRows_ = true;
   keepsScrollBack_ = true;
   defersDrawing_ = true;
@@ -24,6 +25,7 @@ InputEnd EndOf(EditEnd end) {
     case EditEnd::RightButton:
       return InputEnd::RightButton;
     case EditEnd::OtherButtons:
+    case EditEnd::Key:
       break;
   }
   return InputEnd::OtherButtons;
@@ -45,7 +47,13 @@ void ConsoleWindow::ReadLine(std::string& line, Remember remember) {
   }
   for (;;) {
     router_->BeforeEditing();
+    handsBackKeys_ = true;
     const EditEnd edited = EditLine(line, remember);
+    handsBackKeys_ = false;
+    if (edited == EditEnd::Key && !toolkit_.platform.CloseRequested()) {
+      if (router_->RouteKey(UnusedKey()) == AfterInput::ReturnLine) return;
+      continue;
+    }
     // A closing platform ends the editor with Esc: it is the close that counts.
     const InputEnd end = toolkit_.platform.CloseRequested() ? InputEnd::Closed : EndOf(edited);
     if (router_->Route(end) == AfterInput::ReturnLine) return;

@@ -1,6 +1,7 @@
 #include "gui/menu_bar.h"
 
 #include <algorithm>
+#include <string>
 
 #include "gui/draw_helpers.h"
 #include "gui/drawing_guards.h"
@@ -20,6 +21,21 @@ std::string Centred(std::string_view text, std::size_t width) {
 }
 
 bool LeftDown(const Mouse& mouse) { return (mouse.LastButtons() & 1) != 0; }
+
+// An item as a screen reader says it: without its centring blanks and the
+// separators' lines, a mark ">" as "(checked)".
+std::string ItemInWords(std::string_view text) {
+  constexpr char kLine = '\xC4';
+  const bool marked = !text.empty() && text[0] == '>';
+  std::string words;
+  for (const char c : marked ? text.substr(1) : text) {
+    if (c != kLine) words += c;
+  }
+  const std::size_t first = words.find_first_not_of(' ');
+  if (first == std::string::npos) return marked ? "(checked)" : "";
+  words = words.substr(first, words.find_last_not_of(' ') - first + 1);
+  return marked ? words + " (checked)" : words;
+}
 
 // The next key, an extended key as its scan code (negated, so that it cannot
 // be taken for a character).
@@ -47,8 +63,9 @@ MenuBar::MenuBar(Toolkit& toolkit, int textColour, int backColour, std::span<con
     const int titleLength = static_cast<int>(menu.title.size());
     menu.titleRect = ViewRect{px + 4, bar_.y1 + 2, px + 4 + titleLength * cw + 1, bar_.y2};
 
-    std::vector<std::string_view> items(texts.items.begin(),
-                                        texts.items.begin() + std::min(texts.items.size(), kMaxItems));
+    std::vector<std::string_view> items(
+        texts.items.begin(),
+        texts.items.begin() + static_cast<std::ptrdiff_t>(std::min(texts.items.size(), kMaxItems)));
     while (!items.empty() && items.back().empty()) items.pop_back();
     std::size_t width = menu.title.size();
     for (std::string_view& text : items) {
@@ -136,6 +153,7 @@ void MenuBar::DrawItem(int menu, int item, bool highlighted) {
   HiddenMouse hidden(toolkit_.mouse);
   DrawLabel(toolkit_.graphics, r.x1, r.y1, highlighted ? backColour_ : textColour_,
             highlighted ? textColour_ : backColour_, m.items[static_cast<std::size_t>(item - 1)]);
+  if (highlighted) toolkit_.Describe(ItemInWords(m.items[static_cast<std::size_t>(item - 1)]));
 }
 
 void MenuBar::Open(int menu) {
@@ -153,6 +171,8 @@ void MenuBar::Open(int menu) {
   g.Line(d.x1 + 1, d.y2 - 1, d.x2 - 1, d.y2 - 1);
   g.Line(d.x2 - 1, d.y2 - 1, d.x2 - 1, d.y1);
   for (int item = 1; item <= ItemCount(menu); ++item) DrawItem(menu, item, false);
+  toolkit_.Describe(m.title + " menu, " + std::to_string(ItemCount(menu)) +
+                    " items (arrows and Enter choose, Esc leaves)");
 }
 
 void MenuBar::Close(int menu) {

@@ -38,22 +38,8 @@ void Mouse::ReadMouse() {
   x_ = state.x;
   y_ = state.y;
   buttons_ = state.buttons;
+  touch_ = state.touch;
   wheel_ += state.wheel;
-}
-
-int Mouse::MouseX() {
-  ReadMouse();
-  return x_;
-}
-
-int Mouse::MouseY() {
-  ReadMouse();
-  return y_;
-}
-
-std::uint8_t Mouse::MouseButtons() {
-  ReadMouse();
-  return buttons_;
 }
 
 bool Mouse::MouseInRect(int x1, int y1, int x2, int y2) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/framebuffer.h"
 #include "platform/platform.h"
 
 namespace quorix::gui {
@@ -20,9 +21,6 @@ class Mouse {
   bool CursorVisible() const { return cursorVisible_; }
 
   void ReadMouse();
-  int MouseX();
-  int MouseY();
-  std::uint8_t MouseButtons();
   bool MousePresent() const { return present_; }
   int ButtonCount() const { return buttonCount_; }
 
@@ -46,16 +44,20 @@ class Mouse {
   int LastX() const { return x_; }
   int LastY() const { return y_; }
   std::uint8_t LastButtons() const { return buttons_; }
+  // The last press came by touch: a tap is what a click is to a mouse.
+  bool Touch() const { return touch_; }
 
  private:
   platform::Platform& platform_;
   int x_ = 0, y_ = 0;
   std::uint8_t buttons_ = 0;
+  bool touch_ = false;
   int wheel_ = 0;
   bool cursorVisible_ = false;
   int buttonCount_ = 0;
   bool present_ = false;
-  int rangeMinX_ = 0, rangeMaxX_ = 639, rangeMinY_ = 0, rangeMaxY_ = 349;
+  int rangeMinX_ = 0, rangeMaxX_ = platform::Framebuffer::kWidth - 1;
+  int rangeMinY_ = 0, rangeMaxY_ = platform::Framebuffer::kHeight - 1;
   platform::CursorShape shape_{};
 };
 

@@ -1,6 +1,7 @@
 #include "gui/paged_text_window.h"
 
 #include <algorithm>
+#include <string>
 
 #include "gui/draw_helpers.h"
 #include "gui/drawing_guards.h"
@@ -20,15 +21,24 @@ void SolidBar(Graphics& graphics, const HotRect& r, int colour) {
 
 }  // namespace
 
-PagedTextWindow::PagedTextWindow(Toolkit& toolkit, int x1, int y1, int x2, int y2, int textColour,
+PagedTextWindow::PagedTextWindow(Toolkit& toolkit, int left, int top, int right, int bottom, int textColour,
                                  int backColour, std::string_view title)
-    : FramedWindow(toolkit, x1, y1, x2 - kScrollColumn, y2, textColour, backColour, title), right_(x2) {
+    : FramedWindow(toolkit, left, top, right - kScrollColumn, bottom, textColour, backColour, title),
+      right_(right) {
   const int m = kScrollColumn;
   const int h = kHalfColumn;
-  closeBox_.Init(x2 - 4 * m, y1 + h, m, m);
-  upButton_.Init(x2 - h, y1 + h, m, m);
-  downButton_.Init(x2 - h, y2 - h, m, m);
-  scrollTrack_.Init(x2 - h, y1 + (y2 - y1) / 2, m, y2 - y1 - 2 * m);
+  closeBox_.Init(right - 4 * m, top + h, m, m);
+  upButton_.Init(right - h, top + h, m, m);
+  downButton_.Init(right - h, bottom - h, m, m);
+  scrollTrack_.Init(right - h, top + (bottom - top) / 2, m, bottom - top - 2 * m);
+  // The buttons grow left into the title bar and the text, the close box
+  // to both sides; all of them down from the window's top or up from its
+  // bottom, so that nothing outside the window answers.
+  const int w = kMinTargetWidth;
+  const int tall = kMinTargetHeight;
+  closeHit_ = ViewRect(closeBox_.x - w / 2, top, closeBox_.x + w / 2, top + tall - 1);
+  upHit_ = ViewRect(right - w + 1, top, right, top + tall - 1);
+  downHit_ = ViewRect(right - w + 1, bottom - tall + 1, right, bottom);
 }
 
 void PagedTextWindow::Done() {
@@ -119,7 +129,23 @@ void PagedTextWindow::ShowPage(int pageNumber, int pageCount) {
 
   Fill(graphics, BackColour());
   RedrawText();
+  DescribePage(pageNumber, pageCount);
   ScreenViewport.Activate(graphics);
+}
+
+void PagedTextWindow::DescribePage(int pageNumber, int pageCount) {
+  std::string text =
+      Title() + ", page " + std::to_string(pageNumber) + " of " + std::to_string(pageCount) + ":";
+  for (int row = 1; row <= Rows(); ++row) {
+    const std::string_view line = WithoutTrailingBlanks(RowText(row));
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first != std::string_view::npos) text += " " + std::string(line.substr(first));
+  }
+  // The Info window shows its page afresh after every change; it is said
+  // again only when it says something new.
+  if (text == described_) return;
+  described_ = text;
+  toolkit_.Describe(text);
 }
 
 int PagedTextWindow::HandleClick() {
@@ -129,11 +155,11 @@ int PagedTextWindow::HandleClick() {
   const int x = mouse.LastX();
   const int y = mouse.LastY();
   int result = 0;
-  if (closeBox_.Contains(x, y)) {
+  if (closeHit_.Contains(x, y)) {
     Hide();
-  } else if (upButton_.Contains(x, y)) {
+  } else if (upHit_.Contains(x, y)) {
     result = -1;
-  } else if (downButton_.Contains(x, y)) {
+  } else if (downHit_.Contains(x, y)) {
     result = +1;
   } else {
     return 0;

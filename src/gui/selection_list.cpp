@@ -1,10 +1,12 @@
 #include "gui/selection_list.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "gui/draw_helpers.h"
 #include "gui/drawing_guards.h"
+#include "gui/text_window.h"
 #include "gui/toolkit.h"
 #include "gui/waiting_for_user.h"
 #include "platform/keystroke.h"
@@ -27,7 +29,7 @@ std::vector<Page> BuildPages(std::size_t count) {
   page[0] = static_cast<std::ptrdiff_t>(next++);
   if (next == count) return {page};
   while (true) {
-    for (int line = 1; line < SelectionList::kLines - 1; ++line) {
+    for (std::size_t line = 1; line < SelectionList::kLines - 1; ++line) {
       page[line] = next < count ? static_cast<std::ptrdiff_t>(next++) : kEmptyLine;
     }
     const std::size_t left = count - next;
@@ -44,6 +46,25 @@ std::vector<Page> BuildPages(std::size_t count) {
 }
 
 bool LeftDown(const Mouse& mouse) { return (mouse.LastButtons() & 1) != 0; }
+
+// The list in words: its lines (the empty ones left out), the first of them
+// highlighted, and how to pick.
+void DescribeList(Toolkit& toolkit, const SelectionList::Lines& lines) {
+  std::string text = "List:";
+  for (const std::string& line : lines) {
+    const std::string_view shown = WithoutTrailingBlanks(line);
+    if (shown.empty()) continue;
+    text += text.size() == 5 ? " " : ", ";
+    text += shown;
+  }
+  text += " - Up, Down and Enter pick, Esc leaves";
+  toolkit.Describe(text);
+}
+
+void DescribeLine(Toolkit& toolkit, const SelectionList::Lines& lines, int line) {
+  const std::string_view shown = WithoutTrailingBlanks(lines[static_cast<std::size_t>(line - 1)]);
+  toolkit.Describe(shown.empty() ? std::string_view("(empty line)") : shown);
+}
 
 }  // namespace
 
@@ -97,6 +118,7 @@ int SelectionList::RunList(const Lines& lines) {
   const WaitingForUser waiting(toolkit_);
   StartPlainDrawing(g);
   if (toolkit_.transcript != nullptr) toolkit_.transcript->ListShown(lines);
+  DescribeList(toolkit_, lines);
 
   const ViewRect r = Rect();
   Image under;
@@ -123,6 +145,7 @@ int SelectionList::RunList(const Lines& lines) {
           DrawLine(lines, shown, false);
           DrawLine(lines, line, true);
           shown = result = line;
+          DescribeLine(toolkit_, lines, line);
         }
         platform.WaitForInput(platform::kNoDeadline);
         mouse.ReadMouse();
@@ -140,6 +163,7 @@ int SelectionList::RunList(const Lines& lines) {
         DrawLine(lines, result, false);
         result = (result - 1 + (key.code == kScanUp ? -1 : 1) + shownLines_) % shownLines_ + 1;
         DrawLine(lines, result, true);
+        DescribeLine(toolkit_, lines, result);
       } else if (key.IsCharacter(kEnter)) {
         done = true;
       } else if (key.IsCharacter(kEsc)) {
@@ -171,7 +195,9 @@ std::string SelectionList::Pick(std::span<Text> choices, std::size_t count, bool
     for (int line = 0; line < kLines; ++line) {
       const std::ptrdiff_t index = page[static_cast<std::size_t>(line)];
       if (index == kMoreLine) lines[static_cast<std::size_t>(line)] = kMore;
-      if (index >= 0) lines[static_cast<std::size_t>(line)] = std::string(choices[index]).substr(0, kTextMax);
+      if (index >= 0)
+        lines[static_cast<std::size_t>(line)] =
+            std::string(choices[static_cast<std::size_t>(index)]).substr(0, kTextMax);
     }
     const int chosen = RunList(lines);
     if (chosen == -1) return {};
@@ -185,7 +211,7 @@ std::string SelectionList::Pick(std::span<Text> choices, std::size_t count, bool
     std::string text = lines[static_cast<std::size_t>(chosen - 1)];
     if constexpr (!std::is_const_v<Text>) {
       if (checkBoxes && text.starts_with('[')) {
-        std::string& choice = choices[index];
+        std::string& choice = choices[static_cast<std::size_t>(index)];
         if (choice.size() >= 2) choice[1] = choice[1] == 'X' ? ' ' : 'X';
         continue;
       }

@@ -27,18 +27,19 @@ std::string_view WithoutTrailingBlanks(std::string_view text) {
   return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
 }
 
-TextWindow::TextWindow(Toolkit& toolkit, int x1, int y1, int x2, int y2, int textColour, int backColour)
-    : ViewRect(x1, y1, x2, y2),
+TextWindow::TextWindow(Toolkit& toolkit, int left, int top, int right, int bottom, int textColour,
+                       int backColour)
+    : ViewRect(left, top, right, bottom),
       toolkit_(toolkit),
       // A window too small for one cell still gets one, so that the ring and the
       // cursor arithmetic stay sound.
-      rows_(std::max(1, (y2 - y1) / kLineHeight)),
-      columns_(std::max(1, (x2 - x1) / kCharWidth)),
+      rows_(std::max(1, (bottom - top) / kLineHeight)),
+      columns_(std::max(1, (right - left) / kCharWidth)),
       textColour_(textColour),
       backColour_(backColour),
       ring_(static_cast<std::size_t>(rows_)),
       keptCells_(ring_.size()),
-      wheelArea_(x1, y1, x2, y2) {}
+      wheelArea_(left, top, right, bottom) {}
 
 // What it kept back was part of the screen already.
 TextWindow::~TextWindow() { BringScreenUpToDate(); }
@@ -152,9 +153,20 @@ void TextWindow::WriteFitting(std::string_view text) {
 }
 
 void TextWindow::ReportRow() {
-  if (reportsRows_ && toolkit_.transcript != nullptr) {
-    toolkit_.transcript->ConsoleRow(WithoutTrailingBlanks(ring_[currentLine_]));
-  }
+  if (!reportsRows_) return;
+  const std::string_view row = WithoutTrailingBlanks(ring_[currentLine_]);
+  if (toolkit_.transcript != nullptr) toolkit_.transcript->ConsoleRow(row);
+  if (!row.empty()) toolkit_.Describe(row);
+  describedWaiting_.clear();
+}
+
+void TextWindow::DescribeWaitingRow() {
+  // The prompt or a question ("Abort, Retry, Ignore?") stands in a row that
+  // no line end has left yet; it is said once while the editor waits there.
+  const std::string_view row = WithoutTrailingBlanks(ring_[currentLine_]);
+  if (row.empty() || row == describedWaiting_) return;
+  describedWaiting_ = row;
+  toolkit_.Describe(row);
 }
 
 void TextWindow::LineEnd() {
@@ -250,6 +262,7 @@ void TextWindow::EraseLastTyped(std::string& line) {
 EditEnd TextWindow::EditLine(std::string& line, Remember remember) {
   Graphics& graphics = toolkit_.graphics;
   Mouse& mouse = toolkit_.mouse;
+  if (reportsRows_) DescribeWaitingRow();
   while (true) {
     {
       // An underline kept back needs none of the drawing settings.
@@ -305,14 +318,19 @@ EditEnd TextWindow::EditLine(std::string& line, Remember remember) {
     } else if (key.extended) {
       const int scan = code;
       const std::string& last = toolkit_.lastLine;
-      if (last.size() > line.size()) {
-        if (scan == kScanF3) {
-          const std::string rest = last.substr(line.size());
-          Append(line, rest);
-        } else if (scan == kScanF1) {
-          const std::string next(1, last[line.size()]);
-          Append(line, next);
+      if (scan == kScanF3 || scan == kScanF1) {
+        if (last.size() > line.size()) {
+          if (scan == kScanF3) {
+            const std::string rest = last.substr(line.size());
+            Append(line, rest);
+          } else {
+            const std::string next(1, last[line.size()]);
+            Append(line, next);
+          }
         }
+      } else if (handsBackKeys_) {
+        unusedKey_ = key;
+        return EditEnd::Key;
       }
     } else if (code >= kLowestCharacter && code <= kHighestCharacter) {
       const std::string typed(1, static_cast<char>(code));

@@ -10,6 +10,7 @@
 #include "gui/menu_bar.h"
 #include "gui/mouse.h"
 #include "gui/paged_text_window.h"
+#include "help/help_pages.h"
 #include "lab/lab.h"
 #include "platform/data_files.h"
 #include "shell/desktop.h"
@@ -100,7 +101,7 @@ bool StartUp(Shell& shell, platform::TextOutput& textScreen) {
 
   lab.dos().ColdBoot();
   // The first help page explains the screen.
-  shell.help().ShowTopic(0, "bildschirmaufbau");
+  shell.help().ShowTopic(0, help::topic::kScreenSetup);
 
   session.inputLine.clear();
   session.promptPath.clear();
@@ -142,12 +143,5 @@ int RunProgram(Shell& shell, platform::TextOutput& textScreen) {
 }
 
 int RunProgram(Shell& shell) { return RunProgram(shell, platform::StandardError()); }
-
-int RunProgram(Lab& lab, platform::TextOutput& textScreen) {
-  Shell shell(lab);
-  return RunProgram(shell, textScreen);
-}
-
-int RunProgram(Lab& lab) { return RunProgram(lab, platform::StandardError()); }
 
 }  // namespace quorix::shell

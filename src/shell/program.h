@@ -2,10 +2,6 @@
 
 #include "platform/text_output.h"
 
-namespace quorix {
-class Lab;
-}
-
 namespace quorix::shell {
 
 class Shell;
@@ -18,8 +14,5 @@ class Shell;
 // 0 then too, as in every case the program handles itself.
 int RunProgram(Shell& shell, platform::TextOutput& textScreen);
 int RunProgram(Shell& shell);  // the text screen is standard error
-// The same with a shell of its own for the run.
-int RunProgram(Lab& lab, platform::TextOutput& textScreen);
-int RunProgram(Lab& lab);
 
 }  // namespace quorix::shell

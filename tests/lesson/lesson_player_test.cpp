@@ -37,10 +37,26 @@ struct RecordingWindow : LessonWindow {
   const platform::HeadlessPlatform& clock_;
 };
 
+// The real platform under the player, noting every wait it is handed.
+struct WaitNotingPlatform : platform::HeadlessPlatform {
+  void WaitForInput(int milliseconds) override {
+    waits.push_back(milliseconds);
+    HeadlessPlatform::WaitForInput(milliseconds);
+  }
+  std::vector<int> waits;
+};
+
 // What the learner does at each caption: Enter, Esc, or F10 while the lesson
 // plays (at once, or once a scan is under way). A box left to the learner
-// and a question get Enter too.
-enum class Learner { AnswersEnter, PressesEscAtSecondCaption, PressesF10WhilePlaying, PressesF10DuringAScan };
+// and a question get Enter too. Space before the first step is the learner
+// hurrying the boot.
+enum class Learner {
+  AnswersEnter,
+  PressesEscAtSecondCaption,
+  PressesF10WhilePlaying,
+  PressesF10DuringAScan,
+  PressesSpaceAtTheStart
+};
 
 constexpr int kF10AfterMs = 30;
 
@@ -66,6 +82,7 @@ struct PlayedLesson {
           platform.PushWait(20);
         answered = waiting;
       } else if (caption) {
+        if (captions.empty()) firstCaptionMs = platform.ElapsedMs();
         captions.push_back(player.LastCaption());
         rowsAtCaption.push_back(shown.rows.size());
         platform.PushKey(learner == Learner::PressesEscAtSecondCaption && captions.size() == 2
@@ -83,6 +100,7 @@ struct PlayedLesson {
       }
       return true;
     });
+    if (learner == Learner::PressesSpaceAtTheStart) platform.PushKey(' ');
     code = shell::RunProgram(shell);
     inserted = shell.desktop().InsertedFloppy();
     handedOver = player.HandedOver();
@@ -102,7 +120,7 @@ struct PlayedLesson {
   bool Shown(const std::string& row) const {
     return std::find(shown.rows.begin(), shown.rows.end(), row) != shown.rows.end();
   }
-  platform::HeadlessPlatform platform;
+  WaitNotingPlatform platform;
   RecordingWindow window{platform};
   quorix::testing::RecordingTranscript shown;
   std::vector<std::string> captions;       // each caption as the learner met it
@@ -111,6 +129,7 @@ struct PlayedLesson {
   std::size_t answered = 0;  // questions and boxes the learner has answered
   bool f10Sent = false;
   std::int64_t f10AtMs = -1;
+  std::int64_t firstCaptionMs = -1;
   int code = -1, inserted = -1, asked = -1, right = -1;
   bool handedOver = false;
 };
@@ -150,6 +169,15 @@ TEST(LessonPlayer, EscAtACaptionOrF10WhilePlayingHandsTheLaboratoryOver) {
   EXPECT_TRUE(f10.handedOver);
   EXPECT_EQ(f10.inserted, 0) << "F10 came before the hand reached the drive";
   EXPECT_TRUE(f10.Titled("QUORIX lesson: Floppy three (stopped: the laboratory is yours)"));
+}
+
+TEST(LessonPlayer, SpaceBeforeTheFirstStepHurriesTheBoot) {
+  const PlayedLesson slow(kLesson, Learner::AnswersEnter);
+  const PlayedLesson hurried(kLesson, Learner::PressesSpaceAtTheStart);
+  EXPECT_GT(slow.firstCaptionMs, 3000) << "the boot takes its time";
+  EXPECT_LT(hurried.firstCaptionMs, 1000);
+  EXPECT_EQ(hurried.asked, 2) << "and the lesson plays on as ever";
+  EXPECT_EQ(hurried.inserted, 3);
 }
 
 TEST(LessonPlayer, AStepOutOfSyncSaysSoAsWrittenAndHandsOver) {
@@ -195,8 +223,20 @@ TEST(LessonPlayer, TheLearnerClosesTheBoxAndReadsWhyTheAnswerIsRight) {
             "The lesson is over.|0 of 1 answers were right.|The laboratory is yours now.");
 }
 
+// The menu bar, a list and a drag wait for input without a deadline while
+// the hand holds them; the player then sleeps until the hand's next step is
+// due, never a wait of no time that would spin.
+TEST(LessonPlayer, AWaitWithoutADeadlineSleepsUntilTheHandsNextStep) {
+  const PlayedLesson played("@menu Info \"Main Memory\"\n@insert 2\n@menu Virus Examples\n@pick Stoned\n",
+                            Learner::AnswersEnter);
+  EXPECT_TRUE(played.handedOver);
+  EXPECT_EQ(played.inserted, 2);
+  const auto zero = std::count(played.platform.waits.begin(), played.platform.waits.end(), 0);
+  EXPECT_EQ(zero, 0) << "of " << played.platform.waits.size() << " waits";
+}
+
 TEST(LessonPlayer, ALessonsSeedDrawsItsNumbersWhateverTheClock) {
-  platform::HeadlessPlatform platform;
+  WaitNotingPlatform platform;
   RecordingWindow window{platform};
   LessonPlayer player(platform, window, script::ParseScript("@seed 5\n@say Hello.\n").steps, "seed.qs");
   platform::RandomSource own(5);

@@ -48,9 +48,10 @@ TEST_F(LessonFolders, ANameIsLookedForInEachLessonsFolderInOrderAndAFileIsItself
       << "a path is the file asked for, there or not: reading it says what is wrong";
   const LessonChoice missing = ChooseLesson("trojan", places);
   EXPECT_FALSE(missing.file.has_value());
-  EXPECT_EQ(missing.error, "no lesson trojan: no such file here, and no lessons folder holds trojan.qs (QUORIX_DATA: " +
-                               (root_ / "own/lessons").string() + "; installed data: " +
-                               (root_ / "installed/lessons").string() + "); quorix --lessons lists them");
+  EXPECT_EQ(missing.error,
+            "no lesson trojan: no such file here, and no lessons folder holds trojan.qs (QUORIX_DATA: " +
+                (root_ / "own/lessons").string() + "; installed data: " +
+                (root_ / "installed/lessons").string() + "); quorix --lessons lists them");
 }
 
 TEST_F(LessonFolders, TheListHasEachNameOnceWithTheTitleOfTheFirstFolder) {

@@ -61,8 +61,8 @@ TEST(NamedSteps, EachStepDoesWhatItsNameSays) {
       {"@rightclick: each place shows its help topic",
        "@rightclick floppy 2\n@help\n@rightclick computer\n@help\n@rightclick desktop\n@help\n@rightclick "
        "virus\n@help\n",
-       {"--- help 11/29\nDISKS\n", "--- help 22/29\nMENU STATE\n", "--- help 8/29\nTHE MOUSE\n",
-        "THE VIRUS PICTURE\n"}},
+       {"--- help 11/29\nDISKS AND THEIR KEYS\n", "--- help 22/29\nMENU STATE\n",
+        "--- help 8/29\nTHE MOUSE\n", "THE VIRUS PICTURE\n"}},
       {"@pick takes a directory by its name, as the list shows it to a reader",
        "@insert 5\nmd a:\\sub\ncopy c:\\song.com a:\\sub\n@eject\n@menu Virus Examples\n@pick Cascade\n"
        "@plant 5\n@pick sub\n@pick SONG.COM\n@menu Info \"Disk 5\"\n@info\n",
@@ -76,7 +76,7 @@ TEST(NamedSteps, EachStepDoesWhatItsNameSays) {
         "C:\\> ver\n[box]  | Resident virus becoming active | \n", "[box]  | Infecting C:\\SONG.COM | \n",
         "restricted simulation of DOS 3.2\n"}},
       {"@page turns the Info and the Help window to a page, back and forth",
-       "@menu Info Desinfection\n@page info 2\n@info\n@page info 1\n@info\n@page help 12\n@help\n"
+       "@menu Info Disinfection\n@page info 2\n@info\n@page info 1\n@info\n@page help 12\n@help\n"
        "@page help 3\n@help\n",
        {"--- info 2/4\n", "--- info 1/4\n", "--- help 12/29\n", "--- help 3/29\n"}},
   };

@@ -76,7 +76,7 @@ TEST(WaitingCues, EveryWaitForTheUserShowsTheArrowAndABoxSaysHowItCloses) {
          run.Key(kEnter);
        },
        [](auto& run) { return run.sink.boxes.size() == 1; }, [](auto& run) { run.Key(kEnter); },
-       "QUORIX - Enter or right click closes the box"},
+       "QUORIX - Enter, Esc or a right click closes the box"},
       {"the list of example viruses",
        [](auto& run) {
          run.Key(kEsc);
@@ -108,7 +108,7 @@ TEST(WaitingCues, EveryWaitForTheUserShowsTheArrowAndABoxSaysHowItCloses) {
 // The pointer each drive light saw switched on: the drive works, so the
 // hourglass shows.
 struct PointerAtEachLight : Notifications {
-  explicit PointerAtEachLight(platform::HeadlessPlatform& platform) : platform(platform) {}
+  explicit PointerAtEachLight(platform::HeadlessPlatform& host) : platform(host) {}
   void DriveLight(char, bool on) override {
     if (on) shapes.push_back(platform.MouseCursor());
   }

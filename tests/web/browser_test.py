@@ -19,6 +19,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser_access  # noqa: E402
 import quorix_browser as qb  # noqa: E402
 
 VERSION_LINE = "restricted simulation of DOS 3.2"
@@ -207,7 +208,7 @@ async def run(site):
             strays = [(x, y) for x, y in differ
                       if not (380 <= x < 400 and 215 <= y < 235) and not (15 <= x <= 345 and 35 <= y <= 182)]
             check((width, height) == (qb.WIDTH, qb.HEIGHT) and not strays and len(differ) < 400,
-                  "the downloaded PNG is 640 x 350 with the canvas's exact colours (%d pixels differ, all "
+                  "the downloaded PNG is as large as the screen, with the canvas's exact colours (%d pixels differ, all "
                   "under the mouse or the blinking cursor)" % len(differ),
                   "%d x %d, strays %s" % (width, height, strays[:5]))
         lines = await console(page)
@@ -271,7 +272,7 @@ async def run(site):
         await page.key("Escape", "Escape", vk=27)
         await asyncio.sleep(0.2)
         await page.enter()  # About QUORIX
-        hint = "Enter or right click closes the box"
+        hint = "Enter, Esc or a right click closes the box"
         said = await qb.wait_for(lambda: page.evaluate(
             "document.getElementById('status').textContent === %r && document.title" % hint), 5)
         check(said == "QUORIX - " + hint, "while the About box waits the line under the canvas says '%s' and "
@@ -315,6 +316,8 @@ async def run(site):
 
         # --- a lesson by its address -------------------------------------------------------
         await lesson_by_address(page, url)
+        # --- touch, the hidden field, the screen in words, axe-core -------------------------
+        await browser_access.run_access(page, url, check, wait_prompt, console)
 
         errors = [e for e in page.events if e.get("method") == "Runtime.exceptionThrown" or
                   (e.get("method") == "Runtime.consoleAPICalled" and e["params"].get("type") == "error")]

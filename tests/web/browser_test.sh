@@ -7,5 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash scripts/setup-web.sh
 bash scripts/web.sh --build
+# axe-core, pinned in tests/web/package-lock.json, checks the page's accessibility.
+command -v npm > /dev/null || bash scripts/install_missing.sh npm
+npm ci --prefix tests/web --no-audit --no-fund --silent
 # Debian's python sees Debian's python3-websockets; a python3 earlier on PATH may not.
 exec /usr/bin/python3 tests/web/browser_test.py build/web/site "$@"

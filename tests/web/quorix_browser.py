@@ -28,7 +28,16 @@ import websockets
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.dirname(os.path.dirname(HERE))
-WIDTH, HEIGHT = 640, 350
+
+
+def _screen_size():
+    """The screen's width and height in pixels, as src/platform/framebuffer.h sets them."""
+    with open(os.path.join(SOURCE, "src", "platform", "framebuffer.h")) as header:
+        text = header.read()
+    return tuple(int(re.search(r"\bk%s = (\d+);" % name, text).group(1)) for name in ("Width", "Height"))
+
+
+WIDTH, HEIGHT = _screen_size()
 
 # The console's text cells: the text window at (15, 35), its pixel cursor
 # starting at 1; 41 columns of 8 pixels, 16 rows of 9 (src/shell/layout.h).
@@ -45,7 +54,7 @@ DESKTOP_BLUE = (0x00, 0x00, 0xAA)       # colour 0, EGA 1
 def glyphs():
     """Glyph rows (8 bytes) -> the code page 437 character they show."""
     table = {}
-    path = os.path.join(SOURCE, "src", "gui", "font8x8_cp437.inc")
+    path = os.path.join(SOURCE, "src", "platform", "font8x8_cp437.inc")
     code = 0
     for line in open(path, encoding="utf-8"):
         m = re.match(r"\s*\{([^}]*)\}", line)

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/framebuffer.h"
+
 namespace quorix::platform {
 namespace {
 
@@ -71,7 +73,13 @@ TEST(TranslateWebKey, GivesTheCodesOfTheWindow) {
       {"a character outside code page 437", Key("\xe2\x82\xac", "KeyE"), {}},
       {"Shift alone", Key("Shift", "ShiftLeft", false, true), {}},
       {"a dead key", Key("Dead", "Equal"), {}},
-      {"Alt+X", Key("x", "KeyX", false, false, true), {}},
+      {"Alt+X, the old keyboard's Alt code", Key("x", "KeyX", false, false, true), {0, 45}},
+      {"Alt+V shows the virus picture's help", Key("v", "KeyV", false, false, true), {0, 47}},
+      {"Alt+1 puts floppy 1 in, whatever the layout types", Key("&", "Digit1", false, false, true), {0, 120}},
+      {"Alt+0 takes it out", Key("0", "Digit0", false, false, true), {0, 129}},
+      {"Ctrl+3 switches floppy 3's protection", Key("3", "Digit3", true), {0, 0xE3}},
+      {"Shift+Alt+5 plants on floppy 5", Key("%", "Digit5", false, true, true), {0, 0xD5}},
+      {"AltGr+2 is the layout's character", Key("@", "Digit2", true, false, true), {'@'}},
       {"Meta+C", Key("c", "KeyC", false, false, false, true), {}},
   };
   for (const KeyCase& c : cases) {
@@ -115,14 +123,14 @@ TEST(CanvasScreen, MapsPagePositionsToTheScreenPixelUnderThem) {
   const CanvasBox box{60, 88, 840, 630};
   EXPECT_EQ(CanvasScreenX(box, 60), 0);
   EXPECT_EQ(CanvasScreenY(box, 88), 0);
-  EXPECT_EQ(CanvasScreenX(box, 60 + 840 - 0.5), 639);
-  EXPECT_EQ(CanvasScreenY(box, 88 + 630 - 0.5), 349);
+  EXPECT_EQ(CanvasScreenX(box, 60 + 840 - 0.5), Framebuffer::kWidth - 1);
+  EXPECT_EQ(CanvasScreenY(box, 88 + 630 - 0.5), Framebuffer::kHeight - 1);
   EXPECT_EQ(CanvasScreenX(box, 60 + 1.3125 * 100 + 0.6), 100);
   EXPECT_EQ(CanvasScreenY(box, 88 + 1.8 * 200 + 0.9), 200);
   EXPECT_EQ(CanvasScreenX(box, 59), -1);
   EXPECT_EQ(CanvasScreenY(box, 87.5), -1);
-  EXPECT_EQ(CanvasScreenX(box, 900), 640);
-  EXPECT_EQ(CanvasScreenY(box, 718), 350);
+  EXPECT_EQ(CanvasScreenX(box, 900), Framebuffer::kWidth);
+  EXPECT_EQ(CanvasScreenY(box, 718), Framebuffer::kHeight);
 }
 
 TEST(CanvasScreen, EveryScreenPixelIsReachable) {
@@ -133,7 +141,7 @@ TEST(CanvasScreen, EveryScreenPixelIsReachable) {
     EXPECT_TRUE(s == lastX || s == lastX + 1) << x;
     lastX = s;
   }
-  EXPECT_EQ(lastX, 639);
+  EXPECT_EQ(lastX, Framebuffer::kWidth - 1);
 }
 
 }  // namespace

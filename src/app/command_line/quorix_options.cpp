@@ -11,7 +11,12 @@ namespace {
 constexpr OptionHelp kLessonOption{"--lesson NAME|FILE",
                                    "play a shipped lesson (such as boot_virus) or the lesson FILE first"};
 constexpr OptionHelp kLessonsOption{"--lessons", "list the shipped lessons with their titles and end"};
-constexpr std::array kOptions{kLessonOption, kLessonsOption, kHelpOption, kVersionOption};
+constexpr OptionHelp kMarksOption{"--marks",
+                                  "mark infected disks and memory besides red (Settings, Infection marks)"};
+constexpr OptionHelp kDescribeOption{"--describe",
+                                     "print what the screen says in words on standard output, a line each"};
+constexpr std::array kOptions{kLessonOption,   kLessonsOption, kMarksOption,
+                              kDescribeOption, kHelpOption,    kVersionOption};
 
 }  // namespace
 
@@ -36,6 +41,14 @@ QuorixCommandLine ParseQuorixCommandLine(const std::vector<std::string>& words) 
     if (word == "--lessons") {
       result.action = QuorixCommandLine::Action::ListLessons;
       return result;
+    }
+    if (word == "--marks") {
+      result.infectionMarks = true;
+      continue;
+    }
+    if (word == "--describe") {
+      result.describe = true;
+      continue;
     }
     switch (SortWord(word)) {
       case WordKind::Help:

@@ -12,6 +12,8 @@ struct QuorixCommandLine {
   Action action = Action::Run;
   std::vector<std::string> labArguments;  // "/3" and the virus codes, in their order
   std::optional<std::string> lesson;      // --lesson NAME|FILE: the lesson to play
+  bool infectionMarks = false;            // --marks: Settings' Infection marks on from the start
+  bool describe = false;                  // --describe: what the screen says in words, on standard output
   std::string fault;                      // for Fault: what was wrong
 };
 

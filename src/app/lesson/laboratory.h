@@ -8,6 +8,7 @@
 #include "app/lesson/lesson_file.h"
 #include "app/lesson/lesson_player.h"
 #include "app/lesson/paced_input.h"
+#include "shell/session.h"
 
 namespace quorix::platform {
 class Platform;
@@ -33,6 +34,6 @@ class WindowOf final : public LessonWindow {
 // Returns the program's exit code.
 int RunLaboratory(platform::Platform& platform, LessonWindow& window,
                   const std::vector<std::string>& labArguments, std::optional<Lesson> lesson,
-                  const Pace& pace = {});
+                  const Pace& pace = {}, const shell::StartOptions& start = {});
 
 }  // namespace quorix::lesson

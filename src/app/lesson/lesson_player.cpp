@@ -1,6 +1,7 @@
 #include "app/lesson/lesson_player.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "app/lesson/caption_box.h"
@@ -24,6 +25,13 @@ constexpr std::string_view kOn = "Space: on";
 // Where the hand rests the pointer when it has been over the console, so
 // that the console's text stays free: the desktop below the computer.
 constexpr platform::MouseState kParked{380, 215, 0, 0};
+
+// A caption's text as one line of words: "|" breaks only the drawn lines.
+std::string InWords(std::string_view text) {
+  std::string words(text);
+  std::replace(words.begin(), words.end(), '|', ' ');
+  return words;
+}
 
 }  // namespace
 
@@ -136,6 +144,7 @@ bool LessonPlayer::ShowCaption(std::string_view text, std::string_view footer, s
   if (screen_ == nullptr) return true;
   lastCaption_ = text;
   screen_->caption.Show(text, footer, 0, bars);
+  inner_.Describe(InWords(text) + " - " + std::string(footer));
   bool goOn = true;
   while (!inner_.CloseRequested()) {
     if (inner_.KeyPressed()) {
@@ -172,6 +181,9 @@ void LessonPlayer::Question(const script::Ask& ask, std::string_view why) {
   const int lines = static_cast<int>(std::min<std::size_t>(ask.choices.size(), gui::SelectionList::kLines));
   lastCaption_ = ask.question;
   screen_->caption.Show(ask.question, "Pick an answer from the list", lines);
+  std::string choices;
+  for (const std::string& choice : ask.choices) choices += (choices.empty() ? "" : ", ") + choice;
+  inner_.Describe("Question: " + InWords(ask.question) + " Choices: " + choices);
   list.ShowLines(lines);
   list.SetPosition(screen_->caption.ListPlace().x, screen_->caption.ListPlace().y);
   // The question's list is the lesson's, not the program's: no transcript hears it.
@@ -253,7 +265,9 @@ void LessonPlayer::Pause(int milliseconds) {
 void LessonPlayer::NextSteps() {
   if (screen_ == nullptr || refilling_) return;
   refilling_ = true;
-  while (queue_.empty() && Playing() && walk_.Step() != script::Interpreter::Outcome::Ended) {
+  begun_ = true;
+  while (queue_.empty() && Playing()) {
+    if (walk_.Step() == script::Interpreter::Outcome::Ended) break;
   }
   if (queue_.empty() && walk_.Ended() && Playing()) Finish();
   refilling_ = false;
@@ -315,6 +329,11 @@ bool LessonPlayer::KeyPressed() {
 }
 
 int LessonPlayer::ReadKey() {
+  // The learner's key that a look showed the program before the lesson began.
+  if (peekedLearnersKey_) {
+    peekedLearnersKey_ = false;
+    if (inner_.PeekKey()) return inner_.ReadKey();
+  }
   while (true) {
     NoteBoxClosed();
     HearLearner();
@@ -338,6 +357,12 @@ int LessonPlayer::ReadKey() {
 std::optional<int> LessonPlayer::PeekKey() {
   NoteBoxClosed();
   if (!Playing()) return inner_.PeekKey();
+  // Until the first step the laboratory starts as ever: Space hurries the boot.
+  if (!begun_) {
+    const std::optional<int> key = inner_.PeekKey();
+    peekedLearnersKey_ = key.has_value();
+    return key;
+  }
   if (!queue_.empty() && queue_.front().kind == PacedStep::Kind::Key) return queue_.front().code;
   return std::nullopt;
 }
@@ -393,7 +418,12 @@ void LessonPlayer::WaitForInput(int milliseconds) {
     Settle(true);
     if (mouseNews_) return;
   }
-  inner_.WaitForInput(std::min(std::max(milliseconds, 0), std::max(MsToNextStep(), 1)));
+  // A wait without a deadline (a menu, a list or a drag held by the hand)
+  // sleeps until the hand's next step is due or the learner does something.
+  const int untilNextStep = std::max(MsToNextStep(), 1);
+  inner_.WaitForInput(milliseconds == platform::kNoDeadline
+                          ? untilNextStep
+                          : std::min(std::max(milliseconds, 0), untilNextStep));
   Settle(true);
 }
 

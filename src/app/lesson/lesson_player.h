@@ -12,6 +12,7 @@
 #include "app/script/caption_text.h"
 #include "app/script/interpreter.h"
 #include "app/script/script_step.h"
+#include "platform/framebuffer.h"
 #include "platform/platform.h"
 #include "platform/random.h"
 
@@ -99,6 +100,7 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   void Reseed() override;
   bool CloseRequested() override { return inner_.CloseRequested(); }
   void SetTitleHint(std::string_view hint) override { inner_.SetTitleHint(hint); }
+  void Describe(std::string_view text) override { inner_.Describe(text); }
 
  private:
   struct Screen;
@@ -154,12 +156,15 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   bool mouseSeen_ = true;                       // the program has looked at the mouse since the last step
   bool mouseNews_ = false;
   bool waitedForLook_ = false;  // a wait returned once for the program to look at the mouse
-  int minX_ = 0, maxX_ = 639, minY_ = 0, maxY_ = 349;
+  int minX_ = 0, maxX_ = platform::Framebuffer::kWidth - 1;
+  int minY_ = 0, maxY_ = platform::Framebuffer::kHeight - 1;
 
   bool handedOver_ = false;
   bool learnersTurn_ = false;  // a question's list is the learner's
   bool learnersBox_ = false;   // so is a box the lesson waits to see closed
   bool refilling_ = false;
+  bool begun_ = false;              // the walk of the steps has begun
+  bool peekedLearnersKey_ = false;  // a look before it began showed the program the learner's key
   int asked_ = 0;
   int right_ = 0;
 };

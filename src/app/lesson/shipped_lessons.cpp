@@ -50,13 +50,16 @@ std::vector<ShippedLesson> ShippedLessons(const platform::SearchedDataFiles& dat
 LessonChoice ChooseLesson(std::string_view argument, const platform::SearchedDataFiles& data) {
   const fs::path given{std::string(argument)};
   std::error_code error;
-  // A file of that name, or a path to one, is the lesson itself.
-  if (fs::exists(given, error) || argument.find('/') != std::string_view::npos) return {given, {}};
+  // A file of that name, or a path to one, is the lesson itself; so is no
+  // name at all, which reading refuses with its reason.
+  if (argument.empty() || fs::exists(given, error) || argument.find('/') != std::string_view::npos)
+    return {given, {}};
   std::string name(argument);
   if (name.ends_with(".qs")) name.resize(name.size() - 3);
   if (const std::optional<fs::path> shipped = data.FindLesson(name)) return {*shipped, {}};
-  return {std::nullopt, "no lesson " + std::string(argument) + ": no such file here, and no lessons folder holds " +
-                            name + ".qs (" + PlacesText(data) + "); quorix --lessons lists them"};
+  return {std::nullopt, "no lesson " + std::string(argument) +
+                            ": no such file here, and no lessons folder holds " + name + ".qs (" +
+                            PlacesText(data) + "); quorix --lessons lists them"};
 }
 
 }  // namespace quorix::lesson

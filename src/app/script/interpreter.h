@@ -125,7 +125,8 @@ class Interpreter {
   Outcome Carry(const ScriptStep& step, const TurnToPage& named);
 
   Outcome HandOn(const Action& input);
-  Outcome Named(const ScriptStep& step);
+  template <class NamedStep>
+  Outcome Named(const ScriptStep& step, const NamedStep& named);
 
   std::vector<ScriptStep> steps_;
   std::size_t next_ = 0;

@@ -22,6 +22,17 @@
 namespace quorix::script {
 namespace {
 
+// The program's text screen on standard error, noting whether it said anything.
+struct NotedTextOutput final : platform::TextOutput {
+  explicit NotedTextOutput(std::ostream& err) : stream(err) {}
+  void Write(std::string_view text) override {
+    written = true;
+    stream.Write(text);
+  }
+  StreamTextOutput stream;
+  bool written = false;
+};
+
 // What a message calls the script: its file, or standard input as a compiler says it.
 std::string ScriptName(const RunnerOptions& options) {
   return options.script == "-" ? std::string("<stdin>") : options.script;
@@ -32,11 +43,16 @@ std::string ScriptName(const RunnerOptions& options) {
 int RunScript(const RunnerOptions& options, std::string_view scriptText, std::ostream& out, std::ostream& err,
               const std::function<void(Lab&)>& atEnd) {
   ParsedScript script = ParseScript(scriptText);
-  const std::string name = ScriptName(options);
   if (!script.errors.empty()) {
-    err << ParseErrorText(name, script.errors);
+    err << ParseErrorText(ScriptName(options), script.errors);
     return kExitScriptFault;
   }
+  return RunSteps(options, std::move(script.steps), out, err, atEnd);
+}
+
+int RunSteps(const RunnerOptions& options, std::vector<ScriptStep> steps, std::ostream& out,
+             std::ostream& err, const std::function<void(Lab&)>& atEnd) {
+  const std::string name = ScriptName(options);
   // Everything the run prints, tones too, goes through the gate; with
   // --from-prompt it opens when the script gets its first turn.
   OutputGate gate(out, !options.fromPrompt);
@@ -45,21 +61,23 @@ int RunScript(const RunnerOptions& options, std::string_view scriptText, std::os
     platform::HeadlessPlatform::Options platformOptions;
     platformOptions.start = options.clock;
     // A lesson's own seed wins: it was written for what that one draws.
-    const std::optional<std::uint64_t> own = ScriptSeed(script.steps);
+    const std::optional<std::uint64_t> own = ScriptSeed(steps);
     platformOptions.seed = own.value_or(options.seed);
     platformOptions.reseed = own ? platform::HeadlessPlatform::Reseeding::KeepsTheSequence
                                  : platform::HeadlessPlatform::Reseeding::FromTheClock;
     platformOptions.toneLog = options.tones ? &printed : nullptr;
-    platformOptions.maxVirtualMs = options.maxVirtualMs.value_or(VirtualTimeBound(script.steps));
+    platformOptions.describeLog = options.describe ? &printed : nullptr;
+    platformOptions.maxVirtualMs = options.maxVirtualMs.value_or(VirtualTimeBound(steps));
     platform::HeadlessPlatform platform(platformOptions);
     StreamTranscript transcript(printed);
 
     Lab lab(platform, options.programArguments);
     platform.AttachScreen(&lab.screen);
     shell::Shell shell(lab);
+    shell.session.infectionMarks = options.infectionMarks;
     ScreenWatch watch(shell, &transcript);
     StepResolver resolver(shell, watch);
-    ScriptFeeder feeder(std::move(script.steps), platform, lab.console(), printed);
+    ScriptFeeder feeder(std::move(steps), platform, lab.console(), printed);
     feeder.ShowPagesOf(shell.info(), shell.help());
     feeder.ResolveNamesWith(resolver);
     platform.SetInputSource([&feeder, &gate] {
@@ -71,8 +89,14 @@ int RunScript(const RunnerOptions& options, std::string_view scriptText, std::os
       platform::HeadlessPlatform& platform;
       ~SourceReset() { platform.SetInputSource(nullptr); }
     } sourceReset{platform};
-    StreamTextOutput textScreen(err);
+    NotedTextOutput textScreen(err);
     const int code = shell::RunProgram(shell, textScreen);
+    // The program ended before the script did: what is left was never
+    // carried out. A start that failed has said why on the text screen, and
+    // ends as the program ends it.
+    if (const std::optional<int> line = feeder.Untaken(); line && !textScreen.written) {
+      throw OutOfSync(*line, "the program has ended");
+    }
     printed.flush();
     if (atEnd) atEnd(lab);
     return code;

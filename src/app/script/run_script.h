@@ -3,8 +3,10 @@
 #include <functional>
 #include <iosfwd>
 #include <string_view>
+#include <vector>
 
 #include "app/script/runner_options.h"
+#include "app/script/script_step.h"
 
 namespace quorix {
 class Lab;
@@ -22,5 +24,8 @@ inline constexpr int kExitFailure = 1;      // anything else that stopped the ru
 // `atEnd` sees the laboratory as the program left it when it ended.
 int RunScript(const RunnerOptions& options, std::string_view scriptText, std::ostream& out, std::ostream& err,
               const std::function<void(Lab&)>& atEnd = {});
+// The same with the script parsed already.
+int RunSteps(const RunnerOptions& options, std::vector<ScriptStep> steps, std::ostream& out,
+             std::ostream& err, const std::function<void(Lab&)>& atEnd = {});
 
 }  // namespace quorix::script

@@ -25,19 +25,55 @@ struct NamedKey {
   std::array<int, 2> codes;  // the second is -1 for an ordinary key
 };
 
-constexpr std::array<NamedKey, 11> kNamedKeys = {{
-    {"Enter", {platform::key::kEnter, -1}},
+using namespace platform::key;
+constexpr int kE = kExtended;
+
+constexpr std::array kNamedKeys = std::to_array<NamedKey>({
+    {"Enter", {kEnter, -1}},
     {"Space", {' ', -1}},
     {"Tab", {'\t', -1}},
-    {"Esc", {platform::key::kEsc, -1}},
-    {"Backspace", {platform::key::kBackspace, -1}},
-    {"Up", {platform::key::kExtended, platform::key::kScanUp}},
-    {"Down", {platform::key::kExtended, platform::key::kScanDown}},
-    {"Left", {platform::key::kExtended, platform::key::kScanLeft}},
-    {"Right", {platform::key::kExtended, platform::key::kScanRight}},
-    {"F1", {platform::key::kExtended, platform::key::kScanF1}},
-    {"F3", {platform::key::kExtended, platform::key::kScanF3}},
-}};
+    {"Esc", {kEsc, -1}},
+    {"Backspace", {kBackspace, -1}},
+    {"Up", {kE, kScanUp}},
+    {"Down", {kE, kScanDown}},
+    {"Left", {kE, kScanLeft}},
+    {"Right", {kE, kScanRight}},
+    {"F1", {kE, kScanF1}},
+    {"F3", {kE, kScanF3}},
+    {"PgUp", {kE, kScanPgUp}},
+    {"PgDn", {kE, kScanPgDn}},
+    {"End", {kE, kScanEnd}},
+    {"Ctrl+PgUp", {kE, kScanCtrlPgUp}},
+    {"Ctrl+PgDn", {kE, kScanCtrlPgDn}},
+    {"Ctrl+End", {kE, kScanCtrlEnd}},
+    // The desktop's keys.
+    {"Alt+1", {kE, kScanAlt1}},
+    {"Alt+2", {kE, kScanAlt1 + 1}},
+    {"Alt+3", {kE, kScanAlt1 + 2}},
+    {"Alt+4", {kE, kScanAlt1 + 3}},
+    {"Alt+5", {kE, kScanAlt1 + 4}},
+    {"Alt+0", {kE, kScanAlt0}},
+    {"Ctrl+1", {kE, kScanCtrl1}},
+    {"Ctrl+2", {kE, kScanCtrl1 + 1}},
+    {"Ctrl+3", {kE, kScanCtrl1 + 2}},
+    {"Ctrl+4", {kE, kScanCtrl1 + 3}},
+    {"Ctrl+5", {kE, kScanCtrl1 + 4}},
+    {"Shift+Alt+1", {kE, kScanShiftAlt1}},
+    {"Shift+Alt+2", {kE, kScanShiftAlt1 + 1}},
+    {"Shift+Alt+3", {kE, kScanShiftAlt1 + 2}},
+    {"Shift+Alt+4", {kE, kScanShiftAlt1 + 3}},
+    {"Shift+Alt+5", {kE, kScanShiftAlt1 + 4}},
+    {"Alt+V", {kE, kScanAltV}},
+    {"Alt+D", {kE, kScanAltD}},
+    {"Alt+C", {kE, kScanAltC}},
+    {"Alt+M", {kE, kScanAltM}},
+});
+
+std::string KeyNames() {
+  std::string names;
+  for (const NamedKey& named : kNamedKeys) names += std::string(named.name) + ", ";
+  return names + "or one character";
+}
 
 LineResult Fail(std::string message) { return LineResult{std::nullopt, std::move(message)}; }
 LineResult Ok(Action action) { return LineResult{std::move(action), {}}; }
@@ -114,8 +150,7 @@ LineResult ParseKey(const std::vector<std::string_view>& args) {
   if (press.codes.empty()) {
     const std::optional<std::string> single = Typeable(args[0]);
     if (!single || single->size() != 1) {
-      return Fail("unknown key \"" + std::string(args[0]) +
-                  "\" (Enter, Space, Tab, Esc, Backspace, Up, Down, Left, Right, F1, F3 or one character)");
+      return Fail("unknown key \"" + std::string(args[0]) + "\" (" + KeyNames() + ")");
     }
     press.codes.push_back(static_cast<unsigned char>((*single)[0]));
   }
@@ -278,7 +313,7 @@ LineResult ParseAsk(std::string_view rest) {
       ++marked;
     }
     if (choice.empty()) return Fail("@ask: choice " + std::to_string(i) + " is empty");
-    if (choice.size() > kChoiceMax) {
+    if (CodePoints(choice) > kChoiceMax) {
       return Fail("@ask: choice " + std::to_string(i) + " is longer than the " + std::to_string(kChoiceMax) +
                   " characters of a list line");
     }
@@ -482,13 +517,19 @@ class ScriptOrder {
 }  // namespace
 
 ParsedScript ParseScript(std::string_view text) {
+  // An editor's UTF-8 byte-order mark is no part of the first line.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   ParsedScript script;
   ScriptOrder order;
   int number = 0;
   while (!text.empty()) {
-    const std::size_t end = text.find('\n');
+    // A line ends with LF, CR LF or a lone CR, as the editor that wrote it likes.
+    const std::size_t end = text.find_first_of("\r\n");
     const std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
+    if (end != std::string_view::npos && text[end] == '\r' && next < text.size() && text[next] == '\n')
+      ++next;
+    text.remove_prefix(next);
     ++number;
     LineResult result = ParseLine(line);
     if (result.error.empty() && result.action) result.error = order.Check(*result.action);

@@ -24,9 +24,10 @@ struct ParseError {
   std::string message;
 };
 
-// The whole script, with every malformed line in it: a line that does not
-// read, and one out of its place (a second @title or @seed, a @seed below
-// the first step, a @why that follows no @ask).
+// The whole script, UTF-8 with or without a byte-order mark, its lines
+// ended by LF, CR LF or CR, with every malformed line in it: a line that
+// does not read, and one out of its place (a second @title or @seed, a
+// @seed below the first step, a @why that follows no @ask).
 struct ParsedScript {
   std::vector<ScriptStep> steps;
   std::vector<ParseError> errors;

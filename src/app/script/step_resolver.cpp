@@ -16,6 +16,7 @@
 #include "shell/desktop.h"
 #include "shell/info/help_window_contents.h"
 #include "shell/info/info_window_contents.h"
+#include "shell/layout.h"
 #include "shell/menu_table.h"
 #include "shell/shell.h"
 
@@ -81,22 +82,7 @@ std::string ListedLines(const gui::SelectionList::Lines& lines) {
 
 }  // namespace
 
-bool IsNamedStep(const Action& action) {
-  return std::holds_alternative<ChooseMenu>(action) || std::holds_alternative<PickLine>(action) ||
-         std::holds_alternative<HandleFloppy>(action) || std::holds_alternative<RightClick>(action) ||
-         std::holds_alternative<TurnToPage>(action);
-}
-
 bool StepResolver::BoxWaits() const { return watch_.BoxShown(); }
-
-Resolved StepResolver::Resolve(const ScriptStep& step) {
-  if (const auto* menu = std::get_if<ChooseMenu>(&step.action)) return Menu(*menu, step.line);
-  if (const auto* pick = std::get_if<PickLine>(&step.action)) return Pick(*pick, step.line);
-  if (const auto* floppy = std::get_if<HandleFloppy>(&step.action)) return Floppy(*floppy, step.line);
-  if (const auto* click = std::get_if<RightClick>(&step.action)) return Right(*click, step.line);
-  if (const auto* turn = std::get_if<TurnToPage>(&step.action)) return Page(*turn, step.line);
-  return Resolved{{step.action}, true};
-}
 
 void StepResolver::RequireDesktop(int line, const char* what) const {
   if (!watch_.AtDesktop()) {
@@ -104,7 +90,7 @@ void StepResolver::RequireDesktop(int line, const char* what) const {
   }
 }
 
-Resolved StepResolver::Menu(const ChooseMenu& menu, int line) {
+Resolved StepResolver::Resolve(const ChooseMenu& menu, int line) {
   const std::string title = Normalised(platform::Utf8ToCp437(menu.title));
   const auto titles = shell::kMenuTitles;
   const auto found =
@@ -132,7 +118,7 @@ Resolved StepResolver::Menu(const ChooseMenu& menu, int line) {
   return Resolved{{Drag(Centre(bar.TitleRect(number)), Centre(bar.ItemRect(number, chosen->number)))}, true};
 }
 
-Resolved StepResolver::Pick(const PickLine& pick, int line) {
+Resolved StepResolver::Resolve(const PickLine& pick, int line) {
   const auto& shown = watch_.ShownList();
   if (!shown) {
     throw OutOfSync(line, "no selection list is shown to pick " + Shown(pick.text) + " from");
@@ -163,7 +149,7 @@ Resolved StepResolver::Pick(const PickLine& pick, int line) {
   throw OutOfSync(line, "no line " + Shown(pick.text) + " in the list, which shows: " + ListedLines(*shown));
 }
 
-Resolved StepResolver::Floppy(const HandleFloppy& floppy, int line) {
+Resolved StepResolver::Resolve(const HandleFloppy& floppy, int line) {
   using Kind = HandleFloppy::Kind;
   const shell::Desktop& desktop = shell_.desktop();
   const int inserted = desktop.InsertedFloppy();
@@ -184,13 +170,13 @@ Resolved StepResolver::Floppy(const HandleFloppy& floppy, int line) {
                                   std::to_string(inserted) + " is in drive A: (@eject it first)");
       }
       const gui::LabelledSprite* disk = icon(floppy.floppy);
-      const gui::HotRect& box = desktop.ComputerBox();
+      const gui::HotRect& box = shell::layout::kComputerBox;
       return Resolved{{Drag({disk->X(), disk->Y()}, {box.x, box.y})}, true};
     }
     case Kind::Eject: {
       if (inserted == 0) throw OutOfSync(line, "nothing to eject: drive A: is empty");
       const gui::LabelledSprite* disk = icon(inserted);
-      return Resolved{{Drag({disk->X(), disk->Y()}, shell::Desktop::FloppyHome(inserted))}, true};
+      return Resolved{{Drag({disk->X(), disk->Y()}, shell::layout::FloppyHome(inserted))}, true};
     }
     case Kind::Protect: {
       // Inside the few pixels at the upper right that switch the protection.
@@ -208,7 +194,7 @@ Resolved StepResolver::Floppy(const HandleFloppy& floppy, int line) {
   return {};
 }
 
-Resolved StepResolver::Right(const RightClick& click, int line) {
+Resolved StepResolver::Resolve(const RightClick& click, int line) {
   using Place = RightClick::Place;
   RequireDesktop(line, "no help for a right click now");
   const shell::Desktop& desktop = shell_.desktop();
@@ -218,7 +204,7 @@ Resolved StepResolver::Right(const RightClick& click, int line) {
   } else if (click.place == Place::Floppy && desktop.Floppy(click.floppy) != nullptr) {
     at = {desktop.Floppy(click.floppy)->X(), desktop.Floppy(click.floppy)->Y()};
   } else if (click.place == Place::Computer) {
-    at = {desktop.ComputerBox().x, desktop.ComputerBox().y};
+    at = {shell::layout::kComputerBox.x, shell::layout::kComputerBox.y};
   } else if (click.place != Place::Desktop) {
     throw OutOfSync(line, "the desktop does not show that place yet");
   }
@@ -226,7 +212,7 @@ Resolved StepResolver::Right(const RightClick& click, int line) {
 }
 
 // The window's D or U button, once for each page between the one it shows and the one asked for.
-Resolved StepResolver::Page(const TurnToPage& turn, int line) {
+Resolved StepResolver::Resolve(const TurnToPage& turn, int line) {
   const bool info = turn.window == ShowWindowPage::Window::Info;
   const char* name = info ? "the Info window" : "the Help window";
   RequireDesktop(

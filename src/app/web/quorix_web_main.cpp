@@ -69,7 +69,12 @@ int main() {
   int status = 0;
   std::vector<std::string> arguments = PageArguments();
   std::string lessonName;
+  quorix::shell::StartOptions start;
   std::erase_if(arguments, [&](const std::string& word) {
+    if (word == "marks=1") {
+      start.infectionMarks = true;
+      return true;
+    }
     if (!word.starts_with("lesson=")) return false;
     lessonName = word.substr(7);
     return true;
@@ -80,7 +85,7 @@ int main() {
     quorix::platform::WebPlatform platform;
     g_platform = &platform;
     quorix::lesson::WindowOf window(platform);
-    status = quorix::lesson::RunLaboratory(platform, window, arguments, std::move(lesson));
+    status = quorix::lesson::RunLaboratory(platform, window, arguments, std::move(lesson), {}, start);
     g_platform = nullptr;
   }
   quorix_show_ended();

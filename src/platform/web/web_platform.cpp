@@ -53,11 +53,19 @@ EM_JS(void, quorix_canvas_box, (double* out), {
 
 EM_JS(void, quorix_tone, (int hertz), { Module.quorixPage.speaker.tone(hertz); });
 
+// Whether the mouse press being handled was made by a finger (web_page.js).
+EM_JS(int, quorix_touch_press, (), { return Module.quorixPage.touchPress ? 1 : 0; });
+
 EM_JS(void, quorix_toggle_full_screen, (), { Module.quorixPage.toggleFullScreen(); });
 
 // The page's title, and the line under the canvas for what follows the name.
 EM_JS(void, quorix_title, (const char* title, const char* note), {
   Module.quorixPage.title(UTF8ToString(title), UTF8ToString(note));
+});
+
+// One entry of what the screen says, for the page's live region.
+EM_JS(void, quorix_describe, (const char* text, int length), {
+  Module.quorixPage.describe(UTF8ToString(text, length));
 });
 
 // Offers the RGBA picture (640 x 350) as a PNG download named `name`.
@@ -97,10 +105,10 @@ class CanvasPicture {
       for (std::size_t i = 3; i < rgba_.size(); i += 4) rgba_[i] = 255;
     } else {
       std::array<Rgb, 16> colours{};
-      for (int i = 0; i < 16; ++i)
+      for (std::size_t i = 0; i < 16; ++i)
         colours[i] = EgaToRgb(static_cast<std::uint8_t>(screen->palette[i] & 0x3F));
       const int width = region.x1 - region.x0;
-      indices_.resize(static_cast<std::size_t>(width) * (region.y1 - region.y0));
+      indices_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(region.y1 - region.y0));
       ComposeIndices(*screen, cursor ? &*cursor : nullptr, region, indices_.data());
       for (int y = region.y0; y < region.y1; ++y) {
         const std::uint8_t* in = indices_.data() + static_cast<std::ptrdiff_t>(y - region.y0) * width;
@@ -151,12 +159,12 @@ struct WebPlatform::State {
   // download named as the window would save it.
   void DownloadScreenshot() const {
     if (screen == nullptr) return;
-    constexpr int kPixels = Framebuffer::kWidth * Framebuffer::kHeight;
+    constexpr std::size_t kPixels = std::size_t{Framebuffer::kWidth} * Framebuffer::kHeight;
     std::vector<std::uint8_t> indices(kPixels);
     ComposeIndices(*screen, nullptr, PixelRect{0, 0, Framebuffer::kWidth, Framebuffer::kHeight},
                    indices.data());
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kPixels) * 4);
-    for (int i = 0; i < kPixels; ++i) {
+    std::vector<std::uint8_t> rgba(kPixels * 4);
+    for (std::size_t i = 0; i < kPixels; ++i) {
       const Rgb c = EgaToRgb(static_cast<std::uint8_t>(screen->palette[indices[i] & 15] & 0x3F));
       rgba[i * 4] = c.r;
       rgba[i * 4 + 1] = c.g;
@@ -243,7 +251,7 @@ EM_BOOL OnMouseMove(int, const EmscriptenMouseEvent* event, void* userData) {
 EM_BOOL OnMouseDown(int, const EmscriptenMouseEvent* event, void* userData) {
   WebPlatform::State& state = StateOf(userData);
   state.PointerAt(static_cast<double>(event->clientX), static_cast<double>(event->clientY));
-  state.mouse.Press(ButtonBit(event->button));
+  state.mouse.Press(ButtonBit(event->button), quorix_touch_press() != 0);
   quorix_wake();
   return EM_TRUE;  // no text selection, no focus change
 }
@@ -360,6 +368,10 @@ void WebPlatform::SetTitleHint(std::string_view hint) {
   const std::string before = title.Text();
   title.SetHint(hint);
   if (title.Text() != before) quorix_title(title.Text().c_str(), title.Note().c_str());
+}
+
+void WebPlatform::Describe(std::string_view text) {
+  quorix_describe(text.data(), static_cast<int>(text.size()));
 }
 
 void WebPlatform::ToneOn(int hertz) {
