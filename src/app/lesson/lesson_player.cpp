@@ -137,6 +137,14 @@ void LessonPlayer::HearLearner() {
 // The learner stopped the lesson: the screen says so too, as a full screen has no title.
 void LessonPlayer::TakeOver() {
   HandOver("stopped");
+  yoursPending_ = true;
+  ShowYours();
+}
+
+// Once a menu the hand held has seen its button come up and closed.
+void LessonPlayer::ShowYours() {
+  if (!yoursPending_ || releasePending_) return;
+  yoursPending_ = false;
   ShowCaption(kYours, kOn);
 }
 
@@ -320,6 +328,7 @@ int LessonPlayer::MsToNextStep() {
 }
 
 bool LessonPlayer::KeyPressed() {
+  ShowYours();
   NoteBoxClosed();
   HearLearner();
   if (!Playing()) return inner_.KeyPressed();
@@ -337,6 +346,7 @@ int LessonPlayer::ReadKey() {
   while (true) {
     NoteBoxClosed();
     HearLearner();
+    ShowYours();
     if (!Playing()) return inner_.ReadKey();
     if (inner_.CloseRequested()) return platform::key::kEsc;
     // A program that waits for a key does not look at the mouse: the hand goes on without it.
@@ -400,6 +410,7 @@ void LessonPlayer::WaitForInput(int milliseconds) {
   NoteBoxClosed();
   HearLearner();
   if (releasePending_) return;  // the program is to see the button come up first
+  ShowYours();
   if (!Playing()) {
     inner_.WaitForInput(milliseconds);
     return;

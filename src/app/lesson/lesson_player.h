@@ -120,6 +120,7 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   void HandOver(std::string_view why);
   // F10, Esc or a question left without an answer: handed over, with a caption that says so.
   void TakeOver();
+  void ShowYours();
   // Shows a caption until Space, Enter or a click (true) or Esc or F10 (false).
   bool ShowCaption(std::string_view text, std::string_view footer,
                    script::Bars bars = script::Bars::BreakLines);
@@ -153,6 +154,7 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   platform::MouseState mouse_{380, 215, 0};     // the pointer the program sees; at rest off the console
   platform::MouseState queueEnd_{380, 215, 0};  // where the steps queued so far leave it
   bool releasePending_ = false;                 // a take-over let go of the hand's button
+  bool yoursPending_ = false;                   // and says so once the program has seen it
   bool mouseSeen_ = true;                       // the program has looked at the mouse since the last step
   bool mouseNews_ = false;
   bool waitedForLook_ = false;  // a wait returned once for the program to look at the mouse
