@@ -1,7 +1,7 @@
 @title A boot virus: Stoned
 @seed 1
 @say A boot virus lives in the boot|sector, the first sector of a disk.|The PC reads it when it boots from|that disk, before any program.
-@say Stoned is a boot virus. It is chosen|in the Virus menu and dropped on|floppy 3.
+@say Stoned is a boot virus. It is chosen|in the Virus menu and dropped on|floppy 3. Trace Mode is on: a box|explains each step; Enter closes it.
 @menu Virus Examples
 @pick Stoned
 @plant 3

@@ -1,6 +1,6 @@
 @title A first lesson: the write-protected floppy
 @seed 1
-@say Stoned, a boot virus, is dropped on|floppy 3, and floppy 3 is in drive A:|at a warm boot.
+@say Stoned, a boot virus, is dropped on|floppy 3, and floppy 3 is in drive A:|at a warm boot. A box explains each|step of the virus; Enter closes it.
 @menu Virus Examples
 @pick Stoned
 @plant 3

@@ -24,7 +24,7 @@ rovevuz c:
 @ask Why does the scanner miss this virus? | The disk is too big | Its list lacks it* | It is not resident
 @why A scanner knows a virus by a piece of|its code; a new virus has a code that|is in no scanner's list yet.
 @menu Settings "Trace Mode"
-@say Trace Mode is on again: a box says|where a tool misses the virus. The|checksum checker ZIRERAZU compares|each program in C:\ with the checksum|it recorded on the clean machine.
+@say Trace Mode is on again: a box says|where a tool misses the virus (Enter|closes it). The checksum checker|ZIRERAZU compares each program in C:\|with the checksum it recorded on the|clean machine.
 zirerazu c:\ /c
 @close all
 @say The virus infected C:\RECHNER.COM|just before the test, yet ZIRERAZU|says no file was modified: in this|laboratory its test, like the|scanner, does not see a virus made up|in the Virus menu. The box names the|file it missed.
