@@ -10,6 +10,7 @@
 #include "gui/menu_bar.h"
 #include "gui/mouse.h"
 #include "gui/paged_text_window.h"
+#include "help/data_file.h"
 #include "help/help_pages.h"
 #include "lab/lab.h"
 #include "platform/data_files.h"
@@ -125,11 +126,11 @@ void Shutdown(Shell& shell) {
 
 }  // namespace
 
-int RunProgram(Shell& shell, platform::TextOutput& textScreen) {
+int RunProgram(Shell& shell, platform::TextOutput& textScreen, RefusedStart refused) {
   auto& lab = shell.lab;
   if (!StartUp(shell, textScreen)) {
     dos::TearDown(lab.fs());
-    return 0;
+    return refused == RefusedStart::Failed ? help::kFileNotFound : 0;
   }
   do {
     MainLoopStep(shell);
