@@ -24,10 +24,10 @@ rovevuz c:
 @ask Why does the scanner miss this virus? | The disk is too big | Its list lacks it* | It is not resident
 @why A scanner knows a virus by a piece of|its code; a new virus has a code that|is in no scanner's list yet.
 @menu Settings "Trace Mode"
-@say Trace Mode is on again: a box says|where a tool misses the virus (Enter|closes it). The checksum checker|ZIRERAZU compares each program in C:\|with the checksum it recorded on the|clean machine.
+@say Trace Mode is on again: boxes show|what the virus does (Enter closes|them). The checksum checker ZIRERAZU|compares each program in C:\ with the|checksum it recorded on the clean|machine.
 zirerazu c:\ /c
 @close all
-@say The virus infected C:\RECHNER.COM|just before the test, yet ZIRERAZU|says no file was modified: in this|laboratory its test, like the|scanner, does not see a virus made up|in the Virus menu. The box names the|file it missed.
+@say The virus infected C:\RECHNER.COM|just before the test, as the boxes|showed, and ZIRERAZU caught it: the|checksum it recorded no longer fits.|A checksum knows no virus, only what|the program was: a new virus changes|it like any other.
 @menu Settings "Trace Mode"
 @say Trace Mode is off again. The|self-check is a checksum too, kept|inside the signed RECHNER.COM, which|checks it at every start, whatever|changed the program.
 rechner
@@ -37,6 +37,6 @@ ruvovara +wf
 ver
 n
 @say RUVOVARA caught the virus writing|to C:\SONG.COM; N kept the file as it|was.
-@ask Which tools caught the unknown virus? | ROVEVUZ and VIVIRIR | ZORADODE and RUVOVARA* | ZIRERAZU alone
-@why The self-check and the watch guard|watch for changes and writes, not for|a known virus: they need no list.
-@say A scanner or a stopper is only as|good as its list. A checksum kept in|the program and a guard that watches|writes need no list, but they speak|only after the virus has acted.
+@ask Which tools caught the unknown virus? | ROVEVUZ and VIVIRIR | The change watchers* | None of the six
+@why ZIRERAZU, ZORADODE and RUVOVARA|watch for changes and writes, not for|a known virus: they need no list.
+@say A scanner or a stopper is only as|good as its list. A checksum checker,|a self-check and a guard that watches|writes need no list, but they speak|only after the virus has acted.
