@@ -16,6 +16,7 @@
 #include "app/script/script_parser.h"
 #include "lab/lab.h"
 #include "platform/data_files.h"
+#include "platform/laboratory_folder.h"
 #include "platform/sdl/sdl_platform.h"
 #include "shell/program.h"
 #include "shell/shell.h"
@@ -91,12 +92,24 @@ int main(int argc, char** argv) {
     lesson = ReadLesson(commandLine.lesson);
     if (!lesson) return 2;
   }
+  // The laboratory's file is read before any window opens; whether it is one
+  // is for the program to say, in its window.
+  std::optional<quorix::platform::LaboratoryFile> laboratory;
+  if (!commandLine.laboratory.empty()) {
+    quorix::platform::LaboratoryRead read = quorix::platform::ReadLaboratoryPath(commandLine.laboratory);
+    if (!read.file) {
+      std::cerr << "quorix: the laboratory " << read.error << "\n";
+      return 2;
+    }
+    laboratory = std::move(read.file);
+  }
+  const quorix::platform::LaboratoryFile* start = laboratory ? &*laboratory : nullptr;
   try {
     quorix::platform::SdlPlatform platform;
     if (!lesson) {
       quorix::Lab lab(platform, commandLine.labArguments);
       platform.AttachScreen(&lab.screen);
-      return quorix::shell::RunProgram(lab);
+      return quorix::shell::RunProgram(lab, start);
     }
     SdlLessonWindow window(platform);
     quorix::lesson::LessonPlayer player(platform, window, std::move(lesson->steps), lesson->file,
@@ -105,7 +118,7 @@ int main(int argc, char** argv) {
     player.AttachScreen(&lab.screen);
     quorix::shell::Shell shell(lab);
     player.Attach(shell);
-    const int code = quorix::shell::RunProgram(shell);
+    const int code = quorix::shell::RunProgram(shell, start);
     player.Detach();
     return code;
   } catch (const quorix::platform::WindowUnavailable& error) {

@@ -69,6 +69,10 @@ class Desktop : public Notifications {
   const gui::HotRect& ComputerBox() const { return computerBox_; }
   // The label of the virus picture: the current virus's scan code.
   void SetVirusLabel(std::string_view scanCode);
+  // After a laboratory was opened: the icons drawn afresh (the floppies'
+  // size may have changed), the floppy `inDrive` (0: none) in drive A:, the
+  // virus picture labelled, the colours as the laboratory has them.
+  void ShowOpenedLaboratory(int inDrive, std::string_view scanCode);
 
   // Where things sit on the 640 x 350 screen.
   static gui::Point FloppyHome(int number) { return {589, 40 * number}; }

@@ -1,6 +1,7 @@
 // The menu bar's contents: every item with its number, text and command.
 #include "shell/menu_table.h"
 
+#include "shell/laboratory_commands.h"
 #include "shell/quorix_commands.h"
 #include "shell/settings_commands.h"
 #include "shell/state_commands.h"
@@ -29,6 +30,8 @@ using namespace menu;
 
 constexpr MenuItem kItems[] = {
     {kQuorix, kAbout, "About QUORIX", About, nullptr},
+    {kQuorix, kSaveLaboratory, "Save laboratory", SaveLaboratory, nullptr},
+    {kQuorix, kOpenLaboratory, "Open laboratory", OpenLaboratory, OpenLaboratoryUnwound},
     {kQuorix, kQuit, "Quit", Quit, nullptr},
 
     {kState, kStateOn, "On", StateOn, nullptr},

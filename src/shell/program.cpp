@@ -14,6 +14,7 @@
 #include "platform/data_files.h"
 #include "shell/desktop.h"
 #include "shell/info/help_window_contents.h"
+#include "shell/laboratory_commands.h"
 #include "shell/layout.h"
 #include "shell/main_loop.h"
 #include "shell/menu_commands.h"
@@ -69,7 +70,7 @@ bool OpenScreen(Shell& shell, platform::TextOutput& textScreen) {
   return true;
 }
 
-bool StartUp(Shell& shell, platform::TextOutput& textScreen) {
+bool StartUp(Shell& shell, platform::TextOutput& textScreen, const platform::LaboratoryFile* start) {
   auto& lab = shell.lab;
   lab.mouse.InitMouse();
   lab.toolkit.lastLine.clear();
@@ -98,9 +99,15 @@ bool StartUp(Shell& shell, platform::TextOutput& textScreen) {
   shell.menuBar().Draw();
   g.SetViewPort(0, 0, g.MaxX(), g.MaxY(), true);
 
-  lab.dos().ColdBoot();
+  std::optional<Refusal> refused;
+  if (start != nullptr) refused = OpenAtStart(shell, *start);
+  if (start == nullptr || refused) lab.dos().ColdBoot();
   // The first help page explains the screen.
   shell.help().ShowTopic(0, "bildschirmaufbau");
+  if (refused) {
+    textScreen.Write("quorix: " + refused->Text() + "\n");
+    ShowRefusal(shell, *refused);
+  }
 
   session.inputLine.clear();
   session.promptPath.clear();
@@ -124,9 +131,9 @@ void Shutdown(Shell& shell) {
 
 }  // namespace
 
-int RunProgram(Shell& shell, platform::TextOutput& textScreen) {
+int RunProgram(Shell& shell, platform::TextOutput& textScreen, const platform::LaboratoryFile* start) {
   auto& lab = shell.lab;
-  if (!StartUp(shell, textScreen)) {
+  if (!StartUp(shell, textScreen, start)) {
     dos::TearDown(lab.fs());
     return 0;
   }
@@ -141,13 +148,17 @@ int RunProgram(Shell& shell, platform::TextOutput& textScreen) {
   return 0;
 }
 
-int RunProgram(Shell& shell) { return RunProgram(shell, platform::StandardError()); }
-
-int RunProgram(Lab& lab, platform::TextOutput& textScreen) {
-  Shell shell(lab);
-  return RunProgram(shell, textScreen);
+int RunProgram(Shell& shell, const platform::LaboratoryFile* start) {
+  return RunProgram(shell, platform::StandardError(), start);
 }
 
-int RunProgram(Lab& lab) { return RunProgram(lab, platform::StandardError()); }
+int RunProgram(Lab& lab, platform::TextOutput& textScreen, const platform::LaboratoryFile* start) {
+  Shell shell(lab);
+  return RunProgram(shell, textScreen, start);
+}
+
+int RunProgram(Lab& lab, const platform::LaboratoryFile* start) {
+  return RunProgram(lab, platform::StandardError(), start);
+}
 
 }  // namespace quorix::shell

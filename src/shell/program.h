@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/platform.h"
 #include "platform/text_output.h"
 
 namespace quorix {
@@ -16,10 +17,14 @@ class Shell;
 // a plain text screen and waits for Enter; its line also goes to the text
 // output, which the programs have as their standard error. The exit code is
 // 0 then too, as in every case the program handles itself.
-int RunProgram(Shell& shell, platform::TextOutput& textScreen);
-int RunProgram(Shell& shell);  // the text screen is standard error
+//
+// With a laboratory to start from (the command line's FILE.qlab), that
+// laboratory is opened in place of the boot; a refused one is told on the
+// text output and in a box, and the laboratory boots as without it.
+int RunProgram(Shell& shell, platform::TextOutput& textScreen, const platform::LaboratoryFile* start = nullptr);
+int RunProgram(Shell& shell, const platform::LaboratoryFile* start = nullptr);  // the text screen is standard error
 // The same with a shell of its own for the run.
-int RunProgram(Lab& lab, platform::TextOutput& textScreen);
-int RunProgram(Lab& lab);
+int RunProgram(Lab& lab, platform::TextOutput& textScreen, const platform::LaboratoryFile* start = nullptr);
+int RunProgram(Lab& lab, const platform::LaboratoryFile* start = nullptr);
 
 }  // namespace quorix::shell

@@ -14,6 +14,7 @@ struct Session {
 
   std::string inputLine;   // the DOS command line being typed, kept across a menu command
   std::string promptPath;  // the drive and directory the prompt shows; empty means build it again
+  std::string laboratoryName;  // the laboratory saved or opened last, which Save offers again
 
   // The last menu selection, which the main loop carries out again once a
   // pending event has unwound; chosenItem is -1 when the user left the menu

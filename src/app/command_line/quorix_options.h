@@ -11,11 +11,13 @@ struct QuorixCommandLine {
   Action action = Action::Run;
   std::vector<std::string> labArguments;  // "/3" and the virus codes, in their order
   std::string lesson;                     // --lesson FILE: the lesson to play; empty for none
+  std::string laboratory;                 // FILE.qlab or --open FILE: the laboratory to start from
   std::string fault;                      // for Fault: what was wrong
 };
 
 // The words after the program's name. Words that begin with "-" are options;
-// every other word, and every word after "--", is the laboratory's own.
+// a word that ends in ".qlab" is the laboratory to open; every other word,
+// and every word after "--", is the laboratory's own.
 QuorixCommandLine ParseQuorixCommandLine(const std::vector<std::string>& words);
 
 // The usage text: synopsis, options, the laboratory's arguments and the

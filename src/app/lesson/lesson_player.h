@@ -77,6 +77,16 @@ class LessonPlayer : public platform::Platform {
   void Reseed() override { inner_.Reseed(); }
   bool CloseRequested() override { return inner_.CloseRequested(); }
   void SetTitleHint(std::string_view hint) override { inner_.SetTitleHint(hint); }
+  std::string SaveLaboratory(std::string_view name, std::string_view text) override {
+    return inner_.SaveLaboratory(name, text);
+  }
+  std::vector<std::string> SavedLaboratories() override { return inner_.SavedLaboratories(); }
+  platform::LaboratoryRead ReadLaboratory(std::string_view name) override { return inner_.ReadLaboratory(name); }
+  bool ChoosesLaboratory() const override { return inner_.ChoosesLaboratory(); }
+  std::optional<platform::LaboratoryFile> TakeOfferedLaboratory() override {
+    return inner_.TakeOfferedLaboratory();
+  }
+  bool LaboratoryOffered() const override { return inner_.LaboratoryOffered(); }
 
  private:
   struct Screen;

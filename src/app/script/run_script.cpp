@@ -14,6 +14,7 @@
 #include "app/script/virtual_time_bound.h"
 #include "lab/lab.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/laboratory_folder.h"
 #include "shell/program.h"
 #include "shell/shell.h"
 
@@ -25,6 +26,15 @@ int RunScript(const RunnerOptions& options, std::string_view scriptText, std::os
   if (script.error) {
     err << "quorix-script: script line " << script.error->line << ": " << script.error->message << '\n';
     return kExitScriptFault;
+  }
+  std::optional<platform::LaboratoryFile> laboratory;
+  if (!options.laboratory.empty()) {
+    platform::LaboratoryRead read = platform::ReadLaboratoryPath(options.laboratory);
+    if (!read.file) {
+      err << "quorix-script: the laboratory " << read.error << '\n';
+      return kExitScriptFault;
+    }
+    laboratory = std::move(read.file);
   }
   // Everything the run prints, tones too, goes through the gate; with
   // --from-prompt it opens when the script gets its first turn.
@@ -57,7 +67,7 @@ int RunScript(const RunnerOptions& options, std::string_view scriptText, std::os
       ~SourceReset() { platform.SetInputSource(nullptr); }
     } sourceReset{platform};
     StreamTextOutput textScreen(err);
-    const int code = shell::RunProgram(shell, textScreen);
+    const int code = shell::RunProgram(shell, textScreen, laboratory ? &*laboratory : nullptr);
     printed.flush();
     return code;
   } catch (const OutOfSync& error) {

@@ -9,10 +9,11 @@
 namespace quorix::script {
 namespace {
 
-constexpr std::array<command_line::OptionHelp, 8> kOptions{{
+constexpr std::array<command_line::OptionHelp, 9> kOptions{{
     {"--clock \"YYYY-MM-DD HH:MM:SS\"", "the simulated PC's clock at the start (1992-06-01 09:00:00)"},
     {"--seed N", "the seed of the random numbers (1)"},
     {"--tones", "print each tone as [tone] F Hz D ms"},
+    {"--open FILE", "start from the laboratory FILE (NAME.qlab) in place of the boot"},
     {"--from-prompt", "leave out the boot: print from the first prompt on"},
     {"--from-boot", "print the boot too (the default; the last of the two counts)"},
     {"--max-virtual-time MS",
@@ -77,6 +78,9 @@ std::optional<RunnerOptions> ParseRunnerArguments(const std::vector<std::string>
         return fail("--max-virtual-time needs a number of milliseconds from 1 on, not \"" + text + "\"");
       }
       options.maxVirtualMs = ms;
+    } else if (arg == "--open") {
+      if (!hasValue) return fail("--open needs a laboratory's file");
+      options.laboratory = arguments[++i];
     } else if (arg == "--tones") {
       options.tones = true;
     } else if (arg == "--from-prompt") {

@@ -10,7 +10,7 @@
 namespace quorix::script {
 
 // quorix-script [--clock "YYYY-MM-DD HH:MM:SS"] [--seed N] [--tones] [--from-prompt | --from-boot]
-//               [--max-virtual-time MS] [SCRIPT | -] [-- PROGRAM-ARGS...]
+//               [--max-virtual-time MS] [--open FILE.qlab] [SCRIPT | -] [-- PROGRAM-ARGS...]
 // The clock and the seed start as the headless platform's own.
 struct RunnerOptions {
   // --help and --version ask for their text instead of a run.
@@ -24,6 +24,7 @@ struct RunnerOptions {
   // --from-boot (the default) prints the boot too; the last of the two counts.
   bool fromPrompt = false;
   std::string script = "-";  // "-" reads standard input
+  std::string laboratory;    // --open FILE: the laboratory to start from; empty for none
   std::vector<std::string> programArguments;
   // The runaway bound of virtual time; none: it grows with the script
   // (VirtualTimeBound).

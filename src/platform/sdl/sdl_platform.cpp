@@ -14,6 +14,7 @@
 #include "platform/frame_composer.h"
 #include "platform/framebuffer.h"
 #include "platform/host_clock.h"
+#include "platform/laboratory_folder.h"
 #include "platform/pointer_latch.h"
 #include "platform/random.h"
 #include "platform/screenshot.h"
@@ -432,6 +433,16 @@ void SdlPlatform::ShowPointerAt(int x, int y) {
 bool SdlPlatform::CloseRequested() {
   state_->Poll();
   return state_->closed;
+}
+
+std::string SdlPlatform::SaveLaboratory(std::string_view name, std::string_view text) {
+  return LaboratoryFolder(DocumentsLaboratoryFolder()).Save(name, text);
+}
+
+std::vector<std::string> SdlPlatform::SavedLaboratories() { return LaboratoryFolder(DocumentsLaboratoryFolder()).Names(); }
+
+LaboratoryRead SdlPlatform::ReadLaboratory(std::string_view name) {
+  return LaboratoryFolder(DocumentsLaboratoryFolder()).Read(name);
 }
 
 }  // namespace quorix::platform

@@ -50,6 +50,10 @@ class SdlPlatform : public Platform {
   std::uint32_t Random(std::uint32_t bound) override;
   void Reseed() override;
   bool CloseRequested() override;
+  // Laboratories are NAME.qlab files in QUORIX/ among the user's documents.
+  std::string SaveLaboratory(std::string_view name, std::string_view text) override;
+  std::vector<std::string> SavedLaboratories() override;
+  LaboratoryRead ReadLaboratory(std::string_view name) override;
 
   // For a lesson played in the window: the name the title bar starts with,
   // and the pointer drawn where the lesson's hand moves it (until the host
