@@ -147,6 +147,12 @@ const virus::VirusEntry* Reader::Virus(Fields& f, std::string_view key) {
   const std::string name = f.Text(key, virus::VirusEntry::kNameMax);
   if (f.Failed() || name == "none") return nullptr;
   const virus::VirusEntry* entry = frame_.catalogue.FindVirus(name);
+  // The list fills its names with blanks, which the file leaves out.
+  if (entry == nullptr) {
+    std::string padded = name;
+    padded.resize(virus::VirusEntry::kNameMax, ' ');
+    entry = frame_.catalogue.FindVirus(padded);
+  }
   if (entry == nullptr) f.Fail("the virus \"" + name + "\" is not in the catalogue");
   return entry;
 }

@@ -83,8 +83,13 @@ void WriteDisk(TextOut& out, std::string_view which, fsys::SimDisk& disk) {
   WriteTree(out, *disk.root, {});
 }
 
+// The list fills its names with blanks to their full length; the file
+// leaves them out, as a teacher writes a name, and the reader fills them in.
 std::string VirusName(const virus::VirusEntry* entry) {
-  return entry != nullptr ? Quoted(entry->name.View()) : std::string("none");
+  if (entry == nullptr) return "none";
+  std::string_view name = entry->name.View();
+  if (name.size() == virus::VirusEntry::kNameMax) name = name.substr(0, name.find_last_not_of(' ') + 1);
+  return Quoted(name);
 }
 
 std::string FeatureList(const virus::VirusEntry& entry) {
