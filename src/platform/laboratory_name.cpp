@@ -8,9 +8,6 @@ std::optional<std::string> LaboratoryNameProblem(std::string_view name) {
   if (name.empty()) return "The name is empty";
   if (name.size() > kLaboratoryNameMax)
     return "The name is longer than " + std::to_string(kLaboratoryNameMax) + " characters";
-  if (name.front() == '.' || name.front() == ' ') return "The name begins with a dot or a blank";
-  if (name.back() == ' ') return "The name ends with a blank";
-  if (name.find("..") != std::string_view::npos) return "The name holds \"..\"";
   for (const char c : name) {
     const auto byte = static_cast<unsigned char>(c);
     if (c == '/' || c == '\\') return "The name holds a path separator";
@@ -18,6 +15,9 @@ std::optional<std::string> LaboratoryNameProblem(std::string_view name) {
     if (std::string_view(":*?\"<>|").find(c) != std::string_view::npos)
       return std::string("The name holds the character ") + c;
   }
+  if (name.find("..") != std::string_view::npos) return "The name holds \"..\"";
+  if (name.front() == '.' || name.front() == ' ') return "The name begins with a dot or a blank";
+  if (name.back() == ' ') return "The name ends with a blank";
   return std::nullopt;
 }
 

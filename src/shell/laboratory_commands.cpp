@@ -26,7 +26,7 @@ constexpr int kBoxBack = 2;
 constexpr int kBoxX = 320;
 constexpr int kBoxY = 120;
 // A box line longer than this goes on over a second line.
-constexpr std::size_t kBoxLineMax = 64;
+constexpr std::size_t kBoxLineMax = 72;
 
 void Box(Shell& shell, std::string_view line1, std::string_view line2, std::string_view line3) {
   int x = kBoxX;

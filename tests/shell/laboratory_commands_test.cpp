@@ -2,6 +2,7 @@
 // a file named on the command line, and a refused one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -85,6 +86,27 @@ TEST(LaboratoryCommands, TheCommandLinesLaboratoryIsOpenedInPlaceOfTheBoot) {
   shell::RunProgram(t.shell, &start);
   EXPECT_TRUE(checked);
   EXPECT_EQ(t.shell.session.laboratoryName, "class");
+}
+
+TEST(LaboratoryCommands, ARefusedLaboratoryOfTheCommandLineIsToldAfterTheBoot) {
+  std::string text = PreparedLaboratory();
+  const platform::LaboratoryFile start{"class", text.substr(0, text.size() / 2)};
+  testing::StartedLab refused;
+  refused.t.platform.SetInputSource([&, stage = 0]() mutable {
+    if (stage++ == 0) {
+      refused.Key(platform::key::kEnter);
+      return true;
+    }
+    return false;
+  });
+  shell::RunProgram(refused.t.shell, &start);
+  ASSERT_EQ(refused.sink.boxes.size(), 1u);
+  EXPECT_EQ(refused.sink.boxes[0][0], "class.qlab was not opened");
+  EXPECT_NE(refused.sink.boxes[0][1].find("the file is cut short in the middle of this line"), std::string::npos)
+      << refused.sink.boxes[0][1];
+  // Booted as without a laboratory.
+  EXPECT_NE(std::find(refused.sink.rows.begin(), refused.sink.rows.end(), "restricted simulation of DOS 3.2"),
+            refused.sink.rows.end());
 }
 
 TEST(LaboratoryCommands, SavedLaboratoriesGoToTheFolderTheBackendWasGiven) {

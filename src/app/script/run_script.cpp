@@ -46,6 +46,7 @@ int RunScript(const RunnerOptions& options, std::string_view scriptText, std::os
     platformOptions.seed = options.seed;
     platformOptions.toneLog = options.tones ? &printed : nullptr;
     platformOptions.maxVirtualMs = options.maxVirtualMs.value_or(VirtualTimeBound(script.steps));
+    if (!options.laboratoryFolder.empty()) platformOptions.laboratoryFolder = options.laboratoryFolder;
     platform::HeadlessPlatform platform(platformOptions);
     StreamTranscript transcript(printed);
 

@@ -53,6 +53,8 @@ std::optional<LabFileError> Reader::Read(std::string_view text) {
   while (at < text.size()) {
     const std::size_t newline = std::min(text.find('\n', at), text.size());
     std::string_view line = text.substr(at, newline - at);
+    // A last line without its line end may be one that was cut in two.
+    const bool unfinished = newline == text.size();
     at = newline + 1;
     ++line_;
     if (line.ends_with('\r')) line.remove_suffix(1);
@@ -63,8 +65,12 @@ std::optional<LabFileError> Reader::Read(std::string_view text) {
     const std::size_t first = line.find_first_not_of(" \t");
     if (first == std::string_view::npos || line[first] == '#') continue;
     if (ended) return LabFileError{line_, "a line follows the last line \"end\""};
+    const auto cutHere = [&](std::string reason) {
+      if (unfinished) reason = "the file is cut short in the middle of this line (" + reason + ")";
+      return LabFileError{line_, std::move(reason)};
+    };
     SplitLine split = Split(line);
-    if (split.error) return LabFileError{line_, *split.error};
+    if (split.error) return cutHere(*split.error);
     const std::string keyword = split.words.front().key.empty() ? split.words.front().value : std::string();
     if (keyword == "end" && split.words.size() == 1) {
       if (auto problem = Complete(line_)) return problem;
@@ -74,13 +80,13 @@ std::optional<LabFileError> Reader::Read(std::string_view text) {
     const LineKind* kind = nullptr;
     for (const LineKind& candidate : kLines)
       if (candidate.keyword == keyword) kind = &candidate;
-    if (kind == nullptr) return LabFileError{line_, "\"" + keyword + "\" is no line of a laboratory"};
+    if (kind == nullptr) return cutHere("\"" + keyword + "\" is no line of a laboratory");
     if (kind->once && !seen_.insert(kind->keyword).second)
       return LabFileError{line_, "a second \"" + keyword + "\" line"};
     split.words.erase(split.words.begin());
     Fields fields(std::move(split.words));
     (this->*kind->read)(fields);
-    if (auto problem = fields.Problem()) return LabFileError{line_, keyword + ": " + *problem};
+    if (auto problem = fields.Problem()) return cutHere(keyword + ": " + *problem);
   }
   if (line_ == 0) return LabFileError{0, "the file is empty: this is not a QUORIX laboratory"};
   if (!ended) return LabFileError{line_, "the file ends before its last line \"end\": it is cut short"};
