@@ -33,7 +33,7 @@ enum class DamageKind : std::uint8_t {
 // a laboratory saved to a file keeps these, and reading it back restores them.
 struct EngineCounters {
   std::int16_t infectionGrowth = 0;
-  int activationCount = 0;  // 0 to 4
+  int activationCount = 0;  // 0 to 5 (5 while an infection step of the fifth waits for the user)
   bool virusResident = false;
   bool commandInterpreterInfected = false;
   char lastAccessedDrive = 'C';  // 'A' or 'C'

@@ -180,7 +180,7 @@ TEST(LabFile, RefusesWhatIsNoLaboratoryWithItsLineAndReason) {
       {"a floppy in drive A: that is none", LabLines(good).Set(g.Find("drives"), "a", "6").Text(),
        g.Number(g.Find("drives")), "a= is none or a floppy from 1 to 5"},
       {"a count beyond the engine's", LabLines(good).Set(g.Find("engine"), "activations", "9").Text(),
-       g.Number(g.Find("engine")), "activations=9 is not a number from 0 to 4"},
+       g.Number(g.Find("engine")), "activations=9 is not a number from 0 to 5"},
       {"a row the console does not have", LabLines(good).Insert(end, "row 99 \"X\"").Text(), g.Number(end),
        "the console has rows 1 to 16, not 99"},
       {"a cursor outside the console", LabLines(good).Set(g.Find("console"), "column", "0").Text(),

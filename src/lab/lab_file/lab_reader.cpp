@@ -179,7 +179,7 @@ void Reader::LineUserVirus(Fields& f) {
 void Reader::LineEngine(Fields& f) {
   virus::EngineCounters& engine = state_.engine;
   engine.infectionGrowth = static_cast<std::int16_t>(f.Number("growth", 0, 32767));
-  engine.activationCount = static_cast<int>(f.Number("activations", 0, 4));
+  engine.activationCount = static_cast<int>(f.Number("activations", 0, 5));
   engine.virusResident = f.YesNo("resident");
   engine.commandInterpreterInfected = f.YesNo("interpreter");
   const std::string drive = f.Text("last-drive", 1);
