@@ -61,6 +61,8 @@ std::optional<std::string> AskLine(Toolkit& toolkit, int x, int y, int textColou
   };
   drawField();
 
+  // The text offered is taken as a whole: the first character typed replaces it.
+  bool offered = !text.empty();
   std::optional<std::string> result;
   while (true) {
     if (toolkit.platform.KeyPressed()) {
@@ -72,11 +74,13 @@ std::optional<std::string> AskLine(Toolkit& toolkit, int x, int y, int textColou
       if (key.IsCharacter(platform::key::kEsc)) break;
       if (key.IsCharacter(platform::key::kBackspace) || key.IsScan(platform::key::kScanLeft)) {
         if (!text.empty()) text.pop_back();
-      } else if (!key.extended && key.code >= kFirstTyped && key.code <= kLastTyped && text.size() < maxLength) {
-        text += static_cast<char>(key.code);
+      } else if (!key.extended && key.code >= kFirstTyped && key.code <= kLastTyped) {
+        if (offered) text.clear();
+        if (text.size() < maxLength) text += static_cast<char>(key.code);
       } else {
         continue;
       }
+      offered = false;
       drawField();
       continue;
     }

@@ -132,7 +132,7 @@ class Session {
     report_.checksMachineOff += shell.session.machineOn ? 0 : 1;
     report_.checksHelpShown += shell.helpWindow().Visible() ? 1 : 0;
     report_.checksInfoShown += shell.infoWindow().Visible() ? 1 : 0;
-    report_.checksLaboratoryNamed += shell.session.laboratoryName.empty() ? 0 : 1;
+    report_.checksLaboratoryNamed += shell.session.laboratoryName.empty() ? 0u : 1u;
   }
 
   const MonkeyOptions& options_;

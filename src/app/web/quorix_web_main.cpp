@@ -32,6 +32,10 @@ EM_JS(char*, quorix_page_arguments, (), {
 
 EM_JS(void, quorix_show_ended, (), { Module.quorixPage.end(null); });
 
+// index.html?lab=URL: the page fetches the laboratory of its own site first;
+// 1 when it keeps one for the program (a refusal the page has shown itself).
+EM_ASYNC_JS(int, quorix_start_laboratory, (), { return await Module.quorixPage.startLaboratory(); });
+
 // The page's side of a lesson: the tab's title and the drawn pointer.
 class PageLessonWindow : public quorix::lesson::LessonWindow {
  public:
@@ -95,10 +99,15 @@ int main() {
   std::vector<std::string> arguments = PageArguments();
   std::string lessonName;
   std::erase_if(arguments, [&](const std::string& word) {
+    if (word.starts_with("lab=")) return true;
     if (!word.starts_with("lesson=")) return false;
     lessonName = word.substr(7);
     return true;
   });
+  std::optional<quorix::platform::LaboratoryFile> laboratory;
+  if (quorix_start_laboratory() == 1)
+    laboratory = quorix::platform::TakePageLaboratory(quorix::platform::PageLaboratory::Address);
+  const quorix::platform::LaboratoryFile* start = laboratory ? &*laboratory : nullptr;
   std::optional<std::vector<quorix::script::ScriptStep>> lesson;
   if (!lessonName.empty()) lesson = PageLesson(lessonName);
   {
@@ -107,7 +116,7 @@ int main() {
     if (!lesson) {
       quorix::Lab lab(platform, arguments);
       platform.AttachScreen(&lab.screen);
-      status = quorix::shell::RunProgram(lab);
+      status = quorix::shell::RunProgram(lab, start);
     } else {
       PageLessonWindow window(platform);
       quorix::lesson::LessonPlayer player(platform, window, std::move(*lesson), lessonName + ".qs");
@@ -115,7 +124,7 @@ int main() {
       player.AttachScreen(&lab.screen);
       quorix::shell::Shell shell(lab);
       player.Attach(shell);
-      status = quorix::shell::RunProgram(shell);
+      status = quorix::shell::RunProgram(shell, start);
       player.Detach();
     }
     g_platform = nullptr;
