@@ -16,7 +16,9 @@ namespace {
 
 constexpr int kDepths[] = {4'000, 8'000};
 constexpr double kTargetSeconds = 0.3;  // at 4,000 levels
-constexpr double kLinearGrowth = 4.5;   // from 4,000 to 8,000 levels, with room for noise
+constexpr double kDeepTargetSeconds =
+    0.083;  // at 8,000 levels: a third of 0.25 s, when each prompt walked the disks
+constexpr double kLinearGrowth = 4.5;  // from 4,000 to 8,000 levels, with room for noise
 
 bench::ChildRun Dig(const std::string& runner, int depth) {
   const std::filesystem::path script =
@@ -49,6 +51,8 @@ int main(int argc, char** argv) {
   const double growth = seconds[1] / seconds[0];
   std::printf("  at %d levels: target at most %.2f s  %s\n", kDepths[0], kTargetSeconds,
               seconds[0] <= kTargetSeconds ? "met" : "MISSED");
+  std::printf("  at %d levels: target at most %.3f s  %s\n", kDepths[1], kDeepTargetSeconds,
+              seconds[1] <= kDeepTargetSeconds ? "met" : "MISSED");
   std::printf(
       "  twice the depth costs x%.2f (each line linear in the depth: x4, quadratic: x8; target at most "
       "x%.1f)  %s\n",

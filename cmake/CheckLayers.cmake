@@ -1,43 +1,20 @@
-# Fails when a file includes a header of a folder above its own. Each folder
-# may include itself and the folders listed for it; the list is the whole
-# closure, so that the check needs no graph walk. The backends under
-# platform/ count as folders of their own: only the programs reach them.
+# Fails when a file includes a header of a folder above its own: each folder
+# of src/ may include what the table in Layers.cmake allows it.
 #   cmake -DSOURCE_DIR=src [-DTESTS_DIR=tests] [-DSTAMP=file] -P CheckLayers.cmake
-# With TESTS_DIR, tests/<folder>/ may include what src/<folder>/ may, and in
-# addition the lab and everything below it as its fixture (not the shell),
-# the headless backend and the helpers in tests/support/, whose own includes
-# count as the including test's.
+# With TESTS_DIR, tests/<folder>/ may include what the layer it tests may, and
+# in addition the headless backend, the lab and everything below it when it
+# builds on a lab, and the helpers in tests/support/, whose own includes count
+# as the including test's.
 
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 
-set(below_base base)
-set(below_platform platform base)
-set(below_platform/headless platform/headless ${below_platform})
-set(below_platform/sdl platform/sdl ${below_platform})
-set(below_platform/web platform/web ${below_platform})
-set(below_gui gui platform base)
-set(below_fsys fsys platform base)
-set(below_memory memory base)
-set(below_machine machine fsys memory gui platform base)
-set(below_virus virus ${below_machine})
-set(below_tools tools ${below_virus})
-set(below_help help ${below_virus})
-set(below_dos dos ${below_tools})
-set(below_lab lab help ${below_dos})
-set(below_shell shell ${below_lab})
-set(below_app app platform/headless platform/sdl platform/web ${below_shell})
-# Headers a folder may not include although their folder lies below it: the
-# shell meets the virus engine only through its desk and its observation face.
-set(refused_shell virus/engine.h virus/moments.h)
-set(layers base platform platform/headless platform/sdl platform/web gui fsys memory machine virus tools help
-    dos lab shell app)
-
-# The layer of a file or header: its first folder, or the backend folder.
+# The layer of a file or header: its first two folders when the table names
+# them (a backend, a part of app/), else its first folder.
 function(layer_of path out)
-  string(REGEX MATCH "^platform/(headless|sdl|web)/" backend "${path}")
-  if(backend)
-    string(REGEX REPLACE "/$" "" backend "${backend}")
-    set(${out} ${backend} PARENT_SCOPE)
+  string(REGEX MATCH "^[^/]+/[^/]+" two "${path}")
+  if(two AND two IN_LIST quorix_layers)
+    set(${out} ${two} PARENT_SCOPE)
   else()
     string(REGEX MATCH "^[^/]+" first "${path}")
     set(${out} ${first} PARENT_SCOPE)
@@ -80,12 +57,16 @@ function(check_file path shown folder allowed refused)
         endif()
       elseif(NOT target IN_LIST allowed)
         list(JOIN allowed ", " text)
+        set(rule "may include only ${text}")
+        if(NOT allowed)
+          set(rule "may include nothing of the project")
+        endif()
         set(via "")
         if(NOT current STREQUAL path)
           file(RELATIVE_PATH helper_name ${TESTS_DIR} ${current})
           set(via " (through ${helper_name})")
         endif()
-        list(APPEND found "${shown} includes \"${header}\"${via}: ${folder}/ may include only ${text}")
+        list(APPEND found "${shown} includes \"${header}\"${via}: ${folder}/ ${rule}")
       endif()
     endforeach()
   endwhile()
@@ -99,49 +80,38 @@ get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.inc)
 foreach(file IN LISTS files)
   layer_of(${file} folder)
-  if(NOT folder IN_LIST layers)
+  if(NOT folder IN_LIST quorix_layers)
     if(file MATCHES "/")
       list(APPEND faults "${file}: the folder '${folder}' has no place among the layers")
     endif()
     continue()
   endif()
-  check_file(${SOURCE_DIR}/${file} ${file} ${folder} "${below_${folder}}" "${refused_${folder}}")
+  check_file(${SOURCE_DIR}/${file} ${file} ${folder} "${quorix_below_${folder}}" "${quorix_refused_${folder}}")
 endforeach()
 
-# Which layer each folder of tests/ tests; the folders not named here hold
-# no test program (support is checked through its users, layers holds the
-# check's own fixture trees).
-set(tested_base base)
-set(tested_platform platform)
-set(tested_sdl platform/sdl)
-set(tested_web platform/web)
-set(tested_gui gui)
-set(tested_fsys fsys)
-set(tested_memory memory)
-set(tested_virus virus)
-set(tested_tools tools)
-set(tested_help help)
-set(tested_dos dos)
-set(tested_lab lab)
-set(tested_shell shell)
-set(tested_script app)
-set(tested_monkey app)
-set(fixture_users fsys memory virus tools help dos lab)
-
+# Each folder of tests/ has its row in the table; support is checked through
+# the tests that include it, layers holds the check's own fixture trees.
 if(TESTS_DIR)
   get_filename_component(TESTS_DIR "${TESTS_DIR}" ABSOLUTE)
   file(GLOB_RECURSE test_files RELATIVE ${TESTS_DIR} ${TESTS_DIR}/*.h ${TESTS_DIR}/*.cpp)
   foreach(file IN LISTS test_files)
     string(REGEX MATCH "^[^/]+" folder ${file})
-    if(NOT DEFINED tested_${folder})
+    if(folder STREQUAL "support" OR folder STREQUAL "layers")
       continue()
     endif()
-    set(layer ${tested_${folder}})
-    set(allowed ${below_${layer}} ${folder} platform/headless)
-    if(folder IN_LIST fixture_users)
-      list(APPEND allowed ${below_lab})
+    if(NOT folder IN_LIST quorix_test_folders)
+      list(APPEND faults "tests/${file}: the folder '${folder}' has no place among the tests in Layers.cmake")
+      continue()
     endif()
-    list(REMOVE_DUPLICATES allowed)
+    set(layer ${quorix_tested_${folder}})
+    set(allowed "")
+    if(layer)
+      set(allowed ${quorix_below_${layer}} ${folder} platform/headless)
+      if(quorix_on_a_lab_${folder})
+        list(APPEND allowed ${quorix_below_lab})
+      endif()
+      list(REMOVE_DUPLICATES allowed)
+    endif()
     check_file(${TESTS_DIR}/${file} tests/${file} tests/${folder} "${allowed}" "")
   endforeach()
 endif()

@@ -10,6 +10,7 @@
 
 #include "dos/command_line.h"
 #include "dos/dos.h"
+#include "fuzz_target.h"
 #include "invariants.h"
 #include "lab/lab.h"
 #include "machine/command_args.h"

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "fail.h"
+#include "fuzz_target.h"
 #include "help/help_pages.h"
 #include "platform/data_files.h"
 #include "text_pages.h"

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "fail.h"
+#include "fuzz_target.h"
 #include "help/info_topics.h"
 #include "help/text_lines.h"
 #include "platform/text_output.h"

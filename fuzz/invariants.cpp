@@ -10,7 +10,7 @@ namespace quorix::fuzz {
 namespace {
 
 void CheckDisk(fsys::SimDisk& disk, std::string_view after) {
-  if (auto broken = fsys::CheckFreeSpace(disk, disk.label)) Fail(*broken, after);
+  if (auto broken = fsys::CheckFreeSpace(disk, disk.Label())) Fail(*broken, after);
 }
 
 }  // namespace

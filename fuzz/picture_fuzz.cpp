@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "fail.h"
+#include "fuzz_target.h"
 #include "gui/graphics.h"
 #include "gui/labelled_sprite.h"
 #include "gui/mouse.h"

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "fail.h"
+#include "fuzz_target.h"
 #include "virus/catalogue.h"
 #include "virus/catalogue_reader.h"
 

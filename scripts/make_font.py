@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Builds src/gui/font8x8_cp437.inc, the 8 x 8 screen font of code page 437.
+"""Builds src/platform/font8x8_cp437.inc, the 8 x 8 screen font of code page 437.
 
 The glyphs come from Uni2-VGA8.psf.gz of Debian's console-setup fonts (public
 domain), picked through the font's Unicode table with the code page table of
@@ -22,7 +22,7 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 CP437_SOURCE = ROOT / "src" / "platform" / "cp437.cpp"
-DEFAULT_OUTPUT = ROOT / "src" / "gui" / "font8x8_cp437.inc"
+DEFAULT_OUTPUT = ROOT / "src" / "platform" / "font8x8_cp437.inc"
 
 # Our own glyphs for the characters the font lacks, in its style: strokes two
 # pixels wide, the eighth column and the last row left free.

@@ -2,9 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,49 +10,13 @@
 #include "app/command_line/program_info.h"
 #include "app/command_line/quorix_options.h"
 #include "app/command_line/usage.h"
-#include "app/lesson/lesson_player.h"
-#include "app/script/script_parser.h"
-#include "lab/lab.h"
+#include "app/lesson/laboratory.h"
+#include "app/lesson/lesson_file.h"
 #include "platform/data_files.h"
 #include "platform/laboratory_folder.h"
 #include "platform/sdl/sdl_platform.h"
-#include "shell/program.h"
-#include "shell/shell.h"
 
 namespace {
-
-// The window's side of a lesson.
-class SdlLessonWindow : public quorix::lesson::LessonWindow {
- public:
-  explicit SdlLessonWindow(quorix::platform::SdlPlatform& platform) : platform_(platform) {}
-  void SetTitle(std::string_view title) override { platform_.SetTitle(title); }
-  void ShowPointerAt(int x, int y) override { platform_.ShowPointerAt(x, y); }
-
- private:
-  quorix::platform::SdlPlatform& platform_;
-};
-
-struct Lesson {
-  std::string file;
-  std::vector<quorix::script::ScriptStep> steps;
-};
-
-// Reads and checks the lesson before any window opens; nothing and a message on a fault.
-std::optional<Lesson> ReadLesson(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    std::cerr << "quorix: cannot open the lesson " << file << "\n";
-    return std::nullopt;
-  }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  quorix::script::ParsedScript script = quorix::script::ParseScript(text);
-  if (script.error) {
-    std::cerr << "quorix: lesson " << file << " line " << script.error->line << ": " << script.error->message
-              << "\n";
-    return std::nullopt;
-  }
-  return Lesson{file, std::move(script.steps)};
-}
 
 // QUORIX_LESSON_SPEED=N plays the hand N times as fast, for tests.
 quorix::lesson::Pace LessonPace() {
@@ -87,10 +49,15 @@ int main(int argc, char** argv) {
     case Action::Run:
       break;
   }
-  std::optional<Lesson> lesson;
-  if (!commandLine.lesson.empty()) {
-    lesson = ReadLesson(commandLine.lesson);
-    if (!lesson) return 2;
+  // The lesson is read and checked before any window opens.
+  std::optional<quorix::lesson::Lesson> lesson;
+  if (commandLine.lesson) {
+    quorix::lesson::LessonFile file = quorix::lesson::ReadLesson(*commandLine.lesson, *commandLine.lesson);
+    if (!file.lesson) {
+      std::cerr << "quorix: " << file.error << "\n";
+      return 2;
+    }
+    lesson = std::move(file.lesson);
   }
   // The laboratory's file is read before any window opens; whether it is one
   // is for the program to say, in its window.
@@ -103,24 +70,12 @@ int main(int argc, char** argv) {
     }
     laboratory = std::move(read.file);
   }
-  const quorix::platform::LaboratoryFile* start = laboratory ? &*laboratory : nullptr;
   try {
     quorix::platform::SdlPlatform platform;
-    if (!lesson) {
-      quorix::Lab lab(platform, commandLine.labArguments);
-      platform.AttachScreen(&lab.screen);
-      return quorix::shell::RunProgram(lab, start);
-    }
-    SdlLessonWindow window(platform);
-    quorix::lesson::LessonPlayer player(platform, window, std::move(lesson->steps), lesson->file,
-                                        LessonPace());
-    quorix::Lab lab(player, commandLine.labArguments);
-    player.AttachScreen(&lab.screen);
-    quorix::shell::Shell shell(lab);
-    player.Attach(shell);
-    const int code = quorix::shell::RunProgram(shell, start);
-    player.Detach();
-    return code;
+    if (commandLine.describe) platform.PrintDescriptions();
+    quorix::lesson::WindowOf window(platform);
+    return quorix::lesson::RunLaboratory(platform, window, commandLine.labArguments, std::move(lesson),
+                                         LessonPace(), {.infectionMarks = commandLine.infectionMarks, .laboratory = std::move(laboratory)});
   } catch (const quorix::platform::WindowUnavailable& error) {
     std::cerr << "quorix: " << error.what() << "\n";
     return 1;

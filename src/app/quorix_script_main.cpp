@@ -1,8 +1,8 @@
 // quorix-script: the whole program run headless from a script, for
 // transcript tests and demonstrations.
+#include <cstdio>
 #include <exception>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,6 +10,7 @@
 #include "app/command_line/usage.h"
 #include "app/script/run_script.h"
 #include "app/script/runner_options.h"
+#include "app/script/script_file.h"
 #include "platform/data_files.h"
 
 namespace {
@@ -36,25 +37,13 @@ int Run(int argc, char** argv) {
     std::cout << quorix::command_line::VersionLine() << '\n';
     return 0;
   }
-  std::string text;
-  if (options->script == "-") {
-    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-  } else {
-    quorix::platform::DataFile file = quorix::platform::ReadWholeFile(options->script);
-    switch (file.status) {
-      case quorix::platform::DataFile::Status::Read:
-        break;
-      case quorix::platform::DataFile::Status::Missing:
-        std::cerr << "quorix-script: cannot open the script " << options->script << '\n';
-        return kExitScriptFault;
-      case quorix::platform::DataFile::Status::Unreadable:
-        std::cerr << "quorix-script: the script "
-                  << quorix::platform::CannotBeRead(options->script, file.reason) << '\n';
-        return kExitScriptFault;
-    }
-    text = std::move(file.bytes);
+  const ScriptFile file = options->script == "-" ? ReadScriptStream(stdin, "script", "on standard input")
+                                                 : ReadScriptFile(options->script, "script");
+  if (!file.text) {
+    std::cerr << "quorix-script: " << file.error << '\n';
+    return kExitScriptFault;
   }
-  return RunScript(*options, text, std::cout, std::cerr);
+  return RunScript(*options, *file.text, std::cout, std::cerr);
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ char ChooseBootDrive(Pc& pc, BootPace& pace) {
   while (disk != nullptr) {
     pace.Asking([&] { pc.virus.BootSectorRead(*disk); });
     if (pc.flags.Interrupted()) return 0;
-    if (disk->systemDisk) return 'A';
+    if (disk->IsSystemDisk()) return 'A';
     console.WriteLine("");
     console.WriteLine("Non-System disk or disk error");
     console.WriteText("Replace and strike RETURN when ready");

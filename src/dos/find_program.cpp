@@ -1,22 +1,21 @@
 #include "dos/find_program.h"
 
-#include <array>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "dos/pc.h"
 #include "fsys/file_system.h"
+#include "fsys/program_files.h"
 
 namespace quorix::dos {
 namespace {
 
-constexpr std::array<std::string_view, 3> kProgramExtensions = {"COM", "EXE", "BAT"};
-
 std::span<const std::string_view> ExtensionsToTry(const fsys::FileName83& name) {
-  if (name.ext.empty()) return kProgramExtensions;
-  for (std::size_t i = 0; i < kProgramExtensions.size(); ++i) {
-    if (name.ext == kProgramExtensions[i]) return std::span(kProgramExtensions).subspan(i, 1);
+  const auto& startable = fsys::kStartableExtensions;
+  if (name.ext.empty()) return startable;
+  for (std::size_t i = 0; i < startable.size(); ++i) {
+    if (name.ext == startable[i]) return std::span(startable).subspan(i, 1);
   }
   return {};  // SONG.TXT is never a program
 }

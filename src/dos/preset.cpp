@@ -130,8 +130,10 @@ void FillMachine(fsys::FileSystem& fs) {
     if (floppy == nullptr) continue;
     const FloppySettings& settings = kFloppySettings[n - 1];
     floppy->SetLabel(settings.label);
-    floppy->systemDisk = settings.systemDisk;
-    floppy->writeProtected = settings.writeProtected;
+    // A bootable preset floppy had the system transferred to it.
+    if (settings.systemDisk) floppy->WriteSystemBootSector();
+    floppy->SetWriteProtection(settings.writeProtected ? fsys::WriteProtection::On
+                                                       : fsys::WriteProtection::Off);
   }
 }
 

@@ -57,11 +57,11 @@ bool FileSystem::AddFile(const std::shared_ptr<SimFile>& file, SimDir& dir) {
     SetLastError(message::kFileNameExists);
     return false;
   }
-  if (disk.writeProtected) {
+  if (disk.WriteProtected()) {
     SetLastError(message::kWriteProtected);
     return false;
   }
-  if (!disk.Charge(file->TotalSize())) {
+  if (!disk.ChargeArrival(*file)) {
     SetLastError(message::kInsufficientSpace);
     return false;
   }
@@ -75,7 +75,7 @@ bool FileSystem::DeleteFile(const SimFile& file, SimDir& dir) {
     return false;
   }
   SimDisk& disk = *dir.disk;
-  if (disk.writeProtected) {
+  if (disk.WriteProtected()) {
     SetLastError(message::kWriteProtected);
     return false;
   }
@@ -89,7 +89,7 @@ bool FileSystem::DeleteFile(const SimFile& file, SimDir& dir) {
     SetLastError(message::kAccessDenied);
     return false;
   }
-  disk.Credit(file.TotalSize());
+  disk.CreditDeparture(file);
   dir.files.RingRemove(&file);
   return true;
 }
@@ -102,7 +102,7 @@ bool FileSystem::MakeDir(const std::shared_ptr<SimDir>& newDir, SimDir& parent) 
     return false;
   }
   SimDisk& disk = *parent.disk;
-  if (disk.writeProtected) {
+  if (disk.WriteProtected()) {
     SetLastError(message::kWriteProtected);
     return false;
   }
@@ -122,7 +122,7 @@ bool FileSystem::RemoveDir(SimDir& dir, SimDir* parent) {
     return false;
   }
   SimDisk& disk = *parent->disk;
-  if (disk.writeProtected) {
+  if (disk.WriteProtected()) {
     SetLastError(message::kWriteProtected);
     return false;
   }

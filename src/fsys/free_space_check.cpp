@@ -6,13 +6,6 @@
 namespace quorix::fsys {
 namespace {
 
-std::int64_t Charged(const SimDir& dir) {
-  std::int64_t bytes = dir.IsRoot() ? 0 : SimDir::kSize;
-  for (const auto& file : dir.files) bytes += file->TotalSize();
-  for (const auto& sub : dir.subdirs) bytes += Charged(*sub);
-  return bytes;
-}
-
 bool InTree(const SimDir& dir, const SimDir* wanted) {
   if (&dir == wanted) return true;
   for (const auto& sub : dir.subdirs) {
@@ -24,8 +17,16 @@ bool InTree(const SimDir& dir, const SimDir* wanted) {
 }  // namespace
 
 std::int64_t FreeSpaceLeftByTree(const SimDisk& disk) {
-  return std::int64_t{disk.totalBytes} - std::int64_t{disk.reservedUnits} * SimDisk::kUnitBytes -
-         Charged(*disk.root);
+  return std::int64_t{disk.TotalBytes()} - std::int64_t{disk.ReservedUnits()} * SimDisk::kUnitBytes -
+         disk.LostBytes() - ChargedBytes(*disk.root);
+}
+
+std::size_t InfectedFilesInTree(const SimDisk& disk) {
+  std::size_t count = 0;
+  ForEachFile(*disk.root, [&count](const SimFile& file) {
+    if (file.Infected()) ++count;
+  });
+  return count;
 }
 
 std::optional<std::string> CheckFreeSpace(SimDisk& disk, std::string_view which) {
@@ -33,6 +34,11 @@ std::optional<std::string> CheckFreeSpace(SimDisk& disk, std::string_view which)
   if (disk.FreeBytes() != expected) {
     return "free space of " + std::string(which) + " is " + std::to_string(disk.FreeBytes()) +
            ", its tree leaves " + std::to_string(expected);
+  }
+  const std::size_t infected = InfectedFilesInTree(disk);
+  if (disk.InfectedFileCount() != infected) {
+    return std::string(which) + " counts " + std::to_string(disk.InfectedFileCount()) +
+           " infected files, its tree holds " + std::to_string(infected);
   }
   if (!InTree(*disk.root, disk.CurrentDirOf().get()))
     return "current directory of " + std::string(which) + " is not in its tree";

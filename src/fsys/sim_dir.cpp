@@ -8,6 +8,13 @@ SimDir::SimDir(std::string_view name, SimDateTime stamp, std::uint16_t attribute
                const std::shared_ptr<SimDir>& parent, SimDisk* disk)
     : name(name.substr(0, kNameMax)), stamp(stamp), attributes(attributes), parent(parent), disk(disk) {}
 
+std::int64_t ChargedBytes(const SimDir& dir) {
+  std::int64_t bytes = dir.IsRoot() ? 0 : SimDir::kSize;
+  for (const auto& file : dir.files) bytes += file->TotalSize();
+  for (const auto& sub : dir.subdirs) bytes += ChargedBytes(*sub);
+  return bytes;
+}
+
 void DetachTree(SimDir& dir) {
   if (dir.disk != nullptr) ++dir.disk->treeCuts;
   dir.disk = nullptr;

@@ -53,6 +53,10 @@ void ForEachFile(const SimDir& dir, Visit&& visit) {
   for (const auto& file : dir.files) visit(*file);
 }
 
+// What a tree takes of its disk's free space: each file its total size,
+// each directory but a root 1024 bytes.
+std::int64_t ChargedBytes(const SimDir& dir);
+
 // Cuts the disk link of dir and everything below it.
 void DetachTree(SimDir& dir);
 

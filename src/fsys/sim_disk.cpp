@@ -11,37 +11,31 @@ namespace {
 std::int32_t UnitsBytes(std::uint16_t units) {
   return static_cast<std::int32_t>(units) * SimDisk::kUnitBytes;
 }
-
-bool AnyFileInfected(const SimDir& dir) {
-  for (const auto& sub : dir.subdirs)
-    if (AnyFileInfected(*sub)) return true;
-  for (const auto& file : dir.files)
-    if (file->infected) return true;
-  return false;
-}
 }  // namespace
 
 SimDisk::SimDisk(std::string_view label, std::int32_t totalBytes, SystemDisk system,
                  std::uint16_t reservedUnits, WriteProtection protection)
-    : label(label.substr(0, kLabelMax)),
-      totalBytes(totalBytes),
-      systemDisk(system == SystemDisk::Yes),
-      reservedUnits(reservedUnits),
-      writeProtected(protection == WriteProtection::On),
-      root(MakeRoot(this)),
+    : root(MakeRoot(this)),
       currentDir(root),
-      freeBytes_(totalBytes - UnitsBytes(reservedUnits)) {}
+      label_(label.substr(0, kLabelMax)),
+      totalBytes_(totalBytes),
+      freeBytes_(totalBytes - UnitsBytes(reservedUnits)),
+      reservedUnits_(reservedUnits),
+      systemDisk_(system == SystemDisk::Yes),
+      writeProtected_(protection == WriteProtection::On) {}
 
 SimDisk::~SimDisk() {
   currentDir.reset();
-  DisposeTree(std::move(root));
+  DisposeTree();
 }
 
 std::shared_ptr<SimDir> SimDisk::MakeRoot(SimDisk* disk) {
   return std::make_shared<SimDir>("", kRootStamp, 0, nullptr, disk);
 }
 
-void SimDisk::DisposeTree(std::shared_ptr<SimDir> oldRoot) {
+void SimDisk::DisposeTree() {
+  std::shared_ptr<SimDir> oldRoot = std::move(root);
+  infectedFiles_ = 0;
   if (!oldRoot) return;
   // Whatever someone still holds of the old tree is no longer on this disk.
   DetachTree(*oldRoot);
@@ -50,22 +44,35 @@ void SimDisk::DisposeTree(std::shared_ptr<SimDir> oldRoot) {
 }
 
 bool SimDisk::Charge(std::int32_t bytes) {
-  if (bytes > freeBytes_) return false;
+  if (!Fits(bytes)) return false;
   freeBytes_ -= bytes;
   return true;
 }
 
+bool SimDisk::ChargeArrival(const SimFile& file) {
+  if (!Charge(file.TotalSize())) return false;
+  if (file.Infected()) ++infectedFiles_;
+  return true;
+}
+
+void SimDisk::CreditDeparture(const SimFile& file) {
+  Credit(file.TotalSize());
+  if (file.Infected()) --infectedFiles_;
+}
+
 bool SimDisk::InfectFile(SimFile& file, std::uint16_t growth) {
-  if (file.infected || growth > freeBytes_) return false;
+  if (file.Infected() || !Fits(growth)) return false;
   file.Infect(growth);
   freeBytes_ -= growth;
+  ++infectedFiles_;
   return true;
 }
 
 void SimDisk::DisinfectFile(SimFile& file, Exactness exactness) {
-  if (!file.infected) return;
-  freeBytes_ += file.growth;
+  if (!file.Infected()) return;
+  freeBytes_ += file.Growth();
   file.Disinfect(exactness);
+  --infectedFiles_;
 }
 
 bool SimDisk::ResizeFile(SimFile& file, std::int32_t newSize) {
@@ -75,43 +82,56 @@ bool SimDisk::ResizeFile(SimFile& file, std::int32_t newSize) {
 }
 
 void SimDisk::InfectBoot() {
-  if (writeProtected) return;
-  bootInfected = true;
-  if (bootChecksumRecorded) bootChangedByVirus = true;
+  if (writeProtected_) return;
+  bootInfected_ = true;
+  if (bootChecksumRecorded_) bootChangedByVirus_ = true;
+}
+
+void SimDisk::CureBoot() {
+  if (bootChecksumRecorded_) bootChangedByVirus_ = !bootChangedByVirus_;
+  bootInfected_ = false;
+}
+
+void SimDisk::WriteSystemBootSector() {
+  systemDisk_ = true;
+  bootInfected_ = false;
+  if (bootChecksumRecorded_) bootChangedBySys_ = true;
+}
+
+void SimDisk::RecordBootChecksum() {
+  bootChecksumRecorded_ = true;
+  bootChangedByVirus_ = false;
+  bootChangedBySys_ = false;
 }
 
 void SimDisk::SetDirVirusInfected() {
-  if (!writeProtected) dirVirusInfected = true;
+  if (!writeProtected_) dirVirusInfected_ = true;
 }
 
 void SimDisk::ClearDirVirusInfected() {
-  if (!writeProtected) dirVirusInfected = false;
+  if (!writeProtected_) dirVirusInfected_ = false;
 }
 
 bool SimDisk::ToggleDirVirusSector(int n) {
   if (n == +1) {
-    if (dirVirusSectorHeld || !Charge(kUnitBytes)) return false;
-    reservedUnits += 1;
-    dirVirusSectorHeld = true;
+    if (dirVirusSectorHeld_ || !Charge(kUnitBytes)) return false;
+    reservedUnits_ += 1;
+    dirVirusSectorHeld_ = true;
     return true;
   }
   if (n == -1) {
-    if (!dirVirusSectorHeld) return false;
-    reservedUnits -= 1;
+    if (!dirVirusSectorHeld_) return false;
+    reservedUnits_ -= 1;
     Credit(kUnitBytes);
-    dirVirusSectorHeld = false;
+    dirVirusSectorHeld_ = false;
     return true;
   }
   return false;
 }
 
-bool SimDisk::DiskInfected() const {
-  return bootInfected || dirVirusInfected || (root && AnyFileInfected(*root));
-}
-
 void SimDisk::CleanDisk(Exactness exactness) {
-  bootInfected = false;
-  dirVirusInfected = false;
+  bootInfected_ = false;
+  dirVirusInfected_ = false;
   if (!root) return;
   ForEachFile(*root, [&](SimFile& file) { DisinfectFile(file, exactness); });
 }
@@ -121,23 +141,35 @@ void SimDisk::DropAllChecksums() {
 }
 
 bool SimDisk::Format(std::string_view newLabel, std::uint16_t units, std::string& lastError) {
-  if (writeProtected) {
+  if (writeProtected_) {
     lastError = message::kWriteProtected;
     return false;
   }
   SetLabel(newLabel);
-  systemDisk = false;
-  bootInfected = false;
-  dirVirusInfected = false;
-  dirVirusSectorHeld = false;
-  dirVirusActive = false;
-  reservedUnits = units;
-  freeBytes_ = totalBytes - UnitsBytes(units);
+  systemDisk_ = false;
+  bootInfected_ = false;
+  dirVirusInfected_ = false;
+  dirVirusSectorHeld_ = false;
+  dirVirusActive_ = false;
+  reservedUnits_ = units;
+  freeBytes_ = totalBytes_ - UnitsBytes(units);
+  lostBytes_ = 0;
   currentDir.reset();
-  DisposeTree(std::move(root));
+  DisposeTree();
   root = MakeRoot(this);
   currentDir = root;
   return true;
+}
+
+void SimDisk::WipeTree() {
+  if (!root) return;
+  lostBytes_ += static_cast<std::int32_t>(ChargedBytes(*root));
+  // The root stays: a running program in it keeps a directory on the disk.
+  for (const auto& sub : root->subdirs) DetachTree(*sub);
+  root->subdirs.RingDisposeAll();
+  root->files.RingDisposeAll();
+  infectedFiles_ = 0;
+  currentDir = root;
 }
 
 std::shared_ptr<SimDir> SimDisk::CurrentDirOf() {
@@ -145,6 +177,6 @@ std::shared_ptr<SimDir> SimDisk::CurrentDirOf() {
   return currentDir;
 }
 
-void SimDisk::SetLabel(std::string_view text) { label = std::string(text.substr(0, kLabelMax)); }
+void SimDisk::SetLabel(std::string_view text) { label_ = std::string(text.substr(0, kLabelMax)); }
 
 }  // namespace quorix::fsys

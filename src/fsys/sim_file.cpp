@@ -14,18 +14,18 @@ SimFile::SimFile(FileName83 name, std::int32_t size, SimDateTime stamp, std::uin
 }
 
 bool SimFile::Infect(std::uint16_t g) {
-  if (infected) return false;
-  growth = g;
-  infected = true;
+  if (infected_) return false;
+  growth_ = g;
+  infected_ = true;
   if (selfChecked) selfCheckAlarm = true;
   if (checksumRecorded) changedByInfection = !changedByInfection;
   return true;
 }
 
 void SimFile::Disinfect(Exactness exactness) {
-  if (!infected) return;
-  growth = 0;
-  infected = false;
+  if (!infected_) return;
+  growth_ = 0;
+  infected_ = false;
   if (selfChecked) {
     // An exact cure undoes the change the alarm saw; any other cure is a change.
     selfCheckAlarm = !(selfCheckAlarm && exactness == Exactness::Exact);

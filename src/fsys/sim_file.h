@@ -34,10 +34,8 @@ class SimFile : public base::RingNode {
   std::shared_ptr<SimFile> MakeCopy() const { return std::make_shared<SimFile>(*this); }
 
   FileName83 name;
-  std::int32_t size = 0;     // own length, the 100 bytes of a self-check included
-  std::uint16_t growth = 0;  // what the infecting virus added
+  std::int32_t size = 0;  // own length, the 100 bytes of a self-check included
   SimDateTime stamp;
-  bool infected = false;
   bool readOnly = false;
   bool hidden = false;
   bool selfChecked = false;         // the signer appended a self-check
@@ -47,14 +45,11 @@ class SimFile : public base::RingNode {
   bool changedBySigning = false;    // set by signing, toggled by unsigning while recorded
   ProgramBehaviour behaviour = ProgramBehaviour::NotAProgram;
 
+  bool Infected() const { return infected_; }
+  // What the infecting virus added; 0 for a clean file.
+  std::uint16_t Growth() const { return growth_; }
   // What the file costs in free space.
-  std::int32_t TotalSize() const { return size + growth; }
-
-  // The marks of an infection and of a cure. False when already infected
-  // (nothing changes). They leave the disk's free space alone: for a file on
-  // a disk, SimDisk::InfectFile and DisinfectFile charge and credit it.
-  bool Infect(std::uint16_t g);
-  void Disinfect(Exactness exactness);
+  std::int32_t TotalSize() const { return size + growth_; }
 
   // Costs 100 bytes of the disk and stamps the file with now. False without a
   // message when already signed; "Insufficient disk space" below 100 free.
@@ -66,13 +61,25 @@ class SimFile : public base::RingNode {
   void DropChecksum() { checksumRecorded = false; }
   bool ChecksumChanged() const { return checksumRecorded && (changedByInfection || changedBySigning); }
   bool SelfCheckFires() const { return selfChecked && selfCheckAlarm; }
-  bool IsModified() const { return infected || selfChecked; }
+  bool IsModified() const { return infected_ || selfChecked; }
 
   // Low byte read-only, high byte hidden: 0x0101 is both.
   std::uint16_t Attributes() const;
   void SetAttributes(std::uint16_t word);
   bool IsReadOnly() const { return readOnly; }
   bool IsHidden() const { return hidden; }
+
+ private:
+  // A file is infected and cured only by its disk (SimDisk::InfectFile and
+  // DisinfectFile), which charges the growth and counts its infected files.
+  friend class SimDisk;
+  // The marks of an infection and of a cure. False when already infected
+  // (nothing changes).
+  bool Infect(std::uint16_t g);
+  void Disinfect(Exactness exactness);
+
+  std::uint16_t growth_ = 0;
+  bool infected_ = false;
 };
 
 }  // namespace quorix::fsys

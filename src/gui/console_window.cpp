@@ -24,6 +24,7 @@ InputEnd EndOf(EditEnd end) {
     case EditEnd::RightButton:
       return InputEnd::RightButton;
     case EditEnd::OtherButtons:
+    case EditEnd::Key:
       break;
   }
   return InputEnd::OtherButtons;
@@ -55,7 +56,13 @@ void ConsoleWindow::ReadLine(std::string& line, Remember remember) {
   platform::Platform& platform = toolkit_.platform;
   for (;;) {
     router_->BeforeEditing();
+    handsBackKeys_ = true;
     const EditEnd edited = EditLine(line, remember);
+    handsBackKeys_ = false;
+    if (edited == EditEnd::Key && !platform.CloseRequested()) {
+      if (router_->RouteKey(UnusedKey()) == AfterInput::ReturnLine) return;
+      continue;
+    }
     // A closing platform ends the editor with Esc, and so does a laboratory
     // that arrives: it is they that count.
     InputEnd end = EndOf(edited);

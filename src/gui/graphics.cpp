@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "gui/small_font.h"
+#include "platform/font8x8.h"
 #include "platform/framebuffer.h"
 
 namespace quorix::gui {
@@ -22,16 +23,13 @@ constexpr int kHeight = platform::Framebuffer::kHeight;
 constexpr int kCoordinateLimit = 32767;
 int Limit(int v) { return std::clamp(v, -kCoordinateLimit, kCoordinateLimit); }
 
-constexpr std::array<std::array<std::uint8_t, 8>, 256> kFont8x8 = {{
-#include "gui/font8x8_cp437.inc"
-}};
-
 // The EGA palette after a mode set: the 16 colours of the text screen.
 constexpr std::array<std::uint8_t, 16> kDefaultPalette = {0,  1,  2,  3,  4,  5,  20, 7,
                                                           56, 57, 58, 59, 60, 61, 62, 63};
 
 constexpr std::uint16_t kDottedPattern = 0xCCCC;
 constexpr std::array<std::uint8_t, 8> kCloseDotRows = {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00};
+constexpr std::array<std::uint8_t, 8> kCrossHatchRows = {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81};
 
 // A glyph row's byte spread to 8 pixel masks: bit 7 (the leftmost pixel)
 // becomes the byte at the lowest address, so that a whole row of 8 pixels is
@@ -151,11 +149,11 @@ class Canvas {
       if (FillBytes(row + ax1, static_cast<std::size_t>(ax2 - ax1 + 1), colour)) changed_ = true;
       return;
     }
+    const std::uint8_t rowBits =
+        fill.pattern == FillPattern::CloseDot ? kCloseDotRows[ay & 7] : kCrossHatchRows[ay & 7];
     for (int ax = ax1; ax <= ax2; ++ax) {
-      std::uint8_t value = colour;
-      if (fill.pattern == FillPattern::CloseDot) {
-        value = (kCloseDotRows[ay & 7] & (0x80 >> (ax & 7))) != 0 ? colour : 0;
-      }
+      // The pattern's clear bits show the background colour, 0.
+      const std::uint8_t value = (rowBits & (0x80 >> (ax & 7))) != 0 ? colour : 0;
       if (row[ax] != value) {
         row[ax] = value;
         changed_ = true;
@@ -696,7 +694,7 @@ void Graphics::OutTextXY(int x, int y, std::string_view text) {
       drawRows(glyph.rows.data(), kSmallCellHeight, glyphLeft);
       glyphLeft += (glyph.width + 1) * scale;
     } else {
-      drawRows(kFont8x8[code].data(), 8, glyphLeft);
+      drawRows(platform::Font8x8()[code].data(), 8, glyphLeft);
       glyphLeft += 8 * scale;
     }
   }
@@ -723,7 +721,7 @@ void Graphics::OutTextOnCells(int x, int y, std::string_view text, int cellHeigh
   for (int row = 0; row < cellHeight; ++row) {
     int left = x;
     for (const char ch : text) {
-      const std::uint8_t bits = row < 8 ? kFont8x8[static_cast<unsigned char>(ch)][row] : 0;
+      const std::uint8_t bits = row < 8 ? platform::Font8x8()[static_cast<unsigned char>(ch)][row] : 0;
       const std::uint64_t mask = kGlyphRowMasks[bits];
       canvas.Store8(left, y + row, (back & ~mask) | (ink & mask));
       left += 8;

@@ -18,8 +18,8 @@ namespace quorix::gui {
 
 enum class WriteMode { Copy, Xor };
 enum class LineStyle { Solid, Dotted };
-enum class FillPattern { Solid, CloseDot };  // 1 and 11 of the old library
-enum class TextFont { Default8x8, Small };   // the small font labels desktop icons
+enum class FillPattern { Solid, CloseDot, CrossHatch };  // 1, 11 and 8 of the old library
+enum class TextFont { Default8x8, Small };               // the small font labels desktop icons
 enum class HorizontalJustify { Left, Centre, Right };
 enum class VerticalJustify { Bottom, Centre, Top };
 

@@ -4,6 +4,13 @@ namespace quorix::gui {
 
 class Mouse;
 
+// The least a place that answers a click or a tap covers: 24 x 24 CSS pixels
+// where the page is at its smallest usual size (1000 x 700, the screen at
+// about 1.19 CSS pixels a column and 1.64 a row). A small drawn mark answers
+// in an area this large around it, as far as its neighbours leave room.
+inline constexpr int kMinTargetWidth = 21;
+inline constexpr int kMinTargetHeight = 15;
+
 // A plain clickable rectangle around a centre. For an odd width or height the
 // extra pixel lies right of or below the centre.
 struct HotRect {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/text_window.h"
+#include "platform/keystroke.h"
 
 namespace quorix::gui {
 
@@ -23,6 +24,8 @@ class InputRouter {
   // Before each round of editing.
   virtual void BeforeEditing() = 0;
   virtual AfterInput Route(InputEnd end) = 0;
+  // An extended key the line editor has no use for: the desktop's keys.
+  virtual AfterInput RouteKey(platform::Keystroke key) = 0;
 };
 
 }  // namespace quorix::gui

@@ -24,6 +24,8 @@ std::optional<std::string> AskLine(Toolkit& toolkit, int x, int y, int textColou
   SavedDrawingState savedState(graphics);
   const WaitingForUser waiting(toolkit, kHint);
   if (toolkit.transcript != nullptr) toolkit.transcript->MessageBoxShown(title, prompt, "");
+  // In words, as a screen reader says it: what it asks and what ends it.
+  toolkit.Describe(std::string(title) + " - " + std::string(prompt) + initial + " - " + std::string(kHint));
   StartPlainDrawing(graphics);
   WaitUntilNoButton(toolkit);
 

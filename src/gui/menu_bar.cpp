@@ -1,6 +1,7 @@
 #include "gui/menu_bar.h"
 
 #include <algorithm>
+#include <string>
 
 #include "gui/draw_helpers.h"
 #include "gui/drawing_guards.h"
@@ -20,6 +21,21 @@ std::string Centred(std::string_view text, std::size_t width) {
 }
 
 bool LeftDown(const Mouse& mouse) { return (mouse.LastButtons() & 1) != 0; }
+
+// An item as a screen reader says it: without its centring blanks and the
+// separators' lines, a mark ">" as "(checked)".
+std::string ItemInWords(std::string_view text) {
+  constexpr char kLine = '\xC4';
+  const bool marked = !text.empty() && text[0] == '>';
+  std::string words;
+  for (const char c : marked ? text.substr(1) : text) {
+    if (c != kLine) words += c;
+  }
+  const std::size_t first = words.find_first_not_of(' ');
+  if (first == std::string::npos) return marked ? "(checked)" : "";
+  words = words.substr(first, words.find_last_not_of(' ') - first + 1);
+  return marked ? words + " (checked)" : words;
+}
 
 // The next key, an extended key as its scan code (negated, so that it cannot
 // be taken for a character).
@@ -90,12 +106,12 @@ ViewRect MenuBar::DropRect(int menu) const {
 
 ViewRect MenuBar::ItemRect(int menu, int item) const {
   if (item < 1 || item > ItemCount(menu)) return ViewRect{};
-  return Find(menu)->itemRects[static_cast<std::size_t>(item - 1)];
+  return At(menu).itemRects[static_cast<std::size_t>(item - 1)];
 }
 
 std::string_view MenuBar::ItemText(int menu, int item) const {
   if (item < 1 || item > ItemCount(menu)) return {};
-  return Find(menu)->items[static_cast<std::size_t>(item - 1)];
+  return At(menu).items[static_cast<std::size_t>(item - 1)];
 }
 
 void MenuBar::SetMark(int menu, int item) {
@@ -136,6 +152,7 @@ void MenuBar::DrawItem(int menu, int item, bool highlighted) {
   HiddenMouse hidden(toolkit_.mouse);
   DrawLabel(toolkit_.graphics, r.x1, r.y1, highlighted ? backColour_ : textColour_,
             highlighted ? textColour_ : backColour_, m.items[static_cast<std::size_t>(item - 1)]);
+  if (highlighted) toolkit_.Describe(ItemInWords(m.items[static_cast<std::size_t>(item - 1)]));
 }
 
 void MenuBar::Open(int menu) {
@@ -153,6 +170,8 @@ void MenuBar::Open(int menu) {
   g.Line(d.x1 + 1, d.y2 - 1, d.x2 - 1, d.y2 - 1);
   g.Line(d.x2 - 1, d.y2 - 1, d.x2 - 1, d.y1);
   for (int item = 1; item <= ItemCount(menu); ++item) DrawItem(menu, item, false);
+  toolkit_.Describe(m.title + " menu, " + std::to_string(ItemCount(menu)) +
+                    " items (arrows and Enter choose, Esc leaves)");
 }
 
 void MenuBar::Close(int menu) {
@@ -163,7 +182,7 @@ void MenuBar::Close(int menu) {
 }
 
 bool MenuBar::OnTitle(int menu, int x, int y) const {
-  const ViewRect& t = Find(menu)->titleRect;
+  const ViewRect& t = At(menu).titleRect;
   return t.x1 <= x && x <= t.x2 && bar_.y1 <= y && y <= bar_.y2;
 }
 
@@ -175,7 +194,7 @@ int MenuBar::TitleUnder(int x, int y) const {
 }
 
 int MenuBar::ItemUnder(int menu, int x, int y) const {
-  const Menu& m = *Find(menu);
+  const Menu& m = At(menu);
   if (!(m.dropRect.x1 <= x && x <= m.dropRect.x2 && m.dropRect.y1 <= y && y <= m.dropRect.y2)) return 0;
   // Neighbouring rectangles share a row; the upper item takes it, as it is tested first.
   for (std::size_t k = 0; k < m.itemRects.size(); ++k) {

@@ -70,6 +70,7 @@ class MenuBar {
 
   const Menu* Find(int menu) const;
   Menu& At(int menu) { return menus_[static_cast<std::size_t>(menu - 1)]; }
+  const Menu& At(int menu) const { return menus_[static_cast<std::size_t>(menu - 1)]; }
   void DrawTitle(int menu, bool highlighted);
   void DrawItem(int menu, int item, bool highlighted);
   void Open(int menu);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string>
 
 #include "gui/draw_helpers.h"
@@ -23,9 +24,13 @@ struct Box {
 
 // What ended the wait of one showing of the box.
 struct Ending {
-  int code = 0;  // the key, or 0 for a press inside the box
+  int code = 0;  // the key, or 0 for a press
   std::uint8_t buttons = 0;
+  bool inside = true;  // the press was inside the box (by touch it may be beside it)
 };
+
+// A finger that lifts within this many pixels of where it touched tapped.
+constexpr int kTapSlop = 3;
 
 bool IsBoxKey(int code) {
   using namespace platform::key;
@@ -44,9 +49,10 @@ Ending WaitForEnding(Toolkit& toolkit, const Box& box) {
     }
     toolkit.mouse.ReadMouse();
     const std::uint8_t buttons = toolkit.mouse.LastButtons();
-    if (buttons != 0 && box.Contains(toolkit.mouse.LastX(), toolkit.mouse.LastY())) {
-      return Ending{0, buttons};
-    }
+    const bool inside = box.Contains(toolkit.mouse.LastX(), toolkit.mouse.LastY());
+    // A touch beside the box counts too: a finger has no right button to
+    // find the box with.
+    if (buttons != 0 && (inside || toolkit.mouse.Touch())) return Ending{0, buttons, inside};
     toolkit.platform.WaitForInput(platform::kNoDeadline);
   }
 }
@@ -82,6 +88,21 @@ void DragOutline(Toolkit& toolkit, const Box& box, int& dx, int& dy) {
   }
 }
 
+// The box in words, as a screen reader says it: its lines and what closes it.
+void DescribeBox(Toolkit& toolkit, std::array<std::string_view, 3> lines, std::string_view hint) {
+  std::string text;
+  for (const std::string_view line : lines) {
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first == std::string_view::npos) continue;
+    const std::size_t last = line.find_last_not_of(' ');
+    if (!text.empty()) text += ' ';
+    text += line.substr(first, last - first + 1);
+  }
+  text += " - ";
+  text += hint;
+  toolkit.Describe(text);
+}
+
 }  // namespace
 
 void MessageBox(Toolkit& toolkit, int& x, int& y, int textColour, int backColour, std::string_view line1,
@@ -89,8 +110,10 @@ void MessageBox(Toolkit& toolkit, int& x, int& y, int textColour, int backColour
   Graphics& graphics = toolkit.graphics;
   SavedDrawingState savedState(graphics);
   // A click on the box only moves it: the title says what closes it.
-  const WaitingForUser waiting(toolkit, kBoxClosesHint);
+  const std::string_view hint = toolkit.mouse.Touch() ? kBoxClosesTouchHint : kBoxClosesHint;
+  const WaitingForUser waiting(toolkit, hint);
   if (toolkit.transcript != nullptr) toolkit.transcript->MessageBoxShown(line1, line2, line3);
+  DescribeBox(toolkit, {line1, line2, line3}, hint);
 
   std::array<std::string, 3> lines{std::string(line1.substr(0, kMaxText)),
                                    std::string(line2.substr(0, kMaxText)),
@@ -148,10 +171,13 @@ void MessageBox(Toolkit& toolkit, int& x, int& y, int textColour, int backColour
 
     const Ending ending = WaitForEnding(toolkit, box);
     restore();
-    if (ending.code == 0 && ending.buttons == 1) {
+    const bool touch = ending.code == 0 && toolkit.mouse.Touch();
+    if (ending.code == 0 && ending.buttons == 1 && ending.inside) {
       int dx = 0;
       int dy = 0;
       DragOutline(toolkit, box, dx, dy);
+      // A tap closes the box; a finger that moved has dragged it.
+      if (touch && std::abs(dx) <= kTapSlop && std::abs(dy) <= kTapSlop) break;
       cx += dx;
       cy += dy;
       moved = true;

@@ -38,6 +38,7 @@ void Mouse::ReadMouse() {
   x_ = state.x;
   y_ = state.y;
   buttons_ = state.buttons;
+  touch_ = state.touch;
   wheel_ += state.wheel;
 }
 

@@ -46,11 +46,14 @@ class Mouse {
   int LastX() const { return x_; }
   int LastY() const { return y_; }
   std::uint8_t LastButtons() const { return buttons_; }
+  // The last press came by touch: a tap is what a click is to a mouse.
+  bool Touch() const { return touch_; }
 
  private:
   platform::Platform& platform_;
   int x_ = 0, y_ = 0;
   std::uint8_t buttons_ = 0;
+  bool touch_ = false;
   int wheel_ = 0;
   bool cursorVisible_ = false;
   int buttonCount_ = 0;

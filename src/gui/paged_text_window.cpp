@@ -1,6 +1,7 @@
 #include "gui/paged_text_window.h"
 
 #include <algorithm>
+#include <string>
 
 #include "gui/draw_helpers.h"
 #include "gui/drawing_guards.h"
@@ -29,6 +30,14 @@ PagedTextWindow::PagedTextWindow(Toolkit& toolkit, int x1, int y1, int x2, int y
   upButton_.Init(x2 - h, y1 + h, m, m);
   downButton_.Init(x2 - h, y2 - h, m, m);
   scrollTrack_.Init(x2 - h, y1 + (y2 - y1) / 2, m, y2 - y1 - 2 * m);
+  // The buttons grow left into the title bar and the text, the close box
+  // to both sides; all of them down from the window's top or up from its
+  // bottom, so that nothing outside the window answers.
+  const int w = kMinTargetWidth;
+  const int tall = kMinTargetHeight;
+  closeHit_ = ViewRect(closeBox_.x - w / 2, y1, closeBox_.x + w / 2, y1 + tall - 1);
+  upHit_ = ViewRect(x2 - w + 1, y1, x2, y1 + tall - 1);
+  downHit_ = ViewRect(x2 - w + 1, y2 - tall + 1, x2, y2);
 }
 
 void PagedTextWindow::Done() {
@@ -119,7 +128,23 @@ void PagedTextWindow::ShowPage(int pageNumber, int pageCount) {
 
   Fill(graphics, BackColour());
   RedrawText();
+  DescribePage(pageNumber, pageCount);
   ScreenViewport.Activate(graphics);
+}
+
+void PagedTextWindow::DescribePage(int pageNumber, int pageCount) {
+  std::string text =
+      Title() + ", page " + std::to_string(pageNumber) + " of " + std::to_string(pageCount) + ":";
+  for (int row = 1; row <= Rows(); ++row) {
+    const std::string_view line = WithoutTrailingBlanks(RowText(row));
+    const std::size_t first = line.find_first_not_of(' ');
+    if (first != std::string_view::npos) text += " " + std::string(line.substr(first));
+  }
+  // The Info window shows its page afresh after every change; it is said
+  // again only when it says something new.
+  if (text == described_) return;
+  described_ = text;
+  toolkit_.Describe(text);
 }
 
 int PagedTextWindow::HandleClick() {
@@ -129,11 +154,11 @@ int PagedTextWindow::HandleClick() {
   const int x = mouse.LastX();
   const int y = mouse.LastY();
   int result = 0;
-  if (closeBox_.Contains(x, y)) {
+  if (closeHit_.Contains(x, y)) {
     Hide();
-  } else if (upButton_.Contains(x, y)) {
+  } else if (upHit_.Contains(x, y)) {
     result = -1;
-  } else if (downButton_.Contains(x, y)) {
+  } else if (downHit_.Contains(x, y)) {
     result = +1;
   } else {
     return 0;

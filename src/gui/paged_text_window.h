@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "gui/framed_window.h"
@@ -35,16 +36,25 @@ class PagedTextWindow : public FramedWindow {
   const HotRect& UpButton() const { return upButton_; }
   const HotRect& DownButton() const { return downButton_; }
   const HotRect& ScrollTrack() const { return scrollTrack_; }
+  // Where a click works the close box and the buttons: larger than they are
+  // drawn (kMinTargetWidth x kMinTargetHeight), into the title bar and the
+  // text beside them.
+  const ViewRect& CloseHit() const { return closeHit_; }
+  const ViewRect& UpHit() const { return upHit_; }
+  const ViewRect& DownHit() const { return downHit_; }
   const Sprite* Slider() const { return slider_.get(); }
   int SliderPages() const { return sliderPages_; }
 
  private:
   void DropSlider();
+  void DescribePage(int pageNumber, int pageCount);
 
   int right_;  // the right edge of the scroll column
   HotRect closeBox_, upButton_, downButton_, scrollTrack_;
+  ViewRect closeHit_, upHit_, downHit_;
   std::unique_ptr<Sprite> slider_;
-  int sliderPages_ = 0;  // the page count the slider was built for; 0 = none yet
+  int sliderPages_ = 0;    // the page count the slider was built for; 0 = none yet
+  std::string described_;  // the page as said last
 };
 
 }  // namespace quorix::gui

@@ -1,10 +1,12 @@
 #include "gui/selection_list.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "gui/draw_helpers.h"
 #include "gui/drawing_guards.h"
+#include "gui/text_window.h"
 #include "gui/toolkit.h"
 #include "gui/waiting_for_user.h"
 #include "platform/keystroke.h"
@@ -44,6 +46,25 @@ std::vector<Page> BuildPages(std::size_t count) {
 }
 
 bool LeftDown(const Mouse& mouse) { return (mouse.LastButtons() & 1) != 0; }
+
+// The list in words: its lines (the empty ones left out), the first of them
+// highlighted, and how to pick.
+void DescribeList(Toolkit& toolkit, const SelectionList::Lines& lines) {
+  std::string text = "List:";
+  for (const std::string& line : lines) {
+    const std::string_view shown = WithoutTrailingBlanks(line);
+    if (shown.empty()) continue;
+    text += text.size() == 5 ? " " : ", ";
+    text += shown;
+  }
+  text += " - Up, Down and Enter pick, Esc leaves";
+  toolkit.Describe(text);
+}
+
+void DescribeLine(Toolkit& toolkit, const SelectionList::Lines& lines, int line) {
+  const std::string_view shown = WithoutTrailingBlanks(lines[static_cast<std::size_t>(line - 1)]);
+  toolkit.Describe(shown.empty() ? std::string_view("(empty line)") : shown);
+}
 
 }  // namespace
 
@@ -95,6 +116,7 @@ int SelectionList::RunList(const Lines& lines) {
   const WaitingForUser waiting(toolkit_);
   StartPlainDrawing(g);
   if (toolkit_.transcript != nullptr) toolkit_.transcript->ListShown(lines);
+  DescribeList(toolkit_, lines);
 
   const ViewRect r = Rect();
   Image under;
@@ -121,6 +143,7 @@ int SelectionList::RunList(const Lines& lines) {
           DrawLine(lines, shown, false);
           DrawLine(lines, line, true);
           shown = result = line;
+          DescribeLine(toolkit_, lines, line);
         }
         platform.WaitForInput(platform::kNoDeadline);
         mouse.ReadMouse();
@@ -138,6 +161,7 @@ int SelectionList::RunList(const Lines& lines) {
         DrawLine(lines, result, false);
         result = (result - 1 + (key.code == kScanUp ? -1 : 1) + kLines) % kLines + 1;
         DrawLine(lines, result, true);
+        DescribeLine(toolkit_, lines, result);
       } else if (key.IsCharacter(kEnter)) {
         done = true;
       } else if (key.IsCharacter(kEsc)) {

@@ -1,11 +1,13 @@
 #include "gui/sprite.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "gui/draw_helpers.h"
 #include "gui/drawing_guards.h"
 #include "gui/toolkit.h"
 #include "gui/view_rect.h"
+#include "platform/keystroke.h"
 
 namespace quorix::gui {
 namespace {
@@ -13,6 +15,9 @@ namespace {
 constexpr std::size_t kHeaderBytes = 4;
 constexpr int kPlanes = 4;
 constexpr int kOutlineColour = 2;
+// A press let go within this many pixels of where it began is a click, not a
+// drag: a finger's tap moves a little.
+constexpr int kClickSlop = 3;
 
 // Sprite images are always taken and put with the whole screen as viewport.
 class WholeScreen {
@@ -110,19 +115,17 @@ bool Sprite::HitTest(HitArea area) {
   return x_ + halfW - 5 <= px && py <= y_ - halfH + 5;
 }
 
-void Sprite::Drag(std::uint8_t button) {
+DragEnd Sprite::Drag(std::uint8_t button) {
   Mouse& mouse = toolkit_.mouse;
   const int halfW = w_ / 2;
   const int halfH = h_ / 2;
-  if (!mouse.ClickInRect(x_ - halfW, y_ - halfH, x_ + halfW, y_ + halfH, button)) return;
+  if (!mouse.ClickInRect(x_ - halfW, y_ - halfH, x_ + halfW, y_ + halfH, button)) return DragEnd::Clicked;
 
-  Graphics& graphics = toolkit_.graphics;
-  int px = mouse.LastX();
-  int py = mouse.LastY();
-  const auto outline = [&](int x, int y) {
-    HiddenMouse hidden(mouse);
-    DottedXorRectangle(graphics, x - halfW, y - halfH, x + halfW, y + halfH, kOutlineColour);
-  };
+  const int pressX = mouse.LastX();
+  const int pressY = mouse.LastY();
+  int px = pressX;
+  int py = pressY;
+  const auto outline = [&](int x, int y) { DrawOutline(x, y); };
   outline(px, py);
   while (true) {
     mouse.ReadMouse();
@@ -137,7 +140,53 @@ void Sprite::Drag(std::uint8_t button) {
     }
   }
   outline(px, py);
+  if (std::abs(mouse.LastX() - pressX) <= kClickSlop && std::abs(mouse.LastY() - pressY) <= kClickSlop) {
+    return DragEnd::Clicked;
+  }
   MoveCentre(mouse.LastX(), mouse.LastY());
+  return DragEnd::Dropped;
+}
+
+bool Sprite::Carry(std::uint8_t button) {
+  Mouse& mouse = toolkit_.mouse;
+  platform::Platform& platform = toolkit_.platform;
+  mouse.ReadMouse();
+  int px = mouse.LastX();
+  int py = mouse.LastY();
+  DrawOutline(px, py);
+  while (true) {
+    mouse.ReadMouse();
+    if (mouse.LastButtons() != 0) {
+      const bool drop = mouse.LastButtons() == button;
+      const int atX = mouse.LastX();
+      const int atY = mouse.LastY();
+      DrawOutline(px, py);
+      WaitUntilNoButton(toolkit_);
+      if (drop) MoveCentre(atX, atY);
+      return drop;
+    }
+    if (mouse.LastX() != px || mouse.LastY() != py) {
+      DrawOutline(px, py);
+      px = mouse.LastX();
+      py = mouse.LastY();
+      DrawOutline(px, py);
+      continue;
+    }
+    if (platform.KeyPressed()) {
+      // Only Esc lets go; a closed window answers every key with it.
+      if (platform::ReadKeystroke(platform).IsCharacter(platform::key::kEsc)) {
+        DrawOutline(px, py);
+        return false;
+      }
+      continue;
+    }
+    platform.WaitForInput(platform::kNoDeadline);
+  }
+}
+
+void Sprite::DrawOutline(int x, int y) {
+  HiddenMouse hidden(toolkit_.mouse);
+  DottedXorRectangle(toolkit_.graphics, x - w_ / 2, y - h_ / 2, x + w_ / 2, y + h_ / 2, kOutlineColour);
 }
 
 }  // namespace quorix::gui

@@ -10,6 +10,11 @@ struct Toolkit;
 
 enum class HitArea { Whole, CornerOnly };
 
+// How a drag ended: the sprite was dropped where the pointer let go, or the
+// press was a click (let go where it was, or over before the drag began),
+// which leaves the sprite where it stands.
+enum class DragEnd { Dropped, Clicked };
+
 // A movable picture drawn centred on a point through a transparency mask. It
 // keeps the screen it covers so that Hide can put it back; while it is shown
 // nothing else may draw into its rectangle.
@@ -32,8 +37,14 @@ class Sprite {
   virtual void Hide();  // puts back the screen saved by the last Draw
   // Only when exactly that button is down with the pointer on the sprite: a
   // dotted XOR outline in colour 2 follows the pointer while the button is held;
-  // on release the sprite is centred where the pointer is.
-  virtual void Drag(std::uint8_t button);
+  // on release the sprite is centred where the pointer is, unless it was let
+  // go within a few pixels of where it was pressed (a click).
+  virtual DragEnd Drag(std::uint8_t button);
+  // After a click, the sprite is held: its outline follows the pointer until
+  // the next press. A press of that button centres the sprite where it was
+  // pressed (true, once it is released); Esc or another button lets go of it
+  // where it stands (false).
+  bool Carry(std::uint8_t button);
 
   void MoveCentre(int newX, int newY);
   // The picture := the screen of the sprite's size centred on (atX, atY); the
@@ -56,6 +67,9 @@ class Sprite {
   int x_, y_, w_, h_;
   Image picture_, background_, mask_, composite_;
   bool shown_ = false;
+
+ private:
+  void DrawOutline(int x, int y);  // XOR: a second call takes it away
 };
 
 }  // namespace quorix::gui

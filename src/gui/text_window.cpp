@@ -152,9 +152,20 @@ void TextWindow::WriteFitting(std::string_view text) {
 }
 
 void TextWindow::ReportRow() {
-  if (reportsRows_ && toolkit_.transcript != nullptr) {
-    toolkit_.transcript->ConsoleRow(WithoutTrailingBlanks(ring_[currentLine_]));
-  }
+  if (!reportsRows_) return;
+  const std::string_view row = WithoutTrailingBlanks(ring_[currentLine_]);
+  if (toolkit_.transcript != nullptr) toolkit_.transcript->ConsoleRow(row);
+  if (!row.empty()) toolkit_.Describe(row);
+  describedWaiting_.clear();
+}
+
+void TextWindow::DescribeWaitingRow() {
+  // The prompt or a question ("Abort, Retry, Ignore?") stands in a row that
+  // no line end has left yet; it is said once while the editor waits there.
+  const std::string_view row = WithoutTrailingBlanks(ring_[currentLine_]);
+  if (row.empty() || row == describedWaiting_) return;
+  describedWaiting_ = row;
+  toolkit_.Describe(row);
 }
 
 void TextWindow::LineEnd() {
@@ -250,6 +261,7 @@ void TextWindow::EraseLastTyped(std::string& line) {
 EditEnd TextWindow::EditLine(std::string& line, Remember remember) {
   Graphics& graphics = toolkit_.graphics;
   Mouse& mouse = toolkit_.mouse;
+  if (reportsRows_) DescribeWaitingRow();
   while (true) {
     {
       // An underline kept back needs none of the drawing settings.
@@ -308,14 +320,19 @@ EditEnd TextWindow::EditLine(std::string& line, Remember remember) {
     } else if (key.extended) {
       const int scan = code;
       const std::string& last = toolkit_.lastLine;
-      if (last.size() > line.size()) {
-        if (scan == kScanF3) {
-          const std::string rest = last.substr(line.size());
-          Append(line, rest);
-        } else if (scan == kScanF1) {
-          const std::string next(1, last[line.size()]);
-          Append(line, next);
+      if (scan == kScanF3 || scan == kScanF1) {
+        if (last.size() > line.size()) {
+          if (scan == kScanF3) {
+            const std::string rest = last.substr(line.size());
+            Append(line, rest);
+          } else {
+            const std::string next(1, last[line.size()]);
+            Append(line, next);
+          }
         }
+      } else if (handsBackKeys_) {
+        unusedKey_ = key;
+        return EditEnd::Key;
       }
     } else if (code >= kLowestCharacter && code <= kHighestCharacter) {
       const std::string typed(1, static_cast<char>(code));

@@ -10,11 +10,13 @@
 #include "gui/scroll_back.h"
 #include "gui/view_rect.h"
 #include "platform/framebuffer.h"
+#include "platform/keystroke.h"
 
 namespace quorix::gui {
 
-// What ended the line editor: Enter, Esc, or the mouse buttons it saw down.
-enum class EditEnd { Enter, Escape, LeftButton, RightButton, OtherButtons };
+// What ended the line editor: Enter, Esc, the mouse buttons it saw down, or
+// a key it has no use for (the console's: the desktop's keys).
+enum class EditEnd { Enter, Escape, LeftButton, RightButton, OtherButtons, Key };
 
 struct Toolkit;
 
@@ -72,6 +74,8 @@ class TextWindow : public ViewRect, private platform::DeferredDrawing {
   // as a mouse button is down (line keeps what was typed; the next call
   // continues it once the button is released), and says which it was.
   EditEnd EditLine(std::string& line, Remember remember);
+  // The extended key that ended the editor with EditEnd::Key.
+  platform::Keystroke UnusedKey() const { return unusedKey_; }
 
   int Rows() const { return rows_; }
   int Columns() const { return columns_; }
@@ -90,7 +94,8 @@ class TextWindow : public ViewRect, private platform::DeferredDrawing {
 
  protected:
   Toolkit& toolkit_;
-  // Set by the console: rows left by a line end go to the toolkit's transcript.
+  // Set by the console: rows left by a line end go to the toolkit's
+  // transcript and are described, and so is the row the editor waits in.
   bool reportsRows_ = false;
   // Set by the console: rows that scroll away are kept, and while the editor
   // waits the wheel and Shift+PgUp/PgDn turn the view back through them.
@@ -98,6 +103,9 @@ class TextWindow : public ViewRect, private platform::DeferredDrawing {
   // Set by the console: its writing, scrolling and text cursor on page 0 are
   // drawn only when the screen is looked at (above).
   bool defersDrawing_ = false;
+  // Set by the console: an extended key the editor has no use for ends it
+  // (EditEnd::Key), for its router to serve; otherwise such a key is ignored.
+  bool handsBackKeys_ = false;
 
   // The kept text of a row changes without drawing (a page loaded for later).
   void SetRowText(int row, std::string_view text);
@@ -109,6 +117,7 @@ class TextWindow : public ViewRect, private platform::DeferredDrawing {
   void WriteFitting(std::string_view text);  // text fits in the cursor's row
   void LineEnd();                            // to column 1 of the next row, scrolling on the last
   void ReportRow();
+  void DescribeWaitingRow();
   void Append(std::string& line, std::string_view text);  // the editor types text
   // Backspace: the last typed character goes, back over a wrap to the row above.
   void EraseLastTyped(std::string& line);
@@ -151,6 +160,8 @@ class TextWindow : public ViewRect, private platform::DeferredDrawing {
   std::optional<Underline> underlineDrawn_;
   ScrollBack scrollBack_{rows_};
   ViewRect wheelArea_;
+  std::string describedWaiting_;
+  platform::Keystroke unusedKey_;  // the waiting row said last, until a line end
 };
 
 }  // namespace quorix::gui

@@ -6,6 +6,7 @@
 
 #include "gui/graphics.h"
 #include "gui/mouse.h"
+#include "platform/cp437.h"
 #include "platform/platform.h"
 
 namespace quorix::gui {
@@ -39,6 +40,10 @@ struct Toolkit {
 
   // A boot the user hurries (Space) leaves its clicks out.
   bool hurried = false;
+
+  // Says what the screen shows now in words (code page 437 in): see
+  // Platform::Describe.
+  void Describe(std::string_view cp437) { platform.Describe(platform::Cp437ToUtf8(cp437)); }
 
   // Beep(frequency, milliseconds): sound on, wait, sound off.
   void Beep(int hertz, int milliseconds) {

@@ -26,7 +26,9 @@ class WaitingForUser {
   std::string hintBefore_;
 };
 
-// What the window's title says while a message box or trace box waits.
-inline constexpr std::string_view kBoxClosesHint = "Enter or right click closes the box";
+// What the window's title says while a message box or trace box waits; on
+// a touch screen a tap closes it.
+inline constexpr std::string_view kBoxClosesHint = "Enter, Esc or a right click closes the box";
+inline constexpr std::string_view kBoxClosesTouchHint = "Tap, Enter or Esc closes the box";
 
 }  // namespace quorix::gui

@@ -29,6 +29,24 @@ inline constexpr int kScanF3 = 61;
 // these, which it never gave, turn the console's view back and forward.
 inline constexpr int kScanViewBack = 0xF0;
 inline constexpr int kScanViewForward = 0xF1;
+// The desktop's keys. Alt with a digit as the old keyboard gave it (Alt+1
+// 120 .. Alt+9 128, Alt+0 129), Alt with a letter too; Ctrl and Shift+Alt
+// with a digit, which it never gave, have codes of their own.
+inline constexpr int kScanAlt1 = 120;  // .. Alt+9 128
+inline constexpr int kScanAlt0 = 129;
+inline constexpr int kScanCtrl1 = 0xE1;      // .. Ctrl+9 0xE9, Ctrl+0 0xEA
+inline constexpr int kScanShiftAlt1 = 0xD1;  // .. Shift+Alt+9 0xD9, Shift+Alt+0 0xDA
+inline constexpr int kScanAltC = 46;
+inline constexpr int kScanAltD = 32;
+inline constexpr int kScanAltM = 50;
+inline constexpr int kScanAltV = 47;
+// The cursor block with and without Ctrl.
+inline constexpr int kScanPgUp = 73;
+inline constexpr int kScanPgDn = 81;
+inline constexpr int kScanEnd = 79;
+inline constexpr int kScanCtrlPgUp = 132;
+inline constexpr int kScanCtrlPgDn = 118;
+inline constexpr int kScanCtrlEnd = 117;
 }  // namespace key
 
 // WaitForInput without a deadline. The headless backend, whose clock stands
@@ -42,6 +60,8 @@ struct MouseState {
   // Wheel notches since the last look: + away from the user (back through a
   // text), - towards the user. Only one look sees each notch.
   int wheel = 0;
+  // The pointer is a finger on a touch screen: the last press came by touch.
+  bool touch = false;
 };
 
 // A graphics cursor: row 0 first, bit 15 the leftmost pixel. A screen pixel is
@@ -103,6 +123,11 @@ class Platform {
   // What the user can do now, said after the program's name in the window's
   // title (in the page, on the line under the canvas); empty for nothing.
   virtual void SetTitleHint(std::string_view hint) = 0;
+  // What the screen now says, in words (UTF-8), for whoever cannot see it: a
+  // console line, a box with how it closes, a highlighted menu item, a
+  // change on the desktop. The page puts it into its live region, the window
+  // prints it when asked to (--describe).
+  virtual void Describe(std::string_view text) = 0;
 
   virtual void ToneOn(int hertz) = 0;
   virtual void ToneOff() = 0;

@@ -27,8 +27,9 @@ void PointerLatch::Place() {
   changed_ = true;
 }
 
-void PointerLatch::Press(std::uint8_t bit) {
+void PointerLatch::Press(std::uint8_t bit, bool touch) {
   if (bit == 0) return;
+  mouse_.touch = touch;
   mouse_.buttons |= bit;
   unseenPress_ |= bit;
   deferredRelease_ &= static_cast<std::uint8_t>(~bit);

@@ -22,7 +22,8 @@ class PointerLatch {
   void MoveTo(int x, int y);
   // The bounds in any order; clamped to the screen.
   void SetRange(int minX, int maxX, int minY, int maxY);
-  void Press(std::uint8_t bit);
+  // A press by touch marks the pointer a finger until a press of a mouse.
+  void Press(std::uint8_t bit, bool touch = false);
   void Release(std::uint8_t bit);
   // The host lost the pointer (focus gone): a release may never come, no button may stick.
   void ReleaseAll();

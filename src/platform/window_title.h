@@ -16,11 +16,12 @@ class WindowTitle {
   void SetHint(std::string_view hint) { hint_ = hint; }
   void SetMessage(std::string_view message) { message_ = message; }
 
-  // "QUORIX", "QUORIX (no sound)", "QUORIX - Enter or right click closes the
+  // "QUORIX", "QUORIX (no sound)", "QUORIX - Enter, Esc or a right click closes the
   // box", or the message.
   std::string Text() const;
   // The message, else the hint: what the page shows under the canvas.
   std::string Note() const { return message_.empty() ? hint_ : message_; }
+  const std::string& Hint() const { return hint_; }
 
  private:
   std::string name_ = "QUORIX";

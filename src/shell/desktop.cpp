@@ -1,6 +1,7 @@
 #include "shell/desktop.h"
 
 #include <array>
+#include <string>
 #include <variant>
 
 #include "fsys/file_system.h"
@@ -34,6 +35,8 @@ class DrawingScope {
 constexpr int kFloppyW = 40;  // 41 x 33 pixels
 constexpr int kFloppyH = 32;
 constexpr int kRed = 14;
+// What an infected floppy's label adds with Infection marks on.
+constexpr std::string_view kInfectedMark = " INF";
 
 // EGA register values of the floppies' palette entries.
 constexpr int kEgaGrey = 7;
@@ -52,29 +55,31 @@ const gui::LabelledSprite* Desktop::Floppy(int number) const {
   return floppies_[static_cast<std::size_t>(number - 1)].get();
 }
 
-void Desktop::Draw3DFaces(int x1, int y1, int x2, int y2, int dx, int dy, int lineColour, int fillColour) {
+void Desktop::Draw3DFaces(int x1, int y1, int x2, int y2, int dx, int dy, int lineColour, int fillColour,
+                          gui::FillPattern pattern) {
   auto& g = lab_.graphics;
   const std::array<gui::Point, 7> outline{
       {{x1, y1}, {x2, y1}, {x2, y2}, {x2 + dx, y2 - dy}, {x2 + dx, y1 - dy}, {x1 + dx, y1 - dy}, {x1, y1}}};
   g.SetColor(lineColour);
-  g.SetFillStyle(gui::FillPattern::Solid, fillColour);
+  g.SetFillStyle(pattern, fillColour);
   g.FillPoly(outline);
   g.Line(x2, y1, x2 + dx, y1 - dy);
 }
 
-void Desktop::DrawCaseFaces(int fillColour) {
+void Desktop::DrawCaseFaces(Fill fill) {
   Draw3DFaces(layout::kCaseFront.x1, layout::kCaseFront.y1, layout::kCaseFront.x2, layout::kCaseFront.y2, 15,
-              10, 15, fillColour);
-  caseFill_ = fillColour;
+              10, 15, fill.colour, fill.pattern);
+  caseFill_ = fill;
 }
 
-void Desktop::DrawHardDiskSymbol(int fillColour) {
+void Desktop::DrawHardDiskSymbol(Fill fill) {
   auto& g = lab_.graphics;
   const int x = layout::kHardDiskCentre.x;
   const int top = layout::kHardDiskCentre.y;
   const int bottom = top + 12;
-  g.SetFillStyle(gui::FillPattern::Solid, fillColour);
-  g.SetColor(fillColour);
+  // A hatch's gaps show colour 0, the desktop's blue, as every pattern does.
+  g.SetFillStyle(fill.pattern, fill.colour);
+  g.SetColor(fill.colour);
   g.FillEllipse(x, bottom, 20, 10);
   g.Bar(x - 20, top, x + 20, bottom);
   g.FillEllipse(x, top, 20, 10);
@@ -83,7 +88,7 @@ void Desktop::DrawHardDiskSymbol(int fillColour) {
   g.Ellipse(x, bottom, 180, 360, 20, 10);
   g.Line(x - 20, top, x - 20, bottom);
   g.Line(x + 20, top, x + 20, bottom);
-  hardDiskFill_ = fillColour;
+  hardDiskFill_ = fill;
 }
 
 void Desktop::DrawComputer() {
@@ -92,12 +97,12 @@ void Desktop::DrawComputer() {
   const auto& front = layout::kCaseFront;
   g.SetFillStyle(gui::FillPattern::Solid, 2);
   g.Bar(front.x1, front.y1, front.x2, front.y2);
-  DrawCaseFaces(1);
+  DrawCaseFaces({1, gui::FillPattern::Solid});
   g.SetColor(1);
   g.Line(470, front.y1, 470, front.y2);
   g.SetFillStyle(gui::FillPattern::Solid, 1);
   g.Bar(489, 126, 531, 128);
-  DrawHardDiskSymbol(3);
+  DrawHardDiskSymbol({3, gui::FillPattern::Solid});
 }
 
 void Desktop::DrawMonitor() {
@@ -219,30 +224,66 @@ void Desktop::DriveLight(char letter, bool on) {
 void Desktop::UpdateDesktopColours() {
   auto& fs = lab_.fs();
   const bool red = shell_.session.redColoring;
+  // Infection marks add a hatch (the case, the hard disk) or a word on the
+  // label (a floppy) to the red, for whoever cannot tell red.
+  const bool marks = red && shell_.session.infectionMarks;
+  const auto shown = [marks](bool infected, int plain) {
+    if (!infected) return Fill{plain, gui::FillPattern::Solid};
+    return Fill{kRed, marks ? gui::FillPattern::CrossHatch : gui::FillPattern::Solid};
+  };
   {
     DrawingScope scope(lab_);
-    const int diskFill = fs.hardDisk && fs.hardDisk->DiskInfected() && red ? kRed : 3;
+    const Fill diskFill = shown(fs.hardDisk && fs.hardDisk->DiskInfected() && red, 3);
     if (diskFill != hardDiskFill_) DrawHardDiskSymbol(diskFill);
-    const bool inMemory = lab_.virusObservation().InMemory();
-    const int caseFill = inMemory && red ? kRed : 1;
+    const Fill caseFill = shown(lab_.virusObservation().InMemory() && red, 1);
     if (caseFill != caseFill_) DrawCaseFaces(caseFill);
   }
   auto& g = lab_.graphics;
   for (int number = 1; number <= kFloppies; ++number) {
     const fsys::SimDisk* disk = fs.Floppy(number);
     if (disk == nullptr) continue;
-    const int body = disk->DiskInfected() && red ? kEgaRed : kEgaGrey;
+    const bool infected = disk->DiskInfected() && red;
+    const int body = infected ? kEgaRed : kEgaGrey;
     const int hole = inserted_ == number ? kEgaBlack : kEgaBlue;
     // A 5.25-inch notch is covered by a tab to protect the disk; a 3.5-inch
     // window is opened.
-    const bool showsBody = disk->writeProtected != shell_.session.threeInchDisks;
+    const bool showsBody = disk->WriteProtected() != shell_.session.threeInchDisks;
     // Only a change of an entry makes the screen be shown anew.
     const auto set = [&g](int index, int value) {
       if (g.PaletteEntry(index) != value) g.SetPalette(index, value);
     };
     set(3 + number, body);
     set(8 + number, showsBody ? body : hole);
+    if (auto& icon = floppies_[static_cast<std::size_t>(number - 1)]; icon && dragged_ != number) {
+      std::string label(1, static_cast<char>('0' + number));
+      if (infected && marks) label += std::string(kInfectedMark);
+      icon->SetLabel(label, gui::LabelPlace::Top);
+    }
   }
+  DescribeInfections(red);
+}
+
+void Desktop::DescribeInfections(bool red) {
+  // Only what the screen shows is said: with Red Coloring off it shows no
+  // infection, and what changed meanwhile is said once it is on again.
+  if (!red) return;
+  auto& fs = lab_.fs();
+  const auto say = [this](bool& said, bool now, const std::string& what, std::string_view yes,
+                          std::string_view no) {
+    if (said == now) return;
+    said = now;
+    lab_.toolkit.Describe(what + std::string(now ? yes : no));
+  };
+  for (int number = 1; number <= kFloppies; ++number) {
+    const fsys::SimDisk* disk = fs.Floppy(number);
+    if (disk == nullptr) continue;
+    say(saidInfected_[static_cast<std::size_t>(number - 1)], disk->DiskInfected(),
+        "Floppy " + std::to_string(number), " is infected", " is clean");
+  }
+  if (fs.hardDisk)
+    say(saidHardDiskInfected_, fs.hardDisk->DiskInfected(), "The hard disk", " is infected", " is clean");
+  say(saidInMemory_, lab_.virusObservation().InMemory(), "A virus", " is in memory",
+      " is no longer in memory");
 }
 
 bool Desktop::PointerOnVirusPicture() { return virusPicture_ && virusPicture_->HitTest(gui::HitArea::Whole); }

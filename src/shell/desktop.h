@@ -10,6 +10,7 @@
 #include "gui/hot_rect.h"
 #include "gui/labelled_sprite.h"
 #include "gui/picture_file.h"
+#include "gui/view_rect.h"
 
 namespace quorix {
 class Lab;
@@ -51,8 +52,17 @@ class Desktop : public Notifications {
   // infection, residency, insertion, write protection and Red Coloring.
   void UpdateDesktopColours() override;
 
-  // A left click below the menu bar, at the pointer.
+  // A left click below the menu bar, at the pointer. A click (rather than a
+  // drag) on a floppy or the virus picture holds it until the next click,
+  // which drops it there.
   void DesktopClick();
+
+  // What the mouse does, by the desktop's keys: the box that would answer a
+  // drop appears by the floppy. Each says what it did in words.
+  void InsertFloppy(int number);
+  void EjectFloppy();
+  void ToggleWriteProtection(int number);
+  void PlantVirus(int number);
   // What the dropped virus infects on a floppy: a program, or none (the
   // boot sector was planted or nothing was chosen).
   std::shared_ptr<fsys::SimFile> ChooseTarget(fsys::SimDisk& disk);
@@ -82,15 +92,38 @@ class Desktop : public Notifications {
   // The floppy under the pointer (read now), the highest number first; 0 for none.
   int FloppyUnderPointer();
   bool PointerOnVirusPicture();
+  // Where a click switches floppy `number`'s write protection: its upper
+  // right corner, grown to a target a finger finds (gui::kMinTargetWidth x
+  // kMinTargetHeight) over the edge and into the gap above, so that most of
+  // the floppy still drags it.
+  gui::ViewRect ProtectionCorner(int number) const;
+  // The floppy whose corner is under the pointer (read now); 0 for none.
+  int CornerUnderPointer();
 
  private:
-  void DrawCaseFaces(int fillColour);
-  void DrawHardDiskSymbol(int fillColour);
-  void Draw3DFaces(int x1, int y1, int x2, int y2, int dx, int dy, int lineColour, int fillColour);
+  struct Fill {
+    int colour = -1;
+    gui::FillPattern pattern = gui::FillPattern::Solid;
+    bool operator==(const Fill&) const = default;
+  };
+  void DrawCaseFaces(Fill fill);
+  void DrawHardDiskSymbol(Fill fill);
+  void Draw3DFaces(int x1, int y1, int x2, int y2, int dx, int dy, int lineColour, int fillColour,
+                   gui::FillPattern pattern = gui::FillPattern::Solid);
   void DrawFloppyPicture(gui::Graphics& g, int x, int y, int slot) const;
   void VirusPictureClick();
   void FloppyClick(int number);
+  // Floppy `number` let go on the computer case (into the drive) or elsewhere (home).
+  void DropFloppy(int number, bool onComputer);
+  // The virus dropped on floppy `number`; the boxes appear at `at`.
+  void PlantOn(int number, gui::Point at);
+  // A box at the pointer, or at `at`.
   void Box(std::string_view line1, std::string_view line2, std::string_view line3);
+  void Box(gui::Point at, std::string_view line1, std::string_view line2, std::string_view line3);
+  gui::LabelledSprite& Icon(int number) { return *floppies_[static_cast<std::size_t>(number - 1)]; }
+  // The infection the screen showed last, as said in words: floppies 1 to
+  // 5, the hard disk, a virus in memory.
+  void DescribeInfections(bool red);
 
   Shell& shell_;
   Lab& lab_;
@@ -99,8 +132,11 @@ class Desktop : public Notifications {
   gui::HotRect computerBox_{478, 133, 156, 58};
   int inserted_ = 0;
   int dragged_ = 0;
-  int hardDiskFill_ = -1;  // the fill colours drawn last, so that nothing is drawn twice
-  int caseFill_ = -1;
+  Fill hardDiskFill_;  // the fills drawn last, so that nothing is drawn twice
+  Fill caseFill_;
+  std::array<bool, kFloppies> saidInfected_{};
+  bool saidHardDiskInfected_ = false;
+  bool saidInMemory_ = false;
 };
 
 }  // namespace quorix::shell

@@ -1,11 +1,13 @@
 // The desktop under the mouse: inserting, ejecting and write-protecting the
 // floppies, and dropping the virus picture on one.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "dos/preset.h"
 #include "fsys/file_system.h"
+#include "fsys/program_files.h"
 #include "gui/message_box.h"
 #include "gui/selection_list.h"
 #include "lab/console_area.h"
@@ -45,19 +47,40 @@ std::string WithoutTrailing(std::string text) {
   return text;
 }
 
-bool IsProgram(const fsys::SimFile& file) { return file.name.ext == "COM" || file.name.ext == "EXE"; }
-
 }  // namespace
 
 void Desktop::Box(std::string_view line1, std::string_view line2, std::string_view line3) {
-  int x = lab_.mouse.LastX();
-  int y = lab_.mouse.LastY();
-  gui::MessageBox(lab_.toolkit, x, y, kBoxText, kBoxBack, line1, line2, line3);
+  Box({lab_.mouse.LastX(), lab_.mouse.LastY()}, line1, line2, line3);
+}
+
+void Desktop::Box(gui::Point at, std::string_view line1, std::string_view line2, std::string_view line3) {
+  gui::MessageBox(lab_.toolkit, at.x, at.y, kBoxText, kBoxBack, line1, line2, line3);
+}
+
+gui::ViewRect Desktop::ProtectionCorner(int number) const {
+  const gui::LabelledSprite* icon = Floppy(number);
+  if (icon == nullptr) return {};
+  // The drawn corner is the 6 x 6 pixels at the icon's upper right; the
+  // target reaches 10 pixels past its right edge and 3 into the 7-pixel gap
+  // above, and 11 x 12 pixels into the floppy.
+  const int right = icon->X() + icon->W() / 2 + 10;
+  const int top = icon->Y() - icon->H() / 2 - 3;
+  return {right - gui::kMinTargetWidth + 1, top, right, top + gui::kMinTargetHeight - 1};
+}
+
+int Desktop::CornerUnderPointer() {
+  lab_.mouse.ReadMouse();
+  for (int number = kFloppies; number >= 1; --number) {
+    if (ProtectionCorner(number).Contains(lab_.mouse.LastX(), lab_.mouse.LastY())) return number;
+  }
+  return 0;
 }
 
 void Desktop::DesktopClick() {
   if (PointerOnVirusPicture()) {
     VirusPictureClick();
+  } else if (const int corner = CornerUnderPointer(); corner != 0) {
+    ToggleWriteProtection(corner);
   } else if (const int number = FloppyUnderPointer(); number != 0) {
     FloppyClick(number);
   }
@@ -68,14 +91,8 @@ void Desktop::DesktopClick() {
 
 void Desktop::VirusPictureClick() {
   auto& picture = *virusPicture_;
-  const auto home = [&] {
-    if (picture.X() != kVirusHome.x || picture.Y() != kVirusHome.y)
-      picture.MoveCentre(kVirusHome.x, kVirusHome.y);
-  };
-  VirusDesk& viruses = shell_.viruses();
-  if (viruses.CurrentVirus() == nullptr) {
+  if (shell_.viruses().CurrentVirus() == nullptr) {
     Box("Please select ", "a virus first", "using the menu");
-    home();
     return;
   }
   {
@@ -84,65 +101,117 @@ void Desktop::VirusPictureClick() {
     const int maxX = std::max(floppies_[0]->X(), floppies_[1]->X()) + w / 2 + 1;
     const int maxY = std::max(floppies_[3]->Y(), floppies_[4]->Y()) + 10;
     MouseLimits limits(lab_, 435 + w + 1, maxX, 12 + h / 2, maxY);
-    picture.Drag(1);
+    if (picture.Drag(1) == gui::DragEnd::Clicked) {
+      lab_.toolkit.Describe("The virus is held: click a floppy to plant it there; Esc lets go");
+      if (!picture.Carry(1)) {
+        lab_.toolkit.Describe("The virus is let go");
+        return;
+      }
+    }
   }
   const int number = FloppyUnderPointer();
-  if (number == 0) {
-    home();
+  const gui::Point at{lab_.mouse.LastX(), lab_.mouse.LastY()};
+  picture.MoveCentre(kVirusHome.x, kVirusHome.y);
+  if (number != 0) PlantOn(number, at);
+}
+
+void Desktop::PlantVirus(int number) {
+  if (Floppy(number) == nullptr) return;
+  const gui::Point at{Icon(number).X(), Icon(number).Y()};
+  if (shell_.viruses().CurrentVirus() == nullptr) {
+    Box(at, "Please select ", "a virus first", "using the menu");
     return;
   }
+  PlantOn(number, at);
+}
+
+void Desktop::PlantOn(int number, gui::Point at) {
   fsys::SimDisk* disk = lab_.fs().Floppy(number);
-  if (disk == nullptr) {
-    home();
-    return;
-  }
-  if (disk->writeProtected) {
-    Box("This disk is write protected", "Please remove the write protection first",
+  if (disk == nullptr) return;
+  if (disk->WriteProtected()) {
+    Box(at, "This disk is write protected", "Please remove the write protection first",
         "(Click into upper right corner of disk)");
-    home();
     return;
   }
-  home();
-  const auto& icon = *floppies_[static_cast<std::size_t>(number - 1)];
+  const auto& icon = Icon(number);
   shell_.selectionList().SetPosition(icon.X() - 20, icon.Y() + 20);
-  if (auto target = ChooseTarget(*disk)) viruses.PlantOnDisk(*disk, target);
+  if (auto target = ChooseTarget(*disk)) shell_.viruses().PlantOnDisk(*disk, target);
   if (disk->DiskInfected() && shell_.session.redColoring) lab_.graphics.SetPalette(3 + number, 4);
 }
 
-void Desktop::FloppyClick(int number) {
-  auto& icon = *floppies_[static_cast<std::size_t>(number - 1)];
+void Desktop::ToggleWriteProtection(int number) {
   fsys::SimDisk* disk = lab_.fs().Floppy(number);
-  if (disk == nullptr) return;
-  if (icon.HitTest(gui::HitArea::CornerOnly)) {
-    disk->writeProtected = !disk->writeProtected;
-    lab_.notify().Changed(Notice::Disk(*disk));
+  if (disk == nullptr || Floppy(number) == nullptr) return;
+  disk->ToggleWriteProtection();
+  lab_.toolkit.Describe("Floppy " + std::to_string(number) +
+                        (disk->WriteProtected() ? " write protected" : " no longer write protected"));
+  lab_.notify().Changed(Notice::Disk(*disk));
+}
+
+void Desktop::FloppyClick(int number) {
+  auto& icon = Icon(number);
+  if (lab_.fs().Floppy(number) == nullptr) return;
+  MouseLimits limits(lab_, lab::ConsoleArea(lab_.graphics).x2 + 21, 618, 28, 332);
+  dragged_ = number;
+  if (icon.Drag(1) == gui::DragEnd::Clicked) {
+    lab_.toolkit.Describe(
+        "Floppy " + std::to_string(number) +
+        " is held: click the computer to put it into drive A:, anywhere else to put it back; "
+        "Esc lets go");
+    if (!icon.Carry(1)) {
+      dragged_ = 0;
+      lab_.toolkit.Describe("Floppy " + std::to_string(number) + " is let go");
+      return;
+    }
+  }
+  DropFloppy(number, computerBox_.MouseOnHotRect(lab_.mouse));
+}
+
+void Desktop::DropFloppy(int number, bool onComputer) {
+  auto& icon = Icon(number);
+  fsys::SimDisk& disk = *lab_.fs().Floppy(number);
+  const gui::Point home = FloppyHome(number);
+  const std::string name = "Floppy " + std::to_string(number);
+  if (onComputer && inserted_ != 0 && inserted_ != number) {
+    icon.MoveCentre(home.x, home.y);
+    dragged_ = 0;
+    Box("", "Please remove the inserted disk first", "");
+  } else if (onComputer) {
+    icon.MoveCentre(kInsertedPlace.x, kInsertedPlace.y);
+    if (inserted_ != number) lab_.toolkit.Describe(name + " is in drive A:");
+    inserted_ = number;
+    dos::InsertFloppy(lab_.fs(), disk);
+  } else {
+    icon.MoveCentre(home.x, home.y);
+    if (inserted_ == number) {
+      inserted_ = 0;
+      dos::EjectFloppy(lab_.fs(), disk);
+      lab_.toolkit.Describe(name + " is out of drive A:");
+    }
+  }
+  dragged_ = 0;
+  lab_.notify().Changed(Notice::Infection());
+}
+
+void Desktop::InsertFloppy(int number) {
+  if (Floppy(number) == nullptr || lab_.fs().Floppy(number) == nullptr) return;
+  if (inserted_ == number) {
+    lab_.toolkit.Describe("Floppy " + std::to_string(number) + " is in drive A: already");
     return;
   }
-  const gui::Point home = FloppyHome(number);
-  {
-    MouseLimits limits(lab_, lab::ConsoleArea(lab_.graphics).x2 + 21, 618, 28, 332);
-    dragged_ = number;
-    icon.Drag(1);
-    if (computerBox_.MouseOnHotRect(lab_.mouse)) {
-      if (inserted_ != 0 && inserted_ != number) {
-        icon.MoveCentre(home.x, home.y);
-        dragged_ = 0;
-        Box("", "Please remove the inserted disk first", "");
-      } else {
-        icon.MoveCentre(kInsertedPlace.x, kInsertedPlace.y);
-        inserted_ = number;
-        dos::InsertFloppy(lab_.fs(), *disk);
-      }
-    } else {
-      icon.MoveCentre(home.x, home.y);
-      if (inserted_ == number) {
-        inserted_ = 0;
-        dos::EjectFloppy(lab_.fs(), *disk);
-      }
-    }
-    dragged_ = 0;
+  if (inserted_ != 0) {
+    Box({kInsertedPlace.x, kInsertedPlace.y}, "", "Please remove the inserted disk first", "");
+    return;
   }
-  lab_.notify().Changed(Notice::Infection());
+  DropFloppy(number, true);
+}
+
+void Desktop::EjectFloppy() {
+  if (inserted_ == 0) {
+    lab_.toolkit.Describe("Drive A: is empty");
+    return;
+  }
+  DropFloppy(inserted_, false);
 }
 
 std::shared_ptr<fsys::SimFile> Desktop::ChooseTarget(fsys::SimDisk& disk) {
@@ -173,7 +242,7 @@ std::shared_ptr<fsys::SimFile> Desktop::ChooseTarget(fsys::SimDisk& disk) {
       choices.push_back(line + "       " + std::string(kDirMark));
     }
     for (const auto& file : dir->files) {
-      if (IsProgram(*file)) choices.push_back(fsys::FullName(file->name));
+      if (fsys::IsExecutable(file->name)) choices.push_back(fsys::FullName(file->name));
     }
     const std::string picked =
         WithoutTrailing(shell_.selectionList().PickFromSelection(choices, choices.size()));

@@ -4,6 +4,7 @@
 #include "gui/mouse.h"
 #include "lab/lab.h"
 #include "shell/desktop.h"
+#include "shell/desktop_keys.h"
 #include "shell/layout.h"
 #include "shell/menu_commands.h"
 #include "shell/menu_table.h"
@@ -65,6 +66,11 @@ gui::AfterInput InputRouting::Route(gui::InputEnd end) {
       gui::WaitUntilNoButton(lab.toolkit);
       break;
   }
+  return Interrupted() ? gui::AfterInput::ReturnLine : gui::AfterInput::KeepEditing;
+}
+
+gui::AfterInput InputRouting::RouteKey(platform::Keystroke key) {
+  if (ServeDesktopKey(shell_, key)) shell_.lab.mouse.SetMouseCursor(gui::ArrowCursor);
   return Interrupted() ? gui::AfterInput::ReturnLine : gui::AfterInput::KeepEditing;
 }
 

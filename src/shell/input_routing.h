@@ -21,6 +21,9 @@ class InputRouting : public gui::InputRouter {
   // ReturnLine after Enter, and whenever a menu command left the caller's
   // work to be abandoned.
   gui::AfterInput Route(gui::InputEnd end) override;
+  // The desktop's keys (desktop_keys.h); ReturnLine when a command left the
+  // caller's work to be abandoned.
+  gui::AfterInput RouteKey(platform::Keystroke key) override;
 
  private:
   void RunChosenMenuCommand();

@@ -36,10 +36,6 @@ void Box(Shell& shell, std::string_view line1, std::string_view line2, std::stri
 
 std::string FileName(std::string_view name) { return std::string(name) + std::string(platform::kLaboratoryExtension); }
 
-labfile::ShellSettings Settings(const Session& session) {
-  return labfile::ShellSettings{session.machineOn, session.redColoring, session.threeInchDisks};
-}
-
 using Checked = std::variant<std::unique_ptr<labfile::LaboratoryState>, Refusal>;
 
 Checked Check(Shell& shell, const platform::LaboratoryFile& file) {
@@ -58,6 +54,7 @@ void Apply(Shell& shell, labfile::LaboratoryState& state, std::string_view name)
   Session& session = shell.session;
   session.machineOn = state.shell.machineOn;
   session.redColoring = state.shell.redColoring;
+  session.infectionMarks = state.shell.infectionMarks;
   session.threeInchDisks = state.shell.threeInchDisks;
   session.inputLine.clear();
   session.promptPath.clear();
@@ -97,6 +94,13 @@ std::optional<platform::LaboratoryFile> ChooseFile(Shell& shell) {
 
 }  // namespace
 
+labfile::ShellSettings SessionSettings(const Session& session) {
+  return labfile::ShellSettings{.machineOn = session.machineOn,
+                                .redColoring = session.redColoring,
+                                .infectionMarks = session.infectionMarks,
+                                .threeInchDisks = session.threeInchDisks};
+}
+
 void ShowRefusal(Shell& shell, const Refusal& refusal) {
   std::string_view first = refusal.reason;
   std::string_view second;
@@ -121,7 +125,7 @@ void SaveLaboratory(Shell& shell, int) {
     ShowRefusal(shell, Refusal{"The laboratory was not saved", *problem});
     return;
   }
-  const std::string text = labfile::WriteLaboratory(lab, Settings(shell.session));
+  const std::string text = labfile::WriteLaboratory(lab, SessionSettings(shell.session));
   const std::string error = lab.platform.SaveLaboratory(name, text);
   if (!error.empty()) {
     ShowRefusal(shell, Refusal{FileName(name) + " was not saved", error});

@@ -3,11 +3,16 @@
 #include <optional>
 #include <string>
 
+#include "lab/lab_file/laboratory_state.h"
 #include "platform/platform.h"
 
 namespace quorix::shell {
 
 class Shell;
+struct Session;
+
+// What a laboratory file keeps of the session.
+labfile::ShellSettings SessionSettings(const Session& session);
 
 // The QUORIX menu's Save laboratory: asks for a name and has the platform
 // keep the whole laboratory as NAME.qlab (the window: QUORIX/ among the

@@ -30,8 +30,8 @@ void MachineOnStep(Shell& shell) {
   session.promptPath = lab.dos().BuildPrompt();
 }
 
-// What the switched-off PC hears: the same events the console serves, with
-// every other key dropped (an extended key's scan code too).
+// What the switched-off PC hears: the same events and desktop keys the
+// console serves, with every other key dropped.
 void MachineOffStep(Shell& shell) {
   auto& lab = shell.lab;
   auto& platform = lab.platform;
@@ -48,7 +48,12 @@ void MachineOffStep(Shell& shell) {
   } else if (lab.mouse.RightButton()) {
     end = gui::InputEnd::RightButton;
   } else if (platform.KeyPressed()) {
-    if (!platform::ReadKeystroke(platform).IsCharacter(platform::key::kEsc)) return;
+    const platform::Keystroke key = platform::ReadKeystroke(platform);
+    if (key.extended) {
+      shell.input().RouteKey(key);
+      return;
+    }
+    if (!key.IsCharacter(platform::key::kEsc)) return;
     end = gui::InputEnd::Escape;
   } else {
     platform.WaitForInput(kOffPollMs);

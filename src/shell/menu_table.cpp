@@ -53,6 +53,8 @@ constexpr MenuItem kItems[] = {
 
     {kSettings, kTraceMode, "Trace Mode", ToggleTraceMode, nullptr},
     {kSettings, kRedColoring, "  Red Coloring", ToggleRedColoring, nullptr},
+    // A blank in front, where the mark goes.
+    {kSettings, kInfectionMarks, " Infection marks", ToggleInfectionMarks, nullptr},
 
     {kInfo, 1, "Virus", InfoMenu, nullptr},
     {kInfo, 2, "Desinfection", InfoMenu, nullptr},

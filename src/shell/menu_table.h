@@ -31,6 +31,7 @@ inline constexpr int kColdBoot = 3;
 inline constexpr int kWarmBoot = 4;
 inline constexpr int kTraceMode = 1;  // Settings
 inline constexpr int kRedColoring = 2;
+inline constexpr int kInfectionMarks = 3;
 inline constexpr int kUnknownVirus = 11;  // Virus: the user-defined virus's dialogue
 }  // namespace menu
 

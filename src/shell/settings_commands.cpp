@@ -28,6 +28,14 @@ void ToggleRedColoring(Shell& shell, int) {
   auto& session = shell.session;
   session.redColoring = !session.redColoring;
   Mark(shell, menu::kSettings, menu::kRedColoring, session.redColoring);
+  Mark(shell, menu::kSettings, menu::kInfectionMarks, session.infectionMarks);
+}
+
+void ToggleInfectionMarks(Shell& shell, int) {
+  auto& session = shell.session;
+  session.infectionMarks = !session.infectionMarks;
+  Mark(shell, menu::kSettings, menu::kInfectionMarks, session.infectionMarks);
+  shell.lab.notify().UpdateDesktopColours();
 }
 
 void MarkMenus(Shell& shell) {
@@ -36,6 +44,7 @@ void MarkMenus(Shell& shell) {
   Mark(shell, menu::kState, menu::kStateOff, !session.machineOn);
   Mark(shell, menu::kSettings, menu::kTraceMode, shell.lab.trace.TraceMode());
   Mark(shell, menu::kSettings, menu::kRedColoring, session.redColoring);
+  Mark(shell, menu::kSettings, menu::kInfectionMarks, session.infectionMarks);
 }
 
 }  // namespace quorix::shell

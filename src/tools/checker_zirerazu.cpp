@@ -72,7 +72,7 @@ bool CheckerTool::CheckDrives() {
       if (!CheckDataPresent(disk)) return false;
       WriteLine("checksum test:");
     }
-    if (disk.writeProtected) {
+    if (disk.WriteProtected()) {
       WriteLineBlank("This disk is write protected");
     } else {
       DriveAccess(&disk);
@@ -168,21 +168,19 @@ bool CheckerTool::ConfirmOverwrite() {
 
 void CheckerTool::RecordBootSector(bool build, fsys::SimDisk& disk) {
   if (!build) {
-    if (!disk.bootChecksumRecorded) return;
-    disk.bootChecksumRecorded = false;
+    if (!disk.BootChecksumRecorded()) return;
+    disk.DropBootChecksum();
     ++bootEntryCount_;
     WriteLine("Boot sector");
     DriveAccess(&disk);
     return;
   }
   WriteLine("Boot sector");
-  if (disk.bootChecksumRecorded && !ConfirmOverwrite()) return;
+  if (disk.BootChecksumRecorded() && !ConfirmOverwrite()) return;
   Wait(kChecksumMs);
   ++bootEntryCount_;
   DriveAccess(&disk);
-  disk.bootChecksumRecorded = true;
-  disk.bootChangedByVirus = false;
-  disk.bootChangedBySys = false;
+  disk.RecordBootChecksum();
 }
 
 void CheckerTool::RecordDirectory(bool build, fsys::SimDisk& disk, const fsys::SimDir& directory,
@@ -214,7 +212,7 @@ void CheckerTool::TestBootSector(fsys::SimDisk& disk) {
   WriteText("Boot sector");
   DriveAccess(&disk);
   Wait(kChecksumMs);
-  if (disk.bootInfected && disk.bootChecksumRecorded && (disk.bootChangedByVirus || disk.bootChangedBySys)) {
+  if (disk.BootInfected() && disk.BootChecksumChanged()) {
     if (VirusVisible(Place::Text)) {
       WriteLine(" modified");
       ++linesSinceHeading_;
@@ -223,7 +221,7 @@ void CheckerTool::TestBootSector(fsys::SimDisk& disk) {
       MissedVirus(Place::Text, "Boot sector");
     }
   }
-  if (!disk.bootChecksumRecorded) {
+  if (!disk.BootChecksumRecorded()) {
     WriteLine(" checksum missing");
     ++linesSinceHeading_;
   }

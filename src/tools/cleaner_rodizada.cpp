@@ -44,7 +44,7 @@ void CleanerTool::CleanDrives() {
     const DriveSpec& spec = Spec(i);
     fsys::SimDisk* disk = spec.disk;
     const char letter = LetterOf(disk);
-    if (disk->writeProtected) {
+    if (disk->WriteProtected()) {
       WriteLineBlank("This disk is write protected");
       return;
     }
@@ -62,7 +62,7 @@ void CleanerTool::CleanDrives() {
         WriteLine("Boot sector is ok.");
       }
       if (active != nullptr && active->Has(virus::VirusFeature::DirectoryInfector) &&
-          disk->dirVirusInfected) {
+          disk->DirVirusInfected()) {
         RecoverBadCluster(*disk);
         filePass = false;
       }
@@ -89,7 +89,7 @@ bool CleanerTool::RecoverBootSector(fsys::SimDisk& disk) {
   SetColumn(2);
   WriteText("Boot sector");
   DriveAccess(&disk);
-  if (disk.bootInfected) {
+  if (disk.BootInfected()) {
     if (VirusVisible(Place::Text)) {
       if (machine_.fs.GuardCheck(fsys::WriteKind::WriteSector, InDrive(LetterOf(&disk)))) {
         SetDriveLight(&disk, false);
@@ -97,8 +97,7 @@ bool CleanerTool::RecoverBootSector(fsys::SimDisk& disk) {
       }
       bootRecovered_ = true;
       bootLineRecovered_ = true;
-      if (disk.bootChecksumRecorded) disk.bootChangedByVirus = !disk.bootChangedByVirus;
-      disk.bootInfected = false;
+      disk.CureBoot();
       WriteLine(" recovered.");
     } else {
       MissedVirus(Place::Text, "Boot sector");
@@ -124,22 +123,22 @@ void CleanerTool::RecoverBadCluster(fsys::SimDisk& disk) {
     DriveAccess(&disk);
     disk.ClearDirVirusInfected();
   }
-  if (!disk.dirVirusActive) return;
+  if (!disk.DirVirusActive()) return;
   WriteLine("Recover infected Directories");
   if (fs.GuardCheck(fsys::WriteKind::WriteFile, std::string(1, letter) + ":\\.")) return;
-  const bool sectorLeft = disk.dirVirusInfected;
+  const bool sectorLeft = disk.DirVirusInfected();
   disk.CleanDisk(fsys::Exactness::Exact);
   if (sectorLeft) disk.InfectBoot();
   Wait(kDirectoryRecoveryMs);
   DriveAccess(&disk);
-  disk.dirVirusActive = false;
+  disk.UnlinkEntriesFromDirVirus();
 }
 
+// Only a virus of known length can be cut off again.
 bool CleanerTool::Recoverable(const fsys::SimFile& file) const {
   const virus::VirusEntry* active = virus_.observation.ActiveVirus();
   if (active == nullptr || active->sizeIncrease <= 0) return false;
-  return (active->Has(virus::VirusFeature::ComInfector) && file.name.ext == "COM") ||
-         (active->Has(virus::VirusFeature::ExeInfector) && file.name.ext == "EXE");
+  return virus_.observation.InfectsKindOf(file);
 }
 
 bool CleanerTool::ConfirmReadOnly(const fsys::SimFile& file, const std::string& path,
@@ -160,7 +159,7 @@ void CleanerTool::CleanDirectory(fsys::SimDisk& disk, fsys::SimDir& directory, c
     SetColumn(1);
     WriteProgress(" " + path, kProgressWidth + 1, kProgressMaxPad);
     DriveAccess(&disk);
-    if (!file->infected) continue;
+    if (!file->Infected()) continue;
     if (!VirusVisible(Place::Text)) {
       MissedVirus(Place::Text, path);
       continue;

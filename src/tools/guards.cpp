@@ -53,7 +53,7 @@ bool Tools::StopperStops(const std::string& directoryPath, fsys::SimDisk& disk, 
                             (directoryPath == "\\" ? "" : "\\") + fsys::FullName(file.name);
   machine_.fs.DriveAccess(&disk);
   // Only the program is its business, not a boot sector or a resident virus.
-  if (!file.infected) {
+  if (!file.Infected()) {
     TraceNotDetected(machine_.trace, virus_.observation, Place::None, place);
     return false;
   }

@@ -87,7 +87,7 @@ void ScannerTool::ScanBootSector(fsys::SimDisk& disk) {
   WriteText(" Boot sector");
   SetColumn(2);
   DriveAccess(&disk);
-  if (!disk.bootInfected) {
+  if (!disk.BootInfected()) {
     WriteLine("Boot sector (Ok)");
   } else if (VirusVisible(Place::BootSector)) {
     WriteLine("Boot sector infected.");
@@ -104,7 +104,7 @@ void ScannerTool::ScanDirectory(fsys::SimDisk& disk, const fsys::SimDir& directo
     SetColumn(2);
     WriteProgress(path, kProgressWidth, kProgressMaxPad);
     DriveAccess(&disk);
-    if (file->infected) {
+    if (file->Infected()) {
       if (VirusVisible(Place::Text)) {
         SetColumn(1);
         WriteLine(" " + path + " infected.");

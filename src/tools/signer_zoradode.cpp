@@ -25,7 +25,7 @@ void SignerTool::SignDrives() {
     }
     const DriveSpec& spec = Spec(i);
     fsys::SimDisk* disk = spec.disk;
-    if (disk->writeProtected) {
+    if (disk->WriteProtected()) {
       WriteLine("This disk is write protected");
     } else {
       WriteLine(appendMode_ ? "CSC append to: " : "CSC remove from: ");

@@ -9,6 +9,7 @@
 #include "base/upper_case.h"
 #include "fsys/file_system.h"
 #include "fsys/paths.h"
+#include "fsys/program_files.h"
 #include "gui/console_window.h"
 #include "machine/command_args.h"
 #include "platform/platform.h"
@@ -26,11 +27,6 @@ void AppendCut(std::string& to, std::string_view text) {
 }
 
 }  // namespace
-
-bool IsProgramFile(const fsys::SimFile& file) {
-  const std::string& ext = file.name.ext;
-  return ext == "EXE" || ext == "COM" || ext == "BIN" || ext == "OVL";
-}
 
 AntivirusTool::AntivirusTool(const Machine& machine, const VirusFaces& virus, const CommandArgs& args,
                              std::string_view allowed, Paths paths)
@@ -198,7 +194,7 @@ std::vector<std::shared_ptr<fsys::SimFile>> AntivirusTool::SelectedFiles(const f
   std::vector<std::shared_ptr<fsys::SimFile>> taken;
   for (const auto& file : directory.files) {
     if (!spec.text.empty() && !fsys::MatchName(file->name, spec.mask)) continue;
-    if (programsOnly && !IsProgramFile(*file)) continue;
+    if (programsOnly && !fsys::HoldsProgramCode(file->name)) continue;
     taken.push_back(file);
   }
   return taken;

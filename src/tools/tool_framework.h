@@ -140,7 +140,4 @@ class AntivirusTool {
   bool wholeDrive_ = false;
 };
 
-// Whether a file is a program the scanner, signer and cleaner look at.
-bool IsProgramFile(const fsys::SimFile& file);
-
 }  // namespace quorix::tools

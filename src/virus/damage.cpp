@@ -67,12 +67,7 @@ void Engine::WipeHardDisk() {
 
   // Whoever still holds a record of the tree (the running program, its
   // directory) keeps it; the directories learn that they are off the disk.
-  fsys::SimDisk& disk = *fs.hardDisk;
-  fsys::SimDir& root = *disk.root;
-  for (const auto& sub : root.subdirs) fsys::DetachTree(*sub);
-  root.subdirs.RingDisposeAll();
-  root.files.RingDisposeAll();
-  disk.SetCurrentDir(disk.root);
+  fs.hardDisk->WipeTree();
 }
 
 void Engine::DeleteRandomFile() {

@@ -6,6 +6,7 @@
 #include "base/notifications.h"
 #include "fsys/file_system.h"
 #include "fsys/paths.h"
+#include "fsys/program_files.h"
 #include "fsys/sim_dir.h"
 #include "fsys/sim_disk.h"
 #include "fsys/sim_file.h"
@@ -18,8 +19,7 @@ namespace {
 constexpr std::int32_t kSmallestVictim = 2048;
 
 bool IsVictim(const fsys::SimFile& file) {
-  return (file.name.ext == "EXE" || file.name.ext == "COM") && !file.infected &&
-         file.TotalSize() >= kSmallestVictim;
+  return fsys::IsExecutable(file.name) && !file.Infected() && file.TotalSize() >= kSmallestVictim;
 }
 
 // The directory and those above it, the root first.
@@ -38,7 +38,7 @@ bool Engine::TakeDirectorySector(fsys::SimDisk& disk, char letter) {
   auto& fs = machine_.fs;
   TraceMessage("", std::string(ActiveName()) + " infects sector", "");
   fs.DriveAccess(&disk);
-  const bool held = disk.dirVirusSectorHeld;
+  const bool held = disk.DirVirusSectorHeld();
   if (!held && !disk.ToggleDirVirusSector(+1)) return true;  // no room: the attack goes on without it
   if (fs.GuardCheck(fsys::WriteKind::WriteSector, std::string("in ") + letter + ":")) {
     if (!held) disk.ToggleDirVirusSector(-1);
@@ -57,9 +57,9 @@ void Engine::DirectoryVirusAttack(fsys::SimDir* directory) {
   TraceMessage("", "Infection attack Directory virus", std::string("drive ") + letter);
   fs.DriveAccess(&disk);
   fs.AccessDelay(&disk);
-  if (disk.writeProtected) return;
-  if (!disk.dirVirusInfected && !TakeDirectorySector(disk, letter)) return;
-  if (infectionGrowth_ >= disk.FreeBytes()) return;
+  if (disk.WriteProtected()) return;
+  if (!disk.DirVirusInfected() && !TakeDirectorySector(disk, letter)) return;
+  if (!disk.FitsWithSpaceLeft(infectionGrowth_)) return;
 
   std::vector<FileInDir> targets;
   for (const auto& dir : ChainFromRoot(*directory)) {
@@ -70,7 +70,7 @@ void Engine::DirectoryVirusAttack(fsys::SimDir* directory) {
   if (targets.empty()) return;
   if (fs.GuardCheck(fsys::WriteKind::WriteFile, "[.]")) return;
   fs.DriveAccess(&disk);
-  disk.dirVirusActive = true;
+  disk.LinkEntriesToDirVirus();
   fs.DriveAccess(&disk);
   machine_.notify.Changed(Notice::Disk(disk));
   TraceMessage("", std::to_string(targets.size()) + " files will be infected", "");

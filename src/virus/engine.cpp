@@ -1,6 +1,9 @@
 // The engine's state and what the DOS asks of it.
 #include "virus/engine.h"
 
+#include <algorithm>
+#include <array>
+
 #include "base/notifications.h"
 #include "fsys/file_system.h"
 #include "fsys/sim_file.h"
@@ -59,18 +62,33 @@ std::int16_t Engine::GrowthFor(std::int16_t sizeIncrease) {
   return sizeIncrease;
 }
 
+std::span<const std::string_view> Engine::InfectedKinds() const {
+  static constexpr std::array<std::string_view, 2> kKinds = {"COM", "EXE"};
+  const bool com = ActiveHas(VirusFeature::ComInfector);
+  const bool exe = ActiveHas(VirusFeature::ExeInfector);
+  if (com && exe) return kKinds;
+  if (com) return std::span(kKinds).first(1);
+  if (exe) return std::span(kKinds).last(1);
+  return {};
+}
+
+bool Engine::InfectsKindOf(const fsys::SimFile& file) const {
+  const auto kinds = InfectedKinds();
+  return std::find(kinds.begin(), kinds.end(), file.name.ext) != kinds.end();
+}
+
 bool Engine::Hides(Place place) const {
   return place != Place::Memory && virusResident_ && ActiveHas(VirusFeature::Stealth);
 }
 
 std::int32_t Engine::VisibleFileSize(const fsys::SimFile& file) const {
-  if (file.infected && Hides(Place::Disk)) return file.TotalSize() - file.growth;
+  if (file.Infected() && Hides(Place::Disk)) return file.TotalSize() - file.Growth();
   return file.TotalSize();
 }
 
 std::shared_ptr<fsys::SimFile> Engine::CopyOf(const fsys::SimFile& source) const {
   auto copy = source.MakeCopy();
-  if (source.infected && ActiveIsDirectoryInfector() && !virusResident_) {
+  if (source.Infected() && ActiveIsDirectoryInfector() && !virusResident_) {
     const std::int32_t virusSize = Active()->sizeIncrease;
     if (virusSize >= 0) copy->size = virusSize;  // the special (negative) sizes name no length
   }
@@ -79,7 +97,7 @@ std::shared_ptr<fsys::SimFile> Engine::CopyOf(const fsys::SimFile& source) const
 
 bool Engine::ProgramIsOverwritten(const fsys::SimFile& file) const {
   const VirusEntry* virus = Active();
-  return file.infected && virus != nullptr && virus->sizeIncrease == SizeOverwrites;
+  return file.Infected() && virus != nullptr && virus->sizeIncrease == SizeOverwrites;
 }
 
 bool Engine::DisturbsPrograms() const {

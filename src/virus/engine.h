@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,7 @@ class Engine final : public Moments, public Observation, public Desk {
   std::string_view ActiveName() const override;
   bool InMemory() const override { return virusResident_ || commandInterpreterInfected_; }
   bool Hides(Place place) const override;
+  bool InfectsKindOf(const fsys::SimFile& file) const override;
 
   // --- Desk ----------------------------------------------------------------
   void PlantVirus(const VirusEntry& virus, fsys::SimDisk& disk, fsys::SimFile* file) override;
@@ -105,6 +107,9 @@ class Engine final : public Moments, public Observation, public Desk {
   bool ActiveHas(VirusDamage damage) const;
   bool ActiveIsDirectoryInfector() const { return ActiveHas(VirusFeature::DirectoryInfector); }
   bool WatchGuardResident() const;
+  // The extensions of the programs the active virus infects: "COM", "EXE",
+  // both in that order, or none.
+  std::span<const std::string_view> InfectedKinds() const;
 
   // residency.cpp: an infected program starts (directory and "program") or
   // an infected boot sector boots (no directory and "Boot sector").

@@ -26,7 +26,7 @@ void Engine::PlantVirus(const VirusEntry& virus, fsys::SimDisk& disk, fsys::SimF
   if (virus.IsBootVirus()) disk.InfectBoot();
   const bool infectsFiles = virus.IsProgramVirus() || virus.IsDirectoryVirus();
   // A write-protected disk takes no infection, as its boot sector does not.
-  if (infectsFiles && file != nullptr && !disk.writeProtected && infectionGrowth_ <= disk.FreeBytes()) {
+  if (infectsFiles && file != nullptr && !disk.WriteProtected() && disk.Fits(infectionGrowth_)) {
     // A directory virus leaves the file as it is; it lives in its sector.
     const std::uint16_t growth = virus.IsDirectoryVirus() ? 0 : static_cast<std::uint16_t>(infectionGrowth_);
     disk.InfectFile(*file, growth);
@@ -36,18 +36,18 @@ void Engine::PlantVirus(const VirusEntry& virus, fsys::SimDisk& disk, fsys::SimF
 }
 
 bool Engine::ProgramRunsAsVirus(fsys::SimDir& directory, const fsys::SimFile& file) {
-  if (virusResident_ || !file.infected || !ActiveIsDirectoryInfector()) return false;
+  if (virusResident_ || !file.Infected() || !ActiveIsDirectoryInfector()) return false;
   if (file.TotalSize() != Active()->sizeIncrease) return false;
   VirusBecomesActive(&directory, "program");
   return true;
 }
 
 void Engine::ProgramStarted(fsys::SimDir& directory, const fsys::SimFile& file) {
-  if (file.infected) VirusBecomesActive(&directory, "program");
+  if (file.Infected()) VirusBecomesActive(&directory, "program");
 }
 
 void Engine::BootSectorRead(const fsys::SimDisk& disk) {
-  if (disk.bootInfected) VirusBecomesActive(nullptr, "Boot sector");
+  if (disk.BootInfected()) VirusBecomesActive(nullptr, "Boot sector");
 }
 
 bool Engine::BootSectorAttack(fsys::SimDisk* disk, std::string_view what) {
@@ -55,11 +55,11 @@ bool Engine::BootSectorAttack(fsys::SimDisk* disk, std::string_view what) {
   auto& fs = machine_.fs;
   fs.DriveAccess(disk);
   fs.AccessDelay(disk);
-  if (disk->bootInfected) {
+  if (disk->BootInfected()) {
     TraceMessage("", std::string(what) + " is already infected", "");
     return false;
   }
-  if (disk->writeProtected) {
+  if (disk->WriteProtected()) {
     TraceMessage("", "This disk is write protected", "");
     return false;
   }
@@ -97,7 +97,7 @@ Engine::Step Engine::InfectCommandInterpreter(fsys::SimDisk& disk, char letter) 
       command = file;
       break;
     }
-  if (!command || command->infected) return Step::Nothing;
+  if (!command || command->Infected()) return Step::Nothing;
   const std::string target = std::string(1, letter) + ":\\COMMAND.COM";
   if (WatchGuardResident()) TraceMessage("", "Infection attack " + target, "");
   auto& fs = machine_.fs;
@@ -117,7 +117,7 @@ bool Engine::ProgramVirusAttack(fsys::SimDisk* disk) {
   auto& fs = machine_.fs;
   fs.DriveAccess(disk);
   fs.AccessDelay(disk);
-  if (disk->writeProtected || infectionGrowth_ >= disk->FreeBytes()) return false;
+  if (disk->WriteProtected() || !disk->FitsWithSpaceLeft(infectionGrowth_)) return false;
   const char letter = fs.LetterOf(disk);
 
   bool infected = false;
@@ -127,15 +127,14 @@ bool Engine::ProgramVirusAttack(fsys::SimDisk* disk) {
     infected = step == Step::Infected;
   }
 
-  const bool com = ActiveHas(VirusFeature::ComInfector);
-  const bool exe = ActiveHas(VirusFeature::ExeInfector);
-  if (!com && !exe) return infected;
-  const char* pattern = com && exe ? (machine_.platform.Random(2) == 0 ? "*.COM" : "*.EXE")
-                        : com      ? "*.COM"
-                                   : "*.EXE";
+  const auto kinds = InfectedKinds();
+  if (kinds.empty()) return infected;
+  // A virus of both kinds takes one of them at random.
+  const std::size_t kind = kinds.size() == 1 ? 0 : machine_.platform.Random(2);
+  const std::string pattern = "*." + std::string(kinds[kind]);
   // COMMAND.COM may have taken the room the program needs: the space must
   // hold this infection too, or the disk would be charged past empty.
-  if (infectionGrowth_ >= disk->FreeBytes()) return infected;
+  if (!disk->FitsWithSpaceLeft(infectionGrowth_)) return infected;
   const auto victim = PickRandomFile(machine_.platform, *disk, pattern, true);
   if (!victim) return infected;
   const std::string path = VictimPath(letter, *victim->directory, *victim->file);

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
+namespace quorix::fsys {
+class SimFile;
+}
+
 namespace quorix::virus {
 
 struct VirusEntry;
@@ -30,6 +34,10 @@ class Observation {
   // disks from every look (DIR's sizes as a tool's search), but not itself
   // in memory.
   virtual bool Hides(Place place) const = 0;
+  // The planted virus's program infection takes files of this one's kind:
+  // .COM files for a COM infector, .EXE files for an EXE infector. (An
+  // infector of COMMAND.COM alone takes that one file, no kind.)
+  virtual bool InfectsKindOf(const fsys::SimFile& file) const = 0;
 
  protected:
   ~Observation() = default;

@@ -20,7 +20,7 @@ bool Walk(const std::shared_ptr<fsys::SimDir>& dir, const fsys::FileName83& patt
   for (const auto& sub : dir->subdirs)
     if (Walk(sub, pattern, onlyClean, visit)) return true;
   for (const auto& file : dir->files) {
-    if (!fsys::MatchName(file->name, pattern) || (onlyClean && file->infected)) continue;
+    if (!fsys::MatchName(file->name, pattern) || (onlyClean && file->Infected())) continue;
     if (visit(file, dir)) return true;
   }
   return false;

@@ -39,7 +39,7 @@ void Engine::MemoryReset() {
 }
 
 void Engine::InterpreterStarted(fsys::SimDir& root, const fsys::SimFile& command) {
-  if (command.infected) {
+  if (command.Infected()) {
     VirusBecomesActive(&root, "program");
     commandInterpreterInfected_ = true;
   } else if (commandInterpreterInfected_) {

@@ -44,14 +44,21 @@ TEST(QuorixCommandLine, OptionsAreSortedFromTheLaboratorysOwnArguments) {
     EXPECT_EQ(parsed.fault, c.fault) << what;
   }
   EXPECT_EQ(ParseQuorixCommandLine({"--lesson", "boot.qs"}).lesson, "boot.qs");
-  EXPECT_EQ(ParseQuorixCommandLine({"/3"}).lesson, "");
+  EXPECT_EQ(ParseQuorixCommandLine({"--lesson", ""}).lesson, "") << "an empty name is a lesson to refuse";
+  EXPECT_EQ(ParseQuorixCommandLine({"/3"}).lesson, std::nullopt);
+  const auto both = ParseQuorixCommandLine({"--marks", "/3", "--describe"});
+  EXPECT_TRUE(both.infectionMarks && both.describe);
+  EXPECT_EQ(both.labArguments, std::vector<std::string>{"/3"});
+  const auto neither = ParseQuorixCommandLine({"/3"});
+  EXPECT_FALSE(neither.infectionMarks || neither.describe);
 }
 
 TEST(QuorixCommandLine, TheUsageNamesTheOptionsTheArgumentsAndWhereTheDataIs) {
   const std::string usage = QuorixUsage("DATA SEARCH\n");
   EXPECT_EQ(usage.rfind("usage: quorix ", 0), 0u) << usage;
-  for (const char* part : {"  --lesson FILE  play the lesson FILE", "  -h, --help     print this text",
-                           "  --version      print the version", "F10", "/3", "CODE", "Examples"}) {
+  for (const char* part :
+       {"  --lesson FILE  play the lesson FILE", "  -h, --help     print this text",
+        "  --version      print the version", "  --marks", "  --describe", "F10", "/3", "CODE", "Examples"}) {
     EXPECT_NE(usage.find(part), std::string::npos) << part;
   }
   EXPECT_TRUE(usage.ends_with("\nDATA SEARCH\n")) << usage;

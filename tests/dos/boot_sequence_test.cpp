@@ -80,7 +80,7 @@ TEST(BootFloppy, ASystemFloppyPutInForTheRefusedOneBootsFromDriveA) {
 TEST(BootInterpreter, AnInfectedCommandComIsLoadedAsInfected) {
   ProgramsLab t;
   fsys::FileSystem& fs = t.lab.fs();
-  fs.FindFile(fsys::FileName83::Make("COMMAND", "COM"), *fs.hardDisk->root)->infected = true;
+  fs.hardDisk->InfectFile(*fs.FindFile(fsys::FileName83::Make("COMMAND", "COM"), *fs.hardDisk->root), 0);
   t.lab.dos().ColdBoot();
   EXPECT_TRUE(t.lab.virus().InterpreterInfected());
   EXPECT_EQ(MemoryListing(t.lab),
@@ -95,14 +95,14 @@ TEST(BootInterpreter, ABootThatLoadsACleanCommandComLeavesNoInfectedInterpreter)
     ProgramsLab t;
     fsys::FileSystem& fs = t.lab.fs();
     auto command = fs.FindFile(fsys::FileName83::Make("COMMAND", "COM"), *fs.hardDisk->root);
-    command->infected = true;
+    fs.hardDisk->InfectFile(*command, 0);
     t.lab.dos().ColdBoot();
     ASSERT_TRUE(t.lab.virus().InterpreterInfected());
 
     if (fromFloppy) {
       InsertFloppy(t.lab.fs(), *fs.Floppy(1));
     } else {
-      command->infected = false;
+      fs.hardDisk->DisinfectFile(*command, fsys::Exactness::Exact);
     }
     t.lab.dos().WarmBoot();
     EXPECT_FALSE(t.lab.virus().InterpreterInfected()) << fromFloppy;

@@ -261,11 +261,11 @@ class ToolLineMaker {
 
 // Every file of the disk with its size and marks.
 std::string Marks(const fsys::SimDisk& disk) {
-  std::string text = std::to_string(disk.FreeBytes()) + (disk.bootInfected ? "b" : "") +
-                     (disk.bootChecksumRecorded ? "s" : "");
+  std::string text = std::to_string(disk.FreeBytes()) + (disk.BootInfected() ? "b" : "") +
+                     (disk.BootChecksumRecorded() ? "s" : "");
   fsys::ForEachFile(*disk.root, [&](const fsys::SimFile& file) {
-    text += " " + fsys::FullName(file.name) + std::to_string(file.TotalSize()) + (file.infected ? "i" : "") +
-            (file.selfChecked ? "c" : "") + (file.checksumRecorded ? "s" : "");
+    text += " " + fsys::FullName(file.name) + std::to_string(file.TotalSize()) +
+            (file.Infected() ? "i" : "") + (file.selfChecked ? "c" : "") + (file.checksumRecorded ? "s" : "");
   });
   return text;
 }

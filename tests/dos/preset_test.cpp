@@ -80,13 +80,13 @@ TEST_F(PresetTest, StampsAttributesBehavioursAndSettings) {
                         {false, false, ""}};
   for (int n = 1; n <= 5; ++n) {
     const fsys::SimDisk& floppy = *fs.Floppy(n);
-    EXPECT_EQ(floppy.writeProtected, settings[n - 1].writeProtected) << n;
-    EXPECT_EQ(floppy.systemDisk, settings[n - 1].systemDisk) << n;
-    EXPECT_EQ(floppy.label, settings[n - 1].label) << n;
-    EXPECT_EQ(floppy.totalBytes, 362496);
+    EXPECT_EQ(floppy.WriteProtected(), settings[n - 1].writeProtected) << n;
+    EXPECT_EQ(floppy.IsSystemDisk(), settings[n - 1].systemDisk) << n;
+    EXPECT_EQ(floppy.Label(), settings[n - 1].label) << n;
+    EXPECT_EQ(floppy.TotalBytes(), 362496);
   }
-  EXPECT_EQ(fs.hardDisk->label, "HARDDISK");
-  EXPECT_TRUE(fs.hardDisk->systemDisk);
+  EXPECT_EQ(fs.hardDisk->Label(), "HARDDISK");
+  EXPECT_TRUE(fs.hardDisk->IsSystemDisk());
   EXPECT_EQ(fs.drives.DiskIn('C'), fs.hardDisk.get());
   EXPECT_EQ(fs.drives.DiskIn('A'), nullptr);
   EXPECT_EQ(fs.SearchPath(), "C:\\DOS;C:\\ANTIVIR");

@@ -103,7 +103,7 @@ TEST(UtilitiesAttrib, RetryingAfterTheTabIsTakenOffSetsTheAttribute) {
   t.platform.SetInputSource([&] {
     if (answered) return false;
     answered = true;
-    floppy1.writeProtected = false;  // on the desktop, meanwhile
+    floppy1.SetWriteProtection(fsys::WriteProtection::Off);  // on the desktop, meanwhile
     t.platform.PushText("r");
     t.platform.PushKey(13);
     return true;

@@ -77,7 +77,7 @@ TEST(UtilitiesFormat, FormatsAFloppyWithAVolumeLabelIn80StepsOf200Ms) {
                                  "   362496 bytes total",
                                  "   362496 Byte available on this disk",
                              }));
-  EXPECT_EQ(floppy5.label, "lab disk");  // as typed
+  EXPECT_EQ(floppy5.Label(), "lab disk");  // as typed
   EXPECT_EQ(t.lab.fs().guardRequest.kind, fsys::WriteKind::FormatFloppy);
 
   ASSERT_EQ(t.progress.size(), 80u);
@@ -95,7 +95,7 @@ TEST(UtilitiesFormat, FormatsAFloppyWithAVolumeLabelIn80StepsOf200Ms) {
 TEST(UtilitiesFormat, WipesTheFloppyAndWithSwitchSMakesItBootable) {
   FormatLab t;
   fsys::SimDisk& floppy3 = *t.lab.fs().Floppy(3);
-  floppy3.bootInfected = true;
+  floppy3.InfectBoot();
   InsertFloppy(t.lab.fs(), floppy3);
   t.Type({""});
 
@@ -107,9 +107,9 @@ TEST(UtilitiesFormat, WipesTheFloppyAndWithSwitchSMakesItBootable) {
   std::vector<std::string> names;
   for (const auto& file : floppy3.root->files) names.push_back(fsys::FullName(file->name));
   EXPECT_EQ(names, (std::vector<std::string>{"IBMIO.SYS", "IBMDOS.SYS", "COMMAND.COM"}));
-  EXPECT_TRUE(floppy3.systemDisk);
-  EXPECT_FALSE(floppy3.bootInfected);
-  EXPECT_EQ(floppy3.label, "");
+  EXPECT_TRUE(floppy3.IsSystemDisk());
+  EXPECT_FALSE(floppy3.BootInfected());
+  EXPECT_EQ(floppy3.Label(), "");
   EXPECT_EQ(floppy3.FreeBytes(), fsys::SimDisk::kFloppyBytes - 16358 - 28464 - 26214);
 }
 
@@ -121,8 +121,8 @@ TEST(UtilitiesFormat, WithoutSwitchSTheFloppyIsEmptyAndNoLongerASystemDisk) {
   t.Type({""});
   t.Format({"A:", "/X", "/Y"});  // other words are ignored
   EXPECT_TRUE(floppy2.root->files.RingIsEmpty());
-  EXPECT_FALSE(floppy2.systemDisk);
-  EXPECT_EQ(floppy2.label, "");
+  EXPECT_FALSE(floppy2.IsSystemDisk());
+  EXPECT_EQ(floppy2.Label(), "");
   EXPECT_EQ(t.recorder.rows.back(), "   362496 Byte available on this disk");
 }
 

@@ -26,8 +26,8 @@ TEST(UtilitiesSys, TransfersTheSystemAndMakesTheFloppyBootable) {
   ProgramsLab t;
   fsys::FileSystem& fs = t.lab.fs();
   fsys::SimDisk& floppy3 = *fs.Floppy(3);
-  floppy3.bootInfected = true;
-  floppy3.bootChecksumRecorded = true;
+  floppy3.InfectBoot();
+  floppy3.RecordBootChecksum();
   InsertFloppy(t.lab.fs(), floppy3);
   const auto freeBefore = floppy3.FreeBytes();
 
@@ -36,9 +36,9 @@ TEST(UtilitiesSys, TransfersTheSystemAndMakesTheFloppyBootable) {
   EXPECT_EQ(t.Rows(), (std::vector<std::string>{"System files transferred"}));
   EXPECT_EQ(fs.guardRequest.kind, fsys::WriteKind::WriteSector);
   EXPECT_EQ(fs.guardRequest.target, "in A:");
-  EXPECT_TRUE(floppy3.systemDisk);
-  EXPECT_FALSE(floppy3.bootInfected);  // the new boot sector drives the virus out
-  EXPECT_TRUE(floppy3.bootChangedBySys);
+  EXPECT_TRUE(floppy3.IsSystemDisk());
+  EXPECT_FALSE(floppy3.BootInfected());  // the new boot sector drives the virus out
+  EXPECT_TRUE(floppy3.BootChangedBySys());
   EXPECT_EQ(floppy3.FreeBytes(), freeBefore - 16358 - 28464 - 26214);
   const auto names = FileNames(*floppy3.root);
   ASSERT_EQ(names.size(), 9u);
@@ -68,13 +68,13 @@ TEST(UtilitiesSys, ReplacesAnInfectedCommandInterpreterWithACleanOne) {
     }
   }
   auto old = fs.FindFile(fsys::FileName83::Make("COMMAND", "COM"), root);
-  old->infected = true;
+  fs.hardDisk->InfectFile(*old, 0);
   behaviour::Sys(t.lab.dos().pc(), Args({"C:"}), false);
   EXPECT_EQ(t.Rows(), (std::vector<std::string>{"System files transferred"}));
   auto fresh = fs.FindFile(fsys::FileName83::Make("COMMAND", "COM"), root);
   ASSERT_TRUE(fresh);
   EXPECT_NE(fresh, old);
-  EXPECT_FALSE(fresh->infected);
+  EXPECT_FALSE(fresh->Infected());
 }
 
 TEST(UtilitiesSys, ADiskWithTheReadOnlySystemFilesCannotTakeANewSystem) {

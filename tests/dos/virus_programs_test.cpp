@@ -39,7 +39,7 @@ TEST(VirusPrograms, AnOverwrittenProgramShowsTheVirusCodeInsteadOfRunning) {
   // The first garbage line is longer than a row.
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[3], "Runtime error");
-  EXPECT_EQ(t.lab.fs().FindFile(fsys::ParseName("SONG.COM"), *t.hardDisk().root)->growth, 0);
+  EXPECT_EQ(t.lab.fs().FindFile(fsys::ParseName("SONG.COM"), *t.hardDisk().root)->Growth(), 0);
 }
 
 TEST(VirusPrograms, AResidentVirusWithRunTimeDamageSlowsTheCounter) {

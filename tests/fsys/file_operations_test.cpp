@@ -73,9 +73,9 @@ TEST(FileOperations, FailuresReportInTheirOrderAndChangeNothing) {
        "Directory cannot be created"},
       {"md: the name clash is reported before the protection",
        [](Machine& m) {
-         m.tools.writeProtected = false;
+         m.tools.SetWriteProtection(WriteProtection::Off);
          ASSERT_TRUE(m.fs.AddFile(NewFile("README", 10), *m.tools.root));
-         m.tools.writeProtected = true;
+         m.tools.SetWriteProtection(WriteProtection::On);
        },
        [](Machine& m) { return m.fs.MakeDir(NewDir("README"), *m.tools.root); },
        "Directory cannot be created"},

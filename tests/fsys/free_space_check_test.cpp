@@ -58,6 +58,15 @@ TEST(FreeSpaceCheck, NamesEachWayOfBreakingTheDisk) {
        },
        "free space of floppy 5 is " + std::to_string(SimDisk::kFloppyBytes) + ", its tree leaves " +
            std::to_string(SimDisk::kFloppyBytes - 1024)},
+      {"an infected file linked without its count",
+       [](FileSystem&, SimDisk& disk) {
+         // Infected through another disk, and empty: only the count can tell.
+         SimDisk elsewhere("", 1000, SystemDisk::No, 0, WriteProtection::Off);
+         auto file = NewFile("A.COM", 0);
+         ASSERT_TRUE(elsewhere.InfectFile(*file, 0));
+         disk.root->files.RingAppend(file);
+       },
+       "floppy 5 counts 0 infected files, its tree holds 1"},
       {"a current directory that is in no tree",
        [](FileSystem&, SimDisk& disk) { disk.SetCurrentDir(NewDir("ELSEWHER")); },
        "current directory of floppy 5 is not in its tree"},

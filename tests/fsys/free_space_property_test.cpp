@@ -1,5 +1,6 @@
 // Whatever sequence of operations runs, a disk's free space stays its
-// capacity less what its tree and its reserved units take.
+// capacity less what its tree and its reserved units take (and a wipe lost),
+// and its count of infected files what its tree holds.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -28,7 +29,7 @@ const T& Pick(std::mt19937& random, const std::vector<T>& items) {
   return items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(random)];
 }
 
-TEST(FreeSpace, StaysCapacityLessTheChargeOfTheTreeThroughRandomOperations) {
+TEST(FreeSpace, StaysCapacityLessTheChargeOfTheTreeAndTheCountExactThroughRandomOperations) {
   quorix::testing::TestLab t;
   FileSystem& fs = t.lab.fs();
   std::vector<SimDisk*> disks{fs.hardDisk.get()};
@@ -46,7 +47,7 @@ TEST(FreeSpace, StaysCapacityLessTheChargeOfTheTreeThroughRandomOperations) {
     const bool held = !removed.empty() && step % 5 == 0;
     const auto dir = held ? Pick(random, removed) : Pick(random, AllDirs(disk.root));
     const std::string& name = Pick(random, names);
-    switch (std::uniform_int_distribution<int>(0, 9)(random)) {
+    switch (std::uniform_int_distribution<int>(0, 10)(random)) {
       case 0:
       case 1: {
         const int size = std::uniform_int_distribution<int>(0, 120000)(random);
@@ -78,7 +79,7 @@ TEST(FreeSpace, StaysCapacityLessTheChargeOfTheTreeThroughRandomOperations) {
         if (auto file = fs.FindFile(ParseName("*.*"), *dir)) file->RemoveSelfCheck(disk);
         break;
       case 7:
-        disk.writeProtected = !disk.writeProtected;
+        disk.ToggleWriteProtection();
         break;
       case 8:
         if (step % 50 == 0)
@@ -94,9 +95,20 @@ TEST(FreeSpace, StaysCapacityLessTheChargeOfTheTreeThroughRandomOperations) {
           if (step % 5 == 0) disk.CleanDisk(Exactness::Inexact);
         }
         break;
+      case 10:
+        if (step % 40 == 0) {
+          disk.WipeTree();
+        } else if (auto file = fs.FindFile(ParseName("*.*"), *dir)) {
+          // A copy, infected or not, under another name, possibly onto another disk.
+          auto copy = file->MakeCopy();
+          copy->name = ParseName(name);
+          fs.AddFile(copy, *Pick(random, AllDirs(Pick(random, disks)->root)));
+        }
+        break;
     }
     for (const SimDisk* each : disks) {
       ASSERT_EQ(FreeSpaceLeftByTree(*each), each->FreeBytes()) << "after step " << step;
+      ASSERT_EQ(InfectedFilesInTree(*each), each->InfectedFileCount()) << "after step " << step;
       ASSERT_GE(each->FreeBytes(), 0) << "after step " << step;
     }
   }

@@ -15,20 +15,24 @@ SimFile Program(std::int32_t size = 1000) {
                  fsys::ProgramBehaviour::NotSimulated);
 }
 
+// A file is infected and cured through a disk, which charges the growth.
+SimDisk RoomyDisk() { return SimDisk("", 10000, SystemDisk::No, 0, WriteProtection::Off); }
+
 TEST(SimFile, InfectOnlyOnceAndItsMarksFollowTheChecksumAndSelfCheck) {
+  SimDisk disk = RoomyDisk();
   SimFile file = Program();
   file.RecordChecksum();
-  EXPECT_TRUE(file.Infect(500));
+  EXPECT_TRUE(disk.InfectFile(file, 500));
   EXPECT_EQ(file.TotalSize(), 1500);
   EXPECT_TRUE(file.ChecksumChanged());
-  EXPECT_FALSE(file.Infect(700));
-  EXPECT_EQ(file.growth, 500);
+  EXPECT_FALSE(disk.InfectFile(file, 700));
+  EXPECT_EQ(file.Growth(), 500);
 
-  file.Disinfect(Exactness::Exact);
-  EXPECT_EQ(file.growth, 0);
+  disk.DisinfectFile(file, Exactness::Exact);
+  EXPECT_EQ(file.Growth(), 0);
   EXPECT_FALSE(file.changedByInfection);
-  file.Infect(500);
-  file.Disinfect(Exactness::Exact);
+  disk.InfectFile(file, 500);
+  disk.DisinfectFile(file, Exactness::Exact);
   EXPECT_FALSE(file.changedByInfection);  // twice in turn: back to unchanged
   EXPECT_FALSE(file.ChecksumChanged());
 }
@@ -44,14 +48,15 @@ TEST(SimFile, DisinfectTreatsTheSelfCheckAlarmByExactness) {
       {false, Exactness::Exact, true},  // the cure itself is a change the self-check sees
   };
   for (const auto& c : cases) {
+    SimDisk disk = RoomyDisk();
     SimFile file = Program();
     file.selfChecked = true;
-    file.infected = true;
-    file.growth = 300;
+    ASSERT_TRUE(disk.InfectFile(file, 300));
+    EXPECT_TRUE(file.selfCheckAlarm);
     file.selfCheckAlarm = c.alarmRaisedByInfection;
-    file.Disinfect(c.exactness);
+    disk.DisinfectFile(file, c.exactness);
     EXPECT_EQ(file.selfCheckAlarm, c.alarmAfter);
-    EXPECT_FALSE(file.infected);
+    EXPECT_FALSE(file.Infected());
   }
 }
 
@@ -99,15 +104,16 @@ TEST(SimFile, AttributeWordHasReadOnlyLowAndHiddenHigh) {
 }
 
 TEST(SimFile, CopyCarriesEveryMarkAndANullBehaviourIsNoProgram) {
+  SimDisk disk = RoomyDisk();
   SimFile file = Program();
-  file.Infect(123);
+  disk.InfectFile(file, 123);
   file.selfChecked = true;
   file.RecordChecksum();
   file.SetAttributes(0x0101);
   const auto copy = file.MakeCopy();
   EXPECT_EQ(copy->name, file.name);
   EXPECT_EQ(copy->TotalSize(), file.TotalSize());
-  EXPECT_TRUE(copy->infected && copy->selfChecked && copy->checksumRecorded);
+  EXPECT_TRUE(copy->Infected() && copy->selfChecked && copy->checksumRecorded);
   EXPECT_EQ(copy->Attributes(), 0x0101);
   EXPECT_EQ(copy->behaviour, file.behaviour);
 }

@@ -49,7 +49,7 @@ void Prepare(Lab& lab) {
   lab.memory().LoadResident("SONG", memory::Residence::Running);
   fs.drives.InsertDisk('A', fs.Floppy(2));
   fs.currentDrive = 'A';
-  fs.Floppy(4)->writeProtected = true;
+  fs.Floppy(4)->SetWriteProtection(fsys::WriteProtection::On);
   ASSERT_TRUE(fs.MakeDir(std::make_shared<fsys::SimDir>("LESSON", fsys::kRootStamp, 0, nullptr, nullptr),
                          *fs.Floppy(2)->root));
   fs.Floppy(2)->SetCurrentDir(fs.FindSubdir("LESSON", *fs.Floppy(2)->root));
@@ -58,7 +58,7 @@ void Prepare(Lab& lab) {
   lab.console().WriteLine("A:\\LESSON> dir \"100%\"");
 }
 
-const labfile::ShellSettings kSettings{true, false, true};
+const labfile::ShellSettings kSettings{.redColoring = false, .infectionMarks = true, .threeInchDisks = true};
 
 TEST(LabFile, SavedOpenedAndSavedAgainGivesTheSameFile) {
   testing::TestLab first;
@@ -73,6 +73,7 @@ TEST(LabFile, SavedOpenedAndSavedAgainGivesTheSameFile) {
   LaboratoryState& state = std::get<LaboratoryState>(read);
   EXPECT_TRUE(state.shell.threeInchDisks);
   EXPECT_FALSE(state.shell.redColoring);
+  EXPECT_TRUE(state.shell.infectionMarks);
   labfile::RestoreLaboratory(second.lab, state);
   EXPECT_EQ(labfile::WriteLaboratory(second.lab, kSettings), saved);
 
@@ -82,7 +83,7 @@ TEST(LabFile, SavedOpenedAndSavedAgainGivesTheSameFile) {
   EXPECT_EQ(lab.fs().Floppy(2)->CurrentDirOf()->name, "LESSON");
   EXPECT_TRUE(lab.virus().IsResident());
   EXPECT_EQ(lab.catalogue().CurrentVirus(), testing::ShippedVirus(lab, "Jerusalem"));
-  EXPECT_TRUE(lab.fs().FindFile(fsys::ParseName("COMMAND.COM"), *lab.fs().hardDisk->root)->infected);
+  EXPECT_TRUE(lab.fs().FindFile(fsys::ParseName("COMMAND.COM"), *lab.fs().hardDisk->root)->Infected());
   EXPECT_TRUE(lab.memory().IsResidentLoaded("IBMIO.SYS"));
   EXPECT_FALSE(lab.memory().IsResidentLoaded("SONG"));  // only running: an opened laboratory is at the prompt
   EXPECT_EQ(lab.fs().SimDate().day, 13);

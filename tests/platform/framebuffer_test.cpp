@@ -9,7 +9,7 @@ namespace {
 
 // Drawing kept back over a rectangle: when asked, it paints its rectangle in
 // colour 9 through the screen's own way of drawing.
-class KeptRectangle : public DeferredDrawing {
+class KeptRectangle final : public DeferredDrawing {
  public:
   KeptRectangle(Framebuffer& screen, PixelRect area) : screen_(screen), area_(area) {}
   void Keep() { screen_.Defer(*this, area_); }

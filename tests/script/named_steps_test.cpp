@@ -61,8 +61,8 @@ TEST(NamedSteps, EachStepDoesWhatItsNameSays) {
       {"@rightclick: each place shows its help topic",
        "@rightclick floppy 2\n@help\n@rightclick computer\n@help\n@rightclick desktop\n@help\n@rightclick "
        "virus\n@help\n",
-       {"--- help 11/29\nDISKS\n", "--- help 22/29\nMENU STATE\n", "--- help 8/29\nTHE MOUSE\n",
-        "THE VIRUS PICTURE\n"}},
+       {"--- help 11/29\nDISKS AND THEIR KEYS\n", "--- help 22/29\nMENU STATE\n",
+        "--- help 8/29\nTHE MOUSE\n", "THE VIRUS PICTURE\n"}},
   };
   for (const Case& c : cases) {
     const LabRun run(c.script);

@@ -48,21 +48,17 @@ TEST(TranscriptOutput, TheScreenShowsEveryRowWithoutTrailingBlanks) {
   console.WriteLine("first   ");
   console.WriteText("C:\\> \x81");
 
-  std::ostringstream out;
-  WriteScreen(out, console);
   std::string expected = "--- screen\nfirst\nC:\\> \xC3\xBC\n";
   for (int row = 3; row <= console.Rows(); ++row) expected += "\n";
   expected += "---\n";
-  EXPECT_EQ(out.str(), expected);
+  EXPECT_EQ(ScreenText(console), expected);
   EXPECT_GT(console.Rows(), 10);
 }
 
 TEST(TranscriptOutput, APagedWindowShowsItsPageNumberAndRowsOrThatItIsHidden) {
   testing::TestToolkit kit;
   gui::PagedTextWindow window{kit.toolkit, 319, 232, 637, 347, 3, 2, "Help"};
-  std::ostringstream hidden;
-  WriteWindowPage(hidden, "help", window, 0, 0);
-  EXPECT_EQ(hidden.str(), "--- help hidden\n---\n");
+  EXPECT_EQ(WindowPageText("help", window, 0, 0), "--- help hidden\n---\n");
 
   gui::TextPage page;
   page.SetLine(1, "FIRST  ");
@@ -71,14 +67,12 @@ TEST(TranscriptOutput, APagedWindowShowsItsPageNumberAndRowsOrThatItIsHidden) {
                "ber");
   window.LoadPage(page);
   window.ShowPage(4, 29);
-  std::ostringstream out;
-  WriteWindowPage(out, "help", window, 4, 29);
   std::string expected =
       "--- help 4/29\nFIRST\n\n\xC3\xBC"
       "ber\n";
   for (int row = 4; row <= window.Rows(); ++row) expected += "\n";
   expected += "---\n";
-  EXPECT_EQ(out.str(), expected);
+  EXPECT_EQ(WindowPageText("help", window, 4, 29), expected);
   EXPECT_EQ(window.Rows(), 11);
 }
 

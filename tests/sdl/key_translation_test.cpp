@@ -65,7 +65,12 @@ TEST(TranslateKeyDown, GivesTheOldKeyboardCodes) {
       {"keypad 8 with Num Lock", SDLK_KP_8, KMOD_NUM, {}},
       {"keypad point with Num Lock", SDLK_KP_PERIOD, KMOD_NUM, {}},
       {"AltGr+Q (Ctrl+Alt) is text", SDLK_q, KMOD_LCTRL | KMOD_RALT, {}},
-      {"Ctrl+digit", SDLK_1, KMOD_LCTRL, {}},
+      {"Ctrl+3 switches floppy 3's protection", SDLK_3, KMOD_LCTRL, {0, 0xE3}},
+      {"Alt+1 puts floppy 1 in", SDLK_1, KMOD_LALT, {0, 120}},
+      {"Alt+0 takes it out", SDLK_0, KMOD_RALT, {0, 129}},
+      {"Shift+Alt+5 plants on floppy 5", SDLK_5, KMOD_LALT | KMOD_LSHIFT, {0, 0xD5}},
+      {"Alt+V, the old keyboard's Alt code", SDLK_v, KMOD_LALT, {0, 47}},
+      {"AltGr (Ctrl and Alt) with a digit is text", SDLK_2, KMOD_LCTRL | KMOD_RALT, {}},
       // Keys that the old keyboard had no code for.
       {"Left Shift alone", SDLK_LSHIFT, KMOD_LSHIFT, {}},
       {"Caps Lock", SDLK_CAPSLOCK, KMOD_CAPS, {}},
@@ -76,6 +81,26 @@ TEST(TranslateKeyDown, GivesTheOldKeyboardCodes) {
   for (const KeyCase& c : cases) {
     EXPECT_EQ(TranslateKeyDown(c.sdlKey, c.mod), c.codes) << c.name;
   }
+}
+
+// The text input that follows a key down is typed, unless Ctrl or Alt made
+// the key one of the desktop's (Alt+1 must not type a 1 as well).
+TEST(TakesText, DropsTheTextOfTheDesktopsKeysOnly) {
+  struct Case {
+    const char* name;
+    SDL_Keycode key;
+    Uint16 mod;
+    bool takes;
+  };
+  const std::vector<Case> cases = {
+      {"digit 1", SDLK_1, KMOD_NONE, true},
+      {"Shift+A", SDLK_a, KMOD_LSHIFT, true},
+      {"AltGr+Q", SDLK_q, KMOD_LCTRL | KMOD_RALT, true},
+      {"Alt+1", SDLK_1, KMOD_LALT, false},
+      {"Alt+V", SDLK_v, KMOD_LALT, false},
+      {"Ctrl+3", SDLK_3, KMOD_LCTRL, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TakesText(c.key, c.mod), c.takes) << c.name;
 }
 
 }  // namespace

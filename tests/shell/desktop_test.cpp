@@ -37,7 +37,7 @@ class DesktopTest : public ::testing::Test {
     return Seen{desktop().InsertedFloppy(),
                 {icon->X(), icon->Y()},
                 run.t.lab.fs().drives.DiskIn('A') == &Disk(number),
-                Disk(number).writeProtected,
+                Disk(number).WriteProtected(),
                 run.t.lab.screen.palette};
   }
   // The first virus of the catalogue that is what is asked for.

@@ -98,7 +98,7 @@ TEST_F(InfoWindowTest, TheStatusAndTheFileTreeOfADisk) {
   auto inner = std::make_shared<fsys::SimDir>("OLD", fsys::SimDateTime{}, 0, nullptr, nullptr);
   ASSERT_TRUE(t.fs().MakeDir(inner, *sub));
   AddFiles(*inner, 1, "DEEP");
-  disk.bootInfected = true;
+  disk.InfectBoot();
   info().ShowDisk(5);
   EXPECT_EQ(AllLines(),
             (std::vector<std::string>{"no write protection", "", "You canot boot from that disk",
@@ -116,7 +116,7 @@ TEST_F(InfoWindowTest, AFileLineMarksReadOnlyInfectedAndHiddenAndIsCutAt37) {
   ASSERT_TRUE(file);
   EXPECT_EQ(shell::FileTreeLine(*file), "LONGNAME.EXE    123456  ");
   file->readOnly = true;
-  file->infected = true;
+  Floppy(5).InfectFile(*file, 0);
   file->hidden = true;
   EXPECT_EQ(shell::FileTreeLine(*file), "LONGNAME.EXE    123456 R (infected) (hidden)");
   info().ShowDisk(5);
@@ -242,7 +242,7 @@ TEST_F(RemovalAdviceTest, AResidentVirusWithFloppyTwoTheOnlyCleanSystemDisk) {
       t.lab, testing::TestVirus("Resi", {VirusFeature::Resident, VirusFeature::ComInfector}, 500));
   t.lab.virus().PlantVirus(virus, t.hardDisk(), CommandCom(t.hardDisk()).get());
   t.lab.virus().GoResident();
-  CommandCom(Floppy(1))->infected = true;  // floppy 1 is write protected: infected beforehand
+  Floppy(1).InfectFile(*CommandCom(Floppy(1)), 0);  // floppy 1 is write protected: infected beforehand
   t.Insert(1);
   ASSERT_EQ(shell::FindCleanBootDisk(t.fs(), false), 2);
 
@@ -315,8 +315,8 @@ TEST_F(RemovalAdviceTest, NoCleanDiskLeft) {
       t.lab, testing::TestVirus("Resi", {VirusFeature::Resident, VirusFeature::ComInfector}, 500));
   t.lab.virus().PlantVirus(virus, t.hardDisk(), CommandCom(t.hardDisk()).get());
   t.lab.virus().GoResident();
-  CommandCom(Floppy(1))->infected = true;
-  CommandCom(Floppy(2))->infected = true;
+  Floppy(1).InfectFile(*CommandCom(Floppy(1)), 0);
+  Floppy(2).InfectFile(*CommandCom(Floppy(2)), 0);
   ASSERT_FALSE(shell::FindCleanBootDisk(t.fs(), false));
   info().ShowRemovalAdvice();
   const auto lines = AllLines();
@@ -329,12 +329,14 @@ TEST(FindCleanBootDisk, TheHardDiskWinsUnlessOnlyFloppiesAreAsked) {
   ShellDosLab t;
   EXPECT_EQ(shell::FindCleanBootDisk(t.fs(), false), 0);
   EXPECT_EQ(shell::FindCleanBootDisk(t.fs(), true), 1);
-  t.fs().Floppy(1)->bootInfected = true;
+  fsys::SimDisk& floppy = *t.fs().Floppy(1);
+  floppy.SetWriteProtection(fsys::WriteProtection::Off);
+  floppy.InfectBoot();
   EXPECT_EQ(shell::FindCleanBootDisk(t.fs(), true), 2);
-  t.hardDisk().bootInfected = true;
+  t.hardDisk().InfectBoot();
   EXPECT_EQ(shell::FindCleanBootDisk(t.fs(), false), 2);
   // Only the current directory counts: from \DOS the hard disk has no COMMAND.COM.
-  t.hardDisk().bootInfected = false;
+  t.hardDisk().CureBoot();
   t.hardDisk().SetCurrentDir(t.Dir("\\DOS"));
   EXPECT_EQ(shell::FindCleanBootDisk(t.fs(), false), 2);
 }

@@ -9,6 +9,7 @@
 #include "fsys/file_system.h"
 #include "lab/lab_file/lab_writer.h"
 #include "platform/laboratory_folder.h"
+#include "shell/laboratory_commands.h"
 #include "shell/program.h"
 #include "support/shell_test_lab.h"
 #include "shell/started_lab.h"
@@ -24,12 +25,11 @@ std::string PreparedLaboratory() {
   other.lab.fs().drives.InsertDisk('A', other.lab.fs().Floppy(3));
   other.lab.trace.SetTraceMode(false);
   other.lab.console().WriteLine("Prepared for class");
-  return labfile::WriteLaboratory(other.lab, labfile::ShellSettings{true, true, true});
+  return labfile::WriteLaboratory(other.lab, labfile::ShellSettings{.threeInchDisks = true});
 }
 
 std::string Saved(testing::ShellTestLab& t) {
-  const auto& s = t.shell.session;
-  return labfile::WriteLaboratory(t.lab, labfile::ShellSettings{s.machineOn, s.redColoring, s.threeInchDisks});
+  return labfile::WriteLaboratory(t.lab, shell::SessionSettings(t.shell.session));
 }
 
 void ExpectPrepared(testing::ShellTestLab& t) {
@@ -68,7 +68,7 @@ TEST(LaboratoryCommands, ARefusedLaboratoryIsToldAndChangesNothing) {
            }});
   ASSERT_EQ(run.sink.boxes.size(), 1u);
   EXPECT_EQ(run.sink.boxes[0][0], "broken.qlab was not opened");
-  EXPECT_NE(run.sink.boxes[0][1].find("line 11: engine: growth=X is not a number from 0 to 32767"),
+  EXPECT_NE(run.sink.boxes[0][1].find("line 12: engine: growth=X is not a number from 0 to 32767"),
             std::string::npos)
       << run.sink.boxes[0][1];
 }

@@ -23,7 +23,7 @@ struct StartedLab {
     t.lab.toolkit.transcript = &sink;
   }
   int Run(std::vector<std::function<void()>> stages) {
-    t.platform.SetInputSource([this, stages = std::move(stages), next = std::size_t{0}]() mutable {
+    t.platform.SetInputSource([stages = std::move(stages), next = std::size_t{0}]() mutable {
       if (next == stages.size()) return false;
       stages[next++]();
       return true;

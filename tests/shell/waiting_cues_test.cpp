@@ -76,7 +76,7 @@ TEST(WaitingCues, EveryWaitForTheUserShowsTheArrowAndABoxSaysHowItCloses) {
          run.Key(kEnter);
        },
        [](auto& run) { return run.sink.boxes.size() == 1; }, [](auto& run) { run.Key(kEnter); },
-       "QUORIX - Enter or right click closes the box"},
+       "QUORIX - Enter, Esc or a right click closes the box"},
       {"the list of example viruses",
        [](auto& run) {
          run.Key(kEsc);

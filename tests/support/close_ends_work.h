@@ -22,6 +22,9 @@ class CloseEndsWork : public gui::InputRouter {
     return end == gui::InputEnd::Enter || Interrupted() ? gui::AfterInput::ReturnLine
                                                         : gui::AfterInput::KeepEditing;
   }
+  gui::AfterInput RouteKey(platform::Keystroke) override {
+    return Interrupted() ? gui::AfterInput::ReturnLine : gui::AfterInput::KeepEditing;
+  }
 
  private:
   RunFlags& flags_;

@@ -38,7 +38,7 @@ TEST(CheckerZirerazu, RecordingTheHardDiskMakesADataFileOfAHundredBytesAFile) {
   // The boot entry adds nothing to a new file without +B.
   EXPECT_EQ(data->TotalSize(), 100 * kHardDiskFiles);
   EXPECT_EQ(t.hardDisk().FreeBytes(), freeBefore - 100 * kHardDiskFiles);
-  EXPECT_TRUE(t.hardDisk().bootChecksumRecorded);
+  EXPECT_TRUE(t.hardDisk().BootChecksumRecorded());
   EXPECT_FALSE(data->checksumRecorded);
   EXPECT_TRUE(t.File("\\USER", "C1000.COM")->checksumRecorded);
 }
@@ -128,7 +128,7 @@ TEST(CheckerZirerazu, ASingleFileOrTheBootSectorIsRemovedWithoutAQuestion) {
   EXPECT_FALSE(t.File("\\DOS", "FORMAT.COM")->checksumRecorded);
   EXPECT_EQ(t.DataFile(t.hardDisk())->TotalSize(), 100 * (kHardDiskFiles - 1));
   t.Type("ZIRERAZU C: /R +B");
-  EXPECT_FALSE(t.hardDisk().bootChecksumRecorded);
+  EXPECT_FALSE(t.hardDisk().BootChecksumRecorded());
   EXPECT_TRUE(t.File("\\", "SONG.COM")->checksumRecorded);
   // A directory asks, as the data file exists.
   t.Answer({"N"});
@@ -168,7 +168,7 @@ TEST(CheckerZirerazu, AWriteProtectedFloppyIsNotRecorded) {
   t.Insert(4);
   EXPECT_TRUE(HasRow(t.Type("ZIRERAZU A: /A"), "This disk is write protected"));
   EXPECT_FALSE(t.DataFile(*t.fs().Floppy(4)));
-  EXPECT_FALSE(t.fs().Floppy(4)->bootChecksumRecorded);
+  EXPECT_FALSE(t.fs().Floppy(4)->BootChecksumRecorded());
 }
 
 TEST(CheckerZirerazu, WhenTheWatchGuardRefusesTheDataFileNoEntryIsKept) {

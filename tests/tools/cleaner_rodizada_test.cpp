@@ -38,20 +38,20 @@ TEST(CleanerRodizada, AnOverwritingVirusCannotBeCutOut) {
   t.Plant(TestVirus("Overwriter", {VF::ComInfector}, virus::SizeOverwrites), t.File("\\", "SONG.COM"));
   const Rows screen = t.Screen("RODIZADA \\");
   EXPECT_TRUE(HasRow(screen, " C:\\SONG.COM (failed)"));
-  EXPECT_TRUE(t.File("\\", "SONG.COM")->infected);
+  EXPECT_TRUE(t.File("\\", "SONG.COM")->Infected());
 }
 
 TEST(CleanerRodizada, DeletingTakesEveryInfectedProgramAndLeavesTheBootSector) {
   ToolLab t;
   t.PlantComVirus();
-  t.hardDisk().bootInfected = true;  // as a second virus might have left it
+  t.hardDisk().InfectBoot();  // as a second virus might have left it
   const Rows screen = t.Screen("RODIZADA C: /D");
   EXPECT_EQ(Rows(screen.begin(), screen.begin() + 4),
             (Rows{"RODIZADA  virus cleaner",
                   "Start cleaning on C:", "Delete infected files:", " C:\\SONG.COM (deleted)"}));
   EXPECT_FALSE(HasRow(screen, "Boot sector is ok."));
   EXPECT_EQ(t.File("\\", "SONG.COM"), nullptr);
-  EXPECT_TRUE(t.hardDisk().bootInfected);
+  EXPECT_TRUE(t.hardDisk().BootInfected());
 }
 
 TEST(CleanerRodizada, ABootVirusIsRecovered) {
@@ -61,7 +61,7 @@ TEST(CleanerRodizada, ABootVirusIsRecovered) {
   EXPECT_EQ(t.Screen("RODIZADA C:\\DOS"),
             (Rows{"RODIZADA  virus cleaner", "Start cleaning on C:", " Boot sector recovered.",
                   "No file to recovered in C:\\DOS", ""}));
-  EXPECT_FALSE(t.hardDisk().bootInfected);
+  EXPECT_FALSE(t.hardDisk().BootInfected());
 }
 
 // The answers to the read-only question: only Y (in either case) goes on.
@@ -88,7 +88,7 @@ TEST(CleanerRodizada, AReadOnlyProgramIsRecoveredOrDeletedOnlyAfterAYes) {
     const auto song = t.File("\\", "SONG.COM");
     EXPECT_EQ(song != nullptr, c.stillThere) << what;
     if (song) {
-      EXPECT_EQ(song->infected, c.stillInfected) << what;
+      EXPECT_EQ(song->Infected(), c.stillInfected) << what;
       EXPECT_TRUE(song->readOnly) << what;
     }
   }
@@ -111,12 +111,12 @@ TEST(CleanerRodizada, TheDirectoryVirusIsUndoneOnTheWholeFloppy) {
   auto counter = t.fs().FindFile(fsys::ParseName("COUNTER.EXE"), *floppy.root);
   t.engine().PlantVirus(entry, floppy, counter.get());
   t.Type("A:COUNTER");
-  ASSERT_TRUE(floppy.dirVirusActive);
+  ASSERT_TRUE(floppy.DirVirusActive());
   const Rows screen = t.Screen("RODIZADA A:");
   EXPECT_EQ(screen, (Rows{"RODIZADA  virus cleaner", "Start cleaning on A:", "Boot sector is ok.",
                           "Recover bad cluster.", "Recover infected Directories", ""}));
-  EXPECT_FALSE(floppy.dirVirusInfected);
-  EXPECT_FALSE(floppy.dirVirusActive);
+  EXPECT_FALSE(floppy.DirVirusInfected());
+  EXPECT_FALSE(floppy.DirVirusActive());
   EXPECT_TRUE(t.InfectedFiles(floppy).empty());
   EXPECT_EQ(floppy.FreeBytes(), freeBefore);
 }
@@ -135,7 +135,7 @@ TEST(CleanerRodizada, TheUnknownVirusIsNotRecoveredAndEachMissIsExplained) {
   t.PlantUserVirus();
   t.TraceOn();
   t.Type("RODIZADA \\");
-  EXPECT_TRUE(t.File("\\", "SONG.COM")->infected);
+  EXPECT_TRUE(t.File("\\", "SONG.COM")->Infected());
   EXPECT_EQ(t.boxes, (std::vector<Rows>{{"", "\"UVO\" not detected in C:\\SONG.COM", ""}}));
 }
 

@@ -74,7 +74,7 @@ TEST(SignerZoradode, AnExactRecoveryQuietensTheSelfCheck) {
   t.PlantComVirus();
   EXPECT_TRUE(t.File("\\", "SONG.COM")->SelfCheckFires());
   t.Type("RODIZADA \\SONG.COM");
-  EXPECT_FALSE(t.File("\\", "SONG.COM")->infected);
+  EXPECT_FALSE(t.File("\\", "SONG.COM")->Infected());
   EXPECT_NE(t.Type("SONG"), kSelfTestAlarm);
 }
 

@@ -75,12 +75,12 @@ class ToolLab : public virus::testing::EngineLab {
 
  private:
   static std::string DiskText(const fsys::SimDisk& disk) {
-    std::string text = disk.label + " free " + std::to_string(disk.FreeBytes()) +
-                       (disk.bootInfected ? " boot" : "") + (disk.bootChecksumRecorded ? " bootsum" : "") +
-                       (disk.dirVirusInfected ? " dirvirus" : "") + "\n";
+    std::string text =
+        disk.Label() + " free " + std::to_string(disk.FreeBytes()) + (disk.BootInfected() ? " boot" : "") +
+        (disk.BootChecksumRecorded() ? " bootsum" : "") + (disk.DirVirusInfected() ? " dirvirus" : "") + "\n";
     fsys::ForEachFile(*disk.root, [&](const fsys::SimFile& file) {
       text += " " + fsys::FullName(file.name) + " " + std::to_string(file.TotalSize()) +
-              (file.infected ? " infected" : "") + (file.selfChecked ? " signed" : "") +
+              (file.Infected() ? " infected" : "") + (file.selfChecked ? " signed" : "") +
               (file.checksumRecorded ? " sum" : "") + (file.readOnly ? " R" : "") + "\n";
     });
     return text;

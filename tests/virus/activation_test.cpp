@@ -137,14 +137,14 @@ TEST(Boot, BootingFromAnInfectedBootSectorActivatesTheVirus) {
   EngineLab t;
   t.lab.trace.SetTraceMode(false);
   t.Plant(TestVirus("Booter", {VF::Resident, VF::FloppyBootInfector, VF::HardDiskBootInfector}, -2), nullptr);
-  ASSERT_TRUE(t.hardDisk().bootInfected);
+  ASSERT_TRUE(t.hardDisk().BootInfected());
   t.lab.dos().ColdBoot();
   EXPECT_TRUE(t.engine().IsResident());
   EXPECT_EQ(t.engine().ActivationCount(), 1);
   // Resident, it strikes the floppy put in next.
   t.Insert(2);
   t.Type("DIR A:");
-  EXPECT_TRUE(t.fs().Floppy(2)->bootInfected);
+  EXPECT_TRUE(t.fs().Floppy(2)->BootInfected());
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST(ChooseVirus, TheSameVirusOrNoChoiceChangesNothing) {
 
 TEST(ChooseVirus, AnotherVirusLeavesMemoryAndEveryDiskClean) {
   ChosenLab t;
-  t.fs().Floppy(3)->bootInfected = true;
+  t.fs().Floppy(3)->InfectBoot();
   const auto* stoned = quorix::testing::ShippedVirus(t.lab, "Stoned");
   ASSERT_TRUE(stoned);
   EXPECT_EQ(t.engine().ChooseVirus(stoned->name), stoned);

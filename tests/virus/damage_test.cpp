@@ -7,6 +7,7 @@
 
 #include "base/run_flags.h"
 #include "engine_test_lab.h"
+#include "fsys/free_space_check.h"
 
 namespace quorix::virus::testing {
 namespace {
@@ -34,6 +35,7 @@ TEST(Damage, OnABlackDayTheHardDiskIsWipedAndItsFreeSpaceStays) {
     auto& root = *t.hardDisk().root;
     EXPECT_EQ(root.files.RingIsEmpty() && root.subdirs.RingIsEmpty(), c.black) << c.month << "/" << c.day;
     EXPECT_EQ(t.hardDisk().FreeBytes(), freeBefore);
+    EXPECT_EQ(fsys::CheckFreeSpace(t.hardDisk(), "C:"), std::nullopt);  // the lost space is the disk's
     EXPECT_EQ(t.BoxesSaying("Virus damage:", "Hard disk delete"), c.black ? 1u : 0u);
     // What someone still holds stays usable; a wiped directory is off the disk.
     EXPECT_EQ(held->name.base, "SONG");

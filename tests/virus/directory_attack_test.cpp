@@ -34,22 +34,22 @@ struct DirLab : EngineLab {
 TEST(DirectoryAttack, ClaimsProgramsOfAtLeast2048BytesFromTheRootDownTakingOnlyItsSector) {
   DirLab t;
   t.Plant(DirectoryVirus(), t.carrier);
-  EXPECT_TRUE(t.carrier->infected);
-  EXPECT_EQ(t.carrier->growth, 0);
+  EXPECT_TRUE(t.carrier->Infected());
+  EXPECT_EQ(t.carrier->Growth(), 0);
   const std::int32_t freeBefore = t.hardDisk().FreeBytes();
   t.boxes.clear();
   t.Type("CARRIER");
 
-  EXPECT_TRUE(t.hardDisk().dirVirusInfected);
-  EXPECT_TRUE(t.hardDisk().dirVirusSectorHeld);
-  EXPECT_TRUE(t.hardDisk().dirVirusActive);
+  EXPECT_TRUE(t.hardDisk().DirVirusInfected());
+  EXPECT_TRUE(t.hardDisk().DirVirusSectorHeld());
+  EXPECT_TRUE(t.hardDisk().DirVirusActive());
   EXPECT_EQ(t.hardDisk().FreeBytes(), freeBefore - 256);
-  EXPECT_TRUE(t.exact->infected);
+  EXPECT_TRUE(t.exact->Infected());
   EXPECT_EQ(t.exact->TotalSize(), 2048);
-  EXPECT_FALSE(t.shortFile->infected);
-  EXPECT_FALSE(t.batch->infected);
-  EXPECT_TRUE(t.File("\\", "SONG.COM")->infected);        // in the root above
-  EXPECT_FALSE(t.File("\\DOS", "FORMAT.COM")->infected);  // no sub-directory of the chain
+  EXPECT_FALSE(t.shortFile->Infected());
+  EXPECT_FALSE(t.batch->Infected());
+  EXPECT_TRUE(t.File("\\", "SONG.COM")->Infected());        // in the root above
+  EXPECT_FALSE(t.File("\\DOS", "FORMAT.COM")->Infected());  // no sub-directory of the chain
 
   std::vector<std::string> searched;
   for (const auto& box : t.boxes)
@@ -71,9 +71,9 @@ TEST(DirectoryAttack, ADiskWithoutRoomForTheSectorOrTheGrowthIsLeftAsItWas) {
   quorix::testing::LeaveFree(t.fs(), t.hardDisk(),
                              100);  // no room for the sector, none for the victims either
   t.Type("CARRIER");
-  EXPECT_FALSE(t.hardDisk().dirVirusSectorHeld);
-  EXPECT_FALSE(t.hardDisk().dirVirusInfected);
-  EXPECT_FALSE(t.exact->infected);
+  EXPECT_FALSE(t.hardDisk().DirVirusSectorHeld());
+  EXPECT_FALSE(t.hardDisk().DirVirusInfected());
+  EXPECT_FALSE(t.exact->Infected());
   EXPECT_EQ(t.hardDisk().FreeBytes(), 100);
 }
 
@@ -85,9 +85,9 @@ TEST(DirectoryAttack, AResidentDirectoryVirusStrikesWhereTheDosWorks) {
   t.Plant(entry, t.carrier);
   t.Type("CARRIER");
   ASSERT_TRUE(t.engine().IsResident());
-  EXPECT_FALSE(t.File("\\DOS", "FORMAT.COM")->infected);
+  EXPECT_FALSE(t.File("\\DOS", "FORMAT.COM")->Infected());
   t.Type("DIR \\DOS");
-  EXPECT_TRUE(t.File("\\DOS", "FORMAT.COM")->infected);
+  EXPECT_TRUE(t.File("\\DOS", "FORMAT.COM")->Infected());
   // An unknown command lets it strike in C:\DOS (here nothing new is left).
   t.boxes.clear();
   t.lab.trace.SetTraceMode(true);
@@ -101,7 +101,7 @@ TEST(DirectoryAttack, ACopyOfAClaimedFileIsTheVirusItselfUntilItIsResident) {
   t.lab.trace.SetTraceMode(false);
   t.Plant(DirectoryVirus(), t.carrier);
   t.Type("CARRIER");
-  ASSERT_TRUE(t.exact->infected);
+  ASSERT_TRUE(t.exact->Infected());
   const auto copy = t.engine().CopyOf(*t.exact);
   EXPECT_EQ(copy->TotalSize(), 1024);
   // Run, the bare copy is the virus: it acts and the program does not run.

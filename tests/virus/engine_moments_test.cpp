@@ -17,10 +17,10 @@ TEST(EngineWithoutAVirus, ACopyIsExactAndDirShowsTheWholeSize) {
   auto& fs = t.lab.fs();
   auto song = fs.FindFile(fsys::ParseName("SONG.COM"), *fs.hardDisk->root);
   ASSERT_TRUE(song);
-  song->Infect(1000);
+  fs.hardDisk->InfectFile(*song, 1000);
   const auto copy = t.lab.virus().CopyOf(*song);
   EXPECT_EQ(copy->TotalSize(), song->TotalSize());
-  EXPECT_TRUE(copy->infected);
+  EXPECT_TRUE(copy->Infected());
   EXPECT_NE(copy.get(), song.get());
   EXPECT_EQ(t.lab.virus().VisibleFileSize(*song), song->TotalSize());
 }
@@ -31,8 +31,8 @@ TEST(EngineWithoutAVirus, InfectedFilesAndBootSectorsRunAsTheyAre) {
   auto& fs = t.lab.fs();
   auto& root = *fs.hardDisk->root;
   auto song = fs.FindFile(fsys::ParseName("SONG.COM"), root);
-  song->Infect(1000);
-  fs.hardDisk->bootInfected = true;
+  fs.hardDisk->InfectFile(*song, 1000);
+  fs.hardDisk->InfectBoot();
   EXPECT_FALSE(engine.ProgramRunsAsVirus(root, *song));
   EXPECT_FALSE(engine.ProgramIsOverwritten(*song));
   engine.ProgramStarted(root, *song);

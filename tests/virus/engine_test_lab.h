@@ -59,7 +59,7 @@ class EngineLab : public quorix::testing::DosLab {
  private:
   static void Collect(const fsys::SimDir& dir, std::vector<std::string>& paths) {
     for (const auto& file : dir.files)
-      if (file->infected) {
+      if (file->Infected()) {
         const std::string path = fsys::FullPath(dir);
         paths.push_back(path + (path == "\\" ? "" : "\\") + fsys::FullName(file->name));
       }

@@ -44,7 +44,7 @@ TEST(ProgramAttack, TheCommandComStepFollowsTheFeatures) {
     EXPECT_EQ(t.hardDisk().FreeBytes(), freeBefore - 700 * static_cast<std::int32_t>(others.size()))
         << c.what;
     if (c.commandCom) {
-      EXPECT_TRUE(t.File("\\", "COMMAND.COM")->infected) << c.what;
+      EXPECT_TRUE(t.File("\\", "COMMAND.COM")->Infected()) << c.what;
     }
     for (const auto& path : others) {
       if (!c.extension.empty()) {
@@ -54,11 +54,59 @@ TEST(ProgramAttack, TheCommandComStepFollowsTheFeatures) {
   }
 }
 
+// The rule the cleaner asks before it recovers a file.
+TEST(ProgramAttack, TheKindsAVirusInfectsAreItsComAndExeFeatures) {
+  struct Case {
+    const char* what;
+    std::vector<VirusFeature> features;
+    bool com, exe;
+  } const cases[] = {
+      {"COM", {VF::ComInfector}, true, false},
+      {"EXE", {VF::ExeInfector}, false, true},
+      {"both", {VF::ComInfector, VF::ExeInfector}, true, true},
+      {"COMMAND.COM alone is no kind", {VF::CommandComInfector}, false, false},
+      {"a boot virus", {VF::FloppyBootInfector}, false, false},
+  };
+  for (const auto& c : cases) {
+    EngineLab t;
+    VirusEntry entry = TestVirus("Kinds", {}, 500);
+    for (const auto feature : c.features) entry.Set(feature, true);
+    t.Plant(entry, nullptr);
+    EXPECT_EQ(t.engine().InfectsKindOf(*t.File("\\", "SONG.COM")), c.com) << c.what;
+    EXPECT_EQ(t.engine().InfectsKindOf(*t.File("\\", "SPIEL.EXE")), c.exe) << c.what;
+    EXPECT_FALSE(t.engine().InfectsKindOf(*t.File("\\", "AUTOEXEC.BAT"))) << c.what;
+  }
+}
+
+// A planting may take the last free byte; an attack stops when its growth
+// is not less than the free space.
+TEST(Infection, APlantingFitsToTheLastByteAndAnAttackLeavesOneOver) {
+  struct Case {
+    std::int32_t free;
+    bool planted, attacked;
+  } const cases[] = {{499, false, false}, {500, true, false}, {501, true, true}};
+  for (const auto& c : cases) {
+    EngineLab planting;
+    quorix::testing::LeaveFree(planting.fs(), planting.hardDisk(), c.free);
+    planting.Plant(TestVirus("Edge", {VF::ComInfector}, 500), planting.File("\\", "SONG.COM"));
+    EXPECT_EQ(planting.File("\\", "SONG.COM")->Infected(), c.planted) << c.free;
+
+    EngineLab attack;
+    attack.lab.trace.SetTraceMode(false);
+    attack.Plant(TestVirus("Edge", {VF::ComInfector}, 500), attack.File("\\", "SONG.COM"));
+    attack.Insert(3);
+    fsys::SimDisk& floppy = *attack.fs().Floppy(3);
+    quorix::testing::LeaveFree(attack.fs(), floppy, c.free);
+    attack.Type("SONG");
+    EXPECT_EQ(attack.InfectedFiles(floppy).size(), c.attacked ? 1u : 0u) << c.free;
+  }
+}
+
 TEST(ProgramAttack, AnOverlayInfectorInfectsNothing) {
   EngineLab t;
   const auto song = t.File("\\", "SONG.COM");
   t.Plant(TestVirus("Overlay", {VF::OverlayInfector}, 500), song);
-  EXPECT_FALSE(song->infected);
+  EXPECT_FALSE(song->Infected());
   EXPECT_TRUE(t.InfectedFiles(t.hardDisk()).empty());
 }
 
@@ -67,7 +115,7 @@ TEST(ProgramAttack, TheFloppyInAComesFirstAndADiskTooFullIsLeftAlone) {
   t.lab.trace.SetTraceMode(false);
   t.Plant(TestVirus("Spreader", {VF::ComInfector}, 500), t.File("\\", "SONG.COM"));
   t.Insert(1);
-  t.fs().Floppy(1)->writeProtected = false;
+  t.fs().Floppy(1)->SetWriteProtection(fsys::WriteProtection::Off);
   t.Type("SONG");
   EXPECT_EQ(t.InfectedFiles(*t.fs().Floppy(1)).size(), 1u);
   EXPECT_EQ(t.InfectedFiles(t.hardDisk()).size(), 1u);  // only the carrier: A: got it
@@ -86,7 +134,7 @@ TEST(ProgramAttack, CommandComCannotTakeTheRoomTheProgramNeeds) {
   // Room for one infection only: COMMAND.COM takes it, no EXE is charged past empty.
   quorix::testing::LeaveFree(t.fs(), t.hardDisk(), 1000);
   t.Type("SPIEL");
-  EXPECT_TRUE(t.File("\\", "COMMAND.COM")->infected);
+  EXPECT_TRUE(t.File("\\", "COMMAND.COM")->Infected());
   EXPECT_EQ(t.hardDisk().FreeBytes(), 300);
   EXPECT_EQ(t.InfectedFiles(t.hardDisk()).size(), 2u);
 }
@@ -101,11 +149,11 @@ TEST(Planting, AnUnknownSizeGrowsEveryInfectionOfOnePlantingAlike) {
     const int growth = t.engine().InfectionGrowth();
     EXPECT_GE(growth, 802);
     EXPECT_LE(growth, 1238);
-    EXPECT_EQ(song->growth, growth);
+    EXPECT_EQ(song->Growth(), growth);
     t.Type("SONG");
     for (const auto& path : t.InfectedFiles(t.hardDisk())) {
       const auto slash = path.rfind('\\');
-      EXPECT_EQ(t.File(slash == 0 ? "\\" : path.substr(0, slash), path.substr(slash + 1))->growth, growth);
+      EXPECT_EQ(t.File(slash == 0 ? "\\" : path.substr(0, slash), path.substr(slash + 1))->Growth(), growth);
     }
     growths.insert(growth);
     t.engine().RemoveVirusEverywhere();
@@ -128,19 +176,19 @@ TEST(Planting, AWriteProtectedOrTooFullDiskTakesNoInfection) {
   const auto command = t.fs().FindFile(fsys::ParseName("COMMAND.COM"), *floppy.root);
   const auto& virus =
       quorix::testing::UseVirus(t.lab, TestVirus("Both", {VF::ComInfector, VF::FloppyBootInfector}, 500));
-  floppy.writeProtected = true;
+  floppy.SetWriteProtection(fsys::WriteProtection::On);
   const std::int32_t freeBefore = floppy.FreeBytes();
   t.engine().PlantVirus(virus, floppy, command.get());
-  EXPECT_FALSE(command->infected);
-  EXPECT_FALSE(floppy.bootInfected);
+  EXPECT_FALSE(command->Infected());
+  EXPECT_FALSE(floppy.BootInfected());
   EXPECT_EQ(floppy.FreeBytes(), freeBefore);
   EXPECT_EQ(t.lab.catalogue().ActiveVirus(), &virus);
 
-  floppy.writeProtected = false;
+  floppy.SetWriteProtection(fsys::WriteProtection::Off);
   quorix::testing::LeaveFree(t.fs(), floppy, 499);
   t.engine().PlantVirus(virus, floppy, command.get());
-  EXPECT_FALSE(command->infected);
-  EXPECT_TRUE(floppy.bootInfected);
+  EXPECT_FALSE(command->Infected());
+  EXPECT_TRUE(floppy.BootInfected());
 }
 
 TEST(PickRandomFile, FindsDeepFilesWithTheirDirectoryAndNoneWhenAllAreInfected) {
@@ -161,7 +209,7 @@ TEST(PickRandomFile, FindsDeepFilesWithTheirDirectoryAndNoneWhenAllAreInfected) 
   for (int i = 0; i < 50; ++i) {
     const auto picked = PickRandomFile(t.platform, disk, "*.COM", true);
     if (!picked) break;
-    picked->file->Infect(0);
+    disk.InfectFile(*picked->file, 0);
   }
   EXPECT_FALSE(PickRandomFile(t.platform, disk, "*.COM", true));
   EXPECT_TRUE(PickRandomFile(t.platform, disk, "*.COM", false));
@@ -173,16 +221,18 @@ TEST(BootAttack, AnInfectedFloppyIsNamedAndTheHardDiskAttackedNext) {
   t.Plant(TestVirus("Booter", {VF::FloppyBootInfector, VF::HardDiskBootInfector, VF::PartitionTableInfector},
                     SizeNotApplicable),
           nullptr);
-  t.hardDisk().bootInfected = false;
+  t.hardDisk().CureBoot();
   t.Insert(1);
-  t.fs().Floppy(1)->bootInfected = true;
+  auto& floppy = *t.fs().Floppy(1);
+  floppy.SetWriteProtection(fsys::WriteProtection::Off);
+  floppy.InfectBoot();
   t.boxes.clear();
   t.engine().BootSectorRead(*t.fs().Floppy(1));
   EXPECT_EQ(t.BoxesSaying("Disk is already infected"), 1u);
   EXPECT_EQ(t.BoxesSaying("Infection attack Boot sector", "drive C"), 1u);
   EXPECT_EQ(t.BoxesSaying("Infection attack Partition tabel", "drive C"), 1u);
   EXPECT_EQ(t.BoxesSaying("Infecting Hard disk"), 1u);
-  EXPECT_TRUE(t.hardDisk().bootInfected);
+  EXPECT_TRUE(t.hardDisk().BootInfected());
 
   t.boxes.clear();
   t.engine().BootSectorRead(*t.fs().Floppy(1));
@@ -193,13 +243,13 @@ TEST(BootAttack, AWriteProtectedFloppySaysSoAndAPartitionVirusGoesForC) {
   EngineLab t;
   t.Plant(TestVirus("Both", {VF::FloppyBootInfector, VF::PartitionTableInfector, VF::ComInfector}, 400),
           t.File("\\", "SONG.COM"));
-  EXPECT_TRUE(t.File("\\", "SONG.COM")->infected);
-  t.hardDisk().bootInfected = false;
+  EXPECT_TRUE(t.File("\\", "SONG.COM")->Infected());
+  t.hardDisk().CureBoot();
   t.Insert(2);
-  t.fs().Floppy(2)->writeProtected = true;
+  t.fs().Floppy(2)->SetWriteProtection(fsys::WriteProtection::On);
   t.Type("SONG");
   EXPECT_EQ(t.BoxesSaying("This disk is write protected"), 1u);
-  EXPECT_TRUE(t.hardDisk().bootInfected);
+  EXPECT_TRUE(t.hardDisk().BootInfected());
   // A boot-and-program virus attacks only boot sectors once active.
   EXPECT_EQ(t.InfectedFiles(t.hardDisk()), std::vector<std::string>{"\\SONG.COM"});
 }

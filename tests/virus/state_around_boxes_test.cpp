@@ -20,7 +20,7 @@ std::int64_t Charged(const fsys::SimDir& dir) {
 
 bool AddsUp(const fsys::SimDisk& disk) {
   return disk.FreeBytes() ==
-         std::int64_t{disk.totalBytes} - std::int64_t{disk.reservedUnits} * 256 - Charged(*disk.root);
+         std::int64_t{disk.TotalBytes()} - std::int64_t{disk.ReservedUnits()} * 256 - Charged(*disk.root);
 }
 
 TEST(StateAroundBoxes, AnInfectionIsChargedBeforeItsBoxWaits) {

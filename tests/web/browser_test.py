@@ -23,6 +23,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser_access  # noqa: E402
 import quorix_browser as qb  # noqa: E402
 
 VERSION_LINE = "restricted simulation of DOS 3.2"
@@ -275,7 +276,7 @@ async def run(site):
         await page.key("Escape", "Escape", vk=27)
         await asyncio.sleep(0.2)
         await page.enter()  # About QUORIX
-        hint = "Enter or right click closes the box"
+        hint = "Enter, Esc or a right click closes the box"
         said = await qb.wait_for(lambda: page.evaluate(
             "document.getElementById('status').textContent === %r && document.title" % hint), 5)
         check(said == "QUORIX - " + hint, "while the About box waits the line under the canvas says '%s' and "
@@ -320,6 +321,8 @@ async def run(site):
 
         # --- a lesson by its address -------------------------------------------------------
         await lesson_by_address(page, url)
+        # --- touch, the hidden field, the screen in words, axe-core -------------------------
+        await browser_access.run_access(page, url, check, wait_prompt, console)
 
         # --- laboratories between the desktop program and the page ---------------------------
         await laboratories(page, url, site, downloads)

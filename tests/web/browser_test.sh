@@ -7,6 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash scripts/setup-web.sh
 bash scripts/web.sh --build
+# axe-core, pinned in tests/web/package-lock.json, checks the page's accessibility.
+command -v npm > /dev/null || bash scripts/install_missing.sh npm
+npm ci --prefix tests/web --no-audit --no-fund --silent
 # The desktop program opens the laboratory the page saves (same format).
 if [ ! -x build/release/src/quorix-script ] && [ ! -x build/debug/src/quorix-script ]; then
   cmake --preset release >/dev/null

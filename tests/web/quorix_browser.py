@@ -45,7 +45,7 @@ DESKTOP_BLUE = (0x00, 0x00, 0xAA)       # colour 0, EGA 1
 def glyphs():
     """Glyph rows (8 bytes) -> the code page 437 character they show."""
     table = {}
-    path = os.path.join(SOURCE, "src", "gui", "font8x8_cp437.inc")
+    path = os.path.join(SOURCE, "src", "platform", "font8x8_cp437.inc")
     code = 0
     for line in open(path, encoding="utf-8"):
         m = re.match(r"\s*\{([^}]*)\}", line)

@@ -71,7 +71,13 @@ TEST(TranslateWebKey, GivesTheCodesOfTheWindow) {
       {"a character outside code page 437", Key("\xe2\x82\xac", "KeyE"), {}},
       {"Shift alone", Key("Shift", "ShiftLeft", false, true), {}},
       {"a dead key", Key("Dead", "Equal"), {}},
-      {"Alt+X", Key("x", "KeyX", false, false, true), {}},
+      {"Alt+X, the old keyboard's Alt code", Key("x", "KeyX", false, false, true), {0, 45}},
+      {"Alt+V shows the virus picture's help", Key("v", "KeyV", false, false, true), {0, 47}},
+      {"Alt+1 puts floppy 1 in, whatever the layout types", Key("&", "Digit1", false, false, true), {0, 120}},
+      {"Alt+0 takes it out", Key("0", "Digit0", false, false, true), {0, 129}},
+      {"Ctrl+3 switches floppy 3's protection", Key("3", "Digit3", true), {0, 0xE3}},
+      {"Shift+Alt+5 plants on floppy 5", Key("%", "Digit5", false, true, true), {0, 0xD5}},
+      {"AltGr+2 is the layout's character", Key("@", "Digit2", true, false, true), {'@'}},
       {"Meta+C", Key("c", "KeyC", false, false, false, true), {}},
   };
   for (const KeyCase& c : cases) {

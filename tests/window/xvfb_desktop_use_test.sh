@@ -70,11 +70,11 @@ ok "the console waits for a line; the title is QUORIX"
 xdotool key Escape
 sleep 0.3
 xdotool key Return
-title=$(title_becomes '^QUORIX - Enter or right click closes the box$' 5) ||
+title=$(title_becomes '^QUORIX - Enter, Esc or a right click closes the box$' 5) ||
   fail "while the About box waits the title is '$title'"
 shot about-box
 arrow_at_parked_pointer "$shot_file" || fail "the About box waits under the hourglass, not the arrow"
-ok "the About box waits under the arrow; the title says 'Enter or right click closes the box'"
+ok "the About box waits under the arrow; the title says 'Enter, Esc or a right click closes the box'"
 xdotool key Return
 title=$(title_becomes '^QUORIX$' 5) || fail "after the box closed the title is '$title'"
 ok "closing the box puts the title back to QUORIX"

@@ -11,8 +11,13 @@ namespace {
 // A new option is one more row here and one more case in the parser.
 constexpr OptionHelp kLessonOption{"--lesson FILE",
                                    "play the lesson FILE (such as lessons/boot_virus.qs) first"};
+constexpr OptionHelp kMarksOption{"--marks",
+                                  "mark infected disks and memory besides red (Settings, Infection marks)"};
+constexpr OptionHelp kDescribeOption{"--describe",
+                                     "print what the screen says in words on standard output, a line each"};
 constexpr OptionHelp kOpenOption{"--open FILE", "start from the laboratory FILE (NAME.qlab, as Save keeps it)"};
-constexpr std::array kOptions{kLessonOption, kOpenOption, kHelpOption, kVersionOption};
+constexpr std::array kOptions{kLessonOption, kOpenOption, kMarksOption, kDescribeOption, kHelpOption,
+                              kVersionOption};
 
 bool TakeLaboratory(QuorixCommandLine& result, const std::string& file) {
   if (!result.laboratory.empty()) {
@@ -51,6 +56,14 @@ QuorixCommandLine ParseQuorixCommandLine(const std::vector<std::string>& words) 
         return result;
       }
       if (!TakeLaboratory(result, words[++i])) return result;
+      continue;
+    }
+    if (word == "--marks") {
+      result.infectionMarks = true;
+      continue;
+    }
+    if (word == "--describe") {
+      result.describe = true;
       continue;
     }
     switch (SortWord(word)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,9 @@ struct QuorixCommandLine {
   enum class Action { Run, Help, Version, Fault };
   Action action = Action::Run;
   std::vector<std::string> labArguments;  // "/3" and the virus codes, in their order
-  std::string lesson;                     // --lesson FILE: the lesson to play; empty for none
+  std::optional<std::string> lesson;      // --lesson FILE: the lesson to play
+  bool infectionMarks = false;            // --marks: Settings' Infection marks on from the start
+  bool describe = false;                  // --describe: what the screen says in words, on standard output
   std::string laboratory;                 // FILE.qlab or --open FILE: the laboratory to start from
   std::string fault;                      // for Fault: what was wrong
 };

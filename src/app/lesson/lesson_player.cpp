@@ -1,6 +1,7 @@
 #include "app/lesson/lesson_player.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "app/lesson/caption_box.h"
@@ -19,11 +20,11 @@ constexpr int kLearnerPollMs = 1000;  // a caption's wait blocks this long betwe
 constexpr std::string_view kGoOn = "Space, Enter, click: on. Esc: yours";
 constexpr std::string_view kLast = "Space, Enter or a click: the end";
 
-bool IsInput(const script::Action& action) {
-  return std::holds_alternative<script::TypeText>(action) ||
-         std::holds_alternative<script::PressKey>(action) ||
-         std::holds_alternative<script::MouseAction>(action) ||
-         std::holds_alternative<script::WaitTime>(action);
+// A caption's text as one line of words: "|" breaks only the drawn lines.
+std::string InWords(std::string_view text) {
+  std::string words(text);
+  std::replace(words.begin(), words.end(), '|', ' ');
+  return words;
 }
 
 }  // namespace
@@ -31,8 +32,8 @@ bool IsInput(const script::Action& action) {
 // What the lesson reads and draws on: the shell's screen, what it shows, and
 // the program's own tables for the named steps.
 struct LessonPlayer::Screen {
-  explicit Screen(shell::Shell& shell)
-      : shell(shell), watch(shell, nullptr), resolver(shell, watch), caption(shell.lab.graphics) {}
+  explicit Screen(shell::Shell& played)
+      : shell(played), watch(played, nullptr), resolver(played, watch), caption(played.lab.graphics) {}
   shell::Shell& shell;
   script::ScreenWatch watch;
   script::StepResolver resolver;
@@ -41,15 +42,11 @@ struct LessonPlayer::Screen {
 
 LessonPlayer::LessonPlayer(platform::Platform& inner, LessonWindow& window,
                            std::vector<script::ScriptStep> steps, std::string fileName, Pace pace)
-    : inner_(inner), window_(window), steps_(std::move(steps)), fileName_(std::move(fileName)), pace_(pace) {
-  for (const script::ScriptStep& step : steps_) {
-    if (const auto* title = std::get_if<script::Title>(&step.action)) {
-      if (title_.empty()) title_ = title->text;
-    } else {
-      ++stepCount_;
-    }
-  }
-  if (title_.empty()) title_ = fileName_;
+    : inner_(inner),
+      window_(window),
+      walk_(std::move(steps), *this),
+      title_(walk_.TitleText().empty() ? std::move(fileName) : walk_.TitleText()),
+      pace_(pace) {
   window_.SetTitle("QUORIX lesson: " + title_);
 }
 
@@ -62,13 +59,19 @@ std::int64_t LessonPlayer::NowMs() {
 
 bool LessonPlayer::CaptionShown() const { return screen_ != nullptr && screen_->caption.Shown(); }
 
-void LessonPlayer::Attach(shell::Shell& shell) { screen_ = std::make_unique<Screen>(shell); }
+void LessonPlayer::Attach(shell::Shell& shell) {
+  screen_ = std::make_unique<Screen>(shell);
+  walk_.ResolveNamesWith(&screen_->resolver);
+}
 
-void LessonPlayer::Detach() { screen_.reset(); }
+void LessonPlayer::Detach() {
+  walk_.ResolveNamesWith(nullptr);
+  screen_.reset();
+}
 
-void LessonPlayer::ShowTitle(std::size_t step) {
-  window_.SetTitle("QUORIX lesson: " + title_ + " (step " + std::to_string(step) + " of " +
-                   std::to_string(stepCount_) + ")");
+void LessonPlayer::Begin(std::size_t number, std::size_t count) {
+  window_.SetTitle("QUORIX lesson: " + title_ + " (step " + std::to_string(number) + " of " +
+                   std::to_string(count) + ")");
 }
 
 void LessonPlayer::HandOver(std::string_view why) {
@@ -84,9 +87,10 @@ void LessonPlayer::HearLearner() {
   }
 }
 
-bool LessonPlayer::Caption(std::string_view text, std::string_view footer) {
+bool LessonPlayer::ShowCaption(std::string_view text, std::string_view footer) {
   if (screen_ == nullptr) return true;
   screen_->caption.Show(text, footer);
+  inner_.Describe(InWords(text) + " - " + std::string(footer));
   bool goOn = true;
   while (!inner_.CloseRequested()) {
     if (inner_.KeyPressed()) {
@@ -115,11 +119,14 @@ bool LessonPlayer::Caption(std::string_view text, std::string_view footer) {
   return goOn;
 }
 
-void LessonPlayer::AskQuestion(const script::Ask& ask) {
+void LessonPlayer::Question(const script::Ask& ask) {
   ++asked_;
   gui::SelectionList& list = screen_->shell.selectionList();
   const gui::ViewRect home = list.Rect();
   screen_->caption.Show(ask.question, "Pick an answer from the list");
+  std::string choices;
+  for (const std::string& choice : ask.choices) choices += (choices.empty() ? "" : ", ") + choice;
+  inner_.Describe("Question: " + InWords(ask.question) + " Choices: " + choices);
   const gui::ViewRect box = screen_->caption.Rect();
   list.SetPosition(box.x2 - gui::SelectionList::kWidth,
                    std::max(14, box.y1 - gui::SelectionList::kHeight - 2));
@@ -135,8 +142,8 @@ void LessonPlayer::AskQuestion(const script::Ask& ask) {
   const std::string& answer = ask.choices[ask.right];
   if (gui::WithoutTrailingBlanks(picked) == answer) {
     ++right_;
-    if (!Caption("Right: " + answer + ".", kGoOn)) HandOver("stopped");
-  } else if (!Caption("Not quite. The right answer:|" + answer, kGoOn)) {
+    if (!ShowCaption("Right: " + answer + ".", kGoOn)) HandOver("stopped");
+  } else if (!ShowCaption("Not quite. The right answer:|" + answer, kGoOn)) {
     HandOver("stopped");
   }
 }
@@ -147,53 +154,36 @@ void LessonPlayer::Finish() {
     text += "|" + std::to_string(right_) + " of " + std::to_string(asked_) + " answers were right.";
   }
   text += "|The laboratory is yours now.";
-  Caption(text, kLast);
+  ShowCaption(text, kLast);
   HandOver("done");
 }
 
-void LessonPlayer::Enqueue(const script::Action& action) {
-  const bool box = screen_ != nullptr && screen_->watch.BoxShown();
-  for (const PacedStep& step : PaceAction(action, mouse_, box, pace_)) queue_.push_back(step);
+void LessonPlayer::Caption(std::string_view text) {
+  if (!ShowCaption(text, kGoOn)) HandOver("stopped");
 }
 
+void LessonPlayer::OutOfStep(const script::OutOfSync& error) {
+  ShowCaption(std::string("The lesson is out of step at ") + error.what() + ".", kLast);
+  HandOver("stopped");
+}
+
+void LessonPlayer::Hand(const script::Action& input) {
+  const bool box = screen_ != nullptr && screen_->watch.BoxShown();
+  for (const PacedStep& step : PaceAction(input, mouse_, box, pace_)) queue_.push_back(step);
+}
+
+void LessonPlayer::Pause(int milliseconds) {
+  queue_.push_back(PacedStep{PacedStep::Kind::Pause, 0, {}, milliseconds / std::max(pace_.speed, 1)});
+}
+
+// Steps are walked until one gives the hand something to do, the lesson
+// ends or the learner takes over.
 void LessonPlayer::NextSteps() {
   if (screen_ == nullptr || refilling_) return;
   refilling_ = true;
-  while (queue_.empty() && next_ < steps_.size() && Playing()) {
-    const script::ScriptStep& step = steps_[next_];
-    const script::Action& action = step.action;
-    if (!std::holds_alternative<script::Title>(action)) {
-      ShowTitle(static_cast<std::size_t>(std::count_if(
-          steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(next_) + 1,
-          [](const script::ScriptStep& s) { return !std::holds_alternative<script::Title>(s.action); })));
-    }
-    if (IsInput(action)) {
-      ++next_;
-      Enqueue(action);
-    } else if (script::IsNamedStep(action)) {
-      try {
-        const script::Resolved resolved = screen_->resolver.Resolve(step);
-        if (resolved.done) ++next_;
-        for (const script::Action& part : resolved.input) Enqueue(part);
-      } catch (const script::OutOfSync& error) {
-        Caption(std::string("The lesson is out of step at ") + error.what() + ".", kLast);
-        HandOver("stopped");
-      }
-    } else if (const auto* say = std::get_if<script::Say>(&action)) {
-      ++next_;
-      if (!Caption(say->text, kGoOn)) HandOver("stopped");
-    } else if (const auto* ask = std::get_if<script::Ask>(&action)) {
-      ++next_;
-      AskQuestion(*ask);
-    } else if (const auto* pause = std::get_if<script::Pause>(&action)) {
-      ++next_;
-      queue_.push_back(
-          PacedStep{PacedStep::Kind::Pause, 0, {}, pause->milliseconds / std::max(pace_.speed, 1)});
-    } else {
-      ++next_;  // the title, and what a transcript prints: the window shows it
-    }
+  while (queue_.empty() && Playing() && walk_.Step() != script::Interpreter::Outcome::Ended) {
   }
-  if (queue_.empty() && next_ >= steps_.size() && Playing()) Finish();
+  if (queue_.empty() && walk_.Ended() && Playing()) Finish();
   refilling_ = false;
 }
 

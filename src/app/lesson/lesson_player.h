@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/lesson/paced_input.h"
+#include "app/script/interpreter.h"
 #include "app/script/script_step.h"
 #include "platform/platform.h"
 
@@ -38,7 +39,11 @@ class LessonWindow {
 // takes over at any time with F10, or with Esc while a caption shows; after
 // the last step (with the score, when there were questions) the laboratory
 // is the learner's too. Every wait blocks in the real platform.
-class LessonPlayer : public platform::Platform {
+//
+// It is the lesson's pacing of the one walk of the steps (script::Interpreter):
+// the hand's input goes into a queue of paced steps that the program's looks
+// take in their time.
+class LessonPlayer : public platform::Platform, private script::Pacing {
  public:
   LessonPlayer(platform::Platform& inner, LessonWindow& window, std::vector<script::ScriptStep> steps,
                std::string fileName, Pace pace = {});
@@ -77,6 +82,7 @@ class LessonPlayer : public platform::Platform {
   void Reseed() override { inner_.Reseed(); }
   bool CloseRequested() override { return inner_.CloseRequested(); }
   void SetTitleHint(std::string_view hint) override { inner_.SetTitleHint(hint); }
+  void Describe(std::string_view text) override { inner_.Describe(text); }
   std::string SaveLaboratory(std::string_view name, std::string_view text) override {
     return inner_.SaveLaboratory(name, text);
   }
@@ -98,23 +104,27 @@ class LessonPlayer : public platform::Platform {
   // lesson when it is empty and the program waits for the user.
   void Settle(bool forUser);
   void NextSteps();
-  void Enqueue(const script::Action& action);
   int MsToNextStep();
   // The learner's keys while the lesson plays: F10 takes over, the rest is dropped.
   void HearLearner();
   void HandOver(std::string_view why);
-  void ShowTitle(std::size_t step);
   // Shows a caption until Space, Enter or a click (true) or Esc or F10 (false).
-  bool Caption(std::string_view text, std::string_view footer);
-  void AskQuestion(const script::Ask& ask);
+  bool ShowCaption(std::string_view text, std::string_view footer);
   void Finish();
+
+  // Pacing
+  bool AtUser() override { return true; }  // the walk is asked only then
+  void Hand(const script::Action& input) override;
+  void Pause(int milliseconds) override;
+  void Caption(std::string_view text) override;
+  void Question(const script::Ask& ask) override;
+  void SetClock(const platform::HostDateTime&) override {}  // the window keeps the host's clock
+  void OutOfStep(const script::OutOfSync& error) override;
+  void Begin(std::size_t number, std::size_t count) override;
 
   platform::Platform& inner_;
   LessonWindow& window_;
-  std::vector<script::ScriptStep> steps_;
-  std::size_t next_ = 0;
-  std::size_t stepCount_ = 0;  // the steps a learner counts: all but the title
-  std::string fileName_;
+  script::Interpreter walk_;
   std::string title_;
   Pace pace_;
   std::unique_ptr<Screen> screen_;

@@ -2,15 +2,41 @@
 
 #include <algorithm>
 
+#include "app/script/hand.h"
+
 namespace quorix::lesson {
 namespace {
 
-using script::MouseAction;
+using Beat = script::HandStep::Beat;
 
 PacedStep Pause(int ms) { return PacedStep{PacedStep::Kind::Pause, 0, {}, ms}; }
 PacedStep Key(int code) { return PacedStep{PacedStep::Kind::Key, code, {}, 0}; }
-PacedStep Mouse(int x, int y, std::uint8_t buttons) {
-  return PacedStep{PacedStep::Kind::Mouse, 0, platform::MouseState{x, y, buttons}, 0};
+PacedStep Mouse(platform::MouseState at) { return PacedStep{PacedStep::Kind::Mouse, 0, at, 0}; }
+
+int BeatMs(const script::HandStep& step, bool boxShown, const Pace& pace) {
+  switch (step.beat) {
+    case Beat::None:
+      return 0;
+    case Beat::Typing:
+      return pace.perCharacterMs;
+    case Beat::BeforeEnter:
+      return pace.beforeEnterMs;
+    case Beat::FirstKey:
+      return boxShown ? pace.boxReadingMs : pace.betweenKeysMs;
+    case Beat::NextKey:
+      return pace.betweenKeysMs;
+    case Beat::BeforePress:
+      return pace.beforePressMs;
+    case Beat::Held:
+      return pace.heldMs;
+    case Beat::AfterClick:
+      return pace.glideStepMs * 4;
+    case Beat::BeforeDrop:
+      return pace.glideStepMs;
+    case Beat::Wait:
+      return step.waitMs / std::max(pace.speed, 1);
+  }
+  return 0;
 }
 
 // The pointer on its way from one place to another, one small step at a time.
@@ -19,16 +45,10 @@ void Glide(std::vector<PacedStep>& steps, platform::MouseState& at, int x, int y
   const int fromX = at.x, fromY = at.y;
   for (int i = 1; i <= count; ++i) {
     steps.push_back(Pause(pace.glideStepMs));
-    steps.push_back(Mouse(fromX + (x - fromX) * i / count, fromY + (y - fromY) * i / count, at.buttons));
+    steps.push_back(Mouse({fromX + (x - fromX) * i / count, fromY + (y - fromY) * i / count, at.buttons, 0}));
   }
   at.x = x;
   at.y = y;
-}
-
-void Press(std::vector<PacedStep>& steps, platform::MouseState& at, std::uint8_t buttons, int pauseMs) {
-  steps.push_back(Pause(pauseMs));
-  at.buttons = buttons;
-  steps.push_back(Mouse(at.x, at.y, buttons));
 }
 
 }  // namespace
@@ -45,53 +65,20 @@ Pace Pace::Faster(int factor) const {
   return fast;
 }
 
+// A glide comes first, then the beat, then the key or the button: the
+// pointer reaches its place before the hand waits to press there.
 std::vector<PacedStep> PaceAction(const script::Action& action, platform::MouseState from, bool boxShown,
                                   const Pace& pace) {
   std::vector<PacedStep> steps;
-  if (const auto* type = std::get_if<script::TypeText>(&action)) {
-    for (const char c : type->cp437) {
-      steps.push_back(Pause(pace.perCharacterMs));
-      steps.push_back(Key(static_cast<unsigned char>(c)));
-    }
-    if (type->enter) {
-      steps.push_back(Pause(pace.beforeEnterMs));
-      steps.push_back(Key(platform::key::kEnter));
-    }
-  } else if (const auto* press = std::get_if<script::PressKey>(&action)) {
-    for (int i = 0; i < press->count; ++i) {
-      steps.push_back(Pause(i == 0 && boxShown ? pace.boxReadingMs : pace.betweenKeysMs));
-      for (const int code : press->codes) steps.push_back(Key(code));
-    }
-  } else if (const auto* wait = std::get_if<script::WaitTime>(&action)) {
-    steps.push_back(Pause(wait->milliseconds / std::max(pace.speed, 1)));
-  } else if (const auto* mouse = std::get_if<MouseAction>(&action)) {
-    platform::MouseState at = from;
-    switch (mouse->kind) {
-      case MouseAction::Kind::Click:
-        Glide(steps, at, mouse->x, mouse->y, pace);
-        Press(steps, at, mouse->button, pace.beforePressMs);
-        Press(steps, at, 0, pace.glideStepMs * 4);
-        break;
-      case MouseAction::Kind::Press:
-        Glide(steps, at, mouse->x, mouse->y, pace);
-        Press(steps, at, mouse->button, pace.beforePressMs);
-        break;
-      case MouseAction::Kind::Move:
-        Glide(steps, at, mouse->x, mouse->y, pace);
-        break;
-      case MouseAction::Kind::Release:
-        Press(steps, at, 0, pace.beforePressMs);
-        break;
-      case MouseAction::Kind::Drag:
-        // A menu opens under the press and its item lights up before the
-        // release: both stay long enough to be seen.
-        Glide(steps, at, mouse->x, mouse->y, pace);
-        Press(steps, at, 1, pace.beforePressMs);
-        steps.push_back(Pause(pace.heldMs));
-        Glide(steps, at, mouse->toX, mouse->toY, pace);
-        steps.push_back(Pause(pace.heldMs));
-        Press(steps, at, 0, pace.glideStepMs);
-        break;
+  platform::MouseState at = from;
+  for (const script::HandStep& step : script::HandSteps(action, from)) {
+    if (step.glide && step.mouse) Glide(steps, at, step.mouse->x, step.mouse->y, pace);
+    if (step.beat != Beat::None) steps.push_back(Pause(BeatMs(step, boxShown, pace)));
+    if (step.key) steps.push_back(Key(*step.key));
+    // A glide that ends with the buttons as they were is there already.
+    if (step.mouse && (!step.glide || step.mouse->buttons != at.buttons)) {
+      at = *step.mouse;
+      steps.push_back(Mouse(at));
     }
   }
   return steps;

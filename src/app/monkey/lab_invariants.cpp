@@ -7,11 +7,13 @@
 
 #include "fsys/file_system.h"
 #include "fsys/free_space_check.h"
+#include "fsys/program_files.h"
 #include "lab/lab.h"
 #include "lab/lab_file/lab_reader.h"
 #include "lab/lab_file/lab_writer.h"
 #include "memory/memory.h"
 #include "shell/desktop.h"
+#include "shell/laboratory_commands.h"
 #include "shell/shell.h"
 #include "virus/engine.h"
 
@@ -23,14 +25,10 @@ constexpr std::string_view kResidentSuffix = " TSR";
 // What main memory calls a virus when it shows it to the watch guard.
 constexpr std::string_view kVirusAsLoader = "program";
 
-bool IsProgram(const fsys::SimFile& file) {
-  return file.name.ext == "COM" || file.name.ext == "EXE" || file.name.ext == "BAT";
-}
-
 void CollectIn(const fsys::SimDisk* disk, std::set<std::string>& names) {
   if (disk == nullptr) return;
   fsys::ForEachFile(*disk->root, [&](const fsys::SimFile& file) {
-    if (IsProgram(file)) names.insert(file.name.base);
+    if (fsys::IsStartable(file.name)) names.insert(file.name.base);
   });
 }
 
@@ -146,9 +144,7 @@ std::optional<std::string> CheckMemory(shell::Shell& shell, const std::set<std::
 
 std::optional<std::string> CheckLaboratoryFile(shell::Shell& shell) {
   Lab& lab = shell.lab;
-  const shell::Session& session = shell.session;
-  const std::string text = labfile::WriteLaboratory(
-      lab, labfile::ShellSettings{session.machineOn, session.redColoring, session.threeInchDisks});
+  const std::string text = labfile::WriteLaboratory(lab, shell::SessionSettings(shell.session));
   const labfile::LabFrame frame{lab.catalogue(), lab.console().Rows(), lab.console().Columns()};
   const auto read = labfile::ReadLaboratory(text, frame);
   if (const auto* error = std::get_if<labfile::LabFileError>(&read))

@@ -45,6 +45,7 @@ int RunScript(const RunnerOptions& options, std::string_view scriptText, std::os
     platformOptions.start = options.clock;
     platformOptions.seed = options.seed;
     platformOptions.toneLog = options.tones ? &printed : nullptr;
+    platformOptions.describeLog = options.describe ? &printed : nullptr;
     platformOptions.maxVirtualMs = options.maxVirtualMs.value_or(VirtualTimeBound(script.steps));
     if (!options.laboratoryFolder.empty()) platformOptions.laboratoryFolder = options.laboratoryFolder;
     platform::HeadlessPlatform platform(platformOptions);
@@ -53,6 +54,7 @@ int RunScript(const RunnerOptions& options, std::string_view scriptText, std::os
     Lab lab(platform, options.programArguments);
     platform.AttachScreen(&lab.screen);
     shell::Shell shell(lab);
+    shell.session.infectionMarks = options.infectionMarks;
     ScreenWatch watch(shell, &transcript);
     StepResolver resolver(shell, watch);
     ScriptFeeder feeder(std::move(script.steps), platform, lab.console(), printed);

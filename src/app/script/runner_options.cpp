@@ -9,12 +9,14 @@
 namespace quorix::script {
 namespace {
 
-constexpr std::array<command_line::OptionHelp, 10> kOptions{{
+constexpr std::array<command_line::OptionHelp, 12> kOptions{{
     {"--clock \"YYYY-MM-DD HH:MM:SS\"", "the simulated PC's clock at the start (1992-06-01 09:00:00)"},
     {"--seed N", "the seed of the random numbers (1)"},
     {"--tones", "print each tone as [tone] F Hz D ms"},
     {"--open FILE", "start from the laboratory FILE (NAME.qlab) in place of the boot"},
     {"--laboratories DIR", "Save laboratory writes DIR/NAME.qlab, Open lists DIR (memory without)"},
+    {"--describe", "print what the screen says in words as [describe] TEXT"},
+    {"--marks", "start with Infection marks on (Settings)"},
     {"--from-prompt", "leave out the boot: print from the first prompt on"},
     {"--from-boot", "print the boot too (the default; the last of the two counts)"},
     {"--max-virtual-time MS",
@@ -87,6 +89,10 @@ std::optional<RunnerOptions> ParseRunnerArguments(const std::vector<std::string>
       options.laboratoryFolder = arguments[++i];
     } else if (arg == "--tones") {
       options.tones = true;
+    } else if (arg == "--describe") {
+      options.describe = true;
+    } else if (arg == "--marks") {
+      options.infectionMarks = true;
     } else if (arg == "--from-prompt") {
       options.fromPrompt = true;
     } else if (arg == "--from-boot") {

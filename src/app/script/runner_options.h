@@ -9,7 +9,8 @@
 
 namespace quorix::script {
 
-// quorix-script [--clock "YYYY-MM-DD HH:MM:SS"] [--seed N] [--tones] [--from-prompt | --from-boot]
+// quorix-script [--clock "YYYY-MM-DD HH:MM:SS"] [--seed N] [--tones] [--describe] [--marks]
+//               [--from-prompt | --from-boot]
 //               [--max-virtual-time MS] [--open FILE.qlab] [--laboratories DIR]
 //               [SCRIPT | -] [-- PROGRAM-ARGS...]
 // The clock and the seed start as the headless platform's own.
@@ -20,6 +21,8 @@ struct RunnerOptions {
   platform::HostDateTime clock = platform::HeadlessPlatform::Options{}.start;
   std::uint64_t seed = platform::HeadlessPlatform::Options{}.seed;
   bool tones = false;
+  bool describe = false;        // what the screen says in words, as the page's live region hears it
+  bool infectionMarks = false;  // the Settings item on from the start
   // Print nothing until the program first asks the script for input: after
   // the cold boot that is the first prompt, so the boot stays out of the output.
   // --from-boot (the default) prints the boot too; the last of the two counts.

@@ -69,4 +69,9 @@ gui::AfterInput ScreenWatch::Route(gui::InputEnd end) {
   return shell_.input().Route(end);
 }
 
+gui::AfterInput ScreenWatch::RouteKey(platform::Keystroke key) {
+  editing_ = false;
+  return shell_.input().RouteKey(key);
+}
+
 }  // namespace quorix::script

@@ -52,6 +52,7 @@ class ScreenWatch : public gui::TranscriptSink, public gui::InputRouter {
   bool Interrupted() const override;
   void BeforeEditing() override;
   gui::AfterInput Route(gui::InputEnd end) override;
+  gui::AfterInput RouteKey(platform::Keystroke key) override;
 
  private:
   shell::Shell& shell_;

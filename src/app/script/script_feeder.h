@@ -1,11 +1,13 @@
 #pragma once
 
-#include <cstddef>
 #include <iosfwd>
+#include <optional>
 #include <vector>
 
+#include "app/script/interpreter.h"
 #include "app/script/script_step.h"
 #include "platform/platform.h"
+#include "platform/text_output.h"
 
 namespace quorix::platform {
 class HeadlessPlatform;
@@ -22,49 +24,59 @@ namespace quorix::script {
 
 class StepResolver;
 
-// Feeds the script to the platform as the program asks for input: each
-// call queues the input of the next line that has some, and on the way
-// carries out the lines that act at once (@screen, @info, @help,
-// @screenshot, @clock, @say, @ask).
+// The scripted run's pacing: the walk of the script with nothing between
+// the steps. Each call queues the input of the next step that has some on
+// the headless platform, and on the way carries out the steps that act at
+// once (@screen, @info, @help, @screenshot, @clock, @say, @ask); every
+// question takes its right answer.
 //
-// Those lines and the named steps wait until the program asks for the user
+// Those steps and the named steps wait until the program asks for the user
 // (it looks at the keyboard or waits for input) with nothing queued: a look
 // at the mouse in the middle of its work, as a menu makes before its command
 // runs, does not show the laboratory as the user sees it.
-class ScriptFeeder {
+class ScriptFeeder : private Pacing {
  public:
   ScriptFeeder(std::vector<ScriptStep> steps, platform::HeadlessPlatform& platform,
                const gui::TextWindow& console, std::ostream& out);
 
   // The windows @info and @help print; without them both print nothing.
-  void ShowPagesOf(const shell::InfoWindowContents& info, const shell::HelpWindowContents& help) {
-    info_ = &info;
-    help_ = &help;
-  }
-
+  void ShowPagesOf(const shell::InfoWindowContents& info, const shell::HelpWindowContents& help);
   // Named steps are worked out with this; without it they stop the run.
-  void ResolveNamesWith(StepResolver& resolver) { resolver_ = &resolver; }
+  void ResolveNamesWith(StepResolver& resolver) { walk_.ResolveNamesWith(&resolver); }
 
   // The platform's input source: false when the script is used up.
   bool Refill();
   // More lines at the end, for a caller that writes the script as it runs.
-  void Append(std::vector<ScriptStep> steps);
+  void Append(std::vector<ScriptStep> steps) { walk_.Append(std::move(steps)); }
+  // The first step the program never took; none when it took every one.
+  const ScriptStep* Unreached() const;
 
  private:
-  void Queue(const Action& action);
-  // The lines that act at once; false for a line of input.
-  bool CarryOut(const ScriptStep& step);
-  void PushMouse(int x, int y, std::uint8_t buttons);
+  // Pacing
+  bool AtUser() override;
+  void Hand(const Action& input) override;
+  void Pause(int) override {}
+  void Caption(std::string_view) override {}
+  void Question(const Ask&) override {}
+  void SetClock(const platform::HostDateTime& time) override;
+  void OutOfStep(const OutOfSync& error) override;
+  void Begin(std::size_t, std::size_t) override {}
 
-  std::vector<ScriptStep> steps_;
-  std::size_t next_ = 0;
+  // The transcript's stream as the record's plain text.
+  class StreamText final : public platform::TextOutput {
+   public:
+    explicit StreamText(std::ostream& out) : out_(out) {}
+    void Write(std::string_view text) override;
+
+   private:
+    std::ostream& out_;
+  };
+
   platform::HeadlessPlatform& platform_;
-  const gui::TextWindow& console_;
-  std::ostream& out_;
+  StreamText text_;
+  Record record_;
+  Interpreter walk_;
   platform::MouseState pushed_;  // the mouse as the last queued step leaves it
-  const shell::InfoWindowContents* info_ = nullptr;
-  const shell::HelpWindowContents* help_ = nullptr;
-  StepResolver* resolver_ = nullptr;
 };
 
 }  // namespace quorix::script

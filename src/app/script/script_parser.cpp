@@ -24,17 +24,53 @@ struct NamedKey {
   std::array<int, 2> codes;  // the second is -1 for an ordinary key
 };
 
-constexpr std::array<NamedKey, 9> kNamedKeys = {{
-    {"Enter", {platform::key::kEnter, -1}},
-    {"Esc", {platform::key::kEsc, -1}},
-    {"Backspace", {platform::key::kBackspace, -1}},
-    {"Up", {platform::key::kExtended, platform::key::kScanUp}},
-    {"Down", {platform::key::kExtended, platform::key::kScanDown}},
-    {"Left", {platform::key::kExtended, platform::key::kScanLeft}},
-    {"Right", {platform::key::kExtended, platform::key::kScanRight}},
-    {"F1", {platform::key::kExtended, platform::key::kScanF1}},
-    {"F3", {platform::key::kExtended, platform::key::kScanF3}},
-}};
+using namespace platform::key;
+constexpr int kE = kExtended;
+
+constexpr std::array kNamedKeys = std::to_array<NamedKey>({
+    {"Enter", {kEnter, -1}},
+    {"Esc", {kEsc, -1}},
+    {"Backspace", {kBackspace, -1}},
+    {"Up", {kE, kScanUp}},
+    {"Down", {kE, kScanDown}},
+    {"Left", {kE, kScanLeft}},
+    {"Right", {kE, kScanRight}},
+    {"F1", {kE, kScanF1}},
+    {"F3", {kE, kScanF3}},
+    {"PgUp", {kE, kScanPgUp}},
+    {"PgDn", {kE, kScanPgDn}},
+    {"End", {kE, kScanEnd}},
+    {"Ctrl+PgUp", {kE, kScanCtrlPgUp}},
+    {"Ctrl+PgDn", {kE, kScanCtrlPgDn}},
+    {"Ctrl+End", {kE, kScanCtrlEnd}},
+    // The desktop's keys.
+    {"Alt+1", {kE, kScanAlt1}},
+    {"Alt+2", {kE, kScanAlt1 + 1}},
+    {"Alt+3", {kE, kScanAlt1 + 2}},
+    {"Alt+4", {kE, kScanAlt1 + 3}},
+    {"Alt+5", {kE, kScanAlt1 + 4}},
+    {"Alt+0", {kE, kScanAlt0}},
+    {"Ctrl+1", {kE, kScanCtrl1}},
+    {"Ctrl+2", {kE, kScanCtrl1 + 1}},
+    {"Ctrl+3", {kE, kScanCtrl1 + 2}},
+    {"Ctrl+4", {kE, kScanCtrl1 + 3}},
+    {"Ctrl+5", {kE, kScanCtrl1 + 4}},
+    {"Shift+Alt+1", {kE, kScanShiftAlt1}},
+    {"Shift+Alt+2", {kE, kScanShiftAlt1 + 1}},
+    {"Shift+Alt+3", {kE, kScanShiftAlt1 + 2}},
+    {"Shift+Alt+4", {kE, kScanShiftAlt1 + 3}},
+    {"Shift+Alt+5", {kE, kScanShiftAlt1 + 4}},
+    {"Alt+V", {kE, kScanAltV}},
+    {"Alt+D", {kE, kScanAltD}},
+    {"Alt+C", {kE, kScanAltC}},
+    {"Alt+M", {kE, kScanAltM}},
+});
+
+std::string KeyNames() {
+  std::string names;
+  for (const NamedKey& named : kNamedKeys) names += std::string(named.name) + ", ";
+  return names + "or one character";
+}
 
 LineResult Fail(std::string message) { return LineResult{std::nullopt, std::move(message)}; }
 LineResult Ok(Action action) { return LineResult{std::move(action), {}}; }
@@ -92,8 +128,7 @@ LineResult ParseKey(const std::vector<std::string_view>& args) {
   if (press.codes.empty()) {
     const std::optional<std::string> single = Typeable(args[0]);
     if (!single || single->size() != 1) {
-      return Fail("unknown key \"" + std::string(args[0]) +
-                  "\" (Enter, Esc, Backspace, Up, Down, Left, Right, F1, F3 or one character)");
+      return Fail("unknown key \"" + std::string(args[0]) + "\" (" + KeyNames() + ")");
     }
     press.codes.push_back(static_cast<unsigned char>((*single)[0]));
   }
@@ -266,64 +301,103 @@ LineResult ParseAsk(std::string_view rest) {
   return Ok(std::move(ask));
 }
 
+// A directive's line after its name: the rest as written (it begins with the
+// blank after the name) and its words.
+struct Arguments {
+  std::string_view name;
+  std::string_view rest;
+  std::vector<std::string_view> words;
+};
+
+LineResult ParseType(const Arguments& a) {
+  if (a.rest.size() < 2) return Fail("@type needs the text to type");
+  const std::optional<std::string> text = Typeable(a.rest.substr(1));
+  if (!text) return Fail("@type: the text has characters that cannot be typed");
+  return Ok(TypeText{*text, false});
+}
+
+LineResult ParseWait(const Arguments& a) {
+  const std::optional<int> ms = a.words.size() == 1 ? Number(a.words[0], 0, kMaxWaitMs) : std::nullopt;
+  if (!ms) return Fail("@wait needs a number of milliseconds from 0 to " + std::to_string(kMaxWaitMs));
+  return Ok(WaitTime{*ms});
+}
+
+LineResult ParseScreen(const Arguments& a) {
+  if (!a.words.empty()) return Fail("@screen takes no arguments");
+  return Ok(ShowScreen{});
+}
+
+LineResult ParseWindowPage(const Arguments& a) {
+  if (!a.words.empty()) return Fail("@" + std::string(a.name) + " takes no arguments");
+  return Ok(ShowWindowPage{a.name == "info" ? ShowWindowPage::Window::Info : ShowWindowPage::Window::Help});
+}
+
+LineResult ParseScreenshot(const Arguments& a) {
+  if (a.words.size() != 1) return Fail("@screenshot needs one file name");
+  return Ok(SaveScreenshot{std::string(a.words[0])});
+}
+
+LineResult ParseClock(const Arguments& a) {
+  const std::string_view text = a.rest.empty() ? a.rest : a.rest.substr(1);
+  const std::optional<ClockText> time = ParseClockText(text);
+  if (!time) return Fail("@clock needs a date and time as YYYY-MM-DD HH:MM:SS");
+  return Ok(SetClock{*time});
+}
+
+LineResult ParseTitle(const Arguments& a) {
+  const std::string_view text = Trim(a.rest);
+  if (text.empty() || !Typeable(text)) return Fail("@title needs the lesson's title");
+  return Ok(Title{std::string(text)});
+}
+
+LineResult ParsePause(const Arguments& a) {
+  const std::optional<int> ms = a.words.size() == 1 ? Number(a.words[0], 0, kMaxWaitMs) : std::nullopt;
+  if (!ms) return Fail("@pause needs a number of milliseconds from 0 to " + std::to_string(kMaxWaitMs));
+  return Ok(Pause{*ms});
+}
+
+// Every directive: its name after the @ and how its line is read. A new
+// step is a row here and a case of script::Interpreter.
+struct Directive {
+  std::string_view name;
+  LineResult (*parse)(const Arguments&);
+};
+
+constexpr Directive kDirectives[] = {
+    {"type", ParseType},
+    {"key", [](const Arguments& a) { return ParseKey(a.words); }},
+    {"click", [](const Arguments& a) { return ParseMouse(a.name, a.words); }},
+    {"press", [](const Arguments& a) { return ParseMouse(a.name, a.words); }},
+    {"move", [](const Arguments& a) { return ParseMouse(a.name, a.words); }},
+    {"release", [](const Arguments& a) { return ParseMouse(a.name, a.words); }},
+    {"drag", [](const Arguments& a) { return ParseMouse(a.name, a.words); }},
+    {"wait", ParseWait},
+    {"screen", ParseScreen},
+    {"info", ParseWindowPage},
+    {"help", ParseWindowPage},
+    {"screenshot", ParseScreenshot},
+    {"clock", ParseClock},
+    {"menu", [](const Arguments& a) { return ParseMenu(a.rest); }},
+    {"pick", [](const Arguments& a) { return ParsePick(a.rest); }},
+    {"insert", [](const Arguments& a) { return ParseFloppy(a.name, a.words); }},
+    {"eject", [](const Arguments& a) { return ParseFloppy(a.name, a.words); }},
+    {"protect", [](const Arguments& a) { return ParseFloppy(a.name, a.words); }},
+    {"plant", [](const Arguments& a) { return ParseFloppy(a.name, a.words); }},
+    {"rightclick", [](const Arguments& a) { return ParseRightClick(a.words); }},
+    {"say", [](const Arguments& a) { return ParseSay(a.rest); }},
+    {"title", ParseTitle},
+    {"ask", [](const Arguments& a) { return ParseAsk(a.rest); }},
+    {"pause", ParsePause},
+};
+
 LineResult ParseDirective(std::string_view body) {
   const std::size_t nameEnd = std::min(body.find(' '), body.size());
-  const std::string_view name = body.substr(0, nameEnd);
-  const std::string_view rest = body.substr(nameEnd);
-  const std::vector<std::string_view> args = Words(rest);
-
-  if (name == "type") {
-    if (rest.size() < 2) return Fail("@type needs the text to type");
-    const std::optional<std::string> text = Typeable(rest.substr(1));
-    if (!text) return Fail("@type: the text has characters that cannot be typed");
-    return Ok(TypeText{*text, false});
+  Arguments arguments{body.substr(0, nameEnd), body.substr(nameEnd), {}};
+  arguments.words = Words(arguments.rest);
+  for (const Directive& directive : kDirectives) {
+    if (directive.name == arguments.name) return directive.parse(arguments);
   }
-  if (name == "key") return ParseKey(args);
-  if (name == "click" || name == "press" || name == "move" || name == "release" || name == "drag") {
-    return ParseMouse(name, args);
-  }
-  if (name == "wait") {
-    const std::optional<int> ms = args.size() == 1 ? Number(args[0], 0, kMaxWaitMs) : std::nullopt;
-    if (!ms) return Fail("@wait needs a number of milliseconds from 0 to " + std::to_string(kMaxWaitMs));
-    return Ok(WaitTime{*ms});
-  }
-  if (name == "screen") {
-    if (!args.empty()) return Fail("@screen takes no arguments");
-    return Ok(ShowScreen{});
-  }
-  if (name == "info" || name == "help") {
-    if (!args.empty()) return Fail("@" + std::string(name) + " takes no arguments");
-    return Ok(ShowWindowPage{name == "info" ? ShowWindowPage::Window::Info : ShowWindowPage::Window::Help});
-  }
-  if (name == "screenshot") {
-    if (args.size() != 1) return Fail("@screenshot needs one file name");
-    return Ok(SaveScreenshot{std::string(args[0])});
-  }
-  if (name == "clock") {
-    const std::string_view text = rest.empty() ? rest : rest.substr(1);
-    const std::optional<ClockText> time = ParseClockText(text);
-    if (!time) return Fail("@clock needs a date and time as YYYY-MM-DD HH:MM:SS");
-    return Ok(SetClock{*time});
-  }
-  if (name == "menu") return ParseMenu(rest);
-  if (name == "pick") return ParsePick(rest);
-  if (name == "insert" || name == "eject" || name == "protect" || name == "plant") {
-    return ParseFloppy(name, args);
-  }
-  if (name == "rightclick") return ParseRightClick(args);
-  if (name == "say") return ParseSay(rest);
-  if (name == "title") {
-    const std::string_view text = Trim(rest);
-    if (text.empty() || !Typeable(text)) return Fail("@title needs the lesson's title");
-    return Ok(Title{std::string(text)});
-  }
-  if (name == "ask") return ParseAsk(rest);
-  if (name == "pause") {
-    const std::optional<int> ms = args.size() == 1 ? Number(args[0], 0, kMaxWaitMs) : std::nullopt;
-    if (!ms) return Fail("@pause needs a number of milliseconds from 0 to " + std::to_string(kMaxWaitMs));
-    return Ok(Pause{*ms});
-  }
-  return Fail("unknown directive \"@" + std::string(name) + "\"");
+  return Fail("unknown directive \"@" + std::string(arguments.name) + "\"");
 }
 
 }  // namespace

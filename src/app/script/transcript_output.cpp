@@ -43,25 +43,22 @@ std::string BoxLine(std::string_view line1, std::string_view line2, std::string_
          " | " + platform::Cp437ToUtf8(Trimmed(line3));
 }
 
-void WriteScreen(std::ostream& out, const gui::TextWindow& window) {
-  out << "--- screen\n";
+std::string ScreenText(const gui::TextWindow& window) {
+  std::string text = "--- screen\n";
   for (int row = 1; row <= window.Rows(); ++row) {
-    out << platform::Cp437ToUtf8(gui::WithoutTrailingBlanks(window.RowText(row))) << '\n';
+    text += platform::Cp437ToUtf8(gui::WithoutTrailingBlanks(window.RowText(row))) + '\n';
   }
-  out << "---\n";
+  return text + "---\n";
 }
 
-void WriteWindowPage(std::ostream& out, std::string_view name, const gui::FramedWindow& window, int page,
-                     int pageCount) {
-  if (!window.Visible()) {
-    out << "--- " << name << " hidden\n---\n";
-    return;
-  }
-  out << "--- " << name << ' ' << page << '/' << pageCount << '\n';
+std::string WindowPageText(std::string_view name, const gui::FramedWindow& window, int page, int pageCount) {
+  const std::string heading = "--- " + std::string(name);
+  if (!window.Visible()) return heading + " hidden\n---\n";
+  std::string text = heading + ' ' + std::to_string(page) + '/' + std::to_string(pageCount) + '\n';
   for (int row = 1; row <= window.Rows(); ++row) {
-    out << platform::Cp437ToUtf8(gui::WithoutTrailingBlanks(window.RowText(row))) << '\n';
+    text += platform::Cp437ToUtf8(gui::WithoutTrailingBlanks(window.RowText(row))) + '\n';
   }
-  out << "---\n";
+  return text + "---\n";
 }
 
 }  // namespace quorix::script

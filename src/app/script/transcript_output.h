@@ -35,12 +35,12 @@ std::string BoxLine(std::string_view line1, std::string_view line2, std::string_
 // empty lines at the end are left out.
 std::string ListLine(std::span<const std::string> lines);
 
-// Every row of the window between "--- screen" and "---", trailing blanks removed.
-void WriteScreen(std::ostream& out, const gui::TextWindow& window);
+// Every row of the window between "--- screen" and "---", trailing blanks
+// removed, each line ended.
+std::string ScreenText(const gui::TextWindow& window);
 
-// The page a paged window shows, its rows as in WriteScreen, between
+// The page a paged window shows, its rows as in ScreenText, between
 // "--- NAME N/M" and "---"; a hidden window is "--- NAME hidden" and "---".
-void WriteWindowPage(std::ostream& out, std::string_view name, const gui::FramedWindow& window, int page,
-                     int pageCount);
+std::string WindowPageText(std::string_view name, const gui::FramedWindow& window, int page, int pageCount);
 
 }  // namespace quorix::script

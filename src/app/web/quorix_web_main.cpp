@@ -2,19 +2,15 @@
 #include <emscripten.h>
 
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/lesson/lesson_player.h"
-#include "app/script/script_parser.h"
-#include "lab/lab.h"
+#include "app/lesson/laboratory.h"
+#include "app/lesson/lesson_file.h"
 #include "platform/text_output.h"
 #include "platform/web/web_platform.h"
-#include "shell/program.h"
-#include "shell/shell.h"
 
 namespace {
 
@@ -36,40 +32,15 @@ EM_JS(void, quorix_show_ended, (), { Module.quorixPage.end(null); });
 // 1 when it keeps one for the program (a refusal the page has shown itself).
 EM_ASYNC_JS(int, quorix_start_laboratory, (), { return await Module.quorixPage.startLaboratory(); });
 
-// The page's side of a lesson: the tab's title and the drawn pointer.
-class PageLessonWindow : public quorix::lesson::LessonWindow {
- public:
-  explicit PageLessonWindow(quorix::platform::WebPlatform& platform) : platform_(platform) {}
-  void SetTitle(std::string_view title) override { platform_.SetTitle(title); }
-  void ShowPointerAt(int x, int y) override { platform_.ShowPointerAt(x, y); }
-
- private:
-  quorix::platform::WebPlatform& platform_;
-};
-
 // index.html?lesson=NAME plays lessons/NAME.qs of the page's files; a name
 // with anything but letters, digits and '_' is none.
-std::optional<std::vector<quorix::script::ScriptStep>> PageLesson(const std::string& name) {
+std::optional<quorix::lesson::Lesson> PageLesson(const std::string& name) {
   for (const char c : name) {
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return std::nullopt;
   }
-  std::FILE* in = std::fopen(("/lessons/" + name + ".qs").c_str(), "rb");
-  if (in == nullptr) {
-    quorix::platform::StandardError().Write("quorix: no lesson " + name + " in this page\n");
-    return std::nullopt;
-  }
-  std::string text;
-  char block[4096];
-  for (std::size_t got; (got = std::fread(block, 1, sizeof block, in)) > 0;) text.append(block, got);
-  std::fclose(in);
-  quorix::script::ParsedScript script = quorix::script::ParseScript(text);
-  if (script.error) {
-    quorix::platform::StandardError().Write("quorix: lesson " + name + " line " +
-                                            std::to_string(script.error->line) + ": " +
-                                            script.error->message + "\n");
-    return std::nullopt;
-  }
-  return std::move(script.steps);
+  quorix::lesson::LessonFile file = quorix::lesson::ReadLesson("/lessons/" + name + ".qs", name + ".qs");
+  if (!file.lesson) quorix::platform::StandardError().Write("quorix: " + file.error + "\n");
+  return std::move(file.lesson);
 }
 
 std::vector<std::string> PageArguments() {
@@ -90,6 +61,7 @@ std::vector<std::string> PageArguments() {
 
 // For the page (and the browser test): behave as a closed window; the shell
 // then quits as it does when the window is closed.
+extern "C" void quorix_request_close();
 extern "C" EMSCRIPTEN_KEEPALIVE void quorix_request_close() {
   if (g_platform != nullptr) g_platform->RequestClose();
 }
@@ -98,35 +70,26 @@ int main() {
   int status = 0;
   std::vector<std::string> arguments = PageArguments();
   std::string lessonName;
+  quorix::shell::StartOptions start;
   std::erase_if(arguments, [&](const std::string& word) {
     if (word.starts_with("lab=")) return true;
+    if (word == "marks=1") {
+      start.infectionMarks = true;
+      return true;
+    }
     if (!word.starts_with("lesson=")) return false;
     lessonName = word.substr(7);
     return true;
   });
-  std::optional<quorix::platform::LaboratoryFile> laboratory;
-  if (quorix_start_laboratory() == 1)
-    laboratory = quorix::platform::TakePageLaboratory(quorix::platform::PageLaboratory::Address);
-  const quorix::platform::LaboratoryFile* start = laboratory ? &*laboratory : nullptr;
-  std::optional<std::vector<quorix::script::ScriptStep>> lesson;
+  std::optional<quorix::lesson::Lesson> lesson;
   if (!lessonName.empty()) lesson = PageLesson(lessonName);
   {
     quorix::platform::WebPlatform platform;
     g_platform = &platform;
-    if (!lesson) {
-      quorix::Lab lab(platform, arguments);
-      platform.AttachScreen(&lab.screen);
-      status = quorix::shell::RunProgram(lab, start);
-    } else {
-      PageLessonWindow window(platform);
-      quorix::lesson::LessonPlayer player(platform, window, std::move(*lesson), lessonName + ".qs");
-      quorix::Lab lab(player, arguments);
-      player.AttachScreen(&lab.screen);
-      quorix::shell::Shell shell(lab);
-      player.Attach(shell);
-      status = quorix::shell::RunProgram(shell, start);
-      player.Detach();
-    }
+    if (quorix_start_laboratory() == 1)
+      start.laboratory = quorix::platform::TakePageLaboratory(quorix::platform::PageLaboratory::Address);
+    quorix::lesson::WindowOf window(platform);
+    status = quorix::lesson::RunLaboratory(platform, window, arguments, std::move(lesson), {}, start);
     g_platform = nullptr;
   }
   quorix_show_ended();

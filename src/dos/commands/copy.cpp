@@ -47,7 +47,7 @@ bool CopyOne(Pc& pc, const CopyJob& job, const fsys::SimFile& file,
     return false;
   }
   const fsys::SimDisk* disk = targetDir.Disk();
-  const bool deletable = existing && disk != nullptr && !disk->writeProtected && !existing->IsReadOnly();
+  const bool deletable = existing && disk != nullptr && !disk->WriteProtected() && !existing->IsReadOnly();
   // A deletion that is refused (read-only file, write-protected disk) comes
   // first: the source is not read then.
   if (existing && !deletable && !fs.DeleteFile(*existing, targetDir)) {

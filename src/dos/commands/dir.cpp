@@ -21,7 +21,7 @@ void List(Pc& pc, const fsys::ResolvedArg& arg) {
   auto& console = pc.console;
   const char letter = pc.fs.LetterOf(arg.disk);
   console.WriteText(std::string("Disk, Drive ") + letter + ", has ");
-  console.WriteLine(arg.disk->label.empty() ? std::string("no name") : "the name " + arg.disk->label);
+  console.WriteLine(arg.disk->Label().empty() ? std::string("no name") : "the name " + arg.disk->Label());
   if (!arg.directory) {
     console.WriteLine("Invalid directory");
     return;

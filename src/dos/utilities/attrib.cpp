@@ -18,7 +18,7 @@ enum class AttribMode { Show, Set };
 fsys::ResolvedArg ResolveForWriting(Pc& pc, const std::string& path) {
   auto& fs = pc.fs;
   fsys::ResolvedArg arg = fs.ResolveArg(path);
-  while (arg.disk != nullptr && arg.disk->writeProtected && !pc.flags.Interrupted()) {
+  while (arg.disk != nullptr && arg.disk->WriteProtected() && !pc.flags.Interrupted()) {
     if (!fs.NotReadyPrompt(fs.LetterOf(arg.disk))) break;
     arg = fs.ResolveArg(path);
   }
@@ -65,7 +65,7 @@ void Attrib(Pc& pc, const CommandArgs& args, bool /*modified*/) {
   } else {
     arg = ResolveForWriting(pc, args.words[2]);
     pc.virus.DirectoryTouched(arg.directory.get());
-    if (arg.disk != nullptr && arg.disk->writeProtected) return;
+    if (arg.disk != nullptr && arg.disk->WriteProtected()) return;
   }
   const bool readOnly = twoWords && args.words[1] == "+R";
 

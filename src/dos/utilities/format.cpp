@@ -34,7 +34,7 @@ struct Geometry {
 constexpr Geometry kHardDiskGeometry{269, 5, 10};
 constexpr Geometry kFloppyGeometry{40, 2, 200};
 
-bool IsLarge(const fsys::SimDisk* disk) { return disk != nullptr && disk->totalBytes > kFloppyLimitBytes; }
+bool IsLarge(const fsys::SimDisk* disk) { return disk != nullptr && disk->TotalBytes() > kFloppyLimitBytes; }
 
 // The hard disk is formatted only when the user names it by its label.
 bool ConfirmLabel(Pc& pc, const fsys::SimDisk& disk, const std::string& drive) {
@@ -44,7 +44,7 @@ bool ConfirmLabel(Pc& pc, const fsys::SimDisk& disk, const std::string& drive) {
   std::string answer;
   console.ReadLine(answer, gui::Remember::No);
   if (pc.flags.Interrupted()) return false;
-  if (UpperCase(answer) == disk.label) return true;
+  if (UpperCase(answer) == disk.Label()) return true;
   console.WriteLine("Invalid name");
   console.WriteLine("Error when formatting");
   return false;
@@ -88,7 +88,7 @@ void ShowCapacity(Pc& pc, const fsys::SimDisk& disk) {
   auto& console = pc.console;
   fs.SetDriveLight(&disk, true);
   fs.AccessDelay(&disk);
-  const std::string capacity = std::to_string(disk.totalBytes);
+  const std::string capacity = std::to_string(disk.TotalBytes());
   console.WriteLine("   " + capacity + " " + "bytes total");
   pc.platform.Wait(kBetweenTotalsMs);
   console.WriteLine("   " + capacity + " " + "Byte available on this disk");
@@ -124,7 +124,7 @@ void Format(Pc& pc, const CommandArgs& args, bool /*modified*/) {
 
   fs.SetDriveLight(disk, true);
   fs.AccessDelay(disk);
-  if (disk == nullptr || disk->writeProtected) {
+  if (disk == nullptr || disk->WriteProtected()) {
     pc.platform.Wait(kAbortWaitMs);
     console.WriteLine(disk == nullptr ? "no disk in drive -" : "write protection -");
     console.WriteLine("Formatting is not possible");

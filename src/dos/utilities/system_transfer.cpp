@@ -35,9 +35,7 @@ bool TransferSystem(Pc& pc, fsys::SimDisk& disk) {
   for (const PresetFile& preset : kSystemFiles) {
     if (!WriteSystemFile(pc, *root, preset)) return false;
   }
-  disk.systemDisk = true;
-  disk.bootInfected = false;
-  if (disk.bootChecksumRecorded) disk.bootChangedBySys = true;
+  disk.WriteSystemBootSector();
   pc.notify.Changed(Notice::Infection());
   pc.console.WriteLine("System files transferred");
   pc.notify.Changed(Notice::Disk(disk));

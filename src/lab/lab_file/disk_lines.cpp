@@ -75,6 +75,7 @@ void Reader::LineDisk(Fields& f) {
   const std::string label = f.Text("label", fsys::SimDisk::kLabelMax);
   const auto bytes = f.Number("bytes", capacity, capacity);
   const auto free = f.Number("free", 0, capacity);
+  const auto lost = f.Number("lost", 0, capacity);
   const auto reserved = f.Number("reserved", 0, capacity / fsys::SimDisk::kUnitBytes);
   const std::vector<bool> marks = f.Flags("marks", kDiskMarks);
   const std::string current = f.Text("current", fsys::kTextMax);
@@ -84,18 +85,21 @@ void Reader::LineDisk(Fields& f) {
                                               marks[0] ? fsys::SystemDisk::Yes : fsys::SystemDisk::No,
                                               static_cast<std::uint16_t>(reserved),
                                               marks[1] ? fsys::WriteProtection::On : fsys::WriteProtection::Off);
-  disk->bootInfected = marks[2];
-  disk->dirVirusInfected = marks[3];
-  disk->dirVirusSectorHeld = marks[4];
-  disk->dirVirusActive = marks[5];
-  disk->bootChecksumRecorded = marks[6];
-  disk->bootChangedByVirus = marks[7];
-  disk->bootChangedBySys = marks[8];
-  fsys::DiskRestore::SetFreeBytes(*disk, static_cast<std::int32_t>(free));
+  fsys::DiskRestore::SetBootMarks(*disk, fsys::DiskRestore::BootMarks{
+                                              .bootInfected = marks[2],
+                                              .bootChecksumRecorded = marks[6],
+                                              .bootChangedByVirus = marks[7],
+                                              .bootChangedBySys = marks[8],
+                                              .dirVirusInfected = marks[3],
+                                              .dirVirusSectorHeld = marks[4],
+                                              .dirVirusActive = marks[5],
+                                          });
+  fsys::DiskRestore::SetLostBytes(*disk, static_cast<std::int32_t>(lost));
   state_.disks[index] = std::move(disk);
   disk_ = static_cast<int>(index);
   diskLines_[index] = line_;
   currentPaths_[index] = current;
+  freeBytes_[index] = static_cast<std::int32_t>(free);
 }
 
 void Reader::LineDir(Fields& f) {
@@ -126,10 +130,11 @@ void Reader::LineFile(Fields& f) {
   if (!stamp) return f.Fail("stamp= is no YYYY-MM-DDTHH:MM:SS");
   if (!behaviour) return f.Fail("behaviour= names no program of the laboratory");
   fsys::SimDisk& disk = *state_.disks[static_cast<std::size_t>(disk_)];
-  if (size + growth > disk.totalBytes) {
+  if (size + growth > disk.TotalBytes()) {
     return f.Fail("the file's " + std::to_string(size + growth) + " bytes are more than its disk holds (" +
-                  std::to_string(disk.totalBytes) + ")");
+                  std::to_string(disk.TotalBytes()) + ")");
   }
+  if (growth > 0 && !marks[2]) return f.Fail("a growth without an infection");
   std::string leaf;
   const auto parent = Walk(disk, path, false, leaf, f);
   if (!parent) return;
@@ -141,16 +146,17 @@ void Reader::LineFile(Fields& f) {
     if (file->name == name) return f.Fail("the file \"" + path + "\" stands twice");
 
   auto file = std::make_shared<fsys::SimFile>(std::move(name), static_cast<std::int32_t>(size), *stamp, 0, *behaviour);
-  file->growth = static_cast<std::uint16_t>(growth);
-  file->readOnly = marks[0];
-  file->hidden = marks[1];
-  file->infected = marks[2];
-  file->selfChecked = marks[3];
-  file->selfCheckAlarm = marks[4];
-  file->checksumRecorded = marks[5];
-  file->changedByInfection = marks[6];
-  file->changedBySigning = marks[7];
+  fsys::SimFile& kept = *file;
   parent->files.RingAppend(std::move(file));
+  if (marks[2]) fsys::DiskRestore::SetInfected(disk, kept, static_cast<std::uint16_t>(growth));
+  // After the infection, which touches some of them.
+  kept.readOnly = marks[0];
+  kept.hidden = marks[1];
+  kept.selfChecked = marks[3];
+  kept.selfCheckAlarm = marks[4];
+  kept.checksumRecorded = marks[5];
+  kept.changedByInfection = marks[6];
+  kept.changedBySigning = marks[7];
 }
 
 std::optional<LabFileError> Reader::CompleteDisks() {
@@ -165,6 +171,7 @@ std::optional<LabFileError> Reader::CompleteDisks() {
                                                  "\" is no directory of the disk"};
     }
     disk.SetCurrentDir(current);
+    fsys::DiskRestore::SetFreeBytes(disk, freeBytes_[index]);
     if (auto problem = fsys::CheckFreeSpace(disk, DiskName(index))) return LabFileError{diskLines_[index], *problem};
   }
   return std::nullopt;

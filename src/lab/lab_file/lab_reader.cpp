@@ -11,10 +11,11 @@
 
 namespace quorix::labfile {
 
-const std::array<Reader::LineKind, 17> Reader::kLines{{
+const std::array<Reader::LineKind, 18> Reader::kLines{{
     {"machine", &Reader::LineMachine, true},
     {"trace-mode", &Reader::LineTraceMode, true},
     {"red-coloring", &Reader::LineRedColoring, true},
+    {"infection-marks", &Reader::LineInfectionMarks, true},
     {"floppies", &Reader::LineFloppies, true},
     {"clock", &Reader::LineClock, true},
     {"drives", &Reader::LineDrives, true},
@@ -102,6 +103,7 @@ bool Reader::OnOff(Fields& f, std::string_view what) {
 void Reader::LineMachine(Fields& f) { state_.shell.machineOn = OnOff(f, "on or off"); }
 void Reader::LineTraceMode(Fields& f) { state_.traceMode = OnOff(f, "on or off"); }
 void Reader::LineRedColoring(Fields& f) { state_.shell.redColoring = OnOff(f, "on or off"); }
+void Reader::LineInfectionMarks(Fields& f) { state_.shell.infectionMarks = OnOff(f, "on or off"); }
 
 void Reader::LineFloppies(Fields& f) {
   const std::string size = f.Plain(0, "size");

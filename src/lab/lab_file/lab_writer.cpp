@@ -52,20 +52,20 @@ std::string DirPath(const fsys::SimDir& dir) {
 std::string Joined(const std::string& dir, const std::string& name) { return dir.empty() ? name : dir + "\\" + name; }
 
 std::string DiskMarks(const fsys::SimDisk& disk) {
-  return FlagList(kDiskMarks, {disk.systemDisk, disk.writeProtected, disk.bootInfected, disk.dirVirusInfected,
-                               disk.dirVirusSectorHeld, disk.dirVirusActive, disk.bootChecksumRecorded,
-                               disk.bootChangedByVirus, disk.bootChangedBySys});
+  return FlagList(kDiskMarks, {disk.IsSystemDisk(), disk.WriteProtected(), disk.BootInfected(),
+                               disk.DirVirusInfected(), disk.DirVirusSectorHeld(), disk.DirVirusActive(),
+                               disk.BootChecksumRecorded(), disk.BootChangedByVirus(), disk.BootChangedBySys()});
 }
 
 std::string FileMarks(const fsys::SimFile& file) {
-  return FlagList(kFileMarks, {file.readOnly, file.hidden, file.infected, file.selfChecked, file.selfCheckAlarm,
+  return FlagList(kFileMarks, {file.readOnly, file.hidden, file.Infected(), file.selfChecked, file.selfCheckAlarm,
                                file.checksumRecorded, file.changedByInfection, file.changedBySigning});
 }
 
 void WriteTree(TextOut& out, const fsys::SimDir& dir, const std::string& path) {
   for (const auto& file : dir.files) {
     out << "file " << Quoted(Joined(path, fsys::FullName(file->name))) << " size=" << file->size
-        << " growth=" << file->growth << " stamp=" << StampWord(file->stamp) << " marks=" << FileMarks(*file)
+        << " growth=" << file->Growth() << " stamp=" << StampWord(file->stamp) << " marks=" << FileMarks(*file)
         << " behaviour=" << BehaviourWord(file->behaviour) << '\n';
   }
   for (const auto& sub : dir.subdirs) {
@@ -77,8 +77,9 @@ void WriteTree(TextOut& out, const fsys::SimDir& dir, const std::string& path) {
 }
 
 void WriteDisk(TextOut& out, std::string_view which, fsys::SimDisk& disk) {
-  out << "disk " << which << " label=" << Quoted(disk.label) << " bytes=" << disk.totalBytes
-      << " free=" << disk.FreeBytes() << " reserved=" << disk.reservedUnits << " marks=" << DiskMarks(disk)
+  out << "disk " << which << " label=" << Quoted(disk.Label()) << " bytes=" << disk.TotalBytes()
+      << " free=" << disk.FreeBytes() << " lost=" << disk.LostBytes() << " reserved=" << disk.ReservedUnits()
+      << " marks=" << DiskMarks(disk)
       << " current=" << Quoted(DirPath(*disk.CurrentDirOf())) << '\n';
   WriteTree(out, *disk.root, {});
 }
@@ -129,6 +130,7 @@ std::string WriteLaboratory(Lab& lab, const ShellSettings& shell) {
   out << "machine " << OnOff(shell.machineOn) << '\n';
   out << "trace-mode " << OnOff(lab.trace.TraceMode()) << '\n';
   out << "red-coloring " << OnOff(shell.redColoring) << '\n';
+  out << "infection-marks " << OnOff(shell.infectionMarks) << '\n';
   out << "floppies " << (shell.threeInchDisks ? "3.5" : "5.25") << '\n';
   out << "clock date=" << DateWord(fs) << " time=" << TimeWord(fs) << '\n';
   const int inDrive = fs.FloppyNumber(fs.drives.DiskIn('A'));

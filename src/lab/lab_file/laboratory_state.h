@@ -19,6 +19,7 @@ namespace quorix::labfile {
 struct ShellSettings {
   bool machineOn = true;
   bool redColoring = true;
+  bool infectionMarks = false;
   bool threeInchDisks = false;
 };
 

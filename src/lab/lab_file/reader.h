@@ -28,12 +28,13 @@ class Reader {
     LineReader read;
     bool once;  // a setting that stands exactly once
   };
-  static const std::array<LineKind, 17> kLines;
+  static const std::array<LineKind, 18> kLines;
 
   // lab_reader.cpp: the settings, the viruses, memory and the console.
   void LineMachine(Fields& f);
   void LineTraceMode(Fields& f);
   void LineRedColoring(Fields& f);
+  void LineInfectionMarks(Fields& f);
   void LineFloppies(Fields& f);
   void LineClock(Fields& f);
   void LineDrives(Fields& f);
@@ -65,6 +66,8 @@ class Reader {
   int disk_ = -1;
   std::array<int, LaboratoryState::kDisks> diskLines_{};
   std::array<std::string, LaboratoryState::kDisks> currentPaths_;
+  // The free space each disk line states, set once its tree is built.
+  std::array<std::int32_t, LaboratoryState::kDisks> freeBytes_{};
 };
 
 }  // namespace quorix::labfile

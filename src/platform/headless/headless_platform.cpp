@@ -38,6 +38,7 @@ struct HeadlessPlatform::State {
   bool cursorVisible = false;
   CursorShape cursor;
   WindowTitle title;
+  std::vector<std::string> described;
   const Framebuffer* screen = nullptr;
 
   std::map<std::string, std::string> laboratories;  // by name, while no folder is named
@@ -195,6 +196,13 @@ const CursorShape& HeadlessPlatform::MouseCursor() const { return state_->cursor
 void HeadlessPlatform::SetTitleHint(std::string_view hint) { state_->title.SetHint(hint); }
 
 std::string HeadlessPlatform::Title() const { return state_->title.Text(); }
+
+void HeadlessPlatform::Describe(std::string_view text) {
+  state_->described.emplace_back(text);
+  if (state_->options.describeLog != nullptr) *state_->options.describeLog << "[describe] " << text << '\n';
+}
+
+const std::vector<std::string>& HeadlessPlatform::Described() const { return state_->described; }
 
 // Once closed, nothing sounds any more.
 void HeadlessPlatform::ToneOn(int hertz) {

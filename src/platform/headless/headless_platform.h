@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform/random.h"
@@ -36,7 +37,8 @@ class HeadlessPlatform : public Platform {
   struct Options {
     HostDateTime start{1992, 6, 1, 1, 9, 0, 0, 0};  // Monday, 1 June 1992, 09:00:00
     std::uint64_t seed = 1;
-    std::ostream* toneLog = nullptr;  // "[tone] F Hz D ms" lines when set
+    std::ostream* toneLog = nullptr;      // "[tone] F Hz D ms" lines when set
+    std::ostream* describeLog = nullptr;  // "[describe] TEXT" lines when set
     std::int64_t maxVirtualMs = 48LL * 3600 * 1000;
     std::int64_t maxPollsWithoutProgress = 5'000'000;
     // Where saved laboratories go: a folder a test names, else memory.
@@ -83,6 +85,9 @@ class HeadlessPlatform : public Platform {
   const CursorShape& MouseCursor() const;  // the shape last selected
   std::string Title() const;               // what a window's title would say
   MouseState CurrentMouse() const;
+  // Every text Describe was given, in order; each also goes to the describe
+  // log of the options when one is set.
+  const std::vector<std::string>& Described() const;
 
   // Platform
   void AttachScreen(const Framebuffer* screen) override;
@@ -96,6 +101,7 @@ class HeadlessPlatform : public Platform {
   void SetMouseRange(int minX, int maxX, int minY, int maxY) override;
   void SetMouseCursor(const CursorShape& shape) override;
   void SetTitleHint(std::string_view hint) override;
+  void Describe(std::string_view text) override;
   void ToneOn(int hertz) override;
   void ToneOff() override;
   void Wait(int milliseconds) override;

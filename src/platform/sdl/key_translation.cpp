@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/modified_keys.h"
 #include "platform/platform.h"
 
 namespace quorix::platform {
@@ -86,6 +87,15 @@ std::vector<int> TranslateKeyDown(std::int32_t sdlKeycode, std::uint16_t mod) {
   if ((mod & KMOD_CTRL) && !(mod & KMOD_ALT) && k >= SDLK_a && k <= SDLK_z) {
     return {static_cast<int>(k - SDLK_a) + 1};
   }
+  // Alt with a letter, and Ctrl or Alt with a digit: the desktop's keys.
+  if ((mod & KMOD_ALT) && !(mod & KMOD_CTRL) && k >= SDLK_a && k <= SDLK_z) {
+    return {key::kExtended, *AltLetterScan(static_cast<int>(k - SDLK_a))};
+  }
+  if (k >= SDLK_0 && k <= SDLK_9) {
+    const auto scan = ModifiedDigitScan(static_cast<int>(k - SDLK_0), (mod & KMOD_CTRL) != 0,
+                                        (mod & KMOD_ALT) != 0, (mod & KMOD_SHIFT) != 0);
+    if (scan) return {key::kExtended, *scan};
+  }
   if (k >= SDLK_F1 && k <= SDLK_F12) {
     int code = Pick(FunctionKey(static_cast<int>(k - SDLK_F1) + 1), mod);
     return {key::kExtended, code};
@@ -95,6 +105,11 @@ std::vector<int> TranslateKeyDown(std::int32_t sdlKeycode, std::uint16_t mod) {
   int code = Pick(NavigationKey(k), mod);
   if (code != 0) return {key::kExtended, code};
   return {};
+}
+
+bool TakesText(std::int32_t sdlKeycode, std::uint16_t sdlModifiers) {
+  if ((sdlModifiers & (KMOD_CTRL | KMOD_ALT)) == 0) return true;
+  return TranslateKeyDown(sdlKeycode, sdlModifiers).empty();
 }
 
 }  // namespace quorix::platform

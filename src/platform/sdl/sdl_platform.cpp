@@ -9,6 +9,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/frame_composer.h"
@@ -67,6 +68,7 @@ struct SdlPlatform::State {
 
   const Framebuffer* screen = nullptr;
   std::deque<int> keys;
+  bool dropText = false;  // the text of the last key down is not typed
   bool closed = false;
 
   // The mouse as the program sees it (a quick click's press is not lost).
@@ -84,7 +86,15 @@ struct SdlPlatform::State {
   std::string titleShown = "QUORIX";
   Uint64 titleUntil = 0;
 
+  // In full screen no title bar shows: the hint goes beside the picture.
+  void PlaceNote() {
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    picture->SetNote(full ? Utf8ToCp437(title.Hint()) : std::string());
+    if (picture->NoteChanged()) windowDirty = true;
+  }
+
   void ShowTitle() {
+    if (picture) PlaceNote();
     const std::string text = title.Text();
     if (text == titleShown) return;
     SDL_SetWindowTitle(window, text.c_str());
@@ -135,6 +145,7 @@ struct SdlPlatform::State {
     const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     windowDirty = true;
+    PlaceNote();
   }
 
   void TakeScreenshot() {
@@ -195,10 +206,13 @@ struct SdlPlatform::State {
           break;
         }
         for (int code : TranslateKeyDown(sym.sym, sym.mod)) keys.push_back(code);
+        dropText = !TakesText(sym.sym, sym.mod);
         KeyArrived();
         break;
       }
       case SDL_TEXTINPUT:
+        // Alt+1 is the desktop's key, not a 1 typed.
+        if (std::exchange(dropText, false)) break;
         for (char byte : Utf8ToCp437(event.text.text)) keys.push_back(static_cast<unsigned char>(byte));
         KeyArrived();
         break;
@@ -387,6 +401,13 @@ void SdlPlatform::SetMouseCursor(const CursorShape& shape) { state_->cursor = sh
 void SdlPlatform::SetTitleHint(std::string_view hint) {
   state_->title.SetHint(hint);
   state_->ShowTitle();
+}
+
+void SdlPlatform::Describe(std::string_view text) {
+  if (!printDescriptions_) return;
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
 }
 
 // Once the window is closed, nothing sounds any more.

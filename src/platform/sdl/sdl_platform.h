@@ -42,6 +42,9 @@ class SdlPlatform : public Platform {
   void SetMouseRange(int minX, int maxX, int minY, int maxY) override;
   void SetMouseCursor(const CursorShape& shape) override;
   void SetTitleHint(std::string_view hint) override;
+  // Printed on standard output, one line each, once PrintDescriptions was
+  // called (quorix --describe): a terminal's screen reader follows the window.
+  void Describe(std::string_view text) override;
   void ToneOn(int hertz) override;
   void ToneOff() override;
   void Wait(int milliseconds) override;
@@ -60,10 +63,12 @@ class SdlPlatform : public Platform {
   // pointer moves again).
   void SetTitle(std::string_view title);
   void ShowPointerAt(int x, int y);
+  void PrintDescriptions() { printDescriptions_ = true; }
 
  private:
   struct State;
   std::unique_ptr<State> state_;
+  bool printDescriptions_ = false;
 };
 
 }  // namespace quorix::platform

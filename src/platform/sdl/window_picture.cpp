@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
+#include "platform/sdl/band_note.h"
+
 namespace quorix::platform {
 
 WindowPicture::WindowPicture(SDL_Window* window) : window_(window) {}
@@ -14,11 +18,18 @@ bool WindowPicture::Outdated(const Framebuffer* screen, const std::optional<Curs
   return shown_.Outdated(screen, cursor);
 }
 
+void WindowPicture::SetNote(std::string_view cp437) {
+  if (cp437 == note_) return;
+  note_ = cp437;
+  noteChanged_ = true;
+}
+
 void WindowPicture::Show(const Framebuffer* screen, const std::optional<CursorOverlay>& cursor,
                          Redraw redraw) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return;
-  bool everything = redraw == Redraw::Everything || shown_.NeedsWhole(screen);
+  bool everything = redraw == Redraw::Everything || shown_.NeedsWhole(screen) || noteChanged_;
+  noteChanged_ = false;
   if (surface->w != box_.windowW() || surface->h != box_.windowH()) {
     box_ = Letterbox(surface->w, surface->h);
     everything = true;
@@ -30,7 +41,15 @@ void WindowPicture::Show(const Framebuffer* screen, const std::optional<CursorOv
   if (region.Empty()) return;
   Colours colours{};
   if (screen != nullptr) colours = Compose(*screen, cursor, region, *target);
-  const PixelRect painted = Paint(*target, screen != nullptr, region, colours, everything);
+  PixelRect painted = Paint(*target, screen != nullptr, region, colours, everything);
+  if (!note_.empty()) {
+    // Over the picture's edge it is painted again on whatever was repainted there.
+    const NoteLayout note = LayOutNote(box_, note_);
+    PaintNote(*target, note);
+    painted =
+        PixelRect{std::min(painted.x0, note.x), std::min(painted.y0, note.y),
+                  std::max(painted.x1, note.x + note.Width()), std::max(painted.y1, note.y + note.Height())};
+  }
   Present(*surface, *target, painted, everything);
 }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/frame_composer.h"
@@ -30,6 +32,10 @@ class WindowPicture {
   // Whether the screen or the cursor differs from what was shown last.
   bool Outdated(const Framebuffer* screen, const std::optional<CursorOverlay>& cursor) const;
   void Show(const Framebuffer* screen, const std::optional<CursorOverlay>& cursor, Redraw redraw);
+  // A note beside the picture (band_note.h), code page 437; empty for none.
+  // The next Show paints the window afresh when it changed.
+  void SetNote(std::string_view cp437);
+  bool NoteChanged() const { return noteChanged_; }
 
  private:
   using Colours = std::array<std::uint32_t, 16>;  // the palette in the surface's pixel format
@@ -49,6 +55,8 @@ class WindowPicture {
   Letterbox box_;
   ShownFrame shown_;
   std::vector<std::uint8_t> indices_;  // scratch for one repainted region
+  std::string note_;
+  bool noteChanged_ = false;
 };
 
 }  // namespace quorix::platform

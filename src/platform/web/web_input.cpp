@@ -5,6 +5,7 @@
 
 #include "platform/cp437.h"
 #include "platform/framebuffer.h"
+#include "platform/modified_keys.h"
 #include "platform/platform.h"
 
 namespace quorix::platform {
@@ -82,6 +83,15 @@ int LetterIndex(const WebKeyEvent& e) {
   return -1;
 }
 
+// The digit of the number row from the physical key ("Digit1"), whatever
+// Shift or the layout make of its character; -1 for any other key.
+int NumberRowDigit(const WebKeyEvent& e) {
+  if (e.code.size() == 6 && e.code.substr(0, 5) == "Digit" && e.code[5] >= '0' && e.code[5] <= '9') {
+    return e.code[5] - '0';
+  }
+  return -1;
+}
+
 }  // namespace
 
 WebKeyAction TranslateWebKey(const WebKeyEvent& e) {
@@ -126,6 +136,20 @@ WebKeyAction TranslateWebKey(const WebKeyEvent& e) {
   if (e.meta) {
     action.leaveToBrowser = true;
     return action;
+  }
+  // The desktop's keys: Ctrl or Alt with a digit, Alt with a letter. The
+  // page keeps them from the browser (its tab keys).
+  if (const int digit = NumberRowDigit(e); digit >= 0) {
+    if (const auto scan = ModifiedDigitScan(digit, e.ctrl, e.alt, e.shift)) {
+      action.codes = {key::kExtended, *scan};
+      return action;
+    }
+  }
+  if (altOnly) {
+    if (const auto scan = AltLetterScan(LetterIndex(e))) {
+      action.codes = {key::kExtended, *scan};
+      return action;
+    }
   }
   if (ctrlOnly) {
     // Ctrl with a letter gives the control character; the browser keeps its

@@ -67,6 +67,17 @@ Module['quorixPage'] = (function () {
       if (line) line.textContent = note;
     },
 
+    // What the screen says, in words: one entry of the live region beside the
+    // canvas, which keeps the last 20 for a screen reader to follow.
+    describe: function (text) {
+      var log = document.getElementById('described');
+      if (!log) return;
+      var entry = document.createElement('p');
+      entry.textContent = text;
+      log.appendChild(entry);
+      while (log.childElementCount > 20) log.removeChild(log.firstElementChild);
+    },
+
     // F12: the screen as a PNG download (the canvas's own encoder keeps
     // every colour exact). The last one's name is kept for the tests.
     lastDownload: null,
@@ -282,5 +293,116 @@ Module['quorixPage'] = (function () {
     if (!files || files.length === 0) return;
     page.readLaboratoryFile(files[0], 1).then(function (kept) { if (kept) page.wake(); });
   });
+
+  // Touch: a tap is a click, a long press a right click, a drag a drag. The
+  // finger's moves are turned into the mouse events the program hears; a
+  // press made so is marked, so that the program knows a finger made it
+  // (page.touchPress, read by the C++ side at the press).
+  page.touchPress = false;
+  (function () {
+    var kLongPressMs = 500, kSlop = 10;
+    var start = null, state = 'none', timer = null;
+    function mouse(type, x, y, button) {
+      var init = { clientX: x, clientY: y, button: button, buttons: type === 'mouseup' ? 0 : (button === 2 ? 2 : 1),
+                   bubbles: true, cancelable: true, view: window };
+      page.touchPress = type === 'mousedown';
+      (type === 'mousedown' ? canvas : document).dispatchEvent(new MouseEvent(type, init));
+      page.touchPress = false;
+    }
+    function press(button) {
+      mouse('mousemove', start.x, start.y, 0);
+      mouse('mousedown', start.x, start.y, button);
+    }
+    function stopTimer() { if (timer !== null) { clearTimeout(timer); timer = null; } }
+    canvas.addEventListener('touchstart', function (e) {
+      e.preventDefault();
+      if (e.touches.length !== 1) return;
+      var t = e.touches[0];
+      start = { x: t.clientX, y: t.clientY };
+      state = 'waiting';
+      stopTimer();
+      timer = setTimeout(function () {
+        timer = null;
+        if (state !== 'waiting') return;
+        state = 'long';
+        press(2);
+      }, kLongPressMs);
+    }, { passive: false });
+    canvas.addEventListener('touchmove', function (e) {
+      e.preventDefault();
+      if (!start || e.touches.length !== 1) return;
+      var t = e.touches[0];
+      if (state === 'waiting' && Math.abs(t.clientX - start.x) + Math.abs(t.clientY - start.y) > kSlop) {
+        stopTimer();
+        state = 'drag';
+        press(0);
+      }
+      if (state === 'drag') mouse('mousemove', t.clientX, t.clientY, 0);
+    }, { passive: false });
+    function end(e) {
+      e.preventDefault();
+      if (!start) return;
+      var t = e.changedTouches[0] || start;
+      stopTimer();
+      if (state === 'waiting') {
+        press(0);
+        mouse('mouseup', start.x, start.y, 0);
+      } else if (state === 'drag') {
+        mouse('mouseup', t.clientX, t.clientY, 0);
+      } else if (state === 'long') {
+        mouse('mouseup', start.x, start.y, 2);
+      }
+      state = 'none';
+      start = null;
+    }
+    canvas.addEventListener('touchend', end, { passive: false });
+    canvas.addEventListener('touchcancel', end, { passive: false });
+  })();
+
+  // A key of the program as a keyboard would give it: the same translation
+  // as a real key (web_input.cpp) hears it.
+  function sendKey(key, code) {
+    document.dispatchEvent(new KeyboardEvent('keydown', { key: key, code: code || key, bubbles: true,
+                                                           cancelable: true }));
+  }
+  page.sendKey = sendKey;
+
+  // On a touch device the strip of keys under the canvas, and the hidden
+  // field whose typing goes into the console.
+  (function () {
+    var strip = document.getElementById('keys');
+    var field = document.getElementById('typing');
+    var touchDevice = (navigator.maxTouchPoints || 0) > 0 ||
+                      (window.matchMedia && window.matchMedia('(pointer: coarse)').matches);
+    if (strip && touchDevice) strip.hidden = false;
+    if (strip) {
+      strip.addEventListener('click', function (e) {
+        var button = e.target.closest('button');
+        if (!button) return;
+        if (button.id === 'keyboard') {
+          if (field) field.focus();
+          return;
+        }
+        sendKey(button.getAttribute('data-key'));
+      });
+    }
+    if (!field) return;
+    // A key typed in the field on a real keyboard reaches the program as a
+    // key already; only what a screen keyboard or an input method puts in
+    // (without a key of its own) is typed from the field.
+    var keyed = false;
+    field.addEventListener('keydown', function (e) {
+      keyed = !!e.key && e.key.length === 1;
+      setTimeout(function () { keyed = false; }, 0);
+    });
+    field.addEventListener('input', function () {
+      var text = field.value;
+      field.value = '';
+      if (keyed) { keyed = false; return; }
+      for (var i = 0; i < text.length; i++) sendKey(text[i], '');
+    });
+  })();
+
+  page.touchDevice = function () { var s = document.getElementById('keys'); return !!s && !s.hidden; };
   return page;
 })();

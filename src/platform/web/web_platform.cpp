@@ -54,11 +54,19 @@ EM_JS(void, quorix_canvas_box, (double* out), {
 
 EM_JS(void, quorix_tone, (int hertz), { Module.quorixPage.speaker.tone(hertz); });
 
+// Whether the mouse press being handled was made by a finger (web_page.js).
+EM_JS(int, quorix_touch_press, (), { return Module.quorixPage.touchPress ? 1 : 0; });
+
 EM_JS(void, quorix_toggle_full_screen, (), { Module.quorixPage.toggleFullScreen(); });
 
 // The page's title, and the line under the canvas for what follows the name.
 EM_JS(void, quorix_title, (const char* title, const char* note), {
   Module.quorixPage.title(UTF8ToString(title), UTF8ToString(note));
+});
+
+// One entry of what the screen says, for the page's live region.
+EM_JS(void, quorix_describe, (const char* text, int length), {
+  Module.quorixPage.describe(UTF8ToString(text, length));
 });
 
 // Offers the RGBA picture (640 x 350) as a PNG download named `name`.
@@ -253,7 +261,7 @@ EM_BOOL OnMouseMove(int, const EmscriptenMouseEvent* event, void* userData) {
 EM_BOOL OnMouseDown(int, const EmscriptenMouseEvent* event, void* userData) {
   WebPlatform::State& state = StateOf(userData);
   state.PointerAt(static_cast<double>(event->clientX), static_cast<double>(event->clientY));
-  state.mouse.Press(ButtonBit(event->button));
+  state.mouse.Press(ButtonBit(event->button), quorix_touch_press() != 0);
   quorix_wake();
   return EM_TRUE;  // no text selection, no focus change
 }
@@ -370,6 +378,10 @@ void WebPlatform::SetTitleHint(std::string_view hint) {
   const std::string before = title.Text();
   title.SetHint(hint);
   if (title.Text() != before) quorix_title(title.Text().c_str(), title.Note().c_str());
+}
+
+void WebPlatform::Describe(std::string_view text) {
+  quorix_describe(text.data(), static_cast<int>(text.size()));
 }
 
 void WebPlatform::ToneOn(int hertz) {

@@ -47,6 +47,8 @@ class WebPlatform : public Platform {
   void SetMouseRange(int minX, int maxX, int minY, int maxY) override;
   void SetMouseCursor(const CursorShape& shape) override;
   void SetTitleHint(std::string_view hint) override;
+  // Into the page's live region (role="log"), which keeps the last entries.
+  void Describe(std::string_view text) override;
   void ToneOn(int hertz) override;
   void ToneOff() override;
   void Wait(int milliseconds) override;

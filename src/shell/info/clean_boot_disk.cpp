@@ -6,12 +6,12 @@
 namespace quorix::shell {
 
 bool IsCleanBootDisk(fsys::SimDisk& disk) {
-  if (!disk.systemDisk || disk.bootInfected) return false;
+  if (!disk.IsSystemDisk() || disk.BootInfected()) return false;
   const auto dir = disk.CurrentDirOf();
   if (!dir) return false;
   const auto command = fsys::FileName83::Make("COMMAND", "COM");
   for (const auto& file : dir->files) {
-    if (fsys::MatchName(file->name, command)) return !file->infected;
+    if (fsys::MatchName(file->name, command)) return !file->Infected();
   }
   return false;
 }

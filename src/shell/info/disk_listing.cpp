@@ -23,7 +23,7 @@ std::string FileTreeLine(const fsys::SimFile& file) {
   if (size.size() < kSizeColumn) line.append(kSizeColumn - size.size(), ' ');
   line += size;
   line += file.IsReadOnly() ? " R" : "  ";
-  if (file.infected) line += " (infected)";
+  if (file.Infected()) line += " (infected)";
   if (file.IsHidden()) line += " (hidden)";
   return line;
 }
@@ -44,10 +44,10 @@ void AddDiskStatus(help::PageBuilder& builder, fsys::SimDisk& disk) {
     builder.AddInfoLine("This disk is not formatted");
     return;
   }
-  builder.AddInfoLine(disk.writeProtected ? "This disk is write protected" : "no write protection");
+  builder.AddInfoLine(disk.WriteProtected() ? "This disk is write protected" : "no write protection");
   builder.AddInfoLine("");
-  builder.AddInfoLine(disk.systemDisk ? "Booting possible" : "You canot boot from that disk");
-  builder.AddInfoLine(disk.bootInfected ? "Boot sector infected" : "Boot sector not infected");
+  builder.AddInfoLine(disk.IsSystemDisk() ? "Booting possible" : "You canot boot from that disk");
+  builder.AddInfoLine(disk.BootInfected() ? "Boot sector infected" : "Boot sector not infected");
   builder.AddInfoLine("");
   if (dir->files.RingIsEmpty() && dir->subdirs.RingIsEmpty()) {
     builder.AddInfoLine("This floppy is empty");

@@ -1,0 +1,21 @@
+#include "app/lesson/lesson_file.h"
+
+#include <utility>
+
+#include "app/script/script_file.h"
+#include "app/script/script_parser.h"
+
+namespace quorix::lesson {
+
+LessonFile ReadLesson(const std::string& path, std::string name) {
+  const script::ScriptFile file = script::ReadScriptFile(path, "lesson");
+  if (!file.text) return LessonFile{std::nullopt, file.error};
+  script::ParsedScript script = script::ParseScript(*file.text);
+  if (script.error) {
+    return LessonFile{std::nullopt, "lesson " + path + " line " + std::to_string(script.error->line) + ": " +
+                                        script.error->message};
+  }
+  return LessonFile{Lesson{std::move(name), std::move(script.steps)}, {}};
+}
+
+}  // namespace quorix::lesson

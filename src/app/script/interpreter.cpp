@@ -1,0 +1,160 @@
+#include "app/script/interpreter.h"
+
+#include <utility>
+
+#include "app/script/clock_text.h"
+#include "app/script/hand.h"
+#include "app/script/script_error.h"
+#include "app/script/step_resolver.h"
+#include "app/script/transcript_output.h"
+#include "gui/paged_text_window.h"
+#include "platform/png_writer.h"
+#include "platform/text_output.h"
+#include "shell/info/help_window_contents.h"
+#include "shell/info/info_window_contents.h"
+
+namespace quorix::script {
+
+Interpreter::Interpreter(std::vector<ScriptStep> steps, Pacing& pacing) : pacing_(pacing) {
+  Append(std::move(steps));
+}
+
+void Interpreter::Append(std::vector<ScriptStep> steps) {
+  for (ScriptStep& step : steps) {
+    Note(step);
+    steps_.push_back(std::move(step));
+  }
+}
+
+void Interpreter::Note(const ScriptStep& step) {
+  if (const auto* title = std::get_if<Title>(&step.action)) {
+    if (title_.empty()) title_ = title->text;
+  } else {
+    ++counted_;
+  }
+}
+
+void Interpreter::Advance() {
+  if (!std::holds_alternative<Title>(steps_[next_].action)) ++countedBefore_;
+  ++next_;
+}
+
+Interpreter::Outcome Interpreter::Step() {
+  if (Ended()) return Outcome::Ended;
+  const ScriptStep& step = steps_[next_];
+  if (!IsInput(step.action) && !pacing_.AtUser()) return Outcome::Held;
+  if (!std::holds_alternative<Title>(step.action)) pacing_.Begin(countedBefore_ + 1, counted_);
+  return std::visit([&](const auto& action) { return Carry(step, action); }, step.action);
+}
+
+// Input: the hand carries it out as the program asks.
+
+Interpreter::Outcome Interpreter::HandOn(const Action& input) {
+  Advance();
+  pacing_.Hand(input);
+  return Outcome::Handed;
+}
+
+Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const TypeText&) {
+  return HandOn(step.action);
+}
+Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const PressKey&) {
+  return HandOn(step.action);
+}
+Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const MouseAction&) {
+  return HandOn(step.action);
+}
+Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const WaitTime&) {
+  return HandOn(step.action);
+}
+
+// Named steps: worked out from what the screen shows now. A @pick that
+// turns the list's pages stays the next step until its line shows.
+
+Interpreter::Outcome Interpreter::Named(const ScriptStep& step) {
+  if (resolver_ == nullptr) throw ScriptError(step.line, "named steps need the whole program");
+  Resolved resolved;
+  try {
+    resolved = resolver_->Resolve(step);
+  } catch (const OutOfSync& error) {
+    pacing_.OutOfStep(error);
+    return Outcome::CarriedOut;
+  }
+  if (resolved.done) Advance();
+  for (const Action& part : resolved.input) pacing_.Hand(part);
+  return Outcome::Handed;
+}
+
+Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const ChooseMenu&) { return Named(step); }
+Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const PickLine&) { return Named(step); }
+Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const HandleFloppy&) { return Named(step); }
+Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const RightClick&) { return Named(step); }
+
+// What a scripted run prints or saves; a window passes over it.
+
+Interpreter::Outcome Interpreter::Carry(const ScriptStep&, const ShowScreen&) {
+  Advance();
+  if (record_ != nullptr) record_->out.Write(ScreenText(record_->console));
+  return Outcome::CarriedOut;
+}
+
+Interpreter::Outcome Interpreter::Carry(const ScriptStep&, const ShowWindowPage& show) {
+  Advance();
+  if (record_ == nullptr) return Outcome::CarriedOut;
+  if (show.window == ShowWindowPage::Window::Info && record_->info != nullptr) {
+    const shell::InfoWindowContents& info = *record_->info;
+    record_->out.Write(WindowPageText("info", info.Window(), info.ShownNumber(), info.PageCount()));
+  } else if (show.window == ShowWindowPage::Window::Help && record_->help != nullptr) {
+    const shell::HelpWindowContents& help = *record_->help;
+    record_->out.Write(WindowPageText("help", help.Window(), help.ShownNumber(), help.PageCount()));
+  }
+  return Outcome::CarriedOut;
+}
+
+Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const SaveScreenshot& shot) {
+  Advance();
+  if (record_ == nullptr) return Outcome::CarriedOut;
+  std::string error = "no screen is attached";
+  if (record_->screen == nullptr || !platform::SavePng(*record_->screen, shot.file, &error)) {
+    throw ScriptError(step.line, "cannot save the screenshot " + shot.file + ": " + error);
+  }
+  return Outcome::CarriedOut;
+}
+
+Interpreter::Outcome Interpreter::Carry(const ScriptStep&, const SetClock& clock) {
+  Advance();
+  pacing_.SetClock(ToHostDateTime(clock.time));
+  return Outcome::CarriedOut;
+}
+
+// A lesson's own steps.
+
+Interpreter::Outcome Interpreter::Carry(const ScriptStep&, const Say& say) {
+  Advance();
+  if (record_ != nullptr) record_->out.Write("[say] " + say.text + '\n');
+  pacing_.Caption(say.text);
+  return Outcome::CarriedOut;
+}
+
+Interpreter::Outcome Interpreter::Carry(const ScriptStep&, const Ask& ask) {
+  Advance();
+  // A scripted run takes the right choice, so that a lesson's transcript stays fixed.
+  if (record_ != nullptr)
+    record_->out.Write("[ask] " + ask.question + " -> " + ask.choices[ask.right] + '\n');
+  pacing_.Question(ask);
+  return Outcome::CarriedOut;
+}
+
+Interpreter::Outcome Interpreter::Carry(const ScriptStep&, const Pause& pause) {
+  Advance();
+  pacing_.Pause(pause.milliseconds);
+  return Outcome::CarriedOut;
+}
+
+// The title names the lesson from the start (Title()); as a step it does nothing.
+Interpreter::Outcome Interpreter::Carry(const ScriptStep&, const Title&) {
+  Advance();
+  return Outcome::CarriedOut;
+}
+
+}  // namespace quorix::script

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/script/script_step.h"
+#include "platform/platform.h"
+
+namespace quorix::platform {
+class Framebuffer;
+class TextOutput;
+}  // namespace quorix::platform
+namespace quorix::gui {
+class TextWindow;
+}
+namespace quorix::shell {
+class HelpWindowContents;
+class InfoWindowContents;
+}  // namespace quorix::shell
+
+namespace quorix::script {
+
+class OutOfSync;
+class StepResolver;
+
+// How a walk of the steps reaches the program and the user: the headless
+// run hands the input over at once and takes every question's right answer;
+// a lesson moves a hand at a human pace, shows captions and asks the learner.
+class Pacing {
+ public:
+  virtual ~Pacing() = default;
+  // The program waits for the user now: every step but input waits for this.
+  virtual bool AtUser() = 0;
+  // Typed text, a key, the mouse or a wait for the program to take.
+  virtual void Hand(const Action& input) = 0;
+  // A lesson's pause, in which nothing happens.
+  virtual void Pause(int milliseconds) = 0;
+  // A caption that explains what happens; "|" breaks its lines.
+  virtual void Caption(std::string_view text) = 0;
+  virtual void Question(const Ask& ask) = 0;
+  // The host's date and time set (a window keeps the host's own).
+  virtual void SetClock(const platform::HostDateTime& time) = 0;
+  // A named step that the program, as it is now, cannot carry out.
+  virtual void OutOfStep(const OutOfSync& error) = 0;
+  // Step `number` of `count` begins (the title is not counted).
+  virtual void Begin(std::size_t number, std::size_t count) = 0;
+};
+
+// What a scripted run prints and saves beside the program: the transcript's
+// [say] and [ask] lines, the screen and the windows' pages, screenshots.
+// A lesson in a window has none.
+struct Record {
+  platform::TextOutput& out;  // plain strings: the page links no stream code
+  const gui::TextWindow& console;
+  const platform::Framebuffer* screen = nullptr;  // what @screenshot saves
+  const shell::InfoWindowContents* info = nullptr;
+  const shell::HelpWindowContents* help = nullptr;
+};
+
+// The one walk over a parsed script or lesson: each kind of step is one
+// case here, carried out through the pacing. Input goes to the program as
+// soon as it asks for any; the other steps wait until it waits for the user,
+// and the named steps are worked out then from what the screen shows.
+class Interpreter {
+ public:
+  enum class Outcome {
+    Handed,      // input went to the pacing's hand
+    CarriedOut,  // a step that hands nothing over was done
+    Held,        // the next step waits until the program waits for the user
+    Ended,       // no step is left
+  };
+
+  Interpreter(std::vector<ScriptStep> steps, Pacing& pacing);
+
+  // Named steps are worked out with this; without it they stop the run.
+  void ResolveNamesWith(StepResolver* resolver) { resolver_ = resolver; }
+  void RecordTo(const Record* record) { record_ = record; }
+
+  // Carries out the next step.
+  Outcome Step();
+  // More steps at the end, for a caller that writes the script as it runs.
+  void Append(std::vector<ScriptStep> steps);
+
+  bool Ended() const { return next_ >= steps_.size(); }
+  // The first step not yet carried out; none when every step was.
+  const ScriptStep* Unreached() const { return Ended() ? nullptr : &steps_[next_]; }
+  // The first @title's text; empty when there is none.
+  const std::string& TitleText() const { return title_; }
+  // The steps a learner counts: all but the titles.
+  std::size_t CountedSteps() const { return counted_; }
+
+ private:
+  void Advance();
+  void Note(const ScriptStep& step);
+
+  Outcome Carry(const ScriptStep& step, const TypeText& input);
+  Outcome Carry(const ScriptStep& step, const PressKey& input);
+  Outcome Carry(const ScriptStep& step, const MouseAction& input);
+  Outcome Carry(const ScriptStep& step, const WaitTime& input);
+  Outcome Carry(const ScriptStep& step, const ChooseMenu& named);
+  Outcome Carry(const ScriptStep& step, const PickLine& named);
+  Outcome Carry(const ScriptStep& step, const HandleFloppy& named);
+  Outcome Carry(const ScriptStep& step, const RightClick& named);
+  Outcome Carry(const ScriptStep& step, const ShowScreen& show);
+  Outcome Carry(const ScriptStep& step, const ShowWindowPage& show);
+  Outcome Carry(const ScriptStep& step, const SaveScreenshot& shot);
+  Outcome Carry(const ScriptStep& step, const SetClock& clock);
+  Outcome Carry(const ScriptStep& step, const Say& say);
+  Outcome Carry(const ScriptStep& step, const Ask& ask);
+  Outcome Carry(const ScriptStep& step, const Pause& pause);
+  Outcome Carry(const ScriptStep& step, const Title& title);
+
+  Outcome HandOn(const Action& input);
+  Outcome Named(const ScriptStep& step);
+
+  std::vector<ScriptStep> steps_;
+  std::size_t next_ = 0;
+  std::size_t countedBefore_ = 0;  // counted steps before the next one
+  std::size_t counted_ = 0;
+  std::string title_;
+  Pacing& pacing_;
+  StepResolver* resolver_ = nullptr;
+  const Record* record_ = nullptr;
+};
+
+}  // namespace quorix::script

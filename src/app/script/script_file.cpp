@@ -1,0 +1,58 @@
+#include "app/script/script_file.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include "platform/data_files.h"
+
+namespace quorix::script {
+namespace {
+
+struct CloseFile {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+ScriptFile Refused(std::string message) { return ScriptFile{std::nullopt, std::move(message)}; }
+
+std::string Named(std::string_view noun, std::string_view name) {
+  return std::string(noun) + " " + std::string(name);
+}
+
+}  // namespace
+
+ScriptFile ReadScriptStream(std::FILE* in, std::string_view noun, std::string_view name) {
+  // A folder opens on some systems; its read fails, and its stat says why first.
+  struct stat about {};
+  if (fstat(fileno(in), &about) == 0 && S_ISDIR(about.st_mode)) {
+    return Refused("the " + platform::CannotBeRead(Named(noun, name), std::strerror(EISDIR)));
+  }
+  std::string text;
+  char block[1 << 14];
+  std::size_t got = 0;
+  while ((got = std::fread(block, 1, sizeof block, in)) > 0) {
+    if (text.size() + got > kScriptMaxBytes) {
+      return Refused("the " + Named(noun, name) + " is larger than " + std::to_string(kScriptMaxBytes >> 20) +
+                     " MB");
+    }
+    text.append(block, got);
+  }
+  if (std::ferror(in))
+    return Refused("the " + platform::CannotBeRead(Named(noun, name), std::strerror(errno)));
+  return ScriptFile{std::move(text), {}};
+}
+
+ScriptFile ReadScriptFile(const std::string& path, std::string_view noun) {
+  if (path.empty()) return Refused("cannot open the " + std::string(noun) + " \"\" (no file name)");
+  errno = 0;
+  const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rb"));
+  if (!file) {
+    if (errno == ENOENT) return Refused("cannot open the " + Named(noun, path));
+    return Refused("the " + platform::CannotBeRead(Named(noun, path), std::strerror(errno)));
+  }
+  return ReadScriptStream(file.get(), noun, path);
+}
+
+}  // namespace quorix::script

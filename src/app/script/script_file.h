@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorix::script {
+
+// Far beyond any script a person writes or a test generates; keeps a
+// device or a wrong file from filling the memory.
+inline constexpr std::size_t kScriptMaxBytes = std::size_t{8} << 20;
+
+// A script's or a lesson's text, read whole, or what keeps it from being
+// read, as each program says it after its name: "cannot open the lesson x",
+// "the script d cannot be read: Is a directory", "the lesson /dev/zero is
+// larger than 8 MB".
+struct ScriptFile {
+  std::optional<std::string> text;
+  std::string error;
+};
+
+// `noun` names the file in the message: "script" or "lesson".
+ScriptFile ReadScriptFile(const std::string& path, std::string_view noun);
+// The same from a stream that is open already (quorix-script reads "-" as
+// its standard input); `name` stands for the path in the message.
+ScriptFile ReadScriptStream(std::FILE* in, std::string_view noun, std::string_view name);
+
+}  // namespace quorix::script
