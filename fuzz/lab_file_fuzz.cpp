@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto read = labfile::ReadLaboratory(text, laboratory.Frame());
   if (const auto* error = std::get_if<labfile::LabFileError>(&read)) {
     const auto lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
-    if (error->line < 0 || error->line > lines) fuzz::Fail("a refusal names a line the file has not", "reading");
+    if (error->line < 0 || error->line > lines)
+      fuzz::Fail("a refusal names a line the file has not", "reading");
     if (error->reason.empty()) fuzz::Fail("a refusal without its reason", "reading");
     return 0;
   }
@@ -57,9 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   labfile::RestoreLaboratory(lab, state);
   const std::string saved = labfile::WriteLaboratory(lab, kShell);
   auto again = labfile::ReadLaboratory(saved, laboratory.Frame());
-  if (!std::holds_alternative<labfile::LaboratoryState>(again)) fuzz::Fail("the laboratory's own file refused", "saving");
+  if (!std::holds_alternative<labfile::LaboratoryState>(again))
+    fuzz::Fail("the laboratory's own file refused", "saving");
   labfile::RestoreLaboratory(lab, std::get<labfile::LaboratoryState>(again));
-  if (labfile::WriteLaboratory(lab, kShell) != saved) fuzz::Fail("opened and saved again, another file", "saving");
+  if (labfile::WriteLaboratory(lab, kShell) != saved)
+    fuzz::Fail("opened and saved again, another file", "saving");
   if (fsys::CheckFreeSpace(*lab.fs().hardDisk, "C")) fuzz::Fail("the hard disk does not add up", "opening");
   return 0;
 }

@@ -74,8 +74,9 @@ int main(int argc, char** argv) {
     quorix::platform::SdlPlatform platform;
     if (commandLine.describe) platform.PrintDescriptions();
     quorix::lesson::WindowOf window(platform);
-    return quorix::lesson::RunLaboratory(platform, window, commandLine.labArguments, std::move(lesson),
-                                         LessonPace(), {.infectionMarks = commandLine.infectionMarks, .laboratory = std::move(laboratory)});
+    return quorix::lesson::RunLaboratory(
+        platform, window, commandLine.labArguments, std::move(lesson), LessonPace(),
+        {.infectionMarks = commandLine.infectionMarks, .laboratory = std::move(laboratory)});
   } catch (const quorix::platform::WindowUnavailable& error) {
     std::cerr << "quorix: " << error.what() << "\n";
     return 1;

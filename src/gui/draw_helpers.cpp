@@ -20,7 +20,8 @@ std::int64_t ClockMs(platform::Platform& platform) {
 
 // A laboratory that arrived from outside counts, so that the line editor hears it.
 bool InputWaiting(Toolkit& toolkit) {
-  return toolkit.platform.LaboratoryOffered() || toolkit.platform.KeyPressed() || !toolkit.mouse.NoButton() || toolkit.mouse.WheelTurned();
+  return toolkit.platform.LaboratoryOffered() || toolkit.platform.KeyPressed() || !toolkit.mouse.NoButton() ||
+         toolkit.mouse.WheelTurned();
 }
 
 }  // namespace

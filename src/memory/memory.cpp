@@ -40,7 +40,8 @@ void Memory::LoadResident(std::string_view name, Residence residence) {
 
 void Memory::RestoreResidents(std::span<const std::string> names) {
   InitMemory();
-  for (const std::string& name : names) programs_.RingAppend(std::make_shared<ResidentProgram>(name, Residence::Tsr));
+  for (const std::string& name : names)
+    programs_.RingAppend(std::make_shared<ResidentProgram>(name, Residence::Tsr));
   notify_.Changed(Notice::MainMemory());
 }
 

@@ -77,7 +77,8 @@ LaboratoryRead ReadLaboratoryPath(const fs::path& path) {
   char chunk[4096];
   while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
     text.append(chunk, static_cast<std::size_t>(in.gcount()));
-    if (text.size() > kLaboratoryFileMax) return LaboratoryRead{std::nullopt, shown + " is too large for a laboratory"};
+    if (text.size() > kLaboratoryFileMax)
+      return LaboratoryRead{std::nullopt, shown + " is too large for a laboratory"};
   }
   std::string name = LaboratoryNameOfFile(shown).value_or(path.stem().string());
   return LaboratoryRead{LaboratoryFile{std::move(name), std::move(text)}, {}};

@@ -25,9 +25,9 @@ std::optional<std::string> LaboratoryNameOfFile(std::string_view fileName) {
   const std::size_t n = kLaboratoryExtension.size();
   if (fileName.size() <= n) return std::nullopt;
   const std::string_view ending = fileName.substr(fileName.size() - n);
-  const bool matches = std::equal(ending.begin(), ending.end(), kLaboratoryExtension.begin(), [](char a, char b) {
-    return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
-  });
+  const bool matches = std::equal(
+      ending.begin(), ending.end(), kLaboratoryExtension.begin(),
+      [](char a, char b) { return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b; });
   if (!matches) return std::nullopt;
   return std::string(fileName.substr(0, fileName.size() - n));
 }

@@ -34,7 +34,9 @@ void Box(Shell& shell, std::string_view line1, std::string_view line2, std::stri
   gui::MessageBox(shell.lab.toolkit, x, y, kBoxText, kBoxBack, line1, line2, line3);
 }
 
-std::string FileName(std::string_view name) { return std::string(name) + std::string(platform::kLaboratoryExtension); }
+std::string FileName(std::string_view name) {
+  return std::string(name) + std::string(platform::kLaboratoryExtension);
+}
 
 using Checked = std::variant<std::unique_ptr<labfile::LaboratoryState>, Refusal>;
 
@@ -61,8 +63,8 @@ void Apply(Shell& shell, labfile::LaboratoryState& state, std::string_view name)
   session.laboratoryName = std::string(name);
   MarkMenus(shell);
   const virus::VirusEntry* current = shell.lab.catalogue().CurrentVirus();
-  shell.desktop().ShowOpenedLaboratory(state.floppyInDrive,
-                                       current != nullptr ? std::string_view(current->scanCode) : std::string_view());
+  shell.desktop().ShowOpenedLaboratory(
+      state.floppyInDrive, current != nullptr ? std::string_view(current->scanCode) : std::string_view());
 }
 
 // The laboratory the user wants: one dropped on the page, the page's chooser,
@@ -117,8 +119,8 @@ void SaveLaboratory(Shell& shell, int) {
   Lab& lab = shell.lab;
   lab.mouse.SetMouseCursor(gui::ArrowCursor);
   const std::optional<std::string> typed =
-      gui::AskLine(lab.toolkit, kBoxX, kBoxY, kBoxText, kBoxBack, "Save laboratory", "Name: ",
-                   shell.session.laboratoryName, platform::kLaboratoryNameMax);
+      gui::AskLine(lab.toolkit, kBoxX, kBoxY, kBoxText, kBoxBack, "Save laboratory",
+                   "Name: ", shell.session.laboratoryName, platform::kLaboratoryNameMax);
   if (!typed) return;
   const std::string name(typed->substr(0, typed->find_last_not_of(' ') + 1));
   if (const auto problem = platform::LaboratoryNameProblem(name)) {

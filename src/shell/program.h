@@ -21,8 +21,10 @@ class Shell;
 // With a laboratory to start from (the command line's FILE.qlab), that
 // laboratory is opened in place of the boot; a refused one is told on the
 // text output and in a box, and the laboratory boots as without it.
-int RunProgram(Shell& shell, platform::TextOutput& textScreen, const platform::LaboratoryFile* start = nullptr);
-int RunProgram(Shell& shell, const platform::LaboratoryFile* start = nullptr);  // the text screen is standard error
+int RunProgram(Shell& shell, platform::TextOutput& textScreen,
+               const platform::LaboratoryFile* start = nullptr);
+int RunProgram(Shell& shell,
+               const platform::LaboratoryFile* start = nullptr);  // the text screen is standard error
 // The same with a shell of its own for the run.
 int RunProgram(Lab& lab, platform::TextOutput& textScreen, const platform::LaboratoryFile* start = nullptr);
 int RunProgram(Lab& lab, const platform::LaboratoryFile* start = nullptr);

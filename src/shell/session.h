@@ -24,8 +24,8 @@ struct Session {
   bool infectionMarks = false;  // and marked besides red, for who cannot tell red (off unless asked for)
   bool threeInchDisks = false;  // the floppies are drawn as 3.5-inch disks (/3)
 
-  std::string inputLine;   // the DOS command line being typed, kept across a menu command
-  std::string promptPath;  // the drive and directory the prompt shows; empty means build it again
+  std::string inputLine;       // the DOS command line being typed, kept across a menu command
+  std::string promptPath;      // the drive and directory the prompt shows; empty means build it again
   std::string laboratoryName;  // the laboratory saved or opened last, which Save offers again
 
   // The last menu selection, which the main loop carries out again once a

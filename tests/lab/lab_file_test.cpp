@@ -115,7 +115,8 @@ struct LabLines {
   LabLines& Set(std::size_t index, std::string_view key, std::string_view value) {
     std::string& line = lines[index];
     const std::size_t at = line.find(" " + std::string(key) + "=") + key.size() + 2;
-    line.replace(at, line.find(' ', at) == std::string::npos ? std::string::npos : line.find(' ', at) - at, value);
+    line.replace(at, line.find(' ', at) == std::string::npos ? std::string::npos : line.find(' ', at) - at,
+                 value);
     return *this;
   }
   LabLines& Insert(std::size_t index, std::string line) {
@@ -123,7 +124,8 @@ struct LabLines {
     return *this;
   }
   LabLines& Erase(std::size_t from, std::size_t to) {
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.begin() + static_cast<std::ptrdiff_t>(to));
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(from),
+                lines.begin() + static_cast<std::ptrdiff_t>(to));
     return *this;
   }
   std::string Text() const {
@@ -160,22 +162,29 @@ TEST(LabFile, RefusesWhatIsNoLaboratoryWithItsLineAndReason) {
       {"a later version", "QUORIX laboratory 2\n" + LabLines(good).Erase(0, 1).Text(), 1,
        "is of version 2; this QUORIX reads versions 1 to 1"},
       {"cut short before its end", LabLines(good).Erase(end, end + 1).Text(), g.Number(end - 1), "cut short"},
-      {"cut short in its disks", LabLines(good).Erase(disk5, end + 1).Text(), g.Number(disk5 - 1), "cut short"},
+      {"cut short in its disks", LabLines(good).Erase(disk5, end + 1).Text(), g.Number(disk5 - 1),
+       "cut short"},
       {"a line after its end", good + "machine on\n", g.Number(end + 1), "follows the last line \"end\""},
       {"a file larger than its disk", LabLines(good).Set(file1, "size", "400000").Text(), g.Number(file1),
        "bytes are more than its disk holds (362496)"},
-      {"a free space its tree does not leave", LabLines(good).Set(disk1, "free", "1000").Text(), g.Number(disk1),
-       "free space of disk 1 is 1000, its tree leaves"},
-      {"a file twice", LabLines(good).Insert(file1, g.lines[file1]).Text(), g.Number(file1 + 1), "stands twice"},
-      {"a directory named ..", LabLines(good).Insert(disk1 + 1, "dir \"..\"" + stamp + " attributes=0").Text(),
-       g.Number(disk1 + 1), "\"..\" cannot be the name of a directory"},
+      {"a free space its tree does not leave", LabLines(good).Set(disk1, "free", "1000").Text(),
+       g.Number(disk1), "free space of disk 1 is 1000, its tree leaves"},
+      {"a file twice", LabLines(good).Insert(file1, g.lines[file1]).Text(), g.Number(file1 + 1),
+       "stands twice"},
+      {"a directory named ..",
+       LabLines(good).Insert(disk1 + 1, "dir \"..\"" + stamp + " attributes=0").Text(), g.Number(disk1 + 1),
+       "\"..\" cannot be the name of a directory"},
       {"a file in a directory not there",
-       LabLines(good).Insert(disk1 + 1, "file \"NONE\\A.COM\" size=1 growth=0" + stamp + " marks=none behaviour=none").Text(),
+       LabLines(good)
+           .Insert(disk1 + 1, "file \"NONE\\A.COM\" size=1 growth=0" + stamp + " marks=none behaviour=none")
+           .Text(),
        g.Number(disk1 + 1), "the directory \"NONE\" is not on the disk before this line"},
-      {"a program the laboratory has not", LabLines(good).Set(file1, "behaviour", "rocket").Text(), g.Number(file1),
-       "behaviour= names no program"},
-      {"a disk left out", LabLines(good).Erase(disk5, afterDisks).Text(), g.Number(end - (afterDisks - disk5)),
-       "the laboratory has no disk 5"},
+      {"a growth without an infection", LabLines(good).Set(file1, "growth", "100").Text(), g.Number(file1),
+       "a growth without an infection"},
+      {"a program the laboratory has not", LabLines(good).Set(file1, "behaviour", "rocket").Text(),
+       g.Number(file1), "behaviour= names no program"},
+      {"a disk left out", LabLines(good).Erase(disk5, afterDisks).Text(),
+       g.Number(end - (afterDisks - disk5)), "the laboratory has no disk 5"},
       {"a virus not in the catalogue", LabLines(good).Set(g.Find("virus "), "chosen", "\"Nonesuch\"").Text(),
        g.Number(g.Find("virus ")), "the virus \"Nonesuch\" is not in the catalogue"},
       {"a floppy in drive A: that is none", LabLines(good).Set(g.Find("drives"), "a", "6").Text(),
@@ -187,10 +196,12 @@ TEST(LabFile, RefusesWhatIsNoLaboratoryWithItsLineAndReason) {
       {"a cursor outside the console", LabLines(good).Set(g.Find("console"), "column", "0").Text(),
        g.Number(g.Find("console")), "column=0 is not a number from 1 to 41"},
       {"a setting twice", LabLines(good).Insert(2, "machine off").Text(), 3, "a second \"machine\" line"},
-      {"a setting left out", LabLines(good).Erase(g.Find("watch"), g.Find("watch") + 1).Text(), g.Number(end - 1),
-       "the laboratory has no \"watch\" line"},
-      {"an unknown line", LabLines(good).Insert(1, "colour red").Text(), 2, "\"colour\" is no line of a laboratory"},
-      {"an unknown word", LabLines(good).Insert(1, "").Set(g.Find("engine") + 1, "growth", "0 colour=red").Text(),
+      {"a setting left out", LabLines(good).Erase(g.Find("watch"), g.Find("watch") + 1).Text(),
+       g.Number(end - 1), "the laboratory has no \"watch\" line"},
+      {"an unknown line", LabLines(good).Insert(1, "colour red").Text(), 2,
+       "\"colour\" is no line of a laboratory"},
+      {"an unknown word",
+       LabLines(good).Insert(1, "").Set(g.Find("engine") + 1, "growth", "0 colour=red").Text(),
        g.Number(g.Find("engine") + 1), "colour= is not a word of this line"},
       {"a quote left open", LabLines(good).Erase(path, path + 1).Insert(path, "search-path \"C:\\DOS").Text(),
        g.Number(path), "a quote is not closed"},

@@ -11,8 +11,8 @@
 #include "platform/laboratory_folder.h"
 #include "shell/laboratory_commands.h"
 #include "shell/program.h"
-#include "support/shell_test_lab.h"
 #include "shell/started_lab.h"
+#include "support/shell_test_lab.h"
 
 namespace quorix {
 namespace {
@@ -43,7 +43,9 @@ void ExpectPrepared(testing::ShellTestLab& t) {
 TEST(LaboratoryCommands, ALaboratoryDroppedWhileThePromptWaitsIsOpened) {
   const std::string prepared = PreparedLaboratory();
   testing::StartedLab run;
-  run.Run({[&] { run.t.platform.OfferLaboratory({"dropped", prepared}); },
+  run.Run({[&] {
+             run.t.platform.OfferLaboratory({"dropped", prepared});
+           },
            [&] {
              ExpectPrepared(run.t);
              EXPECT_FALSE(run.t.platform.LaboratoryOffered());
@@ -102,7 +104,8 @@ TEST(LaboratoryCommands, ARefusedLaboratoryOfTheCommandLineIsToldAfterTheBoot) {
   shell::RunProgram(refused.t.shell, &start);
   ASSERT_EQ(refused.sink.boxes.size(), 1u);
   EXPECT_EQ(refused.sink.boxes[0][0], "class.qlab was not opened");
-  EXPECT_NE(refused.sink.boxes[0][1].find("the file is cut short in the middle of this line"), std::string::npos)
+  EXPECT_NE(refused.sink.boxes[0][1].find("the file is cut short in the middle of this line"),
+            std::string::npos)
       << refused.sink.boxes[0][1];
   // Booted as without a laboratory.
   EXPECT_NE(std::find(refused.sink.rows.begin(), refused.sink.rows.end(), "restricted simulation of DOS 3.2"),
@@ -111,9 +114,11 @@ TEST(LaboratoryCommands, ARefusedLaboratoryOfTheCommandLineIsToldAfterTheBoot) {
 
 TEST(LaboratoryCommands, SavedLaboratoriesGoToTheFolderTheBackendWasGiven) {
   const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("quorix-labs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+      std::filesystem::temp_directory_path() /
+      ("quorix-labs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
   std::filesystem::remove_all(folder);
-  platform::HeadlessPlatform platform(platform::HeadlessPlatform::Options{.laboratoryFolder = folder / "QUORIX"});
+  platform::HeadlessPlatform platform(
+      platform::HeadlessPlatform::Options{.laboratoryFolder = folder / "QUORIX"});
   EXPECT_EQ(platform.SaveLaboratory("lesson 1", "text"), "");
   EXPECT_NE(platform.SaveLaboratory("../outside", "text"), "");
   EXPECT_NE(platform.SaveLaboratory("a/b", "text"), "");

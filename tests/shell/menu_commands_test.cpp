@@ -169,7 +169,8 @@ TEST(MenuCommands, QuitFromTheMenuEndsTheProgram) {
   EXPECT_EQ(run.Run({[&] {
                        run.Key(platform::key::kEsc);
                        // Quit is the fourth item, after About and the laboratories.
-                       for (int i = 1; i < kQuit; ++i) run.t.platform.PushExtendedKey(platform::key::kScanDown);
+                       for (int i = 1; i < kQuit; ++i)
+                         run.t.platform.PushExtendedKey(platform::key::kScanDown);
                        run.Key(platform::key::kEnter);
                        run.AtPrompt();
                      },

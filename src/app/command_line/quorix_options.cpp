@@ -15,9 +15,10 @@ constexpr OptionHelp kMarksOption{"--marks",
                                   "mark infected disks and memory besides red (Settings, Infection marks)"};
 constexpr OptionHelp kDescribeOption{"--describe",
                                      "print what the screen says in words on standard output, a line each"};
-constexpr OptionHelp kOpenOption{"--open FILE", "start from the laboratory FILE (NAME.qlab, as Save keeps it)"};
-constexpr std::array kOptions{kLessonOption, kOpenOption, kMarksOption, kDescribeOption, kHelpOption,
-                              kVersionOption};
+constexpr OptionHelp kOpenOption{"--open FILE",
+                                 "start from the laboratory FILE (NAME.qlab, as Save keeps it)"};
+constexpr std::array kOptions{kLessonOption,   kOpenOption, kMarksOption,
+                              kDescribeOption, kHelpOption, kVersionOption};
 
 bool TakeLaboratory(QuorixCommandLine& result, const std::string& file) {
   if (!result.laboratory.empty()) {

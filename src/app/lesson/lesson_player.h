@@ -87,7 +87,9 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
     return inner_.SaveLaboratory(name, text);
   }
   std::vector<std::string> SavedLaboratories() override { return inner_.SavedLaboratories(); }
-  platform::LaboratoryRead ReadLaboratory(std::string_view name) override { return inner_.ReadLaboratory(name); }
+  platform::LaboratoryRead ReadLaboratory(std::string_view name) override {
+    return inner_.ReadLaboratory(name);
+  }
   bool ChoosesLaboratory() const override { return inner_.ChoosesLaboratory(); }
   std::optional<platform::LaboratoryFile> TakeOfferedLaboratory() override {
     return inner_.TakeOfferedLaboratory();

@@ -25,8 +25,8 @@ std::shared_ptr<fsys::SimDir> SubdirNamed(const fsys::SimDir& dir, std::string_v
 
 // The directory the path names when `wholePath`, else the one that holds its
 // last name (left in `leaf`). None, with the reason in the fields.
-std::shared_ptr<fsys::SimDir> Walk(fsys::SimDisk& disk, std::string_view path, bool wholePath, std::string& leaf,
-                                   Fields& f) {
+std::shared_ptr<fsys::SimDir> Walk(fsys::SimDisk& disk, std::string_view path, bool wholePath,
+                                   std::string& leaf, Fields& f) {
   std::shared_ptr<fsys::SimDir> dir = disk.root;
   if (wholePath && path.empty()) return dir;
   std::size_t depth = 0;
@@ -49,7 +49,8 @@ std::shared_ptr<fsys::SimDir> Walk(fsys::SimDisk& disk, std::string_view path, b
     }
     dir = SubdirNamed(*dir, name);
     if (!dir) {
-      f.Fail("the directory \"" + std::string(path.substr(0, slash)) + "\" is not on the disk before this line");
+      f.Fail("the directory \"" + std::string(path.substr(0, slash)) +
+             "\" is not on the disk before this line");
       return nullptr;
     }
     if (last) return dir;
@@ -58,7 +59,8 @@ std::shared_ptr<fsys::SimDir> Walk(fsys::SimDisk& disk, std::string_view path, b
 }
 
 bool UsableDirName(std::string_view name) {
-  return name.size() <= fsys::SimDir::kNameMax && name.front() != '.' && name.find('*') == std::string_view::npos;
+  return name.size() <= fsys::SimDir::kNameMax && name.front() != '.' &&
+         name.find('*') == std::string_view::npos;
 }
 
 }  // namespace
@@ -81,19 +83,19 @@ void Reader::LineDisk(Fields& f) {
   const std::string current = f.Text("current", fsys::kTextMax);
   if (f.Failed()) return;
 
-  auto disk = std::make_unique<fsys::SimDisk>(label, static_cast<std::int32_t>(bytes),
-                                              marks[0] ? fsys::SystemDisk::Yes : fsys::SystemDisk::No,
-                                              static_cast<std::uint16_t>(reserved),
-                                              marks[1] ? fsys::WriteProtection::On : fsys::WriteProtection::Off);
+  auto disk = std::make_unique<fsys::SimDisk>(
+      label, static_cast<std::int32_t>(bytes), marks[0] ? fsys::SystemDisk::Yes : fsys::SystemDisk::No,
+      static_cast<std::uint16_t>(reserved),
+      marks[1] ? fsys::WriteProtection::On : fsys::WriteProtection::Off);
   fsys::DiskRestore::SetBootMarks(*disk, fsys::DiskRestore::BootMarks{
-                                              .bootInfected = marks[2],
-                                              .bootChecksumRecorded = marks[6],
-                                              .bootChangedByVirus = marks[7],
-                                              .bootChangedBySys = marks[8],
-                                              .dirVirusInfected = marks[3],
-                                              .dirVirusSectorHeld = marks[4],
-                                              .dirVirusActive = marks[5],
-                                          });
+                                             .bootInfected = marks[2],
+                                             .bootChecksumRecorded = marks[6],
+                                             .bootChangedByVirus = marks[7],
+                                             .bootChangedBySys = marks[8],
+                                             .dirVirusInfected = marks[3],
+                                             .dirVirusSectorHeld = marks[4],
+                                             .dirVirusActive = marks[5],
+                                         });
   fsys::DiskRestore::SetLostBytes(*disk, static_cast<std::int32_t>(lost));
   state_.disks[index] = std::move(disk);
   disk_ = static_cast<int>(index);
@@ -145,7 +147,8 @@ void Reader::LineFile(Fields& f) {
   for (const auto& file : parent->files)
     if (file->name == name) return f.Fail("the file \"" + path + "\" stands twice");
 
-  auto file = std::make_shared<fsys::SimFile>(std::move(name), static_cast<std::int32_t>(size), *stamp, 0, *behaviour);
+  auto file = std::make_shared<fsys::SimFile>(std::move(name), static_cast<std::int32_t>(size), *stamp, 0,
+                                              *behaviour);
   fsys::SimFile& kept = *file;
   parent->files.RingAppend(std::move(file));
   if (marks[2]) fsys::DiskRestore::SetInfected(disk, kept, static_cast<std::uint16_t>(growth));
@@ -172,7 +175,8 @@ std::optional<LabFileError> Reader::CompleteDisks() {
     }
     disk.SetCurrentDir(current);
     fsys::DiskRestore::SetFreeBytes(disk, freeBytes_[index]);
-    if (auto problem = fsys::CheckFreeSpace(disk, DiskName(index))) return LabFileError{diskLines_[index], *problem};
+    if (auto problem = fsys::CheckFreeSpace(disk, DiskName(index)))
+      return LabFileError{diskLines_[index], *problem};
   }
   return std::nullopt;
 }

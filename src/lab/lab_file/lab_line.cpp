@@ -48,7 +48,8 @@ SplitLine Split(std::string_view line) {
     std::string error;
     if (line[at] != '"') {
       const std::size_t start = at;
-      while (at < line.size() && line[at] != ' ' && line[at] != '\t' && line[at] != '=' && line[at] != '"') ++at;
+      while (at < line.size() && line[at] != ' ' && line[at] != '\t' && line[at] != '=' && line[at] != '"')
+        ++at;
       word.value = std::string(line.substr(start, at - start));
       if (at < line.size() && line[at] == '=') {
         word.key = std::move(word.value);

@@ -37,11 +37,12 @@ namespace {
 // The first line: "QUORIX laboratory N". None when it is one this program reads.
 std::optional<std::string> HeaderProblem(std::string_view line) {
   const std::string prefix = std::string(kMagic) + " ";
-  const auto version = line.starts_with(prefix) ? NumberIn(line.substr(prefix.size()), 1, 1'000'000) : std::nullopt;
+  const auto version =
+      line.starts_with(prefix) ? NumberIn(line.substr(prefix.size()), 1, 1'000'000) : std::nullopt;
   if (!version) return "this is not a QUORIX laboratory (its first line is not \"" + prefix + "N\")";
   if (*version > kVersion) {
-    return "this laboratory is of version " + std::to_string(*version) + "; this QUORIX reads versions 1 to " +
-           std::to_string(kVersion) + ": open it with a later QUORIX";
+    return "this laboratory is of version " + std::to_string(*version) +
+           "; this QUORIX reads versions 1 to " + std::to_string(kVersion) + ": open it with a later QUORIX";
   }
   return std::nullopt;
 }
@@ -116,8 +117,9 @@ void Reader::LineClock(Fields& f) {
   const std::string time = f.Text("time", 8);
   if (f.Failed()) return;
   if (date != "none") {
-    const auto y = date.size() == 10 && date[4] == '-' && date[7] == '-' ? NumberIn(date.substr(0, 4), 1980, 2099)
-                                                                         : std::nullopt;
+    const auto y = date.size() == 10 && date[4] == '-' && date[7] == '-'
+                       ? NumberIn(date.substr(0, 4), 1980, 2099)
+                       : std::nullopt;
     const auto m = y ? NumberIn(date.substr(5, 2), 1, 12) : std::nullopt;
     const auto d = m ? NumberIn(date.substr(8, 2), 1, 31) : std::nullopt;
     if (!d || fsys::WeekdayOf(static_cast<int>(*y), static_cast<int>(*m), static_cast<int>(*d)) < 0)
@@ -217,9 +219,11 @@ void Reader::LineRow(Fields& f) {
   std::string text = f.Plain(1, "row's text");
   if (f.Failed()) return;
   const auto row = NumberIn(number, 1, frame_.consoleRows);
-  if (!row) return f.Fail("the console has rows 1 to " + std::to_string(frame_.consoleRows) + ", not " + number);
+  if (!row)
+    return f.Fail("the console has rows 1 to " + std::to_string(frame_.consoleRows) + ", not " + number);
   if (text.size() > static_cast<std::size_t>(frame_.consoleColumns))
-    return f.Fail("the row is longer than the console's " + std::to_string(frame_.consoleColumns) + " columns");
+    return f.Fail("the row is longer than the console's " + std::to_string(frame_.consoleColumns) +
+                  " columns");
   if (!rowsSeen_.insert(static_cast<int>(*row)).second) return f.Fail("row " + number + " stands twice");
   const auto index = static_cast<std::size_t>(*row - 1);
   if (state_.consoleRows.size() <= index) state_.consoleRows.resize(index + 1);

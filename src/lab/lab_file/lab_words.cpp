@@ -31,10 +31,10 @@ constexpr std::array<std::pair<ProgramBehaviour, std::string_view>, 17> kBehavio
 }};
 
 constexpr std::array<std::string_view, 11> kFeatures{
-    "encrypting", "overlay",        "stealth",    "resident",         "command-com",     "com",
-    "exe",        "directory",      "floppy-boot", "hard-disk-boot", "partition-table"};
+    "encrypting", "overlay",   "stealth",     "resident",       "command-com",    "com",
+    "exe",        "directory", "floppy-boot", "hard-disk-boot", "partition-table"};
 
-constexpr std::array<std::string_view, 6> kDamages{"boot-sector", "runtime", "format",
+constexpr std::array<std::string_view, 6> kDamages{"boot-sector",  "runtime",   "format",
                                                    "program-file", "data-file", "file-linkage"};
 
 // A number of exactly `digits` digits (or 1 to 4 for the year) in [low, high].
@@ -65,8 +65,8 @@ std::span<const std::string_view> DamageWords() { return kDamages; }
 
 std::string StampWord(const fsys::SimDateTime& stamp) {
   char text[48];
-  std::snprintf(text, sizeof text, "%d-%02d-%02dT%02d:%02d:%02d", stamp.year, stamp.month, stamp.day, stamp.hour,
-                stamp.minute, stamp.second);
+  std::snprintf(text, sizeof text, "%d-%02d-%02dT%02d:%02d:%02d", stamp.year, stamp.month, stamp.day,
+                stamp.hour, stamp.minute, stamp.second);
   return text;
 }
 

@@ -36,9 +36,14 @@ inline constexpr std::array<std::string_view, 9> kDiskMarks{
     "system",          "write-protected",        "boot-infected",
     "directory-virus", "directory-virus-sector", "directory-virus-active",
     "boot-checksum",   "boot-changed-by-virus",  "boot-changed-by-sys"};
-inline constexpr std::array<std::string_view, 8> kFileMarks{
-    "read-only", "hidden",   "infected",             "self-check",
-    "self-check-alarm", "checksum", "changed-by-infection", "changed-by-signing"};
+inline constexpr std::array<std::string_view, 8> kFileMarks{"read-only",
+                                                            "hidden",
+                                                            "infected",
+                                                            "self-check",
+                                                            "self-check-alarm",
+                                                            "checksum",
+                                                            "changed-by-infection",
+                                                            "changed-by-signing"};
 
 // YYYY-MM-DDTHH:MM:SS, the year as the stamp holds it (86 for the preset files).
 std::string StampWord(const fsys::SimDateTime& stamp);

@@ -28,8 +28,7 @@ class TextOut {
     return *this;
   }
   template <std::integral Number>
-    requires(!std::same_as<Number, char> && !std::same_as<Number, bool>)
-  TextOut& operator<<(Number n) {
+  requires(!std::same_as<Number, char> && !std::same_as<Number, bool>) TextOut& operator<<(Number n) {
     text_ += std::to_string(n);
     return *this;
   }
@@ -49,29 +48,33 @@ std::string DirPath(const fsys::SimDir& dir) {
   return above.empty() ? dir.name : above + "\\" + dir.name;
 }
 
-std::string Joined(const std::string& dir, const std::string& name) { return dir.empty() ? name : dir + "\\" + name; }
+std::string Joined(const std::string& dir, const std::string& name) {
+  return dir.empty() ? name : dir + "\\" + name;
+}
 
 std::string DiskMarks(const fsys::SimDisk& disk) {
-  return FlagList(kDiskMarks, {disk.IsSystemDisk(), disk.WriteProtected(), disk.BootInfected(),
-                               disk.DirVirusInfected(), disk.DirVirusSectorHeld(), disk.DirVirusActive(),
-                               disk.BootChecksumRecorded(), disk.BootChangedByVirus(), disk.BootChangedBySys()});
+  return FlagList(kDiskMarks,
+                  {disk.IsSystemDisk(), disk.WriteProtected(), disk.BootInfected(), disk.DirVirusInfected(),
+                   disk.DirVirusSectorHeld(), disk.DirVirusActive(), disk.BootChecksumRecorded(),
+                   disk.BootChangedByVirus(), disk.BootChangedBySys()});
 }
 
 std::string FileMarks(const fsys::SimFile& file) {
-  return FlagList(kFileMarks, {file.readOnly, file.hidden, file.Infected(), file.selfChecked, file.selfCheckAlarm,
-                               file.checksumRecorded, file.changedByInfection, file.changedBySigning});
+  return FlagList(kFileMarks,
+                  {file.readOnly, file.hidden, file.Infected(), file.selfChecked, file.selfCheckAlarm,
+                   file.checksumRecorded, file.changedByInfection, file.changedBySigning});
 }
 
 void WriteTree(TextOut& out, const fsys::SimDir& dir, const std::string& path) {
   for (const auto& file : dir.files) {
     out << "file " << Quoted(Joined(path, fsys::FullName(file->name))) << " size=" << file->size
-        << " growth=" << file->Growth() << " stamp=" << StampWord(file->stamp) << " marks=" << FileMarks(*file)
-        << " behaviour=" << BehaviourWord(file->behaviour) << '\n';
+        << " growth=" << file->Growth() << " stamp=" << StampWord(file->stamp)
+        << " marks=" << FileMarks(*file) << " behaviour=" << BehaviourWord(file->behaviour) << '\n';
   }
   for (const auto& sub : dir.subdirs) {
     const std::string subPath = Joined(path, sub->name);
-    out << "dir " << Quoted(subPath) << " stamp=" << StampWord(sub->stamp) << " attributes=" << sub->attributes
-        << '\n';
+    out << "dir " << Quoted(subPath) << " stamp=" << StampWord(sub->stamp)
+        << " attributes=" << sub->attributes << '\n';
     WriteTree(out, *sub, subPath);
   }
 }
@@ -79,8 +82,7 @@ void WriteTree(TextOut& out, const fsys::SimDir& dir, const std::string& path) {
 void WriteDisk(TextOut& out, std::string_view which, fsys::SimDisk& disk) {
   out << "disk " << which << " label=" << Quoted(disk.Label()) << " bytes=" << disk.TotalBytes()
       << " free=" << disk.FreeBytes() << " lost=" << disk.LostBytes() << " reserved=" << disk.ReservedUnits()
-      << " marks=" << DiskMarks(disk)
-      << " current=" << Quoted(DirPath(*disk.CurrentDirOf())) << '\n';
+      << " marks=" << DiskMarks(disk) << " current=" << Quoted(DirPath(*disk.CurrentDirOf())) << '\n';
   WriteTree(out, *disk.root, {});
 }
 
@@ -143,19 +145,20 @@ std::string WriteLaboratory(Lab& lab, const ShellSettings& shell) {
   out << "search-path " << Quoted(fs.SearchPath()) << '\n';
 
   const virus::Catalogue& catalogue = lab.catalogue();
-  out << "virus chosen=" << VirusName(catalogue.CurrentVirus()) << " active=" << VirusName(catalogue.ActiveVirus())
-      << '\n';
-  out << "user-virus features=" << FeatureList(catalogue.UserVirus()) << " damages=" << DamageList(catalogue.UserVirus())
-      << '\n';
+  out << "virus chosen=" << VirusName(catalogue.CurrentVirus())
+      << " active=" << VirusName(catalogue.ActiveVirus()) << '\n';
+  out << "user-virus features=" << FeatureList(catalogue.UserVirus())
+      << " damages=" << DamageList(catalogue.UserVirus()) << '\n';
   const virus::EngineCounters engine = lab.virus().Counters();
   out << "engine growth=" << engine.infectionGrowth << " activations=" << engine.activationCount
-      << " resident=" << YesNo(engine.virusResident) << " interpreter=" << YesNo(engine.commandInterpreterInfected)
+      << " resident=" << YesNo(engine.virusResident)
+      << " interpreter=" << YesNo(engine.commandInterpreterInfected)
       << " last-drive=" << engine.lastAccessedDrive << '\n';
   const tools::WatchSettings& watch = lab.tools().Watch();
   out << "watch answer=" << Quoted(watch.answer) << " delete=" << YesNo(watch.deleteGuard)
       << " format=" << YesNo(watch.formatGuard) << " file-write=" << YesNo(watch.fileWriteGuard)
-      << " sector-write=" << YesNo(watch.sectorWriteGuard) << " stay-resident=" << YesNo(watch.stayResidentGuard)
-      << '\n';
+      << " sector-write=" << YesNo(watch.sectorWriteGuard)
+      << " stay-resident=" << YesNo(watch.stayResidentGuard) << '\n';
 
   WriteDisk(out, "C", *fs.hardDisk);
   for (int n = 1; n <= 5; ++n) WriteDisk(out, std::to_string(n), *fs.Floppy(n));

@@ -45,7 +45,7 @@ struct LaboratoryState {
   virus::EngineCounters engine;
   tools::WatchSettings watch;
 
-  std::vector<std::string> residents;  // the programs that stay resident, in load order
+  std::vector<std::string> residents;    // the programs that stay resident, in load order
   std::vector<std::string> consoleRows;  // row 1 first
   int consoleColumn = 1;
   int consoleRow = 1;

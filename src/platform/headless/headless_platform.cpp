@@ -247,16 +247,15 @@ void HeadlessPlatform::Reseed() { state_->random.Seed(static_cast<std::uint64_t>
 
 bool HeadlessPlatform::CloseRequested() { return state_->input.Closed(); }
 
-void HeadlessPlatform::OfferLaboratory(LaboratoryFile file) {
-  state_->offered = std::move(file);
-}
+void HeadlessPlatform::OfferLaboratory(LaboratoryFile file) { state_->offered = std::move(file); }
 
 const std::map<std::string, std::string>& HeadlessPlatform::LaboratoriesInMemory() const {
   return state_->laboratories;
 }
 
 std::string HeadlessPlatform::SaveLaboratory(std::string_view name, std::string_view text) {
-  if (state_->options.laboratoryFolder) return LaboratoryFolder(*state_->options.laboratoryFolder).Save(name, text);
+  if (state_->options.laboratoryFolder)
+    return LaboratoryFolder(*state_->options.laboratoryFolder).Save(name, text);
   if (const auto problem = LaboratoryNameProblem(name)) return *problem;
   state_->laboratories[std::string(name)] = std::string(text);
   return {};
@@ -273,11 +272,14 @@ LaboratoryRead HeadlessPlatform::ReadLaboratory(std::string_view name) {
   if (state_->options.laboratoryFolder) return LaboratoryFolder(*state_->options.laboratoryFolder).Read(name);
   const auto found = state_->laboratories.find(std::string(name));
   if (found == state_->laboratories.end())
-    return LaboratoryRead{std::nullopt, std::string(name) + std::string(kLaboratoryExtension) + " is not there"};
+    return LaboratoryRead{std::nullopt,
+                          std::string(name) + std::string(kLaboratoryExtension) + " is not there"};
   return LaboratoryRead{LaboratoryFile{found->first, found->second}, {}};
 }
 
-std::optional<LaboratoryFile> HeadlessPlatform::TakeOfferedLaboratory() { return std::exchange(state_->offered, std::nullopt); }
+std::optional<LaboratoryFile> HeadlessPlatform::TakeOfferedLaboratory() {
+  return std::exchange(state_->offered, std::nullopt);
+}
 
 bool HeadlessPlatform::LaboratoryOffered() const { return state_->offered.has_value(); }
 

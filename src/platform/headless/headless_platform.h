@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
-#include <map>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>

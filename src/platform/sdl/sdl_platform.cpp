@@ -460,7 +460,9 @@ std::string SdlPlatform::SaveLaboratory(std::string_view name, std::string_view 
   return LaboratoryFolder(DocumentsLaboratoryFolder()).Save(name, text);
 }
 
-std::vector<std::string> SdlPlatform::SavedLaboratories() { return LaboratoryFolder(DocumentsLaboratoryFolder()).Names(); }
+std::vector<std::string> SdlPlatform::SavedLaboratories() {
+  return LaboratoryFolder(DocumentsLaboratoryFolder()).Names();
+}
 
 LaboratoryRead SdlPlatform::ReadLaboratory(std::string_view name) {
   return LaboratoryFolder(DocumentsLaboratoryFolder()).Read(name);

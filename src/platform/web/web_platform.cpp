@@ -419,7 +419,8 @@ std::optional<LaboratoryFile> TakePageLaboratory(PageLaboratory kind) {
   LaboratoryFile file;
   file.text.resize(static_cast<std::size_t>(size));
   std::array<char, 256> name{};
-  if (quorix_take_laboratory(static_cast<int>(kind), name.data(), static_cast<int>(name.size()), file.text.data()) == 0)
+  if (quorix_take_laboratory(static_cast<int>(kind), name.data(), static_cast<int>(name.size()),
+                             file.text.data()) == 0)
     return std::nullopt;
   file.name = name.data();
   return file;
