@@ -57,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Fail("a refusal with another message", "reading");
     return 0;
   }
-  if (picture->w < 0 || picture->w > 639 || picture->h < 0 || picture->h > 349)
+  if (picture->w < 0 || picture->w >= platform::Framebuffer::kWidth || picture->h < 0 ||
+      picture->h >= platform::Framebuffer::kHeight)
     Fail("a picture larger than the screen", "reading");
   if (picture->picture.size() + picture->mask.size() != size)
     Fail("a picture that is not the whole file", "reading");

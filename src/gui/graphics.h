@@ -6,9 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quorix::platform {
-class Framebuffer;
-}
+#include "platform/framebuffer.h"
 
 namespace quorix::gui {
 
@@ -29,7 +27,7 @@ struct Point {
 };
 
 struct ViewPort {
-  int x1 = 0, y1 = 0, x2 = 639, y2 = 349;
+  int x1 = 0, y1 = 0, x2 = platform::Framebuffer::kWidth - 1, y2 = platform::Framebuffer::kHeight - 1;
   bool clip = true;
 };
 
@@ -62,9 +60,9 @@ class Graphics {
   platform::Framebuffer& Screen() { return screen_; }
   const platform::Framebuffer& Screen() const { return screen_; }
 
-  int MaxX() const { return 639; }
-  int MaxY() const { return 349; }
-  // The aspect ratio of the 640 x 350 mode on a 4:3 monitor, as x : y.
+  int MaxX() const { return platform::Framebuffer::kWidth - 1; }
+  int MaxY() const { return platform::Framebuffer::kHeight - 1; }
+  // The aspect ratio of the screen's mode on a 4:3 monitor, as x : y.
   void AspectRatio(int& xAspect, int& yAspect) const;
 
   void SetAllPalette(const std::array<std::uint8_t, 16>& egaValues);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/framebuffer.h"
 #include "platform/platform.h"
 
 namespace quorix::gui {
@@ -58,7 +59,8 @@ class Mouse {
   bool cursorVisible_ = false;
   int buttonCount_ = 0;
   bool present_ = false;
-  int rangeMinX_ = 0, rangeMaxX_ = 639, rangeMinY_ = 0, rangeMaxY_ = 349;
+  int rangeMinX_ = 0, rangeMaxX_ = platform::Framebuffer::kWidth - 1;
+  int rangeMinY_ = 0, rangeMaxY_ = platform::Framebuffer::kHeight - 1;
   platform::CursorShape shape_{};
 };
 

@@ -3,14 +3,15 @@
 #include <cstdint>
 
 #include "platform/data_files.h"
+#include "platform/framebuffer.h"
 
 namespace quorix::gui {
 namespace {
 
 constexpr std::size_t kHeaderBytes = 4;
 constexpr std::size_t kTrailerBytes = 2;
-constexpr int kMaxWidth = 640;
-constexpr int kMaxHeight = 350;
+constexpr int kMaxWidth = platform::Framebuffer::kWidth;
+constexpr int kMaxHeight = platform::Framebuffer::kHeight;
 
 int Word(std::string_view bytes, std::size_t at) {
   return static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8);

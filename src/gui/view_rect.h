@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/framebuffer.h"
+
 namespace quorix::gui {
 
 class Graphics;
@@ -23,6 +25,7 @@ class ViewRect {
 
 // The whole screen; every window operation makes it the active viewport again
 // before it returns.
-inline constexpr ViewRect ScreenViewport{0, 0, 639, 349};
+inline constexpr ViewRect ScreenViewport{0, 0, platform::Framebuffer::kWidth - 1,
+                                         platform::Framebuffer::kHeight - 1};
 
 }  // namespace quorix::gui

@@ -16,8 +16,10 @@ std::optional<std::string> Environment(const char* name) {
   return std::string(value);
 }
 
-std::optional<std::string> UserDirsLine(const std::string& userDirs, std::string_view name,
-                                        const std::optional<std::string>& home) {
+}  // namespace
+
+std::optional<std::string> UserDirsEntry(const std::string& userDirs, std::string_view name,
+                                         const std::optional<std::string>& home) {
   std::istringstream lines(userDirs);
   const std::string key = std::string(name) + "=\"";
   for (std::string line; std::getline(lines, line);) {
@@ -34,8 +36,6 @@ std::optional<std::string> UserDirsLine(const std::string& userDirs, std::string
   }
   return std::nullopt;
 }
-
-}  // namespace
 
 UserFolderSources ProcessUserFolderSources(const char* key) {
   UserFolderSources sources;
@@ -59,7 +59,7 @@ UserFolderSources ProcessUserFolderSources(const char* key) {
 fs::path UserFolder(const UserFolderSources& sources, std::string_view key) {
   if (sources.variable) return *sources.variable;
   if (sources.userDirsFile) {
-    if (const auto line = UserDirsLine(*sources.userDirsFile, key, sources.home)) return *line;
+    if (const auto line = UserDirsEntry(*sources.userDirsFile, key, sources.home)) return *line;
   }
   if (sources.home) return *sources.home;
   return ".";

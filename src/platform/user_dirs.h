@@ -19,6 +19,10 @@ struct UserFolderSources {
 // of the running program.
 UserFolderSources ProcessUserFolderSources(const char* key);
 
+// The line `key` of user-dirs.dirs: KEY="$HOME/Folder" or an absolute path.
+std::optional<std::string> UserDirsEntry(const std::string& userDirs, std::string_view key,
+                                         const std::optional<std::string>& home);
+
 // The variable, else the line `key` of user-dirs.dirs (KEY="$HOME/Folder"
 // or an absolute path), else the home folder (else the current folder).
 std::filesystem::path UserFolder(const UserFolderSources& sources, std::string_view key);

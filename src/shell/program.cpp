@@ -10,6 +10,7 @@
 #include "gui/menu_bar.h"
 #include "gui/mouse.h"
 #include "gui/paged_text_window.h"
+#include "help/help_pages.h"
 #include "lab/lab.h"
 #include "platform/data_files.h"
 #include "shell/desktop.h"
@@ -103,7 +104,7 @@ bool StartUp(Shell& shell, platform::TextOutput& textScreen, const platform::Lab
   if (start != nullptr) refused = OpenAtStart(shell, *start);
   if (start == nullptr || refused) lab.dos().ColdBoot();
   // The first help page explains the screen.
-  shell.help().ShowTopic(0, "bildschirmaufbau");
+  shell.help().ShowTopic(0, help::topic::kScreenSetup);
   if (refused) {
     textScreen.Write("quorix: " + refused->Text() + "\n");
     ShowRefusal(shell, *refused);

@@ -13,13 +13,16 @@
 namespace quorix::gui {
 namespace {
 
+constexpr int kScreenW = platform::Framebuffer::kWidth;
+constexpr int kScreenH = platform::Framebuffer::kHeight;
+
 class GraphicsTest : public ::testing::Test {
  protected:
   int At(int x, int y, int page = 0) const { return screen.Pixel(x, y, page); }
 
   // The screen pixels of a colour in a rectangle, as (x, y) pairs.
-  std::set<std::pair<int, int>> PixelsOf(int colour, int x1 = 0, int y1 = 0, int x2 = 639,
-                                         int y2 = 349) const {
+  std::set<std::pair<int, int>> PixelsOf(int colour, int x1 = 0, int y1 = 0, int x2 = kScreenW - 1,
+                                         int y2 = kScreenH - 1) const {
     std::set<std::pair<int, int>> found;
     for (int y = y1; y <= y2; ++y) {
       for (int x = x1; x <= x2; ++x) {
@@ -31,9 +34,9 @@ class GraphicsTest : public ::testing::Test {
 
   // Bounding box of every pixel that is not colour 0: x1, y1, x2, y2.
   std::tuple<int, int, int, int> InkBox() const {
-    int x1 = 640, y1 = 350, x2 = -1, y2 = -1;
-    for (int y = 0; y < 350; ++y) {
-      for (int x = 0; x < 640; ++x) {
+    int x1 = kScreenW, y1 = kScreenH, x2 = -1, y2 = -1;
+    for (int y = 0; y < kScreenH; ++y) {
+      for (int x = 0; x < kScreenW; ++x) {
         if (At(x, y) == 0) continue;
         x1 = std::min(x1, x), y1 = std::min(y1, y), x2 = std::max(x2, x), y2 = std::max(y2, y);
       }
@@ -43,9 +46,10 @@ class GraphicsTest : public ::testing::Test {
 
   // A background of all 16 colours, so that XOR and clipping faults show.
   void Stripes() {
-    for (int y = 0; y < 350; ++y) {
-      for (int x = 0; x < 640; ++x)
-        screen.PageToDraw(0)[y * 640 + x] = static_cast<std::uint8_t>((x + y) & 15);
+    for (int y = 0; y < kScreenH; ++y) {
+      for (int x = 0; x < kScreenW; ++x)
+        screen.PageToDraw(0)[static_cast<std::size_t>(y * kScreenW + x)] =
+            static_cast<std::uint8_t>((x + y) & 15);
     }
   }
 
@@ -77,7 +81,7 @@ TEST_F(GraphicsTest, ViewportCoordinatesAreRelativeAndClipped) {
 TEST_F(GraphicsTest, ViewportOffTheScreenIsRefused) {
   graphics.SetViewPort(10, 10, 20, 20, true);
   for (auto [x1, y1, x2, y2] :
-       {std::tuple{-1, 0, 10, 10}, {0, 0, 640, 10}, {0, 0, 10, 350}, {20, 0, 10, 10}}) {
+       {std::tuple{-1, 0, 10, 10}, {0, 0, kScreenW, 10}, {0, 0, 10, kScreenH}, {20, 0, 10, 10}}) {
     graphics.SetViewPort(x1, y1, x2, y2, true);
     const ViewPort v = graphics.GetViewSettings();
     EXPECT_EQ(std::tuple(v.x1, v.y1, v.x2, v.y2), std::tuple(10, 10, 20, 20));
@@ -136,19 +140,19 @@ TEST_F(GraphicsTest, SolidRowsMatchThePixelsOneByOne) {
     for (const Case& c : cases) {
       Stripes();
       const auto before = screen.Page(0);
-      graphics.SetViewPort(kLeft, 0, kRight, 349, true);
+      graphics.SetViewPort(kLeft, 0, kRight, kScreenH - 1, true);
       graphics.SetWriteMode(mode);
       graphics.SetColor(13);
       graphics.Line(c.x1, kRow, c.x2, kRow);
-      for (int x = 0; x < 640; ++x) {
-        const int old = before[kRow * 640 + x];
+      for (int x = 0; x < kScreenW; ++x) {
+        const int old = before[static_cast<std::size_t>(kRow * kScreenW + x)];
         const int vx = x - kLeft;
         const bool on = vx >= std::min(c.x1, c.x2) && vx <= std::max(c.x1, c.x2) && x >= kLeft && x <= kRight;
         const int expected = !on ? old : mode == WriteMode::Xor ? (old ^ 13) : 13;
         ASSERT_EQ(At(x, kRow), expected) << "x " << x << " row " << c.x1 << ".." << c.x2;
       }
-      EXPECT_EQ(At(kLeft - 1, kRow), before[kRow * 640 + kLeft - 1]) << "left of the clip";
-      EXPECT_EQ(At(kRight + 1, kRow), before[kRow * 640 + kRight + 1]) << "right of the clip";
+      EXPECT_EQ(At(kLeft - 1, kRow), before[kRow * kScreenW + kLeft - 1]) << "left of the clip";
+      EXPECT_EQ(At(kRight + 1, kRow), before[kRow * kScreenW + kRight + 1]) << "right of the clip";
       if (mode == WriteMode::Xor) {
         graphics.Line(c.x1, kRow, c.x2, kRow);
         EXPECT_EQ(screen.Page(0), before) << c.x1 << ".." << c.x2;
@@ -183,10 +187,10 @@ TEST_F(GraphicsTest, FillOverItsOwnColourIsNoChange) {
                         {10, 12, -1},
                         {10, 12, 11}};
   for (const Case& c : cases) {
-    screen.PageToDraw(0).assign(640 * 350, 0);
+    screen.PageToDraw(0).assign(kScreenW * kScreenH, 0);
     graphics.SetFillStyle(FillPattern::Solid, 5);
     graphics.Bar(c.x1, 40, c.x2, 40);
-    if (c.odd >= 0) screen.PageToDraw(0)[40 * 640 + c.odd] = 9;
+    if (c.odd >= 0) screen.PageToDraw(0)[static_cast<std::size_t>(40 * kScreenW + c.odd)] = 9;
     const std::uint64_t last = screen.Version();
     graphics.Bar(c.x1, 40, c.x2, 40);
     EXPECT_EQ(screen.Version() != last, c.odd >= 0) << c.x1 << ".." << c.x2 << " odd " << c.odd;
@@ -220,7 +224,7 @@ TEST_F(GraphicsTest, BarFillsInclusiveCornersInAnyOrder) {
       {5, 40, 8, 35, 5, 35, 8, 40},
   };
   for (const Case& c : cases) {
-    screen.PageToDraw(0).assign(640 * 350, 0);
+    screen.PageToDraw(0).assign(kScreenW * kScreenH, 0);
     graphics.SetFillStyle(FillPattern::Solid, 6);
     graphics.Bar(c.x1, c.y1, c.x2, c.y2);
     EXPECT_EQ(InkBox(), std::tuple(c.left, c.top, c.right, c.bottom)) << c.x1 << "," << c.y1;
@@ -255,9 +259,10 @@ TEST_F(GraphicsTest, TextOnCellsIsABarAndTheTextOnIt) {
     std::array<std::uint64_t, 2> versionBefore{};
     for (int way = 0; way < 2; ++way) {
       Graphics g(screens[way]);
-      for (int y = 0; y < 350; ++y)
-        for (int x = 0; x < 640; ++x)
-          screens[way].PageToDraw(0)[y * 640 + x] = static_cast<std::uint8_t>((x * y) & 15);
+      for (int y = 0; y < kScreenH; ++y)
+        for (int x = 0; x < kScreenW; ++x)
+          screens[static_cast<std::size_t>(way)].PageToDraw(0)[static_cast<std::size_t>(y * kScreenW + x)] =
+              static_cast<std::uint8_t>((x * y) & 15);
       g.SetViewPort(100, 100, 179, 149, c.clip);
       g.SetTextStyle(TextFont::Default8x8, c.size);
       g.SetTextJustify(c.horizontal, VerticalJustify::Top);
@@ -280,7 +285,7 @@ TEST_F(GraphicsTest, TextOnCellsIsABarAndTheTextOnIt) {
 TEST_F(GraphicsTest, CloseDotsAreAnchoredToTheScreen) {
   Stripes();
   graphics.SetFillStyle(FillPattern::CloseDot, 5);
-  graphics.SetViewPort(3, 1, 639, 349, false);
+  graphics.SetViewPort(3, 1, kScreenW - 1, kScreenH - 1, false);
   graphics.Bar(-3, -1, 12, 6);  // the screen rectangle (0, 0)-(15, 7)
   const char* expected[] = {
       "#...#...#...#...", "................", "..#...#...#...#.", "................",
@@ -325,7 +330,7 @@ TEST_F(GraphicsTest, EllipseArcRunsCounterClockwiseFromThreeOClock) {
       {315, 45, {{340, 150}}, {{300, 130}, {300, 170}, {260, 150}}},  // across 3 o'clock
   };
   for (const Case& c : cases) {
-    screen.PageToDraw(0).assign(640 * 350, 0);
+    screen.PageToDraw(0).assign(kScreenW * kScreenH, 0);
     graphics.Ellipse(cx, cy, c.start, c.end, rx, ry);
     for (auto [x, y] : c.drawn)
       EXPECT_EQ(At(x, y), 15) << c.start << ".." << c.end << " at " << x << "," << y;
@@ -345,7 +350,7 @@ TEST_F(GraphicsTest, FillEllipseAndCircle) {
   EXPECT_EQ(At(121, 100), 0);
   EXPECT_EQ(At(100, 89), 0);
 
-  screen.PageToDraw(0).assign(640 * 350, 0);
+  screen.PageToDraw(0).assign(kScreenW * kScreenH, 0);
   graphics.Circle(300, 200, 40);  // squeezed by the aspect ratio 7750 : 10000
   EXPECT_EQ(InkBox(), std::tuple(260, 169, 340, 231));
 }
@@ -364,7 +369,7 @@ TEST_F(GraphicsTest, GlyphsOfTheCodePage) {
   };
   graphics.SetColor(9);
   for (const Case& c : cases) {
-    screen.PageToDraw(0).assign(640 * 350, 3);  // the background must show between the strokes
+    screen.PageToDraw(0).assign(kScreenW * kScreenH, 3);  // the background must show between the strokes
     graphics.OutTextXY(80, 40, std::string(1, static_cast<char>(c.code)));
     for (int row = 0; row < 8; ++row) {
       std::uint8_t bits = 0;
@@ -394,7 +399,7 @@ TEST_F(GraphicsTest, TextJustificationAndPosition) {
       {HorizontalJustify::Left, VerticalJustify::Bottom, 200, 94},  // capitals end on y
   };
   for (const Case& c : cases) {
-    screen.PageToDraw(0).assign(640 * 350, 0);
+    screen.PageToDraw(0).assign(kScreenW * kScreenH, 0);
     graphics.SetTextJustify(c.h, c.v);
     graphics.OutTextXY(200, 100, std::string(4, static_cast<char>(219)));  // full blocks
     EXPECT_EQ(InkBox(), std::tuple(c.left, c.top, c.left + 31, c.top + 7));
@@ -425,7 +430,7 @@ TEST_F(GraphicsTest, SmallFontMeasuresWhatItDraws) {
   const int height = graphics.TextHeight("X");
   EXPECT_EQ(height, 7);
   for (std::string text : {"1", "5", "STONED", "Jeru.B", "Mixup-1", "W13"}) {
-    screen.PageToDraw(0).assign(640 * 350, 0);
+    screen.PageToDraw(0).assign(kScreenW * kScreenH, 0);
     graphics.OutTextXY(100, 100, text);
     auto [x1, y1, x2, y2] = InkBox();
     EXPECT_EQ(x1, 100) << text;
@@ -435,7 +440,7 @@ TEST_F(GraphicsTest, SmallFontMeasuresWhatItDraws) {
     EXPECT_LE(graphics.TextWidth(text), 40) << text << " must fit a label";
   }
   // Centred and standing on y, as the icon labels are drawn.
-  screen.PageToDraw(0).assign(640 * 350, 0);
+  screen.PageToDraw(0).assign(kScreenW * kScreenH, 0);
   graphics.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Bottom);
   graphics.OutTextXY(300, 50, "1");
   EXPECT_EQ(InkBox(), std::tuple(299, 46, 301, 50));
@@ -460,9 +465,9 @@ TEST_F(GraphicsTest, ImageLayoutIsRowsOfFourPlanes) {
 
 TEST_F(GraphicsTest, ImageRoundTripAndShortImages) {
   Stripes();
-  graphics.SetViewPort(5, 5, 639, 349, true);
+  graphics.SetViewPort(5, 5, kScreenW - 1, kScreenH - 1, true);
   const Image image = graphics.GetImage(10, 20, 42, 30);  // 33 wide: a partly used last byte
-  graphics.SetViewPort(0, 0, 639, 349, true);
+  graphics.SetViewPort(0, 0, kScreenW - 1, kScreenH - 1, true);
   graphics.PutImage(200, 100, image);
   for (int y = 0; y <= 10; ++y) {
     for (int x = 0; x <= 32; ++x) ASSERT_EQ(At(200 + x, 100 + y), At(15 + x, 25 + y)) << x << "," << y;
@@ -513,7 +518,7 @@ TEST_F(GraphicsTest, ClearDeviceResetsViewportAndPosition) {
   graphics.ClearDevice();
   EXPECT_TRUE(PixelsOf(0).size() == 640u * 350u);
   const ViewPort v = graphics.GetViewSettings();
-  EXPECT_EQ(std::tuple(v.x1, v.y1, v.x2, v.y2, v.clip), std::tuple(0, 0, 639, 349, true));
+  EXPECT_EQ(std::tuple(v.x1, v.y1, v.x2, v.y2, v.clip), std::tuple(0, 0, kScreenW - 1, kScreenH - 1, true));
   EXPECT_EQ(graphics.GetX(), 0);
   int ax = 0, ay = 0;
   graphics.AspectRatio(ax, ay);

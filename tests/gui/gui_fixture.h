@@ -20,6 +20,9 @@ namespace quorix::gui::testing {
 
 using quorix::testing::RecordingTranscript;
 
+inline constexpr int kScreenW = platform::Framebuffer::kWidth;
+inline constexpr int kScreenH = platform::Framebuffer::kHeight;
+
 // A toolkit of its own, for table cases that each need untouched input.
 using FreshGui = quorix::testing::TestToolkit;
 

@@ -120,7 +120,7 @@ TEST_F(MessageBoxTest, DraggingWithTheLeftButtonMovesTheBox) {
   // The box of "Hello" at (310, 207) is (284, 190)-(336, 224).
   int x = 310, y = 207;
   const std::vector<std::uint8_t> before = Page0();
-  const auto original = [&](int px, int py) { return before[static_cast<std::size_t>(py) * 640 + px]; };
+  const auto original = [&](int px, int py) { return before[static_cast<std::size_t>(py * kScreenW + px)]; };
   bool boxGone = false;
   int outlinePixels = 0;
   bool onlyOutline = true;

@@ -88,8 +88,8 @@ TEST(Mouse, ReadsThePositionAndTestsRectanglesInclusively) {
   EXPECT_EQ(mouse.MouseY(), 45);
   EXPECT_TRUE(mouse.MouseInRect(123, 45, 123, 45));
   EXPECT_TRUE(mouse.MouseInRect(-10, -10, 200, 200));
-  EXPECT_FALSE(mouse.MouseInRect(124, 0, 639, 349));
-  EXPECT_FALSE(mouse.MouseInRect(0, 46, 639, 349));
+  EXPECT_FALSE(mouse.MouseInRect(124, 0, kScreenW - 1, kScreenH - 1));
+  EXPECT_FALSE(mouse.MouseInRect(0, 46, kScreenW - 1, kScreenH - 1));
 }
 
 TEST(Mouse, WithoutADriverNothingIsPresentPressedOrHit) {
@@ -103,8 +103,8 @@ TEST(Mouse, WithoutADriverNothingIsPresentPressedOrHit) {
   EXPECT_EQ(mouse.ButtonCount(), 0);
   EXPECT_TRUE(mouse.NoButton());  // so that every wait for a release ends
   EXPECT_FALSE(mouse.LeftButton());
-  EXPECT_FALSE(mouse.MouseInRect(0, 0, 639, 349));
-  EXPECT_FALSE(HotRect(320, 175, 640, 350).MouseOnHotRect(mouse));
+  EXPECT_FALSE(mouse.MouseInRect(0, 0, kScreenW - 1, kScreenH - 1));
+  EXPECT_FALSE(HotRect(kScreenW / 2, kScreenH / 2, kScreenW, kScreenH).MouseOnHotRect(mouse));
   Sprite icon(toolkit, 0, 0, 40, 32);
   EXPECT_FALSE(icon.HitTest(HitArea::Whole));
 }

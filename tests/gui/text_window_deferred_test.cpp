@@ -257,7 +257,7 @@ TEST(ConsoleDrawingKeptBack, TheScreenWhileTheEditorWaitsShowsTheUnderline) {
   EXPECT_TRUE(SameScreen(waiting[1], waiting[0]));
   // The underline sits under the prompt's sixth cell, on the last row.
   const int y = kY1 + 16 * TextWindow::kLineHeight + 1;
-  EXPECT_NE(waiting[0][static_cast<std::size_t>(y) * 640 + kX1 + 5 * 8 + 1],
+  EXPECT_NE(waiting[0][static_cast<std::size_t>(y) * kScreenW + kX1 + 5 * 8 + 1],
             s.kept.screen.Pixel(kX1 + 5 * 8 + 1, y));
   EXPECT_TRUE(SameScreen(s.eager.screen.Page(0), s.kept.screen.Page(0)));
 }

@@ -107,8 +107,8 @@ TEST_F(ConsoleTest, WriteLineOnTheLastRowScrollsEveryRowUp) {
   for (int row = 1; row < 15; ++row) {
     for (int y = 0; y < TextWindow::kLineHeight; ++y) {
       for (int x = kX1; x <= kX2; ++x) {
-        const std::size_t now = static_cast<std::size_t>(RowTop(row) + y) * 640 + x;
-        const std::size_t old = now + TextWindow::kLineHeight * 640;
+        const auto now = static_cast<std::size_t>((RowTop(row) + y) * kScreenW + x);
+        const std::size_t old = now + TextWindow::kLineHeight * kScreenW;
         ASSERT_EQ(screen.Page(0)[now], before[old]) << "row " << row << " at " << x << "," << y;
       }
     }
@@ -153,7 +153,7 @@ TEST_F(ConsoleTest, WritingARowKeepsTheRowBelowIntact) {
   console.SetCursor(1, 1);
   console.WriteText("over");
   for (int x = kX1; x <= kX2; ++x) {
-    const std::size_t i = static_cast<std::size_t>(RowTop(2)) * 640 + x;
+    const auto i = static_cast<std::size_t>(RowTop(2) * kScreenW + x);
     ASSERT_EQ(screen.Page(0)[i], before[i]) << "x " << x;
   }
 }
@@ -165,8 +165,8 @@ TEST_F(ConsoleTest, EveryDrawingLeavesTheWholeScreenViewportAndTheMouseAsItWas) 
   const ViewPort v = graphics.GetViewSettings();
   EXPECT_EQ(v.x1, 0);
   EXPECT_EQ(v.y1, 0);
-  EXPECT_EQ(v.x2, 639);
-  EXPECT_EQ(v.y2, 349);
+  EXPECT_EQ(v.x2, kScreenW - 1);
+  EXPECT_EQ(v.y2, kScreenH - 1);
   EXPECT_TRUE(mouse.CursorVisible());
   EXPECT_TRUE(platform.MouseCursorVisible());
 }

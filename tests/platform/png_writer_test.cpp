@@ -14,6 +14,9 @@
 namespace quorix::platform {
 namespace {
 
+constexpr int kLastX = Framebuffer::kWidth - 1;
+constexpr int kLastY = Framebuffer::kHeight - 1;
+
 struct ReadBack {
   int width = 0, height = 0, bitDepth = 0, colourType = 0;
   std::vector<Rgb> palette;
@@ -62,9 +65,11 @@ TEST(PngWriter, SavesTheVisiblePageWithTheLivePalette) {
     int x, y;
     std::uint8_t colour;
   };
-  const Dot dots[] = {{0, 0, 15}, {1, 0, 4}, {639, 0, 9}, {320, 175, 7}, {0, 349, 1}, {639, 349, 14}};
-  for (const Dot& d : dots) screen.PageToDraw(0)[d.y * 640 + d.x] = d.colour;
-  screen.PageToDraw(1).assign(640 * 350, 2);  // the hidden page is not saved
+  const Dot dots[] = {{0, 0, 15},    {1, 0, 4},      {kLastX, 0, 9},
+                      {320, 175, 7}, {0, kLastY, 1}, {kLastX, kLastY, 14}};
+  for (const Dot& d : dots)
+    screen.PageToDraw(0)[static_cast<std::size_t>(d.y * Framebuffer::kWidth + d.x)] = d.colour;
+  screen.PageToDraw(1).assign(Framebuffer::kWidth * Framebuffer::kHeight, 2);  // the hidden page is not saved
 
   const std::string path =
       (std::filesystem::temp_directory_path() / ("quorix_png_" + std::to_string(::getpid()) + ".png"))
@@ -74,16 +79,18 @@ TEST(PngWriter, SavesTheVisiblePageWithTheLivePalette) {
   const ReadBack png = ReadPng(path);
   std::filesystem::remove(path);
 
-  EXPECT_EQ(png.width, 640);
-  EXPECT_EQ(png.height, 350);
+  EXPECT_EQ(png.width, Framebuffer::kWidth);
+  EXPECT_EQ(png.height, Framebuffer::kHeight);
   EXPECT_EQ(png.bitDepth, 4);
   EXPECT_EQ(png.colourType, PNG_COLOR_TYPE_PALETTE);
   ASSERT_EQ(png.palette.size(), 16u);
   for (int i = 0; i < 16; ++i) EXPECT_EQ(png.palette[i], EgaToRgb(screen.palette[i])) << "entry " << i;
   ASSERT_EQ(png.indices.size(), 640u * 350u);
-  for (const Dot& d : dots) EXPECT_EQ(png.indices[d.y * 640 + d.x], d.colour) << d.x << "," << d.y;
+  for (const Dot& d : dots)
+    EXPECT_EQ(png.indices[static_cast<std::size_t>(d.y * Framebuffer::kWidth + d.x)], d.colour)
+        << d.x << "," << d.y;
   EXPECT_EQ(png.indices[2], 0);
-  EXPECT_EQ(png.indices[100 * 640 + 100], 0);
+  EXPECT_EQ(png.indices[100 * Framebuffer::kWidth + 100], 0);
 }
 
 TEST(PngWriter, UnwritablePathReportsFailure) {

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "platform/framebuffer.h"
+
 namespace quorix::platform {
 namespace {
 
@@ -58,7 +60,8 @@ TEST(ShownFrame, AMovedCursorRepaintsWhereItWasAndWhereItIs) {
   ExpectRect(shown.Take(&screen, ArrowAt(120, 90), false), 100, 90, 136, 116);
   // Hidden: only where it was; near the edge the area is cut to the screen.
   ExpectRect(shown.Take(&screen, std::nullopt, false), 120, 90, 136, 106);
-  ExpectRect(shown.Take(&screen, ArrowAt(630, 345), false), 630, 345, 640, 350);
+  ExpectRect(shown.Take(&screen, ArrowAt(630, 345), false), 630, 345, Framebuffer::kWidth,
+             Framebuffer::kHeight);
 }
 
 TEST(ShownFrame, ANewPaletteOrAForcedRedrawRepaintsEverything) {

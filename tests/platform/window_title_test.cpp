@@ -22,8 +22,8 @@ TEST(WindowTitle, SaysTheNameSilenceAndTheNoteOfTheMoment) {
       {true, "Enter or right click closes the box", "",
        "QUORIX (no sound) - Enter or right click closes the box", "Enter or right click closes the box"},
       // A message is the whole title while it is set.
-      {true, "Enter or right click closes the box", "Screenshot saved: A.PNG", "Screenshot saved: A.PNG",
-       "Screenshot saved: A.PNG"},
+      {true, "Enter or right click closes the box", "Screenshot saved in Pictures: A.PNG",
+       "Screenshot saved in Pictures: A.PNG", "Screenshot saved in Pictures: A.PNG"},
   };
   for (const Case& c : cases) {
     WindowTitle title;
@@ -48,7 +48,7 @@ TEST(WindowTitle, ALessonsNameStandsWhereTheProgramsDoes) {
 TEST(WindowTitle, AClearedHintOrMessageLeavesThePlainName) {
   WindowTitle title;
   title.SetHint("Enter or right click closes the box");
-  title.SetMessage("Screenshot saved: A.PNG");
+  title.SetMessage("Screenshot saved in Pictures: A.PNG");
   title.SetHint("");
   title.SetMessage("");
   EXPECT_EQ(title.Text(), "QUORIX");

@@ -7,6 +7,7 @@
 #include "gui/labelled_sprite.h"
 #include "gui/selection_list.h"
 #include "shell/desktop.h"
+#include "shell/layout.h"
 #include "shell/virus_desk.h"
 #include "started_lab.h"
 
@@ -49,8 +50,8 @@ class DesktopTest : public ::testing::Test {
   }
   void Choose(const virus::VirusEntry& entry) { ASSERT_TRUE(run.t.shell.viruses().ChooseVirus(entry.name)); }
   void DropVirusOn(int number) {
-    const gui::Point home = shell::Desktop::FloppyHome(number);
-    run.Drag(489, 40, home.x, home.y);
+    const gui::Point home = shell::layout::FloppyHome(number);
+    run.Drag(shell::layout::kVirusHome.x, shell::layout::kVirusHome.y, home.x, home.y);
   }
 
   testing::StartedLab run;

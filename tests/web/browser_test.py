@@ -212,7 +212,7 @@ async def run(site):
             strays = [(x, y) for x, y in differ
                       if not (380 <= x < 400 and 215 <= y < 235) and not (15 <= x <= 345 and 35 <= y <= 182)]
             check((width, height) == (qb.WIDTH, qb.HEIGHT) and not strays and len(differ) < 400,
-                  "the downloaded PNG is 640 x 350 with the canvas's exact colours (%d pixels differ, all "
+                  "the downloaded PNG is as large as the screen, with the canvas's exact colours (%d pixels differ, all "
                   "under the mouse or the blinking cursor)" % len(differ),
                   "%d x %d, strays %s" % (width, height, strays[:5]))
         lines = await console(page)

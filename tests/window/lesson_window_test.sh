@@ -32,7 +32,7 @@ light=AAAAFF
 caption_shown() {
   local black
   black=$(count_colour "$1" "$(crop 330 330 630 340)" 000000)
-  [ "$black" -gt $((box_w * box_h * 200 / 640 / 350)) ] && [ "$(pixel "$1" 321 346)" = $light ]
+  [ "$black" -gt $((box_w * box_h * 200 / screen_w / screen_h)) ] && [ "$(pixel "$1" 321 346)" = $light ]
 }
 
 captions=0

@@ -11,6 +11,7 @@
 #include "app/lesson/paced_input.h"
 #include "app/script/interpreter.h"
 #include "app/script/script_step.h"
+#include "platform/framebuffer.h"
 #include "platform/platform.h"
 
 namespace quorix::shell {
@@ -134,11 +135,12 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   std::deque<PacedStep> queue_;
   bool pauseRunning_ = false;
   std::int64_t pauseStart_ = 0, pauseEnd_ = 0;
-  platform::MouseState mouse_{320, 175, 0};
+  platform::MouseState mouse_{platform::Framebuffer::kWidth / 2, platform::Framebuffer::kHeight / 2, 0};
   bool mouseSeen_ = true;  // the program has looked at the mouse since the last step
   bool mouseNews_ = false;
   bool waitedForLook_ = false;  // a wait returned once for the program to look at the mouse
-  int minX_ = 0, maxX_ = 639, minY_ = 0, maxY_ = 349;
+  int minX_ = 0, maxX_ = platform::Framebuffer::kWidth - 1;
+  int minY_ = 0, maxY_ = platform::Framebuffer::kHeight - 1;
 
   bool handedOver_ = false;
   bool learnersTurn_ = false;  // a question's list is the learner's

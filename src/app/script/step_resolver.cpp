@@ -12,6 +12,7 @@
 #include "gui/selection_list.h"
 #include "platform/cp437.h"
 #include "shell/desktop.h"
+#include "shell/layout.h"
 #include "shell/menu_table.h"
 #include "shell/shell.h"
 
@@ -175,13 +176,13 @@ Resolved StepResolver::Floppy(const HandleFloppy& floppy, int line) {
                                   std::to_string(inserted) + " is in drive A: (@eject it first)");
       }
       const gui::LabelledSprite* disk = icon(floppy.floppy);
-      const gui::HotRect& box = desktop.ComputerBox();
+      const gui::HotRect& box = shell::layout::kComputerBox;
       return Resolved{{Drag({disk->X(), disk->Y()}, {box.x, box.y})}, true};
     }
     case Kind::Eject: {
       if (inserted == 0) throw OutOfSync(line, "nothing to eject: drive A: is empty");
       const gui::LabelledSprite* disk = icon(inserted);
-      return Resolved{{Drag({disk->X(), disk->Y()}, shell::Desktop::FloppyHome(inserted))}, true};
+      return Resolved{{Drag({disk->X(), disk->Y()}, shell::layout::FloppyHome(inserted))}, true};
     }
     case Kind::Protect: {
       // Inside the few pixels at the upper right that switch the protection.
@@ -209,7 +210,7 @@ Resolved StepResolver::Right(const RightClick& click, int line) {
   } else if (click.place == Place::Floppy && desktop.Floppy(click.floppy) != nullptr) {
     at = {desktop.Floppy(click.floppy)->X(), desktop.Floppy(click.floppy)->Y()};
   } else if (click.place == Place::Computer) {
-    at = {desktop.ComputerBox().x, desktop.ComputerBox().y};
+    at = {shell::layout::kComputerBox.x, shell::layout::kComputerBox.y};
   } else if (click.place != Place::Desktop) {
     throw OutOfSync(line, "the desktop does not show that place yet");
   }

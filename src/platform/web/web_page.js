@@ -4,7 +4,7 @@
 Module['quorixPage'] = (function () {
   var canvas = document.getElementById('screen');
   var context = canvas.getContext('2d', { alpha: false, desynchronized: true });
-  var width = 640, height = 350;
+  var width = canvas.width, height = canvas.height;  // the screen's size, as index.html gives the canvas
   var waker = null;
 
   // A yield of no time: a message to ourselves runs after what the browser
