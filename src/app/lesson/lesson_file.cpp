@@ -15,6 +15,9 @@ LessonFile ReadLesson(const std::string& path, std::string name) {
     return LessonFile{std::nullopt, "lesson " + path + " line " + std::to_string(script.error->line) + ": " +
                                         script.error->message};
   }
+  // A prepared laboratory (@open) is read with the lesson, relative to it.
+  if (auto error = script::LoadLaboratories(script.steps, path))
+    return LessonFile{std::nullopt, "lesson " + path + " " + *error};
   return LessonFile{Lesson{std::move(name), std::move(script.steps)}, {}};
 }
 

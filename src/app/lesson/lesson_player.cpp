@@ -181,9 +181,10 @@ void LessonPlayer::Pause(int milliseconds) {
 void LessonPlayer::NextSteps() {
   if (screen_ == nullptr || refilling_) return;
   refilling_ = true;
-  while (queue_.empty() && Playing() && walk_.Step() != script::Interpreter::Outcome::Ended) {
+  // A laboratory handed over (@open) is opened before the next step.
+  while (queue_.empty() && !prepared_ && Playing() && walk_.Step() != script::Interpreter::Outcome::Ended) {
   }
-  if (queue_.empty() && walk_.Ended() && Playing()) Finish();
+  if (queue_.empty() && !prepared_ && walk_.Ended() && Playing()) Finish();
   refilling_ = false;
 }
 

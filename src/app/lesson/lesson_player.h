@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/lesson/paced_input.h"
@@ -92,10 +93,12 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
     return inner_.ReadLaboratory(name);
   }
   bool ChoosesLaboratory() const override { return inner_.ChoosesLaboratory(); }
+  // A lesson's @open comes before a file the learner dropped.
   std::optional<platform::LaboratoryFile> TakeOfferedLaboratory() override {
+    if (prepared_) return std::exchange(prepared_, std::nullopt);
     return inner_.TakeOfferedLaboratory();
   }
-  bool LaboratoryOffered() const override { return inner_.LaboratoryOffered(); }
+  bool LaboratoryOffered() const override { return prepared_.has_value() || inner_.LaboratoryOffered(); }
 
  private:
   struct Screen;
@@ -122,6 +125,7 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   void Caption(std::string_view text) override;
   void Question(const script::Ask& ask) override;
   void SetClock(const platform::HostDateTime&) override {}  // the window keeps the host's clock
+  void OfferLaboratory(platform::LaboratoryFile file) override { prepared_ = std::move(file); }
   void OutOfStep(const script::OutOfSync& error) override;
   void Begin(std::size_t number, std::size_t count) override;
 
@@ -147,6 +151,7 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   bool refilling_ = false;
   int asked_ = 0;
   int right_ = 0;
+  std::optional<platform::LaboratoryFile> prepared_;  // a lesson's @open, until the shell takes it
 };
 
 }  // namespace quorix::lesson

@@ -42,6 +42,9 @@ class Pacing {
   virtual void Question(const Ask& ask) = 0;
   // The host's date and time set (a window keeps the host's own).
   virtual void SetClock(const platform::HostDateTime& time) = 0;
+  // A laboratory to open in place of the running one once the program waits
+  // for the user, as a file dropped on the page would be.
+  virtual void OfferLaboratory(platform::LaboratoryFile file) = 0;
   // A named step that the program, as it is now, cannot carry out.
   virtual void OutOfStep(const OutOfSync& error) = 0;
   // Step `number` of `count` begins (the title is not counted).
@@ -111,6 +114,7 @@ class Interpreter {
   Outcome Carry(const ScriptStep& step, const Ask& ask);
   Outcome Carry(const ScriptStep& step, const Pause& pause);
   Outcome Carry(const ScriptStep& step, const Title& title);
+  Outcome Carry(const ScriptStep& step, const OpenLaboratory& open);
 
   Outcome HandOn(const Action& input);
   Outcome Named(const ScriptStep& step);

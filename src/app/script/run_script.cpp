@@ -7,6 +7,7 @@
 #include "app/script/screen_watch.h"
 #include "app/script/script_error.h"
 #include "app/script/script_feeder.h"
+#include "app/script/script_file.h"
 #include "app/script/script_parser.h"
 #include "app/script/step_resolver.h"
 #include "app/script/stream_text_output.h"
@@ -25,6 +26,10 @@ int RunScript(const RunnerOptions& options, std::string_view scriptText, std::os
   ParsedScript script = ParseScript(scriptText);
   if (script.error) {
     err << "quorix-script: script line " << script.error->line << ": " << script.error->message << '\n';
+    return kExitScriptFault;
+  }
+  if (auto error = LoadLaboratories(script.steps, options.script)) {
+    err << "quorix-script: script " << *error << '\n';
     return kExitScriptFault;
   }
   std::optional<platform::LaboratoryFile> laboratory;

@@ -59,6 +59,10 @@ void ScriptFeeder::Hand(const Action& input) {
 
 void ScriptFeeder::SetClock(const platform::HostDateTime& time) { platform_.SetClock(time); }
 
+void ScriptFeeder::OfferLaboratory(platform::LaboratoryFile file) {
+  platform_.OfferLaboratory(std::move(file));
+}
+
 void ScriptFeeder::OutOfStep(const OutOfSync& error) { throw error; }
 
 }  // namespace quorix::script

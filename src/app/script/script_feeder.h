@@ -59,6 +59,7 @@ class ScriptFeeder : private Pacing {
   void Caption(std::string_view) override {}
   void Question(const Ask&) override {}
   void SetClock(const platform::HostDateTime& time) override;
+  void OfferLaboratory(platform::LaboratoryFile file) override;
   void OutOfStep(const OutOfSync& error) override;
   void Begin(std::size_t, std::size_t) override {}
 
