@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-8}"
-for target in virus_list help_file info_file picture command_line lab_file; do
+for target in virus_list help_file info_file picture command_line script lab_file; do
   echo "fuzz smoke: $target, $seconds s"
   # A laboratory file is some 8 KB; the other inputs are cut at 4 KB.
   max_len=4096

@@ -181,8 +181,10 @@ void LessonPlayer::Pause(int milliseconds) {
 void LessonPlayer::NextSteps() {
   if (screen_ == nullptr || refilling_) return;
   refilling_ = true;
+  begun_ = true;
   // A laboratory handed over (@open) is opened before the next step.
-  while (queue_.empty() && !prepared_ && Playing() && walk_.Step() != script::Interpreter::Outcome::Ended) {
+  while (queue_.empty() && !prepared_ && Playing()) {
+    if (walk_.Step() == script::Interpreter::Outcome::Ended) break;
   }
   if (queue_.empty() && !prepared_ && walk_.Ended() && Playing()) Finish();
   refilling_ = false;
@@ -243,6 +245,11 @@ bool LessonPlayer::KeyPressed() {
 }
 
 int LessonPlayer::ReadKey() {
+  // The learner's key that a look showed the program before the lesson began.
+  if (peekedLearnersKey_) {
+    peekedLearnersKey_ = false;
+    if (inner_.PeekKey()) return inner_.ReadKey();
+  }
   while (true) {
     HearLearner();
     if (!Playing()) return inner_.ReadKey();
@@ -264,6 +271,12 @@ int LessonPlayer::ReadKey() {
 // and no step is worked out for it.
 std::optional<int> LessonPlayer::PeekKey() {
   if (!Playing()) return inner_.PeekKey();
+  // Until the first step the laboratory starts as ever: Space hurries the boot.
+  if (!begun_) {
+    const std::optional<int> key = inner_.PeekKey();
+    peekedLearnersKey_ = key.has_value();
+    return key;
+  }
   if (!queue_.empty() && queue_.front().kind == PacedStep::Kind::Key) return queue_.front().code;
   return std::nullopt;
 }
@@ -308,7 +321,12 @@ void LessonPlayer::WaitForInput(int milliseconds) {
     Settle(true);
     if (mouseNews_) return;
   }
-  inner_.WaitForInput(std::min(std::max(milliseconds, 0), std::max(MsToNextStep(), 1)));
+  // A wait without a deadline (a menu, a list or a drag held by the hand)
+  // sleeps until the hand's next step is due or the learner does something.
+  const int untilNextStep = std::max(MsToNextStep(), 1);
+  inner_.WaitForInput(milliseconds == platform::kNoDeadline
+                          ? untilNextStep
+                          : std::min(std::max(milliseconds, 0), untilNextStep));
   Settle(true);
 }
 

@@ -149,6 +149,8 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   bool handedOver_ = false;
   bool learnersTurn_ = false;  // a question's list is the learner's
   bool refilling_ = false;
+  bool begun_ = false;              // the walk of the steps has begun
+  bool peekedLearnersKey_ = false;  // a look before it began showed the program the learner's key
   int asked_ = 0;
   int right_ = 0;
   std::optional<platform::LaboratoryFile> prepared_;  // a lesson's @open, until the shell takes it

@@ -74,11 +74,12 @@ Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const WaitTime&)
 // Named steps: worked out from what the screen shows now. A @pick that
 // turns the list's pages stays the next step until its line shows.
 
-Interpreter::Outcome Interpreter::Named(const ScriptStep& step) {
+template <class NamedStep>
+Interpreter::Outcome Interpreter::Named(const ScriptStep& step, const NamedStep& named) {
   if (resolver_ == nullptr) throw ScriptError(step.line, "named steps need the whole program");
   Resolved resolved;
   try {
-    resolved = resolver_->Resolve(step);
+    resolved = resolver_->Resolve(named, step.line);
   } catch (const OutOfSync& error) {
     pacing_.OutOfStep(error);
     return Outcome::CarriedOut;
@@ -88,10 +89,18 @@ Interpreter::Outcome Interpreter::Named(const ScriptStep& step) {
   return Outcome::Handed;
 }
 
-Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const ChooseMenu&) { return Named(step); }
-Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const PickLine&) { return Named(step); }
-Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const HandleFloppy&) { return Named(step); }
-Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const RightClick&) { return Named(step); }
+Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const ChooseMenu& menu) {
+  return Named(step, menu);
+}
+Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const PickLine& pick) {
+  return Named(step, pick);
+}
+Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const HandleFloppy& floppy) {
+  return Named(step, floppy);
+}
+Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const RightClick& click) {
+  return Named(step, click);
+}
 
 // What a scripted run prints or saves; a window passes over it.
 

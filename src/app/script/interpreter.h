@@ -117,7 +117,8 @@ class Interpreter {
   Outcome Carry(const ScriptStep& step, const OpenLaboratory& open);
 
   Outcome HandOn(const Action& input);
-  Outcome Named(const ScriptStep& step);
+  template <class NamedStep>
+  Outcome Named(const ScriptStep& step, const NamedStep& named);
 
   std::vector<ScriptStep> steps_;
   std::size_t next_ = 0;

@@ -48,8 +48,10 @@ class ScriptFeeder : private Pacing {
   bool Refill();
   // More lines at the end, for a caller that writes the script as it runs.
   void Append(std::vector<ScriptStep> steps) { walk_.Append(std::move(steps)); }
-  // The first step the program never took; none when it took every one.
-  const ScriptStep* Unreached() const;
+  // Once the program has ended: the line of the first step it never took
+  // (not carried out, or typed or pressed and left unread); none when it
+  // took every one.
+  std::optional<int> Untaken();
 
  private:
   // Pacing
@@ -78,6 +80,8 @@ class ScriptFeeder : private Pacing {
   Record record_;
   Interpreter walk_;
   platform::MouseState pushed_;  // the mouse as the last queued step leaves it
+  // The line whose input was queued since the program last asked for more.
+  std::optional<int> handedLine_;
 };
 
 }  // namespace quorix::script

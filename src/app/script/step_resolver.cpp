@@ -77,26 +77,13 @@ std::string ListedLines(const gui::SelectionList::Lines& lines) {
 
 }  // namespace
 
-bool IsNamedStep(const Action& action) {
-  return std::holds_alternative<ChooseMenu>(action) || std::holds_alternative<PickLine>(action) ||
-         std::holds_alternative<HandleFloppy>(action) || std::holds_alternative<RightClick>(action);
-}
-
-Resolved StepResolver::Resolve(const ScriptStep& step) {
-  if (const auto* menu = std::get_if<ChooseMenu>(&step.action)) return Menu(*menu, step.line);
-  if (const auto* pick = std::get_if<PickLine>(&step.action)) return Pick(*pick, step.line);
-  if (const auto* floppy = std::get_if<HandleFloppy>(&step.action)) return Floppy(*floppy, step.line);
-  if (const auto* click = std::get_if<RightClick>(&step.action)) return Right(*click, step.line);
-  return Resolved{{step.action}, true};
-}
-
 void StepResolver::RequireDesktop(int line, const char* what) const {
   if (!watch_.AtDesktop()) {
     throw OutOfSync(line, std::string(what) + ": " + std::string(watch_.Obstacle()));
   }
 }
 
-Resolved StepResolver::Menu(const ChooseMenu& menu, int line) {
+Resolved StepResolver::Resolve(const ChooseMenu& menu, int line) {
   const std::string title = Normalised(platform::Utf8ToCp437(menu.title));
   const auto titles = shell::kMenuTitles;
   const auto found =
@@ -124,7 +111,7 @@ Resolved StepResolver::Menu(const ChooseMenu& menu, int line) {
   return Resolved{{Drag(Centre(bar.TitleRect(number)), Centre(bar.ItemRect(number, chosen->number)))}, true};
 }
 
-Resolved StepResolver::Pick(const PickLine& pick, int line) {
+Resolved StepResolver::Resolve(const PickLine& pick, int line) {
   const auto& shown = watch_.ShownList();
   if (!shown) {
     throw OutOfSync(line, "no selection list is shown to pick " + Shown(pick.text) + " from");
@@ -155,7 +142,7 @@ Resolved StepResolver::Pick(const PickLine& pick, int line) {
   throw OutOfSync(line, "no line " + Shown(pick.text) + " in the list, which shows: " + ListedLines(*shown));
 }
 
-Resolved StepResolver::Floppy(const HandleFloppy& floppy, int line) {
+Resolved StepResolver::Resolve(const HandleFloppy& floppy, int line) {
   using Kind = HandleFloppy::Kind;
   const shell::Desktop& desktop = shell_.desktop();
   const int inserted = desktop.InsertedFloppy();
@@ -200,7 +187,7 @@ Resolved StepResolver::Floppy(const HandleFloppy& floppy, int line) {
   return {};
 }
 
-Resolved StepResolver::Right(const RightClick& click, int line) {
+Resolved StepResolver::Resolve(const RightClick& click, int line) {
   using Place = RightClick::Place;
   RequireDesktop(line, "no help for a right click now");
   const shell::Desktop& desktop = shell_.desktop();
