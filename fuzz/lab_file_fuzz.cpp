@@ -11,6 +11,7 @@
 #include "fail.h"
 #include "fsys/file_system.h"
 #include "fsys/free_space_check.h"
+#include "fuzz_target.h"
 #include "lab/lab.h"
 #include "lab/lab_file/lab_reader.h"
 #include "lab/lab_file/lab_restore.h"
