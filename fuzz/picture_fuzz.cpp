@@ -22,7 +22,8 @@ namespace {
 using quorix::fuzz::Fail;
 
 void CheckImage(const quorix::gui::Image& image, int w, int h, std::string_view which) {
-  const std::size_t expected = 4 + 4 * static_cast<std::size_t>((w + 1 + 7) / 8) * (h + 1) + 2;
+  const std::size_t expected =
+      4 + 4 * static_cast<std::size_t>((w + 1 + 7) / 8) * static_cast<std::size_t>(h + 1) + 2;
   if (image.size() != expected) Fail("an image whose size is not its header's", which);
   if ((image[0] | (image[1] << 8)) != w || (image[2] | (image[3] << 8)) != h)
     Fail("an image whose header is not the picture's size", which);

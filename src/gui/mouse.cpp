@@ -42,21 +42,6 @@ void Mouse::ReadMouse() {
   wheel_ += state.wheel;
 }
 
-int Mouse::MouseX() {
-  ReadMouse();
-  return x_;
-}
-
-int Mouse::MouseY() {
-  ReadMouse();
-  return y_;
-}
-
-std::uint8_t Mouse::MouseButtons() {
-  ReadMouse();
-  return buttons_;
-}
-
 bool Mouse::MouseInRect(int x1, int y1, int x2, int y2) {
   ReadMouse();
   return present_ && x1 <= x_ && x_ <= x2 && y1 <= y_ && y_ <= y2;

@@ -21,9 +21,6 @@ class Mouse {
   bool CursorVisible() const { return cursorVisible_; }
 
   void ReadMouse();
-  int MouseX();
-  int MouseY();
-  std::uint8_t MouseButtons();
   bool MousePresent() const { return present_; }
   int ButtonCount() const { return buttonCount_; }
 

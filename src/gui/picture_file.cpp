@@ -31,7 +31,8 @@ PictureResult ReadPictureFile(std::string_view name, std::string_view bytes) {
   const int height = Word(bytes, 2) + 1;
   if (width > kMaxWidth || height > kMaxHeight) return Damaged(name);
   const std::size_t imageBytes =
-      kHeaderBytes + 4 * static_cast<std::size_t>((width + 7) / 8) * height + kTrailerBytes;
+      kHeaderBytes + 4 * static_cast<std::size_t>((width + 7) / 8) * static_cast<std::size_t>(height) +
+      kTrailerBytes;
   if (bytes.size() != 2 * imageBytes) return Damaged(name);
   if (bytes.substr(0, kHeaderBytes) != bytes.substr(imageBytes, kHeaderBytes)) return Damaged(name);
 

@@ -27,18 +27,19 @@ std::string_view WithoutTrailingBlanks(std::string_view text) {
   return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
 }
 
-TextWindow::TextWindow(Toolkit& toolkit, int x1, int y1, int x2, int y2, int textColour, int backColour)
-    : ViewRect(x1, y1, x2, y2),
+TextWindow::TextWindow(Toolkit& toolkit, int left, int top, int right, int bottom, int textColour,
+                       int backColour)
+    : ViewRect(left, top, right, bottom),
       toolkit_(toolkit),
       // A window too small for one cell still gets one, so that the ring and the
       // cursor arithmetic stay sound.
-      rows_(std::max(1, (y2 - y1) / kLineHeight)),
-      columns_(std::max(1, (x2 - x1) / kCharWidth)),
+      rows_(std::max(1, (bottom - top) / kLineHeight)),
+      columns_(std::max(1, (right - left) / kCharWidth)),
       textColour_(textColour),
       backColour_(backColour),
       ring_(static_cast<std::size_t>(rows_)),
       keptCells_(ring_.size()),
-      wheelArea_(x1, y1, x2, y2) {}
+      wheelArea_(left, top, right, bottom) {}
 
 // What it kept back was part of the screen already.
 TextWindow::~TextWindow() { BringScreenUpToDate(); }

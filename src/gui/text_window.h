@@ -50,7 +50,7 @@ class TextWindow : public ViewRect, private platform::DeferredDrawing {
 
   // Rows and columns follow from the rectangle; all rows empty, cursor at row 1, column 1.
   // Nothing is drawn.
-  TextWindow(Toolkit& toolkit, int x1, int y1, int x2, int y2, int textColour, int backColour);
+  TextWindow(Toolkit& toolkit, int left, int top, int right, int bottom, int textColour, int backColour);
   virtual ~TextWindow();
   TextWindow(const TextWindow&) = delete;
   TextWindow& operator=(const TextWindow&) = delete;
@@ -79,7 +79,6 @@ class TextWindow : public ViewRect, private platform::DeferredDrawing {
 
   int Rows() const { return rows_; }
   int Columns() const { return columns_; }
-  int LineHeight() const { return kLineHeight; }
   int CursorX() const { return cursorX_; }
   int CursorY() const { return cursorY_; }
   int TextColour() const { return textColour_; }

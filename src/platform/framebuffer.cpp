@@ -36,10 +36,6 @@ Framebuffer& Framebuffer::operator=(const Framebuffer& other) {
   return *this;
 }
 
-void Framebuffer::Withdraw(const DeferredDrawing& drawing) {
-  if (deferred_ == &drawing) deferred_ = nullptr;
-}
-
 // Forgotten before it draws, so that its own drawing meets no deferred drawing.
 void Framebuffer::DrawDeferred() const { std::exchange(deferred_, nullptr)->DrawNow(); }
 

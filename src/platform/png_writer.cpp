@@ -52,7 +52,7 @@ bool WritePng(std::FILE* file, const Framebuffer& screen, const std::vector<png_
   png_set_IHDR(png, info, Framebuffer::kWidth, Framebuffer::kHeight, 4, PNG_COLOR_TYPE_PALETTE,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color palette[16];
-  for (int i = 0; i < 16; ++i) {
+  for (std::size_t i = 0; i < 16; ++i) {
     const Rgb rgb = EgaToRgb(static_cast<std::uint8_t>(screen.palette[i] & 0x3F));
     palette[i] = png_color{rgb.r, rgb.g, rgb.b};
   }
@@ -81,10 +81,10 @@ bool SavePng(const Framebuffer& screen, const std::string& path, std::string* er
   for (int y = 0; y < Framebuffer::kHeight; ++y) {
     std::uint8_t* row = packed.data() + static_cast<std::size_t>(y) * kRowBytes;
     for (int x = 0; x < Framebuffer::kWidth; x += 2) {
-      const std::size_t at = static_cast<std::size_t>(y) * Framebuffer::kWidth + x;
+      const std::size_t at = Framebuffer::IndexOf(x, y);
       row[x / 2] = static_cast<std::uint8_t>(((page[at] & 15) << 4) | (page[at + 1] & 15));
     }
-    rows[y] = row;
+    rows[static_cast<std::size_t>(y)] = row;
   }
 
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));

@@ -153,13 +153,4 @@ int RunProgram(Shell& shell, const platform::LaboratoryFile* start) {
   return RunProgram(shell, platform::StandardError(), start);
 }
 
-int RunProgram(Lab& lab, platform::TextOutput& textScreen, const platform::LaboratoryFile* start) {
-  Shell shell(lab);
-  return RunProgram(shell, textScreen, start);
-}
-
-int RunProgram(Lab& lab, const platform::LaboratoryFile* start) {
-  return RunProgram(lab, platform::StandardError(), start);
-}
-
 }  // namespace quorix::shell

@@ -3,10 +3,6 @@
 #include "platform/platform.h"
 #include "platform/text_output.h"
 
-namespace quorix {
-class Lab;
-}
-
 namespace quorix::shell {
 
 class Shell;
@@ -25,8 +21,5 @@ int RunProgram(Shell& shell, platform::TextOutput& textScreen,
                const platform::LaboratoryFile* start = nullptr);
 int RunProgram(Shell& shell,
                const platform::LaboratoryFile* start = nullptr);  // the text screen is standard error
-// The same with a shell of its own for the run.
-int RunProgram(Lab& lab, platform::TextOutput& textScreen, const platform::LaboratoryFile* start = nullptr);
-int RunProgram(Lab& lab, const platform::LaboratoryFile* start = nullptr);
 
 }  // namespace quorix::shell

@@ -48,8 +48,7 @@ class GraphicsTest : public ::testing::Test {
   void Stripes() {
     for (int y = 0; y < kScreenH; ++y) {
       for (int x = 0; x < kScreenW; ++x)
-        screen.PageToDraw(0)[static_cast<std::size_t>(y * kScreenW + x)] =
-            static_cast<std::uint8_t>((x + y) & 15);
+        screen.PageToDraw(0)[platform::Framebuffer::IndexOf(x, y)] = static_cast<std::uint8_t>((x + y) & 15);
     }
   }
 
@@ -61,10 +60,8 @@ TEST_F(GraphicsTest, ViewportCoordinatesAreRelativeAndClipped) {
   graphics.SetViewPort(100, 50, 199, 99, true);
   graphics.SetColor(7);
   graphics.Line(-10, 10, 250, 10);
-  graphics.PutPixel(0, 0, 9);
   graphics.Bar(90, 40, 120, 60);  // reaches past the bottom right corner
 
-  EXPECT_EQ(At(100, 50), 9);
   EXPECT_EQ(At(100, 60), 7);
   EXPECT_EQ(At(199, 60), 7);
   EXPECT_EQ(At(99, 60), 0) << "drawn left of the viewport";
@@ -74,7 +71,8 @@ TEST_F(GraphicsTest, ViewportCoordinatesAreRelativeAndClipped) {
   EXPECT_EQ(At(199, 100), 0);
 
   graphics.SetViewPort(100, 50, 199, 99, false);
-  graphics.PutPixel(-5, 60, 3);
+  graphics.SetColor(3);
+  graphics.Line(-5, 60, -5, 60);
   EXPECT_EQ(At(95, 110), 3) << "clipping off draws outside, still relative";
 }
 
@@ -91,13 +89,10 @@ TEST_F(GraphicsTest, ViewportOffTheScreenIsRefused) {
 TEST_F(GraphicsTest, ClearViewPortClearsOnlyTheViewport) {
   Stripes();
   graphics.SetViewPort(10, 20, 30, 40, true);
-  graphics.MoveTo(5, 5);
   graphics.ClearViewPort();
   EXPECT_EQ(PixelsOf(0, 10, 20, 30, 40).size(), 21u * 21u);
   EXPECT_EQ(At(9, 20), (9 + 20) & 15);
   EXPECT_EQ(At(31, 40), (31 + 40) & 15);
-  EXPECT_EQ(graphics.GetX(), 0);
-  EXPECT_EQ(graphics.GetY(), 0);
 }
 
 TEST_F(GraphicsTest, XorDrawingTwiceRestoresTheScreen) {
@@ -128,7 +123,7 @@ TEST_F(GraphicsTest, XorDrawingTwiceRestoresTheScreen) {
 
 // A solid row is drawn many pixels at a time: in copy and XOR mode, of every
 // length around the word size, clipped at either viewport edge, it changes
-// exactly the pixels one PutPixel each would, and XOR twice restores them.
+// exactly the pixels one plot each would, and XOR twice restores them.
 TEST_F(GraphicsTest, SolidRowsMatchThePixelsOneByOne) {
   struct Case {
     int x1, x2;  // in viewport coordinates; the viewport is 81 pixels wide
@@ -145,7 +140,7 @@ TEST_F(GraphicsTest, SolidRowsMatchThePixelsOneByOne) {
       graphics.SetColor(13);
       graphics.Line(c.x1, kRow, c.x2, kRow);
       for (int x = 0; x < kScreenW; ++x) {
-        const int old = before[static_cast<std::size_t>(kRow * kScreenW + x)];
+        const int old = before[platform::Framebuffer::IndexOf(x, kRow)];
         const int vx = x - kLeft;
         const bool on = vx >= std::min(c.x1, c.x2) && vx <= std::max(c.x1, c.x2) && x >= kLeft && x <= kRight;
         const int expected = !on ? old : mode == WriteMode::Xor ? (old ^ 13) : 13;
@@ -190,7 +185,7 @@ TEST_F(GraphicsTest, FillOverItsOwnColourIsNoChange) {
     screen.PageToDraw(0).assign(kScreenW * kScreenH, 0);
     graphics.SetFillStyle(FillPattern::Solid, 5);
     graphics.Bar(c.x1, 40, c.x2, 40);
-    if (c.odd >= 0) screen.PageToDraw(0)[static_cast<std::size_t>(40 * kScreenW + c.odd)] = 9;
+    if (c.odd >= 0) screen.PageToDraw(0)[platform::Framebuffer::IndexOf(c.odd, 40)] = 9;
     const std::uint64_t last = screen.Version();
     graphics.Bar(c.x1, 40, c.x2, 40);
     EXPECT_EQ(screen.Version() != last, c.odd >= 0) << c.x1 << ".." << c.x2 << " odd " << c.odd;
@@ -257,11 +252,11 @@ TEST_F(GraphicsTest, TextOnCellsIsABarAndTheTextOnIt) {
   for (const auto& c : cases) {
     std::array<platform::Framebuffer, 2> screens;
     std::array<std::uint64_t, 2> versionBefore{};
-    for (int way = 0; way < 2; ++way) {
+    for (std::size_t way = 0; way < 2; ++way) {
       Graphics g(screens[way]);
       for (int y = 0; y < kScreenH; ++y)
         for (int x = 0; x < kScreenW; ++x)
-          screens[static_cast<std::size_t>(way)].PageToDraw(0)[static_cast<std::size_t>(y * kScreenW + x)] =
+          screens[way].PageToDraw(0)[platform::Framebuffer::IndexOf(x, y)] =
               static_cast<std::uint8_t>((x * y) & 15);
       g.SetViewPort(100, 100, 179, 149, c.clip);
       g.SetTextStyle(TextFont::Default8x8, c.size);
@@ -378,7 +373,7 @@ TEST_F(GraphicsTest, GlyphsOfTheCodePage) {
         ASSERT_TRUE(pixel == 9 || pixel == 3);
         if (pixel == 9) bits |= static_cast<std::uint8_t>(0x80 >> column);
       }
-      EXPECT_EQ(bits, c.rows[row]) << "code " << int(c.code) << " row " << row;
+      EXPECT_EQ(bits, c.rows[static_cast<std::size_t>(row)]) << "code " << int(c.code) << " row " << row;
     }
     EXPECT_EQ(PixelsOf(9).size(), PixelsOf(9, 80, 40, 87, 47).size()) << "ink outside the cell";
   }
@@ -404,14 +399,6 @@ TEST_F(GraphicsTest, TextJustificationAndPosition) {
     graphics.OutTextXY(200, 100, std::string(4, static_cast<char>(219)));  // full blocks
     EXPECT_EQ(InkBox(), std::tuple(c.left, c.top, c.left + 31, c.top + 7));
   }
-
-  graphics.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
-  graphics.MoveTo(10, 20);
-  graphics.OutText("abc");
-  EXPECT_EQ(graphics.GetX(), 34);
-  EXPECT_EQ(graphics.GetY(), 20);
-  graphics.OutTextXY(300, 300, "xyz");
-  EXPECT_EQ(graphics.GetX(), 34) << "OutTextXY leaves the position";
 }
 
 TEST_F(GraphicsTest, TextIsTransparentAndClippedToTheViewport) {
@@ -447,12 +434,10 @@ TEST_F(GraphicsTest, SmallFontMeasuresWhatItDraws) {
 }
 
 TEST_F(GraphicsTest, ImageLayoutIsRowsOfFourPlanes) {
-  EXPECT_EQ(graphics.ImageSize(0, 0, 79, 59), 2406u);
-  EXPECT_EQ(graphics.ImageSize(9, 1, 0, 0), 4u * 2 * 2 + 6);
-
-  graphics.PutPixel(0, 0, 5);  // planes 0 and 2
-  graphics.PutPixel(9, 0, 8);  // plane 3, second byte
-  graphics.PutPixel(1, 1, 15);
+  std::vector<std::uint8_t>& page = screen.PageToDraw(0);
+  page[platform::Framebuffer::IndexOf(0, 0)] = 5;  // planes 0 and 2
+  page[platform::Framebuffer::IndexOf(9, 0)] = 8;  // plane 3, second byte
+  page[platform::Framebuffer::IndexOf(1, 1)] = 15;
   const Image image = graphics.GetImage(0, 0, 9, 1);
   ASSERT_EQ(image.size(), 22u);
   const std::vector<std::uint8_t> expected = {
@@ -489,7 +474,7 @@ TEST_F(GraphicsTest, VersionCountsChangesOfTheVisiblePageAndPalette) {
   };
   graphics.Line(0, 0, 100, 0);
   EXPECT_TRUE(bumped());
-  graphics.PutPixel(50, 0, 15);
+  graphics.Line(50, 0, 50, 0);
   EXPECT_FALSE(bumped()) << "nothing changed";
   graphics.SetPalette(3, 0x24);
   EXPECT_TRUE(bumped());
@@ -511,15 +496,13 @@ TEST_F(GraphicsTest, VersionCountsChangesOfTheVisiblePageAndPalette) {
   EXPECT_TRUE(bumped());
 }
 
-TEST_F(GraphicsTest, ClearDeviceResetsViewportAndPosition) {
+TEST_F(GraphicsTest, ClearDeviceResetsTheViewport) {
   Stripes();
   graphics.SetViewPort(50, 50, 60, 60, true);
-  graphics.MoveTo(3, 4);
   graphics.ClearDevice();
   EXPECT_TRUE(PixelsOf(0).size() == 640u * 350u);
   const ViewPort v = graphics.GetViewSettings();
   EXPECT_EQ(std::tuple(v.x1, v.y1, v.x2, v.y2, v.clip), std::tuple(0, 0, kScreenW - 1, kScreenH - 1, true));
-  EXPECT_EQ(graphics.GetX(), 0);
   int ax = 0, ay = 0;
   graphics.AspectRatio(ax, ay);
   EXPECT_EQ(std::pair(ax, ay), std::pair(7750, 10000));

@@ -68,7 +68,8 @@ TEST(Mouse, ButtonTestsAreExact) {
     mouse.InitMouse();
     platform.PushMouse(100, 50, c.buttons);
     platform.PushWait(1000);  // the state holds while the program looks at it
-    EXPECT_EQ(mouse.MouseButtons(), c.buttons);
+    mouse.ReadMouse();
+    EXPECT_EQ(mouse.LastButtons(), c.buttons);
     EXPECT_EQ(mouse.NoButton(), c.none);
     EXPECT_EQ(mouse.LeftButton(), c.left);
     EXPECT_EQ(mouse.RightButton(), c.right);
@@ -84,8 +85,9 @@ TEST(Mouse, ReadsThePositionAndTestsRectanglesInclusively) {
   EXPECT_TRUE(mouse.MousePresent());
   EXPECT_GE(mouse.ButtonCount(), 2);
   platform.PushMouse(123, 45, 0);
-  EXPECT_EQ(mouse.MouseX(), 123);
-  EXPECT_EQ(mouse.MouseY(), 45);
+  mouse.ReadMouse();
+  EXPECT_EQ(mouse.LastX(), 123);
+  EXPECT_EQ(mouse.LastY(), 45);
   EXPECT_TRUE(mouse.MouseInRect(123, 45, 123, 45));
   EXPECT_TRUE(mouse.MouseInRect(-10, -10, 200, 200));
   EXPECT_FALSE(mouse.MouseInRect(124, 0, kScreenW - 1, kScreenH - 1));

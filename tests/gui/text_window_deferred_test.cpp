@@ -54,7 +54,8 @@ void WriteRows(TextWindow& window, int rows) {
   for (int c = 1; c < 256; ++c) all += static_cast<char>(c);
   for (int row = 0; row < rows; ++row) {
     window.WriteLine("C:\\> DIR " + std::to_string(row));
-    window.WriteText(all.substr(static_cast<std::size_t>(row * 7 % 200), 30 + row % 50));  // wraps
+    window.WriteText(all.substr(static_cast<std::size_t>(row * 7 % 200),
+                                static_cast<std::size_t>(30 + row % 50)));  // wraps
     window.WriteLine("");
   }
 }

@@ -48,10 +48,11 @@ ReadBack ReadPng(const std::string& path) {
     result.palette.push_back({colours[i].red, colours[i].green, colours[i].blue});
   png_set_packing(png);  // one byte per index
   png_read_update_info(png, info);
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(result.width) * result.height);
-  std::vector<png_bytep> rows(result.height);
-  for (int y = 0; y < result.height; ++y)
-    rows[y] = pixels.data() + static_cast<std::size_t>(y) * result.width;
+  const auto width = static_cast<std::size_t>(result.width);
+  const auto height = static_cast<std::size_t>(result.height);
+  std::vector<std::uint8_t> pixels(width * height);
+  std::vector<png_bytep> rows(height);
+  for (std::size_t y = 0; y < height; ++y) rows[y] = pixels.data() + y * width;
   png_read_image(png, rows.data());
   png_destroy_read_struct(&png, &info, nullptr);
   result.indices = std::move(pixels);
@@ -60,15 +61,14 @@ ReadBack ReadPng(const std::string& path) {
 
 TEST(PngWriter, SavesTheVisiblePageWithTheLivePalette) {
   Framebuffer screen;
-  for (int i = 0; i < 16; ++i) screen.palette[i] = static_cast<std::uint8_t>(i * 4 + 3);
+  for (std::size_t i = 0; i < 16; ++i) screen.palette[i] = static_cast<std::uint8_t>(i * 4 + 3);
   struct Dot {
     int x, y;
     std::uint8_t colour;
   };
   const Dot dots[] = {{0, 0, 15},    {1, 0, 4},      {kLastX, 0, 9},
                       {320, 175, 7}, {0, kLastY, 1}, {kLastX, kLastY, 14}};
-  for (const Dot& d : dots)
-    screen.PageToDraw(0)[static_cast<std::size_t>(d.y * Framebuffer::kWidth + d.x)] = d.colour;
+  for (const Dot& d : dots) screen.PageToDraw(0)[Framebuffer::IndexOf(d.x, d.y)] = d.colour;
   screen.PageToDraw(1).assign(Framebuffer::kWidth * Framebuffer::kHeight, 2);  // the hidden page is not saved
 
   const std::string path =
@@ -84,11 +84,11 @@ TEST(PngWriter, SavesTheVisiblePageWithTheLivePalette) {
   EXPECT_EQ(png.bitDepth, 4);
   EXPECT_EQ(png.colourType, PNG_COLOR_TYPE_PALETTE);
   ASSERT_EQ(png.palette.size(), 16u);
-  for (int i = 0; i < 16; ++i) EXPECT_EQ(png.palette[i], EgaToRgb(screen.palette[i])) << "entry " << i;
+  for (std::size_t i = 0; i < 16; ++i)
+    EXPECT_EQ(png.palette[i], EgaToRgb(screen.palette[i])) << "entry " << i;
   ASSERT_EQ(png.indices.size(), 640u * 350u);
   for (const Dot& d : dots)
-    EXPECT_EQ(png.indices[static_cast<std::size_t>(d.y * Framebuffer::kWidth + d.x)], d.colour)
-        << d.x << "," << d.y;
+    EXPECT_EQ(png.indices[Framebuffer::IndexOf(d.x, d.y)], d.colour) << d.x << "," << d.y;
   EXPECT_EQ(png.indices[2], 0);
   EXPECT_EQ(png.indices[100 * Framebuffer::kWidth + 100], 0);
 }

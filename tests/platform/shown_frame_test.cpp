@@ -10,7 +10,7 @@ namespace quorix::platform {
 namespace {
 
 void SetPixel(Framebuffer& screen, int x, int y, std::uint8_t colour) {
-  screen.PageToDraw(0)[static_cast<std::size_t>(y) * Framebuffer::kWidth + x] = colour;
+  screen.PageToDraw(0)[Framebuffer::IndexOf(x, y)] = colour;
   screen.MarkChanged();
 }
 

@@ -31,13 +31,13 @@ class GoldenImage : public ::testing::Test {
       : dir_(fs::temp_directory_path() / ("quorix_golden_" + std::to_string(::getpid()) + "_" +
                                           ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
     fs::create_directories(dir_);
-    for (int i = 0; i < 16; ++i) screen_.palette[i] = static_cast<std::uint8_t>(i);
+    for (std::size_t i = 0; i < 16; ++i) screen_.palette[i] = static_cast<std::uint8_t>(i);
   }
   ~GoldenImage() override { fs::remove_all(dir_); }
 
   // The screen saved as PNG under the name, with the pixel set to the colour first.
   std::string Save(const std::string& name, int x = 0, int y = 0, std::uint8_t colour = 0) {
-    screen_.PageToDraw(0)[static_cast<std::size_t>(y) * platform::Framebuffer::kWidth + x] = colour;
+    screen_.PageToDraw(0)[platform::Framebuffer::IndexOf(x, y)] = colour;
     const std::string path = (dir_ / name).string();
     std::string error;
     EXPECT_TRUE(platform::SavePng(screen_, path, &error)) << error;

@@ -14,6 +14,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/text_output.h"
 #include "shell/program.h"
+#include "shell/shell.h"
 #include "support/recording_transcript.h"
 
 namespace quorix {
@@ -49,7 +50,8 @@ TEST(StartFailure, AMissingOrDamagedDataFileEndsTheStartWithItsMessage) {
     lab.toolkit.transcript = &sink;
     platform.PushKey('x');
     platform.PushKey(platform::key::kEnter);
-    EXPECT_EQ(shell::RunProgram(lab), 0) << c.what;
+    shell::Shell shell(lab);
+    EXPECT_EQ(shell::RunProgram(shell), 0) << c.what;
     EXPECT_EQ(sink.rows, (std::vector<std::string>{c.message, "Hit return ..."})) << c.what;
     EXPECT_FALSE(platform.CloseRequested()) << c.what << ": it ended on Enter";
   }
@@ -82,7 +84,8 @@ TEST(StartFailure, AMissingFileNamesEveryPlaceItWasLookedForAndADamagedOneDoesNo
     lab.toolkit.transcript = &sink;
     platform.PushKey(platform::key::kEnter);
     platform::TextCollector textScreen;
-    EXPECT_EQ(shell::RunProgram(lab, textScreen), 0) << c.what;
+    shell::Shell shell(lab);
+    EXPECT_EQ(shell::RunProgram(shell, textScreen), 0) << c.what;
     std::vector<std::string> rows = c.lines;
     rows.push_back("Hit return ...");
     EXPECT_EQ(sink.rows, rows) << c.what;

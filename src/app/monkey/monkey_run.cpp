@@ -124,14 +124,14 @@ class Session {
     }
     bool running = false;
     for (const auto& entry : lab.memory().Programs()) running = running || !entry->isTsr;
-    report_.checksVirusResident += lab.virus().IsResident() ? 1 : 0;
-    report_.checksInfectedDisk += infected ? 1 : 0;
-    report_.checksInterpreterInfected += lab.virus().InterpreterInfected() ? 1 : 0;
-    report_.checksProgramRunning += running ? 1 : 0;
-    report_.checksFloppyInserted += shell.desktop().InsertedFloppy() != 0 ? 1 : 0;
-    report_.checksMachineOff += shell.session.machineOn ? 0 : 1;
-    report_.checksHelpShown += shell.helpWindow().Visible() ? 1 : 0;
-    report_.checksInfoShown += shell.infoWindow().Visible() ? 1 : 0;
+    report_.checksVirusResident += lab.virus().IsResident() ? 1u : 0u;
+    report_.checksInfectedDisk += infected ? 1u : 0u;
+    report_.checksInterpreterInfected += lab.virus().InterpreterInfected() ? 1u : 0u;
+    report_.checksProgramRunning += running ? 1u : 0u;
+    report_.checksFloppyInserted += shell.desktop().InsertedFloppy() != 0 ? 1u : 0u;
+    report_.checksMachineOff += shell.session.machineOn ? 0u : 1u;
+    report_.checksHelpShown += shell.helpWindow().Visible() ? 1u : 0u;
+    report_.checksInfoShown += shell.infoWindow().Visible() ? 1u : 0u;
     report_.checksLaboratoryNamed += shell.session.laboratoryName.empty() ? 0u : 1u;
   }
 

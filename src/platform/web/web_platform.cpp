@@ -115,10 +115,10 @@ class CanvasPicture {
       for (std::size_t i = 3; i < rgba_.size(); i += 4) rgba_[i] = 255;
     } else {
       std::array<Rgb, 16> colours{};
-      for (int i = 0; i < 16; ++i)
+      for (std::size_t i = 0; i < 16; ++i)
         colours[i] = EgaToRgb(static_cast<std::uint8_t>(screen->palette[i] & 0x3F));
       const int width = region.x1 - region.x0;
-      indices_.resize(static_cast<std::size_t>(width) * (region.y1 - region.y0));
+      indices_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(region.y1 - region.y0));
       ComposeIndices(*screen, cursor ? &*cursor : nullptr, region, indices_.data());
       for (int y = region.y0; y < region.y1; ++y) {
         const std::uint8_t* in = indices_.data() + static_cast<std::ptrdiff_t>(y - region.y0) * width;
@@ -169,12 +169,12 @@ struct WebPlatform::State {
   // download named as the window would save it.
   void DownloadScreenshot() const {
     if (screen == nullptr) return;
-    constexpr int kPixels = Framebuffer::kWidth * Framebuffer::kHeight;
+    constexpr std::size_t kPixels = std::size_t{Framebuffer::kWidth} * Framebuffer::kHeight;
     std::vector<std::uint8_t> indices(kPixels);
     ComposeIndices(*screen, nullptr, PixelRect{0, 0, Framebuffer::kWidth, Framebuffer::kHeight},
                    indices.data());
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kPixels) * 4);
-    for (int i = 0; i < kPixels; ++i) {
+    std::vector<std::uint8_t> rgba(kPixels * 4);
+    for (std::size_t i = 0; i < kPixels; ++i) {
       const Rgb c = EgaToRgb(static_cast<std::uint8_t>(screen->palette[indices[i] & 15] & 0x3F));
       rgba[i * 4] = c.r;
       rgba[i * 4 + 1] = c.g;
