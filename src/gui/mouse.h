@@ -21,8 +21,6 @@ class Mouse {
   bool CursorVisible() const { return cursorVisible_; }
 
   void ReadMouse();
-  bool MousePresent() const { return present_; }
-  int ButtonCount() const { return buttonCount_; }
 
   bool MouseInRect(int x1, int y1, int x2, int y2);
   bool NoButton();
@@ -54,8 +52,6 @@ class Mouse {
   bool touch_ = false;
   int wheel_ = 0;
   bool cursorVisible_ = false;
-  int buttonCount_ = 0;
-  bool present_ = false;
   int rangeMinX_ = 0, rangeMaxX_ = platform::Framebuffer::kWidth - 1;
   int rangeMinY_ = 0, rangeMaxY_ = platform::Framebuffer::kHeight - 1;
   platform::CursorShape shape_{};

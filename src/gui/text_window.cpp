@@ -20,6 +20,15 @@ constexpr int kScanViewBack = platform::key::kScanViewBack;
 constexpr int kScanViewForward = platform::key::kScanViewForward;
 constexpr int kRowsPerNotch = 3;
 
+// A key the editor would only refuse with a beep: a control code it has no
+// use for, or a character for a line that has no room left.
+bool OnlyRefused(int code, std::size_t lineLength) {
+  using namespace platform::key;
+  if (code == kEnter || code == kEsc || code == kBackspace || code == kExtended) return false;
+  if (code < kLowestCharacter) return true;
+  return code <= kHighestCharacter && lineLength >= TextWindow::kMaxLineLength;
+}
+
 }  // namespace
 
 std::string_view WithoutTrailingBlanks(std::string_view text) {
@@ -238,11 +247,24 @@ void TextWindow::Append(std::string& line, std::string_view text) {
   if (text.size() > room) {
     // The line is full: what fits is still taken, the rest is refused audibly.
     text = text.substr(0, room);
-    toolkit_.Beep(500, 200);
+    Refuse(kMaxLineLength);  // the line's length once what fits is in
   }
   if (text.empty()) return;
   WriteText(text);
   line.append(text);
+}
+
+// The beep blocks while it sounds, and keys go on arriving (a held key, a
+// paste): those that came meanwhile and would be refused too are dropped
+// without a beep of their own, so that the beeps do not queue up behind each
+// other and the window answers as soon as the burst is over.
+void TextWindow::Refuse(std::size_t lineLength) {
+  toolkit_.Beep(500, 200);
+  platform::Platform& platform = toolkit_.platform;
+  for (std::optional<int> next = platform.PeekKey(); next && OnlyRefused(*next, lineLength);
+       next = platform.PeekKey()) {
+    platform.ReadKey();
+  }
 }
 
 void TextWindow::EraseLastTyped(std::string& line) {
@@ -339,7 +361,7 @@ EditEnd TextWindow::EditLine(std::string& line, Remember remember) {
       const std::string typed(1, static_cast<char>(code));
       Append(line, typed);
     } else if (code < kLowestCharacter) {
-      toolkit_.Beep(500, 200);
+      Refuse(line.size());
     }
   }
 }

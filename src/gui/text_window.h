@@ -114,10 +114,13 @@ class TextWindow : public ViewRect, private platform::DeferredDrawing {
  private:
   std::size_t BufferOfRow(int row) const;
   void WriteFitting(std::string_view text);  // text fits in the cursor's row
-  void LineEnd();                            // to column 1 of the next row, scrolling on the last
+  // To column 1 of the next row, scrolling on the last. It never waits: the
+  // page's build leaves it out of its yielding.
+  void LineEnd();
   void ReportRow();
   void DescribeWaitingRow();
   void Append(std::string& line, std::string_view text);  // the editor types text
+  void Refuse(std::size_t lineLength);                    // a key the editor cannot take: a beep
   // Backspace: the last typed character goes, back over a wrap to the row above.
   void EraseLastTyped(std::string& line);
   // The view turned by rows (+ back); drawn when it moved.

@@ -47,4 +47,11 @@ Rgb EgaToRgb(std::uint8_t v) {
   return Rgb{level(2, 5), level(1, 4), level(0, 3)};
 }
 
+std::array<Rgb, 16> PaletteColours(const Framebuffer& screen) {
+  std::array<Rgb, 16> colours{};
+  for (std::size_t i = 0; i < colours.size(); ++i)
+    colours[i] = EgaToRgb(static_cast<std::uint8_t>(screen.palette[i] & 0x3F));
+  return colours;
+}
+
 }  // namespace quorix::platform

@@ -23,6 +23,8 @@ struct PixelRect {
 // anyone reads page 0 or draws where it lies.
 class DeferredDrawing {
  public:
+  // Only draws: it never waits nor reaches the platform, so that every
+  // drawing and every look at the screen stays out of the page's yielding.
   virtual void DrawNow() = 0;
 
  protected:
@@ -112,5 +114,8 @@ struct Rgb {
 // The colour an EGA palette register value shows: primary bits 0..2 (blue,
 // green, red) give 2/3 intensity, secondary bits 3..5 add 1/3.
 Rgb EgaToRgb(std::uint8_t egaValue);
+
+// The colours the screen's 16 palette entries show now.
+std::array<Rgb, 16> PaletteColours(const Framebuffer& screen);
 
 }  // namespace quorix::platform

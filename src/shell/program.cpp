@@ -10,6 +10,7 @@
 #include "gui/menu_bar.h"
 #include "gui/mouse.h"
 #include "gui/paged_text_window.h"
+#include "help/data_file.h"
 #include "help/help_pages.h"
 #include "lab/lab.h"
 #include "platform/data_files.h"
@@ -132,11 +133,12 @@ void Shutdown(Shell& shell) {
 
 }  // namespace
 
-int RunProgram(Shell& shell, platform::TextOutput& textScreen, const platform::LaboratoryFile* start) {
+int RunProgram(Shell& shell, platform::TextOutput& textScreen, RefusedStart refused,
+               const platform::LaboratoryFile* start) {
   auto& lab = shell.lab;
   if (!StartUp(shell, textScreen, start)) {
     dos::TearDown(lab.fs());
-    return 0;
+    return refused == RefusedStart::Failed ? help::kFileNotFound : 0;
   }
   do {
     MainLoopStep(shell);
@@ -150,7 +152,7 @@ int RunProgram(Shell& shell, platform::TextOutput& textScreen, const platform::L
 }
 
 int RunProgram(Shell& shell, const platform::LaboratoryFile* start) {
-  return RunProgram(shell, platform::StandardError(), start);
+  return RunProgram(shell, platform::StandardError(), RefusedStart::Handled, start);
 }
 
 }  // namespace quorix::shell

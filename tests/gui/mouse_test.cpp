@@ -3,9 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "gui/hot_rect.h"
 #include "gui/mouse.h"
-#include "gui/sprite.h"
 #include "gui_fixture.h"
 
 namespace quorix::gui::testing {
@@ -19,13 +17,6 @@ class CountingPlatform : public platform::HeadlessPlatform {
     HeadlessPlatform::ShowMouseCursor(visible);
   }
   int cursorCalls = 0;
-};
-
-// A machine without a mouse driver.
-class MouselessPlatform : public platform::HeadlessPlatform {
- public:
-  bool MousePresent() const override { return false; }
-  int MouseButtonCount() const override { return 0; }
 };
 
 TEST(Mouse, ShowingAndHidingFollowOneFlagAndReachThePlatformOnlyOnAChange) {
@@ -82,8 +73,6 @@ TEST(Mouse, ReadsThePositionAndTestsRectanglesInclusively) {
   platform::HeadlessPlatform platform;
   Mouse mouse(platform);
   mouse.InitMouse();
-  EXPECT_TRUE(mouse.MousePresent());
-  EXPECT_GE(mouse.ButtonCount(), 2);
   platform.PushMouse(123, 45, 0);
   mouse.ReadMouse();
   EXPECT_EQ(mouse.LastX(), 123);
@@ -92,23 +81,6 @@ TEST(Mouse, ReadsThePositionAndTestsRectanglesInclusively) {
   EXPECT_TRUE(mouse.MouseInRect(-10, -10, 200, 200));
   EXPECT_FALSE(mouse.MouseInRect(124, 0, kScreenW - 1, kScreenH - 1));
   EXPECT_FALSE(mouse.MouseInRect(0, 46, kScreenW - 1, kScreenH - 1));
-}
-
-TEST(Mouse, WithoutADriverNothingIsPresentPressedOrHit) {
-  MouselessPlatform platform;
-  platform::Framebuffer screen;
-  Graphics graphics(screen);
-  Mouse mouse(platform);
-  Toolkit toolkit(platform, graphics, mouse);
-  mouse.InitMouse();
-  EXPECT_FALSE(mouse.MousePresent());
-  EXPECT_EQ(mouse.ButtonCount(), 0);
-  EXPECT_TRUE(mouse.NoButton());  // so that every wait for a release ends
-  EXPECT_FALSE(mouse.LeftButton());
-  EXPECT_FALSE(mouse.MouseInRect(0, 0, kScreenW - 1, kScreenH - 1));
-  EXPECT_FALSE(HotRect(kScreenW / 2, kScreenH / 2, kScreenW, kScreenH).MouseOnHotRect(mouse));
-  Sprite icon(toolkit, 0, 0, 40, 32);
-  EXPECT_FALSE(icon.HitTest(HitArea::Whole));
 }
 
 TEST(Mouse, TheCursorShapesHaveTheirHotSpots) {

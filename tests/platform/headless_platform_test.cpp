@@ -182,8 +182,6 @@ TEST(HeadlessInput, TheMouseRangeHoldsPushedAndCurrentPositions) {
   platform.WaitForInput(1);
   m = platform.ReadMouse();
   EXPECT_EQ((std::vector<int>{m.x, m.y}), (std::vector<int>{100, 60}));
-  EXPECT_TRUE(platform.MousePresent());
-  EXPECT_EQ(platform.MouseButtonCount(), 2);
 }
 
 TEST(HeadlessTones, EachToneIsLoggedWithTheTimeUntilTheSpeakerNextChanges) {

@@ -57,6 +57,39 @@ TEST(StartFailure, AMissingOrDamagedDataFileEndsTheStartWithItsMessage) {
   }
 }
 
+// The window handles a refused start as any other case (exit code 0); a
+// scripted run, which checks the laboratory, counts it as a failure.
+TEST(StartFailure, OnlyARunThatCountsARefusedStartAsFailedEndsWithTheCodeOfAnUnreadableFile) {
+  const struct {
+    const char* what;
+    bool listReadable;
+    shell::RefusedStart refused;
+    int code;
+  } cases[] = {
+      {"refused, in the window", false, shell::RefusedStart::Handled, 0},
+      {"refused, in a scripted run", false, shell::RefusedStart::Failed, 2},
+      {"a start that went well, in a scripted run", true, shell::RefusedStart::Failed, 0},
+  };
+  for (const auto& c : cases) {
+    auto files = std::make_unique<platform::InMemoryDataFiles>();
+    for (const char* name : {"virus.pic", "qrixhelp.DOC", "qrixinfo.DOC"}) files->Set(name, DataFile(name));
+    if (c.listReadable) {
+      files->Set("virlist.txt", DataFile("virlist.txt"));
+    } else {
+      files->SetUnreadable("virlist.txt", "Is a directory");
+    }
+    platform::HeadlessPlatform platform;
+    Lab lab(platform, {}, std::move(files));
+    platform.AttachScreen(&lab.screen);
+    platform.PushKey(platform::key::kEnter);
+    platform.RequestClose();
+    shell::Shell shell(lab);
+    platform::TextCollector textScreen;
+    EXPECT_EQ(shell::RunProgram(shell, textScreen, c.refused), c.code) << c.what;
+    EXPECT_EQ(textScreen.text().empty(), c.listReadable) << c.what << ": " << textScreen.text();
+  }
+}
+
 TEST(StartFailure, AMissingFileNamesEveryPlaceItWasLookedForAndADamagedOneDoesNot) {
   namespace fs = std::filesystem;
   const fs::path folder = fs::temp_directory_path() / ("quorix_start_" + std::to_string(getpid()));

@@ -69,8 +69,6 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   bool KeyPressed() override;
   int ReadKey() override;
   std::optional<int> PeekKey() override;
-  bool MousePresent() const override { return inner_.MousePresent(); }
-  int MouseButtonCount() const override { return inner_.MouseButtonCount(); }
   platform::MouseState ReadMouse() override;
   void ShowMouseCursor(bool visible) override { inner_.ShowMouseCursor(visible); }
   void SetMouseRange(int minX, int maxX, int minY, int maxY) override;

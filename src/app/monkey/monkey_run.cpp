@@ -64,7 +64,10 @@ class Session {
         ~SourceReset() { platform.SetInputSource(nullptr); }
       } sourceReset{platform};
       platform::TextCollector textScreen;
-      shell::RunProgram(shell, textScreen);
+      if (shell::RunProgram(shell, textScreen, shell::RefusedStart::Failed) != 0) {
+        report_.failure = textScreen.text();
+        report_.startRefused = true;
+      }
     } catch (const platform::RunawayError& error) {
       report_.failure = std::string(error.what()) + " (" + AfterStep(report_.steps) + ")";
     } catch (const std::exception& error) {

@@ -94,7 +94,8 @@ int RunSteps(const RunnerOptions& options, std::vector<ScriptStep> steps, std::o
       ~SourceReset() { platform.SetInputSource(nullptr); }
     } sourceReset{platform};
     NotedTextOutput textScreen(err);
-    const int code = shell::RunProgram(shell, textScreen, laboratory ? &*laboratory : nullptr);
+    const int code = shell::RunProgram(shell, textScreen, shell::RefusedStart::Failed,
+                                       laboratory ? &*laboratory : nullptr);
     // The program ended before the script did: what is left was never
     // carried out. A start that failed has said why on the text screen, and
     // ends as the program ends it.

@@ -277,7 +277,8 @@ Module['quorixPage'] = (function () {
     });
 
     return {
-      tone: function (hertz) { wanted = hertz; apply(); },
+      // Whether it is heard: not before the first gesture, nor without Web Audio.
+      tone: function (hertz) { wanted = hertz; apply(); return audio !== null; },
       // 'none' before the first gesture, then the AudioContext's state.
       state: function () { return audio ? audio.state : 'none'; },
       wanted: function () { return wanted; },

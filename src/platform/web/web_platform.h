@@ -1,9 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
+#include <string>
 
-#include "platform/platform.h"
+#include "platform/host_platform.h"
 
 namespace quorix::platform {
 
@@ -21,7 +21,7 @@ enum class PageLaboratory { Chosen = 0, Dropped = 1, Address = 2 };
 // The page's laboratory of that kind, taken (the page forgets it); none while it keeps none.
 std::optional<LaboratoryFile> TakePageLaboratory(PageLaboratory kind);
 
-class WebPlatform : public Platform {
+class WebPlatform : public HostPlatform {
  public:
   WebPlatform();
   ~WebPlatform() override;
@@ -30,33 +30,13 @@ class WebPlatform : public Platform {
 
   // From the page (a test, or a Quit outside the program): behave as a closed window.
   void RequestClose();
-  // For a lesson played in the page: the name the tab's title starts with,
-  // and the pointer drawn where the lesson's hand moves it (until the host
-  // pointer moves again).
-  void SetTitle(std::string_view name);
+  // For a lesson played in the page: the pointer drawn where the lesson's
+  // hand moves it (until the host pointer moves again).
   void ShowPointerAt(int x, int y);
 
   void AttachScreen(const Framebuffer* screen) override;
-  bool KeyPressed() override;
-  int ReadKey() override;
-  std::optional<int> PeekKey() override;
-  bool MousePresent() const override;
-  int MouseButtonCount() const override;
-  MouseState ReadMouse() override;
-  void ShowMouseCursor(bool visible) override;
-  void SetMouseRange(int minX, int maxX, int minY, int maxY) override;
-  void SetMouseCursor(const CursorShape& shape) override;
-  void SetTitleHint(std::string_view hint) override;
   // Into the page's live region (role="log"), which keeps the last entries.
   void Describe(std::string_view text) override;
-  void ToneOn(int hertz) override;
-  void ToneOff() override;
-  void Wait(int milliseconds) override;
-  void WaitForInput(int milliseconds) override;
-  HostDateTime Now() override;
-  std::uint32_t Random(std::uint32_t bound) override;
-  void Reseed() override;
-  bool CloseRequested() override;
   // Save downloads NAME.qlab; Open shows the browser's file chooser; a file
   // dropped on the page is offered.
   std::string SaveLaboratory(std::string_view name, std::string_view text) override;
@@ -66,9 +46,14 @@ class WebPlatform : public Platform {
   std::optional<LaboratoryFile> TakeOfferedLaboratory() override;
   bool LaboratoryOffered() const override;
 
-  struct State;
-
  private:
+  struct State;  // with the page's event callbacks
+
+  void Poll() override;
+  void Block(int milliseconds, Until until) override;
+  bool Sound(int hertz) override;
+  void ShowTitle(const WindowTitle& title) override;
+
   std::unique_ptr<State> state_;
 };
 
