@@ -9,16 +9,17 @@ namespace quorix::command_line {
 namespace {
 
 // A new option is one more row here and one more case in the parser.
-constexpr OptionHelp kLessonOption{"--lesson FILE",
-                                   "play the lesson FILE (such as lessons/boot_virus.qs) first"};
+constexpr OptionHelp kLessonOption{"--lesson NAME|FILE",
+                                   "play a shipped lesson (such as boot_virus) or the lesson FILE first"};
+constexpr OptionHelp kLessonsOption{"--lessons", "list the shipped lessons with their titles and end"};
 constexpr OptionHelp kMarksOption{"--marks",
                                   "mark infected disks and memory besides red (Settings, Infection marks)"};
 constexpr OptionHelp kDescribeOption{"--describe",
                                      "print what the screen says in words on standard output, a line each"};
 constexpr OptionHelp kOpenOption{"--open FILE",
                                  "start from the laboratory FILE (NAME.qlab, as Save keeps it)"};
-constexpr std::array kOptions{kLessonOption,   kOpenOption, kMarksOption,
-                              kDescribeOption, kHelpOption, kVersionOption};
+constexpr std::array kOptions{kLessonOption,   kLessonsOption, kOpenOption,   kMarksOption,
+                              kDescribeOption, kHelpOption,    kVersionOption};
 
 bool TakeLaboratory(QuorixCommandLine& result, const std::string& file) {
   if (!result.laboratory.empty()) {
@@ -44,7 +45,7 @@ QuorixCommandLine ParseQuorixCommandLine(const std::vector<std::string>& words) 
     if (word == "--lesson") {
       if (i + 1 == words.size()) {
         result.action = QuorixCommandLine::Action::Fault;
-        result.fault = "--lesson needs the lesson's file";
+        result.fault = "--lesson needs the lesson's name or file";
         return result;
       }
       result.lesson = words[++i];
@@ -58,6 +59,10 @@ QuorixCommandLine ParseQuorixCommandLine(const std::vector<std::string>& words) 
       }
       if (!TakeLaboratory(result, words[++i])) return result;
       continue;
+    }
+    if (word == "--lessons") {
+      result.action = QuorixCommandLine::Action::ListLessons;
+      return result;
     }
     if (word == "--marks") {
       result.infectionMarks = true;

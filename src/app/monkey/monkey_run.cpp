@@ -85,9 +85,9 @@ class Session {
     if (report_.steps >= options_.steps) return false;
     const std::string line = generator_.Next(ReadPlaces(shell));
     script::ParsedScript parsed = script::ParseScript(line);
-    if (parsed.error) {
-      report_.failure =
-          "the generator wrote a line the runner refuses: " + line + " (" + parsed.error->message + ")";
+    if (!parsed.errors.empty()) {
+      report_.failure = "the generator wrote a line the runner refuses: " + line + " (" +
+                        parsed.errors.front().message + ")";
       return false;
     }
     report_.lines.push_back(line);

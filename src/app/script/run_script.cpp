@@ -1,7 +1,9 @@
 #include "app/script/run_script.h"
 
 #include <exception>
+#include <optional>
 #include <ostream>
+#include <string>
 
 #include "app/script/output_gate.h"
 #include "app/script/screen_watch.h"
@@ -33,24 +35,30 @@ struct NotedTextOutput final : platform::TextOutput {
   bool written = false;
 };
 
+// What a message calls the script: its file, or standard input as a compiler says it.
+std::string ScriptName(const RunnerOptions& options) {
+  return options.script == "-" ? std::string("<stdin>") : options.script;
+}
+
 }  // namespace
 
-int RunScript(const RunnerOptions& options, std::string_view scriptText, std::ostream& out,
-              std::ostream& err) {
+int RunScript(const RunnerOptions& options, std::string_view scriptText, std::ostream& out, std::ostream& err,
+              const std::function<void(Lab&)>& atEnd) {
   ParsedScript script = ParseScript(scriptText);
-  if (script.error) {
-    err << "quorix-script: script line " << script.error->line << ": " << script.error->message << '\n';
+  if (!script.errors.empty()) {
+    err << ParseErrorText(ScriptName(options), script.errors);
     return kExitScriptFault;
   }
   if (auto error = LoadLaboratories(script.steps, options.script)) {
     err << "quorix-script: script " << *error << '\n';
     return kExitScriptFault;
   }
-  return RunSteps(options, std::move(script.steps), out, err);
+  return RunSteps(options, std::move(script.steps), out, err, atEnd);
 }
 
 int RunSteps(const RunnerOptions& options, std::vector<ScriptStep> steps, std::ostream& out,
-             std::ostream& err) {
+             std::ostream& err, const std::function<void(Lab&)>& atEnd) {
+  const std::string name = ScriptName(options);
   std::optional<platform::LaboratoryFile> laboratory;
   if (!options.laboratory.empty()) {
     platform::LaboratoryRead read = platform::ReadLaboratoryPath(options.laboratory);
@@ -67,7 +75,11 @@ int RunSteps(const RunnerOptions& options, std::vector<ScriptStep> steps, std::o
   try {
     platform::HeadlessPlatform::Options platformOptions;
     platformOptions.start = options.clock;
-    platformOptions.seed = options.seed;
+    // A lesson's own seed wins: it was written for what that one draws.
+    const std::optional<std::uint64_t> own = ScriptSeed(steps);
+    platformOptions.seed = own.value_or(options.seed);
+    platformOptions.reseed = own ? platform::HeadlessPlatform::Reseeding::KeepsTheSequence
+                                 : platform::HeadlessPlatform::Reseeding::FromTheClock;
     platformOptions.toneLog = options.tones ? &printed : nullptr;
     platformOptions.describeLog = options.describe ? &printed : nullptr;
     platformOptions.maxVirtualMs = options.maxVirtualMs.value_or(VirtualTimeBound(steps));
@@ -103,15 +115,16 @@ int RunSteps(const RunnerOptions& options, std::vector<ScriptStep> steps, std::o
       throw OutOfSync(*line, "the program has ended");
     }
     printed.flush();
+    if (atEnd) atEnd(lab);
     return code;
   } catch (const OutOfSync& error) {
     // As an out-of-sync playback stops: the line and what did not fit, nothing clicked.
     printed.flush();
-    err << error.what() << '\n';
+    err << LineMessage(name, error.line(), error.message()) << '\n';
     return kExitFailure;
   } catch (const ScriptError& error) {
     printed.flush();
-    err << "quorix-script: " << error.what() << '\n';
+    err << LineMessage(name, error.line(), error.message()) << '\n';
     return kExitScriptFault;
   } catch (const platform::RunawayError& error) {
     printed.flush();

@@ -76,6 +76,8 @@ void ScriptFeeder::Hand(const Action& input) {
   }
 }
 
+void ScriptFeeder::CloseBox() { Hand(PressKey{{platform::key::kEnter}, 1}); }
+
 void ScriptFeeder::SetClock(const platform::HostDateTime& time) { platform_.SetClock(time); }
 
 void ScriptFeeder::OfferLaboratory(platform::LaboratoryFile file) {

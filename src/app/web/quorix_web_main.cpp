@@ -39,7 +39,10 @@ std::optional<quorix::lesson::Lesson> PageLesson(const std::string& name) {
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return std::nullopt;
   }
   quorix::lesson::LessonFile file = quorix::lesson::ReadLesson("/lessons/" + name + ".qs", name + ".qs");
-  if (!file.lesson) quorix::platform::StandardError().Write("quorix: " + file.error + "\n");
+  if (!file.lesson) {
+    if (!file.error.empty()) quorix::platform::StandardError().Write("quorix: " + file.error + "\n");
+    quorix::platform::StandardError().Write(file.malformedLines);
+  }
   return std::move(file.lesson);
 }
 

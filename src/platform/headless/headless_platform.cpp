@@ -239,7 +239,10 @@ HostDateTime HeadlessPlatform::Now() { return state_->clock.Now(); }
 
 std::uint32_t HeadlessPlatform::Random(std::uint32_t bound) { return state_->random.Below(bound); }
 
-void HeadlessPlatform::Reseed() { state_->random.Seed(static_cast<std::uint64_t>(state_->clock.EpochMs())); }
+void HeadlessPlatform::Reseed() {
+  if (state_->options.reseed == Reseeding::KeepsTheSequence) return;
+  state_->random.Seed(static_cast<std::uint64_t>(state_->clock.EpochMs()));
+}
 
 bool HeadlessPlatform::CloseRequested() { return state_->input.Closed(); }
 

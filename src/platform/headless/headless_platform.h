@@ -34,9 +34,15 @@ class RunawayError : public std::runtime_error {
 // and no button is down.
 class HeadlessPlatform : public Platform {
  public:
+  // What Reseed does: seed from the virtual clock, as the window seeds from
+  // its own, or nothing, so that a run's draws follow from its seed alone
+  // however its time passes (a lesson plays the same at any pace).
+  enum class Reseeding { FromTheClock, KeepsTheSequence };
+
   struct Options {
     HostDateTime start{1992, 6, 1, 1, 9, 0, 0, 0};  // Monday, 1 June 1992, 09:00:00
     std::uint64_t seed = 1;
+    Reseeding reseed = Reseeding::FromTheClock;
     std::ostream* toneLog = nullptr;      // "[tone] F Hz D ms" lines when set
     std::ostream* describeLog = nullptr;  // "[describe] TEXT" lines when set
     std::int64_t maxVirtualMs = 48LL * 3600 * 1000;
