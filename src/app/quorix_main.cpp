@@ -14,6 +14,7 @@
 #include "app/lesson/lesson_file.h"
 #include "app/lesson/shipped_lessons.h"
 #include "platform/data_files.h"
+#include "platform/laboratory_folder.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace {
@@ -85,12 +86,24 @@ int main(int argc, char** argv) {
     }
     lesson = std::move(file.lesson);
   }
+  // The laboratory's file is read before any window opens; whether it is one
+  // is for the program to say, in its window.
+  std::optional<quorix::platform::LaboratoryFile> laboratory;
+  if (!commandLine.laboratory.empty()) {
+    quorix::platform::LaboratoryRead read = quorix::platform::ReadLaboratoryPath(commandLine.laboratory);
+    if (!read.file) {
+      std::cerr << "quorix: the laboratory " << read.error << "\n";
+      return 2;
+    }
+    laboratory = std::move(read.file);
+  }
   try {
     quorix::platform::SdlPlatform platform;
     if (commandLine.describe) platform.PrintDescriptions();
     quorix::lesson::WindowOf window(platform);
-    return quorix::lesson::RunLaboratory(platform, window, commandLine.labArguments, std::move(lesson),
-                                         LessonPace(), {.infectionMarks = commandLine.infectionMarks});
+    return quorix::lesson::RunLaboratory(
+        platform, window, commandLine.labArguments, std::move(lesson), LessonPace(),
+        {.infectionMarks = commandLine.infectionMarks, .laboratory = std::move(laboratory)});
   } catch (const quorix::platform::WindowUnavailable& error) {
     std::cerr << "quorix: " << error.what() << "\n";
     return 1;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/script/script_file.h"
 #include "app/script/script_parser.h"
 #include "lab/lab.h"
 #include "platform/headless/headless_platform.h"
@@ -61,9 +62,11 @@ enum class Learner {
 constexpr int kF10AfterMs = 30;
 
 struct PlayedLesson {
-  PlayedLesson(const std::string& text, Learner learner) {
+  // A lesson that opens laboratories names them relative to `path`.
+  PlayedLesson(const std::string& text, Learner learner, const std::string& path = "-") {
     script::ParsedScript script = script::ParseScript(text);
     EXPECT_TRUE(script.errors.empty()) << script::ParseErrorText("lesson", script.errors);
+    EXPECT_EQ(script::LoadLaboratories(script.steps, path), std::nullopt);
     LessonPlayer player(platform, window, std::move(script.steps), "test.qs");
     Lab lab(player, {});
     player.AttachScreen(&lab.screen);
@@ -169,6 +172,15 @@ TEST(LessonPlayer, EscAtACaptionOrF10WhilePlayingHandsTheLaboratoryOver) {
   EXPECT_TRUE(f10.handedOver);
   EXPECT_EQ(f10.inserted, 0) << "F10 came before the hand reached the drive";
   EXPECT_TRUE(f10.Titled("QUORIX lesson: Floppy three (stopped: the laboratory is yours)"));
+}
+
+TEST(LessonPlayer, APreparedLaboratoryOpensWhereTheLessonSaysSo) {
+  // The laboratory has floppy 3 in drive A:.
+  const PlayedLesson played("@title Prepared\n@open stoned_class.qlab\n@say Floppy 3 is in the drive.\n",
+                            Learner::AnswersEnter,
+                            QUORIX_SOURCE_DIR "/tests/scripts/laboratories/a_lesson.qs");
+  EXPECT_EQ(played.inserted, 3);
+  EXPECT_TRUE(played.Titled("QUORIX lesson: Prepared (done: the laboratory is yours)"));
 }
 
 TEST(LessonPlayer, SpaceBeforeTheFirstStepHurriesTheBoot) {

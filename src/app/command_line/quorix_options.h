@@ -14,11 +14,13 @@ struct QuorixCommandLine {
   std::optional<std::string> lesson;      // --lesson NAME|FILE: the lesson to play
   bool infectionMarks = false;            // --marks: Settings' Infection marks on from the start
   bool describe = false;                  // --describe: what the screen says in words, on standard output
+  std::string laboratory;                 // FILE.qlab or --open FILE: the laboratory to start from
   std::string fault;                      // for Fault: what was wrong
 };
 
 // The words after the program's name. Words that begin with "-" are options;
-// every other word, and every word after "--", is the laboratory's own.
+// a word that ends in ".qlab" is the laboratory to open; every other word,
+// and every word after "--", is the laboratory's own.
 QuorixCommandLine ParseQuorixCommandLine(const std::vector<std::string>& words);
 
 // The usage text: synopsis, options, the laboratory's arguments and the

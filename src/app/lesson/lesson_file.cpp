@@ -13,6 +13,9 @@ LessonFile ReadLesson(const std::string& path, std::string name) {
   script::ParsedScript script = script::ParseScript(*file.text);
   if (!script.errors.empty())
     return LessonFile{std::nullopt, {}, script::ParseErrorText(path, script.errors)};
+  // A prepared laboratory (@open) is read with the lesson, relative to it.
+  if (auto error = script::LoadLaboratories(script.steps, path))
+    return LessonFile{std::nullopt, "lesson " + path + " " + *error, {}};
   return LessonFile{Lesson{std::move(name), std::move(script.steps)}, {}, {}};
 }
 

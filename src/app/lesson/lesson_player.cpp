@@ -274,10 +274,11 @@ void LessonPlayer::NextSteps() {
   if (screen_ == nullptr || refilling_) return;
   refilling_ = true;
   begun_ = true;
-  while (queue_.empty() && Playing()) {
+  // A laboratory handed over (@open) is opened before the next step.
+  while (queue_.empty() && !prepared_ && Playing()) {
     if (walk_.Step() == script::Interpreter::Outcome::Ended) break;
   }
-  if (queue_.empty() && walk_.Ended() && Playing()) Finish();
+  if (queue_.empty() && !prepared_ && walk_.Ended() && Playing()) Finish();
   refilling_ = false;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/lesson/paced_input.h"
@@ -99,6 +100,20 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   bool CloseRequested() override { return inner_.CloseRequested(); }
   void SetTitleHint(std::string_view hint) override { inner_.SetTitleHint(hint); }
   void Describe(std::string_view text) override { inner_.Describe(text); }
+  std::string SaveLaboratory(std::string_view name, std::string_view text) override {
+    return inner_.SaveLaboratory(name, text);
+  }
+  std::vector<std::string> SavedLaboratories() override { return inner_.SavedLaboratories(); }
+  platform::LaboratoryRead ReadLaboratory(std::string_view name) override {
+    return inner_.ReadLaboratory(name);
+  }
+  bool ChoosesLaboratory() const override { return inner_.ChoosesLaboratory(); }
+  // A lesson's @open comes before a file the learner dropped.
+  std::optional<platform::LaboratoryFile> TakeOfferedLaboratory() override {
+    if (prepared_) return std::exchange(prepared_, std::nullopt);
+    return inner_.TakeOfferedLaboratory();
+  }
+  bool LaboratoryOffered() const override { return prepared_.has_value() || inner_.LaboratoryOffered(); }
 
  private:
   struct Screen;
@@ -133,6 +148,7 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   void Question(const script::Ask& ask, std::string_view why) override;
   void CloseBox() override { learnersBox_ = true; }
   void SetClock(const platform::HostDateTime&) override {}  // the window keeps the host's clock
+  void OfferLaboratory(platform::LaboratoryFile file) override { prepared_ = std::move(file); }
   void OutOfStep(const script::OutOfSync& error) override;
   void Begin(std::size_t number, std::size_t count) override;
 
@@ -167,6 +183,7 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   bool peekedLearnersKey_ = false;  // a look before it began showed the program the learner's key
   int asked_ = 0;
   int right_ = 0;
+  std::optional<platform::LaboratoryFile> prepared_;  // a lesson's @open, until the shell takes it
 };
 
 }  // namespace quorix::lesson

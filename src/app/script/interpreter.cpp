@@ -1,5 +1,7 @@
 #include "app/script/interpreter.h"
 
+#include <filesystem>
+
 #include <utility>
 
 #include "app/script/clock_text.h"
@@ -8,6 +10,7 @@
 #include "app/script/step_resolver.h"
 #include "app/script/transcript_output.h"
 #include "gui/paged_text_window.h"
+#include "platform/laboratory_name.h"
 #include "platform/png_writer.h"
 #include "platform/text_output.h"
 #include "shell/info/help_window_contents.h"
@@ -211,6 +214,19 @@ Interpreter::Outcome Interpreter::Carry(const ScriptStep&, const Pause& pause) {
 Interpreter::Outcome Interpreter::Carry(const ScriptStep&, const Title&) {
   Advance();
   return Outcome::CarriedOut;
+}
+
+// A prepared laboratory: the shell opens it as it opens a dropped one, once
+// the program waits for the user.
+Interpreter::Outcome Interpreter::Carry(const ScriptStep&, const OpenLaboratory& open) {
+  if (!pacing_.AtUser()) return Outcome::Held;
+  Advance();
+  const std::filesystem::path file(open.file);
+  const std::string name =
+      platform::LaboratoryNameOfFile(file.filename().string()).value_or(file.stem().string());
+  pacing_.OfferLaboratory(platform::LaboratoryFile{name, open.text});
+  // Handed over as input is: the next step waits until the program has opened it.
+  return Outcome::Handed;
 }
 
 }  // namespace quorix::script

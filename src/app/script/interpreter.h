@@ -48,6 +48,9 @@ class Pacing {
   virtual void CloseBox() = 0;
   // The host's date and time set (a window keeps the host's own).
   virtual void SetClock(const platform::HostDateTime& time) = 0;
+  // A laboratory to open in place of the running one once the program waits
+  // for the user, as a file dropped on the page would be.
+  virtual void OfferLaboratory(platform::LaboratoryFile file) = 0;
   // A named step that the program, as it is now, cannot carry out.
   virtual void OutOfStep(const OutOfSync& error) = 0;
   // Step `number` of `count` begins (the title is not counted).
@@ -123,6 +126,7 @@ class Interpreter {
   Outcome Carry(const ScriptStep& step, const Why& why);
   Outcome Carry(const ScriptStep& step, const CloseBox& close);
   Outcome Carry(const ScriptStep& step, const TurnToPage& named);
+  Outcome Carry(const ScriptStep& step, const OpenLaboratory& open);
 
   Outcome HandOn(const Action& input);
   template <class NamedStep>

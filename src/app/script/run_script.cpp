@@ -9,6 +9,7 @@
 #include "app/script/screen_watch.h"
 #include "app/script/script_error.h"
 #include "app/script/script_feeder.h"
+#include "app/script/script_file.h"
 #include "app/script/script_parser.h"
 #include "app/script/step_resolver.h"
 #include "app/script/stream_text_output.h"
@@ -16,6 +17,7 @@
 #include "app/script/virtual_time_bound.h"
 #include "lab/lab.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/laboratory_folder.h"
 #include "shell/program.h"
 #include "shell/shell.h"
 
@@ -47,12 +49,25 @@ int RunScript(const RunnerOptions& options, std::string_view scriptText, std::os
     err << ParseErrorText(ScriptName(options), script.errors);
     return kExitScriptFault;
   }
+  if (auto error = LoadLaboratories(script.steps, options.script)) {
+    err << "quorix-script: script " << *error << '\n';
+    return kExitScriptFault;
+  }
   return RunSteps(options, std::move(script.steps), out, err, atEnd);
 }
 
 int RunSteps(const RunnerOptions& options, std::vector<ScriptStep> steps, std::ostream& out,
              std::ostream& err, const std::function<void(Lab&)>& atEnd) {
   const std::string name = ScriptName(options);
+  std::optional<platform::LaboratoryFile> laboratory;
+  if (!options.laboratory.empty()) {
+    platform::LaboratoryRead read = platform::ReadLaboratoryPath(options.laboratory);
+    if (!read.file) {
+      err << "quorix-script: the laboratory " << read.error << '\n';
+      return kExitScriptFault;
+    }
+    laboratory = std::move(read.file);
+  }
   // Everything the run prints, tones too, goes through the gate; with
   // --from-prompt it opens when the script gets its first turn.
   OutputGate gate(out, !options.fromPrompt);
@@ -68,6 +83,7 @@ int RunSteps(const RunnerOptions& options, std::vector<ScriptStep> steps, std::o
     platformOptions.toneLog = options.tones ? &printed : nullptr;
     platformOptions.describeLog = options.describe ? &printed : nullptr;
     platformOptions.maxVirtualMs = options.maxVirtualMs.value_or(VirtualTimeBound(steps));
+    if (!options.laboratoryFolder.empty()) platformOptions.laboratoryFolder = options.laboratoryFolder;
     platform::HeadlessPlatform platform(platformOptions);
     StreamTranscript transcript(printed);
 
@@ -90,7 +106,8 @@ int RunSteps(const RunnerOptions& options, std::vector<ScriptStep> steps, std::o
       ~SourceReset() { platform.SetInputSource(nullptr); }
     } sourceReset{platform};
     NotedTextOutput textScreen(err);
-    const int code = shell::RunProgram(shell, textScreen, shell::RefusedStart::Failed);
+    const int code = shell::RunProgram(shell, textScreen, shell::RefusedStart::Failed,
+                                       laboratory ? &*laboratory : nullptr);
     // The program ended before the script did: what is left was never
     // carried out. A start that failed has said why on the text screen, and
     // ends as the program ends it.

@@ -80,6 +80,10 @@ void ScriptFeeder::CloseBox() { Hand(PressKey{{platform::key::kEnter}, 1}); }
 
 void ScriptFeeder::SetClock(const platform::HostDateTime& time) { platform_.SetClock(time); }
 
+void ScriptFeeder::OfferLaboratory(platform::LaboratoryFile file) {
+  platform_.OfferLaboratory(std::move(file));
+}
+
 void ScriptFeeder::OutOfStep(const OutOfSync& error) { throw error; }
 
 }  // namespace quorix::script

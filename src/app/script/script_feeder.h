@@ -62,6 +62,7 @@ class ScriptFeeder : private Pacing {
   void Question(const Ask&, std::string_view) override {}
   void CloseBox() override;
   void SetClock(const platform::HostDateTime& time) override;
+  void OfferLaboratory(platform::LaboratoryFile file) override;
   void OutOfStep(const OutOfSync& error) override;
   void Begin(std::size_t, std::size_t) override {}
 

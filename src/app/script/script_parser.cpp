@@ -425,6 +425,12 @@ LineResult ParsePause(const Arguments& a) {
   return Ok(Pause{*ms});
 }
 
+LineResult ParseOpen(const Arguments& a) {
+  const std::string_view file = Trim(a.rest);
+  if (file.empty()) return Fail("@open needs the file of a laboratory (NAME.qlab), relative to the script");
+  return Ok(OpenLaboratory{std::string(file), {}});
+}
+
 // Every directive: its name after the @ and how its line is read. A new
 // step is a row here and a case of script::Interpreter.
 struct Directive {
@@ -461,6 +467,7 @@ constexpr Directive kDirectives[] = {
     {"why", ParseWhy},
     {"close", ParseClose},
     {"page", ParsePage},
+    {"open", ParseOpen},
 };
 
 LineResult ParseDirective(std::string_view body) {

@@ -151,9 +151,18 @@ struct TurnToPage {
   bool operator==(const TurnToPage&) const = default;
 };
 
+// A prepared laboratory opened in place of the running one, as a file
+// dropped on the page is: `file` as the script writes it (relative to the
+// script), and its text, read with the script (LoadLaboratories).
+struct OpenLaboratory {
+  std::string file;
+  std::string text;
+  bool operator==(const OpenLaboratory&) const = default;
+};
+
 using Action = std::variant<TypeText, PressKey, MouseAction, WaitTime, ShowScreen, ShowWindowPage,
                             SaveScreenshot, SetClock, ChooseMenu, PickLine, HandleFloppy, RightClick, Say,
-                            Ask, Pause, Title, Seed, Why, CloseBox, TurnToPage>;
+                            Ask, Pause, Title, Seed, Why, CloseBox, TurnToPage, OpenLaboratory>;
 
 struct ScriptStep {
   int line = 0;  // 1-based, for messages

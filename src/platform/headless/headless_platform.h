@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -45,6 +47,8 @@ class HeadlessPlatform : public Platform {
     std::ostream* describeLog = nullptr;  // "[describe] TEXT" lines when set
     std::int64_t maxVirtualMs = 48LL * 3600 * 1000;
     std::int64_t maxPollsWithoutProgress = 5'000'000;
+    // Where saved laboratories go: a folder a test names, else memory.
+    std::optional<std::filesystem::path> laboratoryFolder = std::nullopt;
   };
 
   HeadlessPlatform();
@@ -65,6 +69,10 @@ class HeadlessPlatform : public Platform {
   void PushWheel(int x, int y, int notches);  // no button down, + away from the user
   void PushWait(int milliseconds);
   void RequestClose();
+  // A laboratory arrives from outside now, as a file dropped on the page does.
+  void OfferLaboratory(LaboratoryFile file);
+  // The laboratories saved in memory (none with a laboratory folder).
+  const std::map<std::string, std::string>& LaboratoriesInMemory() const;
 
   // Asked whenever the program wants input and nothing is queued; it may
   // queue more and returns false when no more input will ever come. A source
@@ -106,6 +114,11 @@ class HeadlessPlatform : public Platform {
   std::uint32_t Random(std::uint32_t bound) override;
   void Reseed() override;
   bool CloseRequested() override;
+  std::string SaveLaboratory(std::string_view name, std::string_view text) override;
+  std::vector<std::string> SavedLaboratories() override;
+  LaboratoryRead ReadLaboratory(std::string_view name) override;
+  std::optional<LaboratoryFile> TakeOfferedLaboratory() override;
+  bool LaboratoryOffered() const override;
 
  private:
   struct State;
