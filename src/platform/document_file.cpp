@@ -6,13 +6,21 @@
 #include <string>
 #include <system_error>
 
+#include "platform/user_dirs.h"
+
 namespace quorix::platform {
 
 namespace fs = std::filesystem;
 
 KnownFolder DocumentsFolder() {
-  constexpr std::string_view kVariable = "XDG_DOCUMENTS_DIR";
-  return UserFolder(kVariable, ProcessUserFolderSources(kVariable));
+  constexpr const char* kKey = "XDG_DOCUMENTS_DIR";
+  const UserFolderSources sources = ProcessUserFolderSources(kKey);
+  const fs::path path = UserFolder(sources, kKey);
+  // Named as the pictures folder is: the home folder as such, else its last part.
+  if (sources.home && (path / "").lexically_normal() == (fs::path(*sources.home) / "").lexically_normal())
+    return {path, "the home folder"};
+  const fs::path last = path.has_filename() ? path.filename() : path.parent_path().filename();
+  return {path, last.empty() ? path.string() : last.string()};
 }
 
 SavedDocument SaveDocumentFile(const KnownFolder& folder, std::string_view name, std::string_view text) {

@@ -3,12 +3,13 @@
 #include <string_view>
 
 #include "platform/platform.h"
-#include "platform/user_folders.h"
+#include "platform/screenshot.h"
 
 namespace quorix::platform {
 
 // The documents folder (XDG_DOCUMENTS_DIR, as user-dirs.dirs names it, else
-// the home folder), where the window keeps what the user asks to save.
+// the home folder), where the window keeps what the user asks to save, with
+// the name the user knows it by.
 KnownFolder DocumentsFolder();
 
 // Writes `text` as `name` in `folder`; the saved document's place is the

@@ -4,13 +4,14 @@
 #include <system_error>
 
 #include "platform/png_writer.h"
+#include "platform/user_dirs.h"
 
 namespace quorix::platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kPicturesVariable = "XDG_PICTURES_DIR";
+constexpr std::string_view kPicturesKey = "XDG_PICTURES_DIR";
 
 }  // namespace
 
@@ -21,10 +22,24 @@ std::string ScreenshotName(const HostDateTime& when) {
   return name;
 }
 
-PicturesFolderSources ProcessPicturesFolderSources() { return ProcessUserFolderSources(kPicturesVariable); }
+PicturesFolderSources ProcessPicturesFolderSources() {
+  const UserFolderSources sources = ProcessUserFolderSources(kPicturesKey.data());
+  return PicturesFolderSources{sources.variable, sources.userDirsFile, sources.home};
+}
 
 KnownFolder PicturesFolder(const PicturesFolderSources& sources) {
-  return UserFolder(kPicturesVariable, sources);
+  std::optional<std::string> chosen = sources.picturesVariable;
+  if (!chosen && sources.userDirsFile)
+    chosen = UserDirsEntry(*sources.userDirsFile, kPicturesKey, sources.home);
+  if (!chosen) chosen = sources.home;
+  if (!chosen) return {".", "the current folder"};
+  const fs::path path = *chosen;
+  // Both with a slash at the end, so that "/home/t/" is "/home/t".
+  if (sources.home && (path / "").lexically_normal() == (fs::path(*sources.home) / "").lexically_normal())
+    return {path, "the home folder"};
+  // "/home/t/Pictures/" is named by its last part too.
+  const fs::path last = path.has_filename() ? path.filename() : path.parent_path().filename();
+  return {path, last.empty() ? path.string() : last.string()};
 }
 
 std::string SaveScreenshot(const Framebuffer& screen, const KnownFolder& folder, const HostDateTime& when) {

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 std::vector<script::ScriptStep> Steps(const std::string& text) {
   script::ParsedScript script = script::ParseScript(text);
-  EXPECT_FALSE(script.error.has_value()) << text;
+  EXPECT_TRUE(script.errors.empty()) << text;
   return std::move(script.steps);
 }
 

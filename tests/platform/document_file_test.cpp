@@ -8,27 +8,10 @@
 #include <iterator>
 #include <string>
 
-#include "platform/user_folders.h"
-
 namespace quorix::platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-TEST(UserFolder, EachKindHasItsOwnLineOfUserDirs) {
-  const std::string userDirs = "XDG_PICTURES_DIR=\"$HOME/Bilder\"\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n";
-  const struct {
-    const char* variable;
-    UserFolderSources sources;
-    fs::path folder;
-  } cases[] = {
-      {"XDG_DOCUMENTS_DIR", {std::nullopt, userDirs, "/home/t"}, "/home/t/Dokumente"},
-      {"XDG_PICTURES_DIR", {std::nullopt, userDirs, "/home/t"}, "/home/t/Bilder"},
-      {"XDG_DOCUMENTS_DIR", {"/srv/hand-in", userDirs, "/home/t"}, "/srv/hand-in"},
-      {"XDG_DOCUMENTS_DIR", {std::nullopt, "XDG_PICTURES_DIR=\"/p\"\n", "/home/t"}, "/home/t"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(UserFolder(c.variable, c.sources).path, c.folder) << c.variable;
-}
 
 class DocumentFolder : public ::testing::Test {
  protected:

@@ -10,6 +10,11 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash scripts/setup-web.sh
 bash scripts/scorm.sh
+# The desktop program opens the laboratory the page saves (same format).
+if [ ! -x build/release/src/quorix-script ] && [ ! -x build/debug/src/quorix-script ]; then
+  cmake --preset release >/dev/null
+  cmake --build --preset release -j "$(nproc)" --target quorix-script >/dev/null
+fi
 # Debian's python sees Debian's python3-websockets; a python3 earlier on PATH may not.
 /usr/bin/python3 tests/web/browser_test.py build/web/site "$@"
 exec /usr/bin/python3 tests/web/classroom_test.py build/web/site build/package/quorix-scorm.zip

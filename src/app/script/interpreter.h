@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,9 +41,16 @@ class Pacing {
   virtual void Pause(int milliseconds) = 0;
   // A caption that explains what happens; "|" breaks its lines.
   virtual void Caption(std::string_view text) = 0;
-  virtual void Question(const Ask& ask) = 0;
+  // A question; `why` explains its answer once the learner has given one
+  // (empty when the lesson does not say).
+  virtual void Question(const Ask& ask, std::string_view why) = 0;
+  // A message or trace box waits: it is closed (a lesson's learner closes it).
+  virtual void CloseBox() = 0;
   // The host's date and time set (a window keeps the host's own).
   virtual void SetClock(const platform::HostDateTime& time) = 0;
+  // A laboratory to open in place of the running one once the program waits
+  // for the user, as a file dropped on the page would be.
+  virtual void OfferLaboratory(platform::LaboratoryFile file) = 0;
   // A named step that the program, as it is now, cannot carry out.
   virtual void OutOfStep(const OutOfSync& error) = 0;
   // Step `number` of `count` begins (the title is not counted).
@@ -88,7 +97,9 @@ class Interpreter {
   const ScriptStep* Unreached() const { return Ended() ? nullptr : &steps_[next_]; }
   // The first @title's text; empty when there is none.
   const std::string& TitleText() const { return title_; }
-  // The steps a learner counts: all but the titles.
+  // The number of the first @seed, if there is one: the lesson's own draws.
+  const std::optional<std::uint64_t>& SeedValue() const { return seed_; }
+  // The steps a learner counts: all but the titles, the seed and the answers' explanations.
   std::size_t CountedSteps() const { return counted_; }
 
  private:
@@ -111,6 +122,11 @@ class Interpreter {
   Outcome Carry(const ScriptStep& step, const Ask& ask);
   Outcome Carry(const ScriptStep& step, const Pause& pause);
   Outcome Carry(const ScriptStep& step, const Title& title);
+  Outcome Carry(const ScriptStep& step, const Seed& seed);
+  Outcome Carry(const ScriptStep& step, const Why& why);
+  Outcome Carry(const ScriptStep& step, const CloseBox& close);
+  Outcome Carry(const ScriptStep& step, const TurnToPage& named);
+  Outcome Carry(const ScriptStep& step, const OpenLaboratory& open);
 
   Outcome HandOn(const Action& input);
   template <class NamedStep>
@@ -121,6 +137,7 @@ class Interpreter {
   std::size_t countedBefore_ = 0;  // counted steps before the next one
   std::size_t counted_ = 0;
   std::string title_;
+  std::optional<std::uint64_t> seed_;
   Pacing& pacing_;
   StepResolver* resolver_ = nullptr;
   const Record* record_ = nullptr;

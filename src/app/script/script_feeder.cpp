@@ -76,7 +76,13 @@ void ScriptFeeder::Hand(const Action& input) {
   }
 }
 
+void ScriptFeeder::CloseBox() { Hand(PressKey{{platform::key::kEnter}, 1}); }
+
 void ScriptFeeder::SetClock(const platform::HostDateTime& time) { platform_.SetClock(time); }
+
+void ScriptFeeder::OfferLaboratory(platform::LaboratoryFile file) {
+  platform_.OfferLaboratory(std::move(file));
+}
 
 void ScriptFeeder::OutOfStep(const OutOfSync& error) { throw error; }
 

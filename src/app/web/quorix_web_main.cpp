@@ -33,6 +33,10 @@ EM_ASYNC_JS(int, quorix_next_run, (), { return await Module.quorixLessons.next()
 
 EM_JS(void, quorix_show_ended, (), { Module.quorixPage.end(null); });
 
+// index.html?lab=URL: the page fetches the laboratory of its own site first;
+// 1 when it keeps one for the program (a refusal the page has shown itself).
+EM_ASYNC_JS(int, quorix_start_laboratory, (), { return await Module.quorixPage.startLaboratory(); });
+
 EM_JS(void, quorix_notice, (const char* text), { window.quorixNotice(UTF8ToString(text)); });
 
 // The lesson's record for the learning platform (scorm_report.js).
@@ -77,13 +81,16 @@ class PageLessonRecord : public quorix::lesson::LessonResult {
   bool OffersSaving() override { return quorix_in_platform() == 0; }
 };
 
-// The lesson the page put in /lesson.qs, or nothing and why on the page.
+// The lesson the page put in /lesson.qs, or nothing and why on the page:
+// every malformed line as NAME:N, named by the file, not the page's copy.
 std::optional<quorix::lesson::Lesson> PageLesson(const std::string& name) {
   quorix::lesson::LessonFile file = quorix::lesson::ReadLesson("/lesson.qs", name);
   if (!file.lesson) {
-    // The file's own name, not the page's copy of it.
-    std::string why = file.error;
-    if (const std::size_t at = why.find("/lesson.qs"); at != std::string::npos) why.replace(at, 10, name);
+    std::string why = file.error.empty() ? file.malformedLines : file.error;
+    constexpr std::string_view kCopy = "/lesson.qs";
+    for (std::size_t at = why.find(kCopy); at != std::string::npos; at = why.find(kCopy, at + name.size()))
+      why.replace(at, kCopy.size(), name);
+    while (!why.empty() && why.back() == '\n') why.pop_back();
     quorix_notice(("The lesson cannot be played: " + why + ". The laboratory starts without it.").c_str());
   }
   return std::move(file.lesson);
@@ -91,7 +98,7 @@ std::optional<quorix::lesson::Lesson> PageLesson(const std::string& name) {
 
 // The program's arguments from the page's address: index.html?/3 starts with
 // /3 (3.5-inch floppies); several are separated by '&'. marks=1 starts with
-// the infection marks on; the page itself takes lesson=...
+// the infection marks on; the page itself takes lesson=... and lab=...
 std::vector<std::string> PageArguments(quorix::shell::StartOptions& start) {
   const std::string text = PageString(0);
   std::vector<std::string> args;
@@ -101,7 +108,7 @@ std::vector<std::string> PageArguments(quorix::shell::StartOptions& start) {
     const std::string word = text.substr(begin, end - begin);
     if (word == "marks=1") {
       start.infectionMarks = true;
-    } else if (!word.empty() && !word.starts_with("lesson=")) {
+    } else if (!word.empty() && !word.starts_with("lesson=") && !word.starts_with("lab=")) {
       args.push_back(word);
     }
     begin = end + 1;
@@ -110,10 +117,13 @@ std::vector<std::string> PageArguments(quorix::shell::StartOptions& start) {
 }
 
 // One laboratory, with the lesson played in it when there is one.
-int RunLab(const std::vector<std::string>& arguments, const quorix::shell::StartOptions& start,
-           std::optional<quorix::lesson::Lesson> lesson) {
+int RunLab(const std::vector<std::string>& arguments, quorix::shell::StartOptions start,
+           std::optional<quorix::lesson::Lesson> lesson, bool first) {
   quorix::platform::WebPlatform platform;
   g_platform = &platform;
+  // The laboratory of the address (lab=) is the first run's only.
+  if (first && quorix_start_laboratory() == 1)
+    start.laboratory = quorix::platform::TakePageLaboratory(quorix::platform::PageLaboratory::Address);
   quorix::lesson::WindowOf window(platform);
   std::optional<PageLessonRecord> record;
   if (lesson) {
@@ -140,10 +150,11 @@ int main() {
   quorix::shell::StartOptions start;
   const std::vector<std::string> arguments = PageArguments(start);
   int status = 0;
-  for (int next; (next = quorix_next_run()) != 0;) {
+  bool first = true;
+  for (int next; (next = quorix_next_run()) != 0; first = false) {
     std::optional<quorix::lesson::Lesson> lesson;
     if (next == 2) lesson = PageLesson(PageString(1));
-    status = RunLab(arguments, start, std::move(lesson));
+    status = RunLab(arguments, start, std::move(lesson), first);
   }
   quorix_show_ended();
   return status;
