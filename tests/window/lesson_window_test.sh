@@ -97,7 +97,7 @@ results=("$documents"/quorix-result-*.txt)
 name=$(basename "${results[0]}")
 [[ $name =~ ^quorix-result-$(basename "$lesson" .qs)-[0-9]{8}-[0-9]{4}\.txt$ ]] || fail "the result's name: $name"
 title_line=$(grep -m1 '^@title ' "$lesson")
-grep -qx "Lesson: ${title_line#@title } ($lesson)" "${results[0]}" || fail "the result names no lesson: $(cat "${results[0]}")"
+grep -qx "Lesson: ${title_line#@title } ($(basename "$lesson"))" "${results[0]}" || fail "the result names no lesson: $(cat "${results[0]}")"
 grep -q '^Score: [0-9]* of [0-9]* answers right' "${results[0]}" || fail "the result has no score: $(cat "${results[0]}")"
 ok "R at the last caption saved $name in the documents folder, with the lesson and the score"
 
