@@ -28,10 +28,10 @@ import quorix_browser as qb  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PROMPT = "C:\\>"
-GO_ON = "Space, Enter, click: on. Esc: yours"
+GO_ON = "Space: next   Esc: take over"
 PICK = "Pick an answer from the list"
-LAST = "Space, Enter or a click: the end"
-LAST_OR_SAVE = "R: save my result. Enter: the end"
+LAST = "Space: the end"
+LAST_OR_SAVE = "R: save my result   Space: the end"
 
 # A teacher's own lesson, added to the page as a file and a line.
 OWN_LESSON = """@title My own lesson
@@ -42,6 +42,16 @@ OWN_LESSON = """@title My own lesson
 BROKEN_LESSON = "@title Broken\n@say fine\n@nosuch step\n"
 
 passed, failed = 0, 0
+
+
+def shipped_titles():
+    """The titles of lessons/index.txt, as the page lists them."""
+    titles = []
+    for line in open(os.path.join(qb.SOURCE, "lessons", "index.txt"), encoding="utf-8"):
+        m = re.match(r"^\s*([^\s#]+\.qs)\s+(\S.*?)\s*$", line)
+        if m:
+            titles.append(m.group(2))
+    return titles
 
 
 def check(condition, message, detail=""):
@@ -134,8 +144,7 @@ async def from_the_disk(browser, site):
     lines = await at_prompt(page)
     check(lines is not None, "quorix.html opened from the disk boots to the prompt")
     links = await page.evaluate("[...document.querySelectorAll('#lesson-links a')].map(a => a.textContent)")
-    check(links is not None and len(links) == 6 and "A boot virus: Stoned" in links,
-          "the single file lists its built-in lessons", links)
+    check(links == shipped_titles(), "the single file lists its built-in lessons", links)
     await page.send("Page.navigate", url=single + "?lesson=boot_virus")
     shown = await qb.wait_for(lambda: page.evaluate(
         "document.title.startsWith('QUORIX lesson: A boot virus: Stoned (step')"), 30)
@@ -185,7 +194,9 @@ async def lessons_of_the_teacher(browser, site, downloads):
         await at_prompt(page)
         links = await page.evaluate(
             "[...document.querySelectorAll('#lesson-links a')].map(a => [a.getAttribute('href'), a.textContent])")
-        check(links is not None and ["?lesson=mine", "My own lesson"] in links and len(links) == 8,
+        added = ["My own lesson", "A lesson that does not parse"]
+        check(links is not None and [title for _, title in links] == shipped_titles() + added and
+              ["?lesson=mine", "My own lesson"] in links,
               "the page lists the lessons of lessons/index.txt, the teacher's too", links)
 
         for address, expected, what in [
