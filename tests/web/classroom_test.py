@@ -96,8 +96,9 @@ async def title(page):
 
 
 async def play_lesson(page, answers, document="document", at_end=None, timeout=150):
-    """Plays the lesson that shows: Enter at each caption, at the n-th
-    question the keys of answers[n] (a number of Down presses before Enter).
+    """Plays the lesson that shows: Enter at each caption and each box left
+    to the learner, at the n-th question the keys of answers[n] (a number of
+    Down presses before Enter).
     At the last caption at_end(footer) runs before the Enter that ends it.
     Returns the last caption's footer, or None when the lesson did not end."""
     asked = 0
@@ -105,6 +106,8 @@ async def play_lesson(page, answers, document="document", at_end=None, timeout=1
     last_seen = None
     while time.monotonic() < deadline:
         footer = qb.caption_footer(await page.screen(document))
+        if os.environ.get("QUORIX_TEST_DEBUG") and footer != last_seen:
+            print("    footer:", repr(footer), flush=True)
         if footer == PICK and footer != last_seen:
             for _ in range(answers[asked]):
                 await page.key("ArrowDown", "ArrowDown", vk=40)
@@ -118,6 +121,9 @@ async def play_lesson(page, answers, document="document", at_end=None, timeout=1
                 await at_end(footer)
             await page.enter()
             return footer
+        elif "closes the box" in await page.evaluate(
+                "(() => { const s = %s.getElementById('status'); return s ? s.textContent : ''; })()" % document):
+            await page.enter()
         last_seen = footer
         await asyncio.sleep(0.25)
     return None
@@ -206,7 +212,7 @@ async def lessons_of_the_teacher(browser, site, downloads):
                 ("?lesson=javascript:alert(1)", "only from this page's own web site", "a script address"),
                 ("?lesson=lessons/index.txt", "a lesson is a .qs file", "a file that is no lesson"),
                 ("?lesson=lessons/gone.qs", "cannot be read (404", "a lesson that is not there"),
-                ("?lesson=broken", "line 3", "a lesson that does not parse")]:
+                ("?lesson=broken", "broken.qs:3: unknown directive", "a lesson that does not parse")]:
             await page.send("Page.navigate", url=url + address)
             said = await qb.wait_for(lambda: notice(page), 10)
             lines = await at_prompt(page)
@@ -276,7 +282,7 @@ async def lessons_of_the_teacher(browser, site, downloads):
             await page.send("Input.dispatchDragEvent", type=kind, x=100, y=100,
                             data={"items": [], "files": [broken], "dragOperationsMask": 1})
         said = await qb.wait_for(lambda: notice(page), 10)
-        check(said is not None and "broken.qs" in said and "line 3" in said,
+        check(said is not None and "broken.qs:3: unknown directive" in said,
               "a dropped lesson that does not parse says which line", said)
         lines = await at_prompt(page)
         check(lines is not None, "and the laboratory starts again without it")
@@ -338,9 +344,9 @@ async def in_the_platform(browser, package):
               core["lesson_status"])
         check(core["score"] == {"raw": "50", "min": "0", "max": "100"},
               "cmi.core.score: raw 50, min 0, max 100", core["score"])
-        check(re.fullmatch(r"\d{2,4}:\d\d:\d\d(\.\d+)?", core.get("session_time", "")) is not None and
-              core["session_time"] != "0000:00:00",
-              "cmi.core.session_time is the time played (%s)" % core.get("session_time"), core)
+        played = re.fullmatch(r"(\d{2,4}):(\d\d):(\d\d)(\.\d+)?", core.get("session_time", ""))
+        seconds = int(played.group(1)) * 3600 + int(played.group(2)) * 60 + int(played.group(3)) if played else 0
+        check(seconds >= 10, "cmi.core.session_time is the time played (%s)" % core.get("session_time"), core)
         # scorm-again renders a list of n elements as an object of "0", "1", ...
         def listed(elements):
             return [elements[key] for key in sorted(elements, key=int)]
