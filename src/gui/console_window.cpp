@@ -45,7 +45,7 @@ void ConsoleWindow::ReadLine(std::string& line, Remember remember) {
     return;
   }
   for (;;) {
-    router_->BeforeEditing();
+    router_->BeforeEditing(remember);
     handsBackKeys_ = true;
     const EditEnd edited = EditLine(line, remember);
     handsBackKeys_ = false;

@@ -19,7 +19,9 @@ std::vector<std::string> CaptionLines(std::string_view utf8, std::size_t columns
 // grey last line that says how to go on. It stands over the Help window's
 // place at the lower right, which no lesson works with, and grows upwards
 // for a longer text, so that the console, the desktop and the Info window
-// stay in sight. The screen under it comes back when it is hidden.
+// stay in sight. The screen under it comes back when it is hidden, unless
+// something else has drawn there since (the Help window, opened while a
+// task's caption stands): that place is then the other's.
 class CaptionBox {
  public:
   static constexpr std::size_t kColumns = 37;
@@ -38,6 +40,7 @@ class CaptionBox {
   gui::Graphics& graphics_;
   gui::ViewRect rect_{};
   std::optional<gui::Image> under_;
+  gui::Image drawn_;  // the box as it was drawn
 };
 
 }  // namespace quorix::lesson

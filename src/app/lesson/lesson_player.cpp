@@ -4,20 +4,15 @@
 #include <string>
 #include <utility>
 
-#include "app/lesson/caption_box.h"
-#include "app/script/screen_watch.h"
+#include "app/lesson/lesson_screen.h"
 #include "app/script/script_error.h"
-#include "app/script/step_resolver.h"
 #include "gui/selection_list.h"
-#include "lab/lab.h"
-#include "shell/shell.h"
 
 namespace quorix::lesson {
 namespace {
 
 constexpr int kScanF10 = 68;
 constexpr int kLearnerPollMs = 1000;  // a caption's wait blocks this long between looks
-constexpr std::string_view kGoOn = "Space, Enter, click: on. Esc: yours";
 constexpr std::string_view kLast = "Space, Enter or a click: the end";
 
 // A caption's text as one line of words: "|" breaks only the drawn lines.
@@ -28,17 +23,6 @@ std::string InWords(std::string_view text) {
 }
 
 }  // namespace
-
-// What the lesson reads and draws on: the shell's screen, what it shows, and
-// the program's own tables for the named steps.
-struct LessonPlayer::Screen {
-  explicit Screen(shell::Shell& played)
-      : shell(played), watch(played, nullptr), resolver(played, watch), caption(played.lab.graphics) {}
-  shell::Shell& shell;
-  script::ScreenWatch watch;
-  script::StepResolver resolver;
-  CaptionBox caption;
-};
 
 LessonPlayer::LessonPlayer(platform::Platform& inner, LessonWindow& window,
                            std::vector<script::ScriptStep> steps, std::string fileName, Pace pace)
@@ -77,6 +61,8 @@ void LessonPlayer::Begin(std::size_t number, std::size_t count) {
 void LessonPlayer::HandOver(std::string_view why) {
   handedOver_ = true;
   queue_.clear();
+  task_.reset();
+  if (screen_ != nullptr) screen_->taskCaption.Hide();
   window_.SetTitle("QUORIX lesson: " + title_ + " (" + std::string(why) + ": the laboratory is yours)");
 }
 
@@ -153,6 +139,10 @@ void LessonPlayer::Finish() {
   if (asked_ > 0) {
     text += "|" + std::to_string(right_) + " of " + std::to_string(asked_) + " answers were right.";
   }
+  if (tasksGiven_ > 0) {
+    text += "|You did " + std::to_string(tasksByLearner_) + " of " + std::to_string(tasksGiven_) +
+            " tasks yourself.";
+  }
   text += "|The laboratory is yours now.";
   ShowCaption(text, kLast);
   HandOver("done");
@@ -163,6 +153,15 @@ void LessonPlayer::Caption(std::string_view text) {
 }
 
 void LessonPlayer::OutOfStep(const script::OutOfSync& error) {
+  if (task_ && task_->handShows) {
+    // The learner's own work got in the way of the lesson's: the task stays the learner's.
+    queue_.clear();
+    task_->handShows = false;
+    ShowTask();
+    ShowOverTask(std::string("The lesson's way does not fit from here (") + error.what() +
+                 "): the rest is yours.");
+    return;
+  }
   ShowCaption(std::string("The lesson is out of step at ") + error.what() + ".", kLast);
   HandOver("stopped");
 }
@@ -181,7 +180,12 @@ void LessonPlayer::Pause(int milliseconds) {
 void LessonPlayer::NextSteps() {
   if (screen_ == nullptr || refilling_) return;
   refilling_ = true;
-  while (queue_.empty() && Playing() && walk_.Step() != script::Interpreter::Outcome::Ended) {
+  // A held step (a task's end before the program is back at its prompt) is
+  // tried again at the program's next look.
+  while (queue_.empty() && Playing()) {
+    const script::Interpreter::Outcome outcome = walk_.Step();
+    if (outcome == script::Interpreter::Outcome::Ended || outcome == script::Interpreter::Outcome::Held)
+      break;
   }
   if (queue_.empty() && walk_.Ended() && Playing()) Finish();
   refilling_ = false;
@@ -235,6 +239,9 @@ int LessonPlayer::MsToNextStep() {
 
 bool LessonPlayer::KeyPressed() {
   HearLearner();
+  HearTaskKeys();
+  JudgeLearnersTask();
+  if (!learnerKeys_.empty()) return true;
   if (!Playing()) return inner_.KeyPressed();
   Settle(true);
   if (!Playing()) return inner_.KeyPressed();
@@ -244,6 +251,17 @@ bool LessonPlayer::KeyPressed() {
 int LessonPlayer::ReadKey() {
   while (true) {
     HearLearner();
+    HearTaskKeys();
+    if (!learnerKeys_.empty()) {
+      const int code = learnerKeys_.front();
+      learnerKeys_.pop_front();
+      return code;
+    }
+    if (LearnersTask() && !inner_.CloseRequested()) {
+      // The key the program waits for may be F8, F9 or F10, which are the task's.
+      inner_.WaitForInput(kLearnerPollMs);
+      continue;
+    }
     if (!Playing()) return inner_.ReadKey();
     if (inner_.CloseRequested()) return platform::key::kEsc;
     // A program that waits for a key does not look at the mouse: the hand goes on without it.
@@ -262,6 +280,8 @@ int LessonPlayer::ReadKey() {
 // A look that takes nothing: the hand's next key when it waits at the head,
 // and no step is worked out for it.
 std::optional<int> LessonPlayer::PeekKey() {
+  HearTaskKeys();
+  if (!learnerKeys_.empty()) return learnerKeys_.front();
   if (!Playing()) return inner_.PeekKey();
   if (!queue_.empty() && queue_.front().kind == PacedStep::Kind::Key) return queue_.front().code;
   return std::nullopt;
@@ -289,6 +309,9 @@ void LessonPlayer::SetMouseRange(int minX, int maxX, int minY, int maxY) {
 
 void LessonPlayer::WaitForInput(int milliseconds) {
   HearLearner();
+  HearTaskKeys();
+  JudgeLearnersTask();
+  if (!learnerKeys_.empty()) return;
   if (!Playing()) {
     inner_.WaitForInput(milliseconds);
     return;

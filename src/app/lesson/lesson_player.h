@@ -11,6 +11,7 @@
 #include "app/lesson/paced_input.h"
 #include "app/script/interpreter.h"
 #include "app/script/script_step.h"
+#include "app/script/task_judge.h"
 #include "platform/platform.h"
 
 namespace quorix::shell {
@@ -40,6 +41,14 @@ class LessonWindow {
 // the last step (with the score, when there were questions) the laboratory
 // is the learner's too. Every wait blocks in the real platform.
 //
+// A task is the learner's: its caption stands with the checklist while the
+// keyboard, the mouse, the menus and the floppies are the learner's, and its
+// checks are read whenever the program is back at the DOS prompt (after a
+// command line, a desktop action, a menu command). Once every check holds the
+// caption says "Done" and the lesson goes on after the task's worked
+// solution. F9 shows the task's next hint, F8 has the lesson's hand play the
+// worked solution, F10 stops the lesson.
+//
 // It is the lesson's pacing of the one walk of the steps (script::Interpreter):
 // the hand's input goes into a queue of paced steps that the program's looks
 // take in their time.
@@ -60,6 +69,11 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   bool CaptionShown() const;
   int Asked() const { return asked_; }
   int AnsweredRight() const { return right_; }
+  // The tasks begun, and those the learner did without the lesson's hand.
+  int TasksGiven() const { return tasksGiven_; }
+  int TasksDoneByLearner() const { return tasksByLearner_; }
+  // A task's caption stands while the learner works on it.
+  bool TaskShown() const;
   const std::string& Title() const { return title_; }
 
   // Platform
@@ -89,7 +103,9 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   // The platform's clock in milliseconds of the day: virtual in a test.
   std::int64_t NowMs();
 
-  bool Playing() const { return !handedOver_ && !learnersTurn_; }
+  bool Playing() const { return !handedOver_ && !learnersTurn_ && !LearnersTask(); }
+  // A task is open and the learner works on it (not the lesson's hand).
+  bool LearnersTask() const { return task_.has_value() && !task_->handShows; }
   // The due steps at the head of the hand's queue; the next steps of the
   // lesson when it is empty and the program waits for the user.
   void Settle(bool forUser);
@@ -102,6 +118,16 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   bool ShowCaption(std::string_view text, std::string_view footer);
   void Finish();
 
+  // The task at work (lesson_player_tasks.cpp).
+  void HearTaskKeys();
+  void JudgeLearnersTask();
+  void ShowTask();
+  // A caption over the task's, until Space, Enter or a click: a hint, or why the hand stopped.
+  void ShowOverTask(std::string_view text);
+  void NextHint();
+  void ShowTheWay();
+  void ShowDone();
+
   // Pacing
   bool AtUser() override { return true; }  // the walk is asked only then
   void Hand(const script::Action& input) override;
@@ -111,6 +137,8 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   void SetClock(const platform::HostDateTime&) override {}  // the window keeps the host's clock
   void OutOfStep(const script::OutOfSync& error) override;
   void Begin(std::size_t number, std::size_t count) override;
+  TaskPlay StartTask(const script::Task& task) override;
+  TaskEnd EndTask(const script::Task& task, int line) override;
 
   platform::Platform& inner_;
   LessonWindow& window_;
@@ -127,6 +155,20 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   bool mouseNews_ = false;
   bool waitedForLook_ = false;  // a wait returned once for the program to look at the mouse
   int minX_ = 0, maxX_ = 639, minY_ = 0, maxY_ = 349;
+
+  // The task the learner works on, or whose worked solution the hand plays.
+  struct TaskAtWork {
+    script::Task task;
+    script::TaskProgress progress;
+    std::size_t hintsShown = 0;
+    bool handShows = false;  // F8: the lesson's hand plays the worked solution
+  };
+  std::optional<TaskAtWork> task_;
+  // The learner's keys while a task is open, read past F8, F9 and F10 and
+  // handed to the program in their order.
+  std::deque<int> learnerKeys_;
+  int tasksGiven_ = 0;
+  int tasksByLearner_ = 0;
 
   bool handedOver_ = false;
   bool learnersTurn_ = false;  // a question's list is the learner's

@@ -27,23 +27,22 @@ void Interpreter::Append(std::vector<ScriptStep> steps) {
 }
 
 void Interpreter::Note(const ScriptStep& step) {
-  if (const auto* title = std::get_if<Title>(&step.action)) {
-    if (title_.empty()) title_ = title->text;
-  } else {
-    ++counted_;
+  const auto* title = std::get_if<Title>(&step.action);
+  if (title != nullptr && title_.empty()) title_ = title->text;
+  if (solutionLeft_ > 0) {
+    --solutionLeft_;
+    number_.push_back(0);
+    return;
   }
-}
-
-void Interpreter::Advance() {
-  if (!std::holds_alternative<Title>(steps_[next_].action)) ++countedBefore_;
-  ++next_;
+  if (const auto* task = std::get_if<Task>(&step.action)) solutionLeft_ = task->solutionSteps + 1;
+  number_.push_back(title != nullptr ? 0 : ++counted_);
 }
 
 Interpreter::Outcome Interpreter::Step() {
   if (Ended()) return Outcome::Ended;
   const ScriptStep& step = steps_[next_];
   if (!IsInput(step.action) && !pacing_.AtUser()) return Outcome::Held;
-  if (!std::holds_alternative<Title>(step.action)) pacing_.Begin(countedBefore_ + 1, counted_);
+  if (number_[next_] != 0) pacing_.Begin(number_[next_], counted_);
   return std::visit([&](const auto& action) { return Carry(step, action); }, step.action);
 }
 
@@ -154,6 +153,55 @@ Interpreter::Outcome Interpreter::Carry(const ScriptStep&, const Pause& pause) {
 // The title names the lesson from the start (Title()); as a step it does nothing.
 Interpreter::Outcome Interpreter::Carry(const ScriptStep&, const Title&) {
   Advance();
+  return Outcome::CarriedOut;
+}
+
+}  // namespace quorix::script
+
+namespace quorix::script {
+
+// A task: the learner's, or walked through its worked solution.
+
+std::size_t Interpreter::DoneOf(std::size_t task) const {
+  return task + 1 + std::get<Task>(steps_[task].action).solutionSteps;
+}
+
+const Task* Interpreter::OpenTask() const { return task_ ? &std::get<Task>(steps_[*task_].action) : nullptr; }
+
+void Interpreter::ShowSolution() {
+  if (task_) next_ = *task_ + 1;
+}
+
+void Interpreter::FinishTask() {
+  if (!task_) return;
+  next_ = DoneOf(*task_) + 1;
+  task_.reset();
+}
+
+Interpreter::Outcome Interpreter::Carry(const ScriptStep&, const Task& task) {
+  task_ = next_;
+  Advance();
+  if (record_ != nullptr) record_->out.Write("[task] " + task.text + '\n');
+  if (pacing_.StartTask(task) == Pacing::TaskPlay::Learner) next_ = DoneOf(*task_);
+  return Outcome::CarriedOut;
+}
+
+// The parser gathers both into their task: a walk never meets one.
+Interpreter::Outcome Interpreter::Carry(const ScriptStep&, const Check&) {
+  Advance();
+  return Outcome::CarriedOut;
+}
+Interpreter::Outcome Interpreter::Carry(const ScriptStep&, const Hint&) {
+  Advance();
+  return Outcome::CarriedOut;
+}
+
+Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const Done&) {
+  const Task* task = OpenTask();
+  if (task == nullptr) throw ScriptError(step.line, "@done without a @task");
+  if (pacing_.EndTask(*task, step.line) == Pacing::TaskEnd::Waiting) return Outcome::Held;
+  if (record_ != nullptr) record_->out.Write("[done] " + task->text + '\n');
+  FinishTask();
   return Outcome::CarriedOut;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,16 @@ class StepResolver;
 // a lesson moves a hand at a human pace, shows captions and asks the learner.
 class Pacing {
  public:
+  // Who does a task that begins: the walk goes on into its worked solution,
+  // or the learner does it and the walk waits at its @done.
+  enum class TaskPlay { Solution, Learner };
+  // What the pacing says at a task's @done.
+  enum class TaskEnd {
+    Done,     // every check holds: the walk goes on after the @done
+    Waiting,  // not now: the walk stays at the @done (the learner works on, or
+              // the program is not back at its prompt yet)
+  };
+
   virtual ~Pacing() = default;
   // The program waits for the user now: every step but input waits for this.
   virtual bool AtUser() = 0;
@@ -44,8 +55,14 @@ class Pacing {
   virtual void SetClock(const platform::HostDateTime& time) = 0;
   // A named step that the program, as it is now, cannot carry out.
   virtual void OutOfStep(const OutOfSync& error) = 0;
-  // Step `number` of `count` begins (the title is not counted).
+  // Step `number` of `count` begins (the title and a task's worked solution are not counted).
   virtual void Begin(std::size_t number, std::size_t count) = 0;
+  // A task begins; its checks are read at its @done (EndTask) and, in a
+  // window, whenever the learner is back at the prompt.
+  virtual TaskPlay StartTask(const Task& task) = 0;
+  // The walk stands at the task's @done (`line`), its worked solution walked
+  // or passed over.
+  virtual TaskEnd EndTask(const Task& task, int line) = 0;
 };
 
 // What a scripted run prints and saves beside the program: the transcript's
@@ -88,12 +105,22 @@ class Interpreter {
   const ScriptStep* Unreached() const { return Ended() ? nullptr : &steps_[next_]; }
   // The first @title's text; empty when there is none.
   const std::string& TitleText() const { return title_; }
-  // The steps a learner counts: all but the titles.
+  // The steps a learner counts: all but the titles and the tasks' worked solutions.
   std::size_t CountedSteps() const { return counted_; }
 
+  // The task begun last and not yet done, with the walk at its @done or in
+  // its worked solution: none otherwise.
+  const Task* OpenTask() const;
+  // The walk goes back to the first step of the open task's worked
+  // solution, for a learner who asks to see it played.
+  void ShowSolution();
+  // The learner has done the open task: the walk goes on after its @done.
+  void FinishTask();
+
  private:
-  void Advance();
+  void Advance() { ++next_; }
   void Note(const ScriptStep& step);
+  std::size_t DoneOf(std::size_t task) const;
 
   Outcome Carry(const ScriptStep& step, const TypeText& input);
   Outcome Carry(const ScriptStep& step, const PressKey& input);
@@ -111,14 +138,20 @@ class Interpreter {
   Outcome Carry(const ScriptStep& step, const Ask& ask);
   Outcome Carry(const ScriptStep& step, const Pause& pause);
   Outcome Carry(const ScriptStep& step, const Title& title);
+  Outcome Carry(const ScriptStep& step, const Task& task);
+  Outcome Carry(const ScriptStep& step, const Check& check);
+  Outcome Carry(const ScriptStep& step, const Hint& hint);
+  Outcome Carry(const ScriptStep& step, const Done& done);
 
   Outcome HandOn(const Action& input);
   Outcome Named(const ScriptStep& step);
 
   std::vector<ScriptStep> steps_;
+  std::vector<std::size_t> number_;  // each step's number as the learner counts it; 0: not counted
   std::size_t next_ = 0;
-  std::size_t countedBefore_ = 0;  // counted steps before the next one
   std::size_t counted_ = 0;
+  std::size_t solutionLeft_ = 0;  // of the task that Note met last: its steps still to come, @done included
+  std::optional<std::size_t> task_;  // the open task's place
   std::string title_;
   Pacing& pacing_;
   StepResolver* resolver_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <ostream>
+#include <string>
 
 #include "app/script/output_gate.h"
 #include "app/script/screen_watch.h"
@@ -10,6 +11,7 @@
 #include "app/script/script_parser.h"
 #include "app/script/step_resolver.h"
 #include "app/script/stream_text_output.h"
+#include "app/script/task_judge.h"
 #include "app/script/transcript_output.h"
 #include "app/script/virtual_time_bound.h"
 #include "lab/lab.h"
@@ -49,6 +51,8 @@ int RunScript(const RunnerOptions& options, std::string_view scriptText, std::os
     ScriptFeeder feeder(std::move(script.steps), platform, lab.console(), printed);
     feeder.ShowPagesOf(shell.info(), shell.help());
     feeder.ResolveNamesWith(resolver);
+    const TaskJudge judge(shell);
+    feeder.JudgeTasksWith(judge);
     platform.SetInputSource([&feeder, &gate] {
       gate.Open();
       return feeder.Refill();
@@ -66,6 +70,11 @@ int RunScript(const RunnerOptions& options, std::string_view scriptText, std::os
     // As an out-of-sync playback stops: the line and what did not fit, nothing clicked.
     printed.flush();
     err << error.what() << '\n';
+    return kExitFailure;
+  } catch (const TaskNotDone& error) {
+    printed.flush();
+    err << (options.script == "-" ? std::string("<stdin>") : options.script) << ':' << error.Line() << ": "
+        << error.what() << '\n';
     return kExitFailure;
   } catch (const ScriptError& error) {
     printed.flush();

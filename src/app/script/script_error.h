@@ -27,3 +27,19 @@ class OutOfSync : public std::runtime_error {
 };
 
 }  // namespace quorix::script
+
+namespace quorix::script {
+
+// A task's worked solution that did not reach every check at its @done:
+// the lesson would ask the learner for something it cannot show done.
+class TaskNotDone : public std::runtime_error {
+ public:
+  TaskNotDone(int line, const std::string& unmet)
+      : std::runtime_error("the task is not done: " + unmet), line_(line) {}
+  int Line() const { return line_; }
+
+ private:
+  int line_;
+};
+
+}  // namespace quorix::script

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "app/script/clock_text.h"
+#include "app/script/task_lines.h"
 #include "platform/cp437.h"
 #include "platform/platform.h"
 
@@ -388,6 +389,11 @@ constexpr Directive kDirectives[] = {
     {"title", ParseTitle},
     {"ask", [](const Arguments& a) { return ParseAsk(a.rest); }},
     {"pause", ParsePause},
+    // A task the learner does, its checks and hints, and the end of its worked solution.
+    {"task", [](const Arguments& a) { return ParseTask(a.rest); }},
+    {"check", [](const Arguments& a) { return ParseCheck(a.rest); }},
+    {"hint", [](const Arguments& a) { return ParseHint(a.rest); }},
+    {"done", [](const Arguments& a) { return ParseDone(a.rest); }},
 };
 
 LineResult ParseDirective(std::string_view body) {
@@ -426,6 +432,7 @@ ParsedScript ParseScript(std::string_view text) {
     }
     if (result.action) script.steps.push_back(ScriptStep{number, std::move(*result.action)});
   }
+  script.error = GatherTasks(script.steps);
   return script;
 }
 
