@@ -34,11 +34,11 @@
 @say The Info window lists Stoned in memory:|the boot from C: ran the infected|partition table. Every floppy used|now catches the virus.
 @ask How did Stoned get into memory now? | SONG.COM ran | The boot from C: did* | Floppy 3 is in A:
 @task Boot from floppy 1 (write-protected),|clean C: and floppy 3 with the tools,|and leave no virus in memory.
-@check protected floppy 1
-@check chosen Stoned
 @check clean memory
 @check clean C:
 @check clean floppy 3
+@check protected floppy 1
+@check chosen Stoned
 @hint A virus in memory catches every disk you clean. Floppy 1 is a DOS disk: put it into drive A: and choose State, Cold boot.
 @hint The cleaner RODIZADA is in C:\ANTIVIR, on the search path. RODIZADA C: cleans the hard disk.
 @hint Then floppy 1 comes out, floppy 3 goes in, and RODIZADA A: cleans it.

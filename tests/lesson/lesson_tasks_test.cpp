@@ -23,8 +23,8 @@ constexpr const char* kLesson =
     "@say After the task.\n";
 
 TEST(LessonTasks, TheLearnersClicksAndCommandLineDoTheTaskAndTheLessonGoesOn) {
-  const TaskLesson played(kLesson, {Key(kScanF9), Key(kScanF9), Click(FloppyThree), Click(Computer),
-                                    Typed("zirerazu a: /a")});
+  const TaskLesson played(
+      kLesson, {Key(kScanF9), Key(kScanF9), Click(FloppyThree), Click(Computer), Typed("zirerazu a: /a")});
   EXPECT_EQ(played.movesLeft, 0u);
   EXPECT_EQ(played.inserted, 3) << "the learner's two clicks put floppy 3 into the drive";
   EXPECT_GE(played.Said("Task: Record floppy 3's checksums 0 of 2 done."), 0);
@@ -37,6 +37,9 @@ TEST(LessonTasks, TheLearnersClicksAndCommandLineDoTheTaskAndTheLessonGoesOn) {
   EXPECT_GT(done, recorded) << "read once the command was over";
   EXPECT_GT(played.Said("After the task."), done);
   EXPECT_TRUE(played.Titled("QUORIX lesson: Tasks (task: 1 of 2 done)"));
+  // The worked solution is no step of the learner's: the task is one, the caption after it the second.
+  EXPECT_TRUE(played.Titled("QUORIX lesson: Tasks (step 1 of 2)"));
+  EXPECT_TRUE(played.Titled("QUORIX lesson: Tasks (step 2 of 2)"));
   EXPECT_EQ(played.given, 1);
   EXPECT_EQ(played.byLearner, 1);
   EXPECT_GE(played.Said("You did 1 of 1 tasks yourself."), 0);

@@ -25,17 +25,17 @@ std::string LessonText(const std::string& name) {
 }
 
 TEST(ShippedTaskLessons, CleanUpAfterStonedByTheLearnersKeys) {
-  const TaskLesson played(
-      LessonText("clean_up_stoned.qs"),
-      {
-          Key(key::kScanAlt1),                                                    // floppy 1 into drive A:
-          Keys({key::kEsc, 0, key::kScanRight, 0, key::kScanDown, 0, key::kScanDown, key::kEnter}),  // Cold boot
-          Keys({key::kEnter}, "Virus removed from memory"),
-          Typed("rodizada c:", "A:\\>"),
-          Key(key::kScanAlt0, "No file to recovered in C:"),  // floppy 1 out
-          Key(key::kScanAlt1 + 2),                            // floppy 3 in
-          Typed("rodizada a:", "Floppy 3 is in drive A:"),
-      });
+  const TaskLesson played(LessonText("clean_up_stoned.qs"),
+                          {
+                              Key(key::kScanAlt1),  // floppy 1 into drive A:
+                              Keys({key::kEsc, 0, key::kScanRight, 0, key::kScanDown, 0, key::kScanDown,
+                                    key::kEnter}),  // Cold boot
+                              Keys({key::kEnter}, "Virus removed from memory"),
+                              Typed("rodizada c:", "A:\\>"),
+                              Key(key::kScanAlt0, "No file to recovered in C:"),  // floppy 1 out
+                              Key(key::kScanAlt1 + 2),                            // floppy 3 in
+                              Typed("rodizada a:", "Floppy 3 is in drive A:"),
+                          });
   EXPECT_EQ(played.movesLeft, 0u);
   EXPECT_GE(played.Said("Done: Boot from floppy 1"), 0);
   EXPECT_EQ(played.byLearner, 1);

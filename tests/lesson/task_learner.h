@@ -77,8 +77,9 @@ struct TaskLesson {
   // Where the screen said this in words first; -1 when it never did.
   long Said(const std::string& text) const {
     const auto& said = platform.Described();
-    const auto at = std::find_if(said.begin(), said.end(),
-                                 [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    const auto at = std::find_if(said.begin(), said.end(), [&](const std::string& line) {
+      return line.find(text) != std::string::npos;
+    });
     return at == said.end() ? -1 : at - said.begin();
   }
   bool Titled(const std::string& text) const {
@@ -91,7 +92,8 @@ struct TaskLesson {
 };
 
 inline Move Key(int scan, std::string after = {}) {
-  return {[scan](platform::HeadlessPlatform& p, shell::Shell&) { p.PushExtendedKey(scan); }, std::move(after)};
+  return {[scan](platform::HeadlessPlatform& p, shell::Shell&) { p.PushExtendedKey(scan); },
+          std::move(after)};
 }
 inline Move Keys(std::vector<int> codes, std::string after = {}) {
   return {[codes](platform::HeadlessPlatform& p, shell::Shell&) {

@@ -77,6 +77,7 @@ void LessonPlayer::ShowDone() {
   task_.reset();
   learnerKeys_.clear();  // what the learner typed ahead is not the lesson's
   screen_->taskCaption.Hide();
+  window_.SetTitle("QUORIX lesson: " + title_ + " (task done)");
   if (!ShowCaption("Done: " + text, kGoOn)) HandOver("stopped");
 }
 
@@ -112,7 +113,8 @@ void LessonPlayer::NextHint() {
   }
   const std::size_t shown = task_->hintsShown % hints.size();
   ++task_->hintsShown;
-  ShowOverTask("Hint " + std::to_string(shown + 1) + " of " + std::to_string(hints.size()) + ":|" + hints[shown]);
+  ShowOverTask("Hint " + std::to_string(shown + 1) + " of " + std::to_string(hints.size()) + ":|" +
+               hints[shown]);
 }
 
 // Whatever ends it, the task caption comes back under it.

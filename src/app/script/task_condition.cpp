@@ -35,8 +35,8 @@ constexpr Form kForms[] = {
      "floppy # is not write-protected"},
     {"unprotected", "floppy", Argument::Floppy, Kind::Unprotected, "floppy # is not write-protected",
      "floppy # is write-protected"},
-    {"inserted", "floppy", Argument::Floppy, Kind::Inserted, "floppy # is in drive A:",
-     "floppy # is not in drive A:"},
+    {"inserted", "floppy", Argument::Floppy, Kind::Inserted,
+     "floppy # is in drive A:", "floppy # is not in drive A:"},
     {"drive", "empty", Argument::None, Kind::DriveEmpty, "drive A: is empty", "drive A: is not empty"},
     {"chosen", "", Argument::Virus, Kind::Chosen, "# is the chosen virus", "# is not the chosen virus"},
     {"trace", "on", Argument::None, Kind::TraceOn, "Trace Mode is on", "Trace Mode is off"},
@@ -102,7 +102,8 @@ std::optional<std::string> WholePath(std::string_view word) {
   std::string path(word);
   std::transform(path.begin(), path.end(), path.begin(),
                  [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
-  const bool rooted = path.size() > 3 && (path[0] == 'A' || path[0] == 'C') && path[1] == ':' && path[2] == '\\';
+  const bool rooted =
+      path.size() > 3 && (path[0] == 'A' || path[0] == 'C') && path[1] == ':' && path[2] == '\\';
   if (!rooted || path.back() == '\\' || path.find("\\\\") != std::string::npos) return std::nullopt;
   if (path.find_first_of("*? ") != std::string::npos) return std::nullopt;
   return path;

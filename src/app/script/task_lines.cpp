@@ -29,11 +29,14 @@ bool Showable(std::string_view utf8) {
 std::variant<std::string, LineResult> TextOf(std::string_view rest, std::string_view name) {
   const std::string_view text = Trim(rest);
   if (text.empty()) return Fail("@" + std::string(name) + " needs its text");
-  if (!Showable(text)) return Fail("@" + std::string(name) + ": the text has characters that the screen cannot show");
+  if (!Showable(text))
+    return Fail("@" + std::string(name) + ": the text has characters that the screen cannot show");
   return std::string(text);
 }
 
-ParseError At(const ScriptStep& step, std::string message) { return ParseError{step.line, std::move(message)}; }
+ParseError At(const ScriptStep& step, std::string message) {
+  return ParseError{step.line, std::move(message)};
+}
 
 }  // namespace
 
