@@ -46,7 +46,7 @@ constexpr double kTargetMillionMiB = 120;
 // comes twice, so equal names have to keep their order.
 std::vector<std::string> EntryLines(int count) {
   std::vector<std::string> lines;
-  lines.reserve(count);
+  lines.reserve(static_cast<std::size_t>(count));
   char name[32];
   for (int i = 0; static_cast<int>(lines.size()) < count; ++i) {
     std::snprintf(name, sizeof name, "Virus %07d", i);

@@ -26,13 +26,14 @@ TRIVIAL_PAGE = "<!doctype html><html><head><title>idle</title></head><body><p>An
 # What the lab's idle page does and nothing else: the same canvas, scaled as
 # the lab's page scales it, whose 8 x 1 text cursor is put on it 4 times a
 # second, only those 8 pixels.
+CANVAS = '<canvas id="screen" width="%d" height="%d"></canvas>' % (qb.WIDTH, qb.HEIGHT)
 BLINK_PAGE = """<!doctype html><html><head><title>blink</title><style>
 html, body { margin: 0; height: 100%; background: #000; }
 #screen { display: block; aspect-ratio: 4 / 3; width: min(100vw, calc((100vh - 6em) * 4 / 3));
           height: auto; image-rendering: pixelated; }
-</style></head><body><canvas id="screen" width="640" height="350"></canvas><script>
+</style></head><body>""" + CANVAS + """<script>
 var c = document.getElementById('screen').getContext('2d', { alpha: false, desynchronized: true });
-c.fillStyle = '#0000aa'; c.fillRect(0, 0, 640, 350);
+c.fillStyle = '#0000aa'; c.fillRect(0, 0, c.canvas.width, c.canvas.height);
 var on = c.createImageData(8, 1), off = c.createImageData(8, 1), shown = false;
 for (var i = 0; i < 32; i += 4) { on.data[i] = on.data[i + 1] = on.data[i + 2] = 255; on.data[i + 3] = 255;
   off.data[i + 2] = 85; off.data[i + 3] = 255; }
@@ -46,12 +47,13 @@ TIMER_PAGE = BLINK_PAGE.replace("shown = !shown; c.putImageData(shown ? on : off
 # canvas of its own would be cheaper only if the upload of the big canvas
 # were what a blink costs.
 OVERLAY_PAGE = BLINK_PAGE.replace(
-    '<canvas id="screen" width="640" height="350"></canvas><script>',
-    '<div style="position: relative"><canvas id="screen" width="640" height="350"></canvas>'
+    CANVAS + '<script>',
+    '<div style="position: relative">' + CANVAS +
     '<div id="cursor" style="position: absolute; background: #fff"></div></div><script>').replace(
     "setInterval(function () { shown = !shown; c.putImageData(shown ? on : off, 40, 180); }, 250);",
     "var s = document.getElementById('screen').style, k = document.getElementById('cursor').style;\n"
-    "var box = document.getElementById('screen').getBoundingClientRect(), sx = box.width / 640, sy = box.height / 350;\n"
+    "var e = document.getElementById('screen'), box = e.getBoundingClientRect();\n"
+    "var sx = box.width / e.width, sy = box.height / e.height;\n"
     "k.left = 40 * sx + 'px'; k.top = 180 * sy + 'px'; k.width = 8 * sx + 'px'; k.height = sy + 'px';\n"
     "setInterval(function () { shown = !shown; k.visibility = shown ? 'visible' : 'hidden'; }, 250);")
 # The same blink from a small program that waits between blinks as the lab

@@ -22,7 +22,8 @@ namespace {
 using quorix::fuzz::Fail;
 
 void CheckImage(const quorix::gui::Image& image, int w, int h, std::string_view which) {
-  const std::size_t expected = 4 + 4 * static_cast<std::size_t>((w + 1 + 7) / 8) * (h + 1) + 2;
+  const std::size_t expected =
+      4 + 4 * static_cast<std::size_t>((w + 1 + 7) / 8) * static_cast<std::size_t>(h + 1) + 2;
   if (image.size() != expected) Fail("an image whose size is not its header's", which);
   if ((image[0] | (image[1] << 8)) != w || (image[2] | (image[3] << 8)) != h)
     Fail("an image whose header is not the picture's size", which);
@@ -57,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Fail("a refusal with another message", "reading");
     return 0;
   }
-  if (picture->w < 0 || picture->w > 639 || picture->h < 0 || picture->h > 349)
+  if (picture->w < 0 || picture->w >= platform::Framebuffer::kWidth || picture->h < 0 ||
+      picture->h >= platform::Framebuffer::kHeight)
     Fail("a picture larger than the screen", "reading");
   if (picture->picture.size() + picture->mask.size() != size)
     Fail("a picture that is not the whole file", "reading");

@@ -25,8 +25,8 @@ a:song
 @say RECHNER.COM is marked now too. Info,|Main Memory: the virus is resident.
 @menu Info "Main Memory"
 @info
-@say Info, Desinfection: what to do, step|by step, for the virus as it is now:|resident.
-@menu Info Desinfection
+@say Info, Disinfection: what to do, step|by step, for the virus as it is now:|resident.
+@menu Info Disinfection
 @info
 @ask What does the advice start with? | Run the scanner | A clean cold boot* | Delete SONG.COM
 @say The same window also describes the|virus: Info, Virus.

@@ -35,6 +35,6 @@ dir c:\
 @key Enter
 @say C:\SONG.COM was never run, yet it has|grown to 25628 bytes: the virus in|memory infected it while DIR waited|to start.
 @ask Why did C:\SONG.COM get infected? | DIR copies viruses | The virus in memory* | C: was write-protected
-@say To get rid of it: a cold boot from a|clean floppy empties memory, and a|cleaner repairs the programs. The|Info menu's Desinfection page says|what to do now.
-@menu Info Desinfection
+@say To get rid of it: a cold boot from a|clean floppy empties memory, and a|cleaner repairs the programs. The|Info menu's Disinfection page says|what to do now.
+@menu Info Disinfection
 @info

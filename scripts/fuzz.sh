@@ -2,9 +2,9 @@
 # Fuzzes one reader with libFuzzer (clang, ASan + UBSan).
 #   bash scripts/fuzz.sh TARGET [libFuzzer options...]   e.g. -runs=1000000, -max_total_time=60
 #   bash scripts/fuzz.sh TARGET FILE...                   replays single inputs
-# TARGET is virus_list, help_file, info_file, picture or command_line. The
-# corpus lives in build/fuzz/corpus/TARGET, seeded from the shipped data files
-# and the transcript scripts; findings
+# TARGET is virus_list, help_file, info_file, picture, command_line or
+# script. The corpus lives in build/fuzz/corpus/TARGET, seeded from the
+# shipped data files, the transcript scripts and the lessons; findings
 # (crash-*, leak-*, timeout-*) land in build/fuzz/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,6 +37,14 @@ if [ -z "$(ls -A "$corpus")" ]; then
       for script in tests/scripts/*/*.qs tests/scripts/*/*/*.qs; do
         grep -v '^@' "$script" > "$corpus/$(echo "$script" | tr '/' '_')" || true
       done ;;
+    script)
+      # Every transcript script and lesson whole, one seed each.
+      for script in tests/scripts/*/*.qs tests/scripts/*/*/*.qs lessons/*.qs; do
+        cp "$script" "$corpus/$(echo "$script" | tr '/' '_')"
+      done ;;
   esac
 fi
-exec "$binary" -artifact_prefix=build/fuzz/findings/ -print_final_stats=1 "$@" "$corpus"
+# The script reader's words: the steps and the names the screen shows.
+options=()
+[ -f "fuzz/$target.dict" ] && options+=("-dict=fuzz/$target.dict")
+exec "$binary" -artifact_prefix=build/fuzz/findings/ -print_final_stats=1 "${options[@]}" "$@" "$corpus"

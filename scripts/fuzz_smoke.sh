@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-8}"
-for target in virus_list help_file info_file picture command_line; do
+for target in virus_list help_file info_file picture command_line script; do
   echo "fuzz smoke: $target, $seconds s"
   # libFuzzer exits non-zero on a crash, a leak, a timeout or a broken check.
   bash scripts/fuzz.sh "$target" -max_total_time="$seconds" -timeout=10 -max_len=4096 2>&1 | tail -n 3

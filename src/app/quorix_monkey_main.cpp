@@ -28,7 +28,7 @@ std::string Usage() {
   return "usage: quorix-monkey [OPTION...]\n"
          "Runs the laboratory without a window under random keys, clicks and drags, and checks\n"
          "its invariants after every step. On a broken one it prints the seed, the step and the\n"
-         "step list and exits with 1.\n\n"
+         "step list and exits with 1; a data file it cannot read ends it with 2.\n\n"
          "Options:\n" +
          quorix::command_line::FormatOptions(kOptions) + "\n" +
          quorix::command_line::DataSearchText(*quorix::platform::FindDataFiles());
@@ -71,6 +71,10 @@ int Run(int argc, char** argv) {
   std::cout << "quorix-monkey: seed " << options.seed << ", " << options.steps << " steps" << std::endl;
   options.progress = &std::cerr;
   const quorix::monkey::MonkeyReport report = quorix::monkey::RunMonkey(options);
+  if (report.startRefused) {
+    std::cerr << report.failure;
+    return 2;
+  }
   quorix::monkey::PrintFigures(std::cout, report);
   if (report.Passed()) return 0;
   if (!scriptFile.empty()) {

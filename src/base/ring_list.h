@@ -51,10 +51,6 @@ class RingList {
   }
 
   // A node already in the list, or none, is not added a second time.
-  void RingInsertFirst(Node node) {
-    if (!node || Contains(node.get())) return;
-    nodes_.insert(nodes_.begin(), std::move(node));
-  }
   void RingAppend(Node node) {
     static_assert(std::is_base_of_v<RingNode, T>);  // here: T may be incomplete at the list's declaration
     if (!node || Contains(node.get())) return;

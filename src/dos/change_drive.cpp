@@ -3,6 +3,7 @@
 #include "dos/commands/frame.h"
 #include "dos/pc.h"
 #include "fsys/file_system.h"
+#include "fsys/messages.h"
 #include "virus/moments.h"
 
 namespace quorix::dos {
@@ -14,7 +15,7 @@ void ChangeDrive(Pc& pc, std::string_view line) {
   if (pc.flags.eventPending) return;
   fs.DriveAccess(disk);
   if (disk == nullptr) {
-    pc.console.WriteLine("Invalid drive");
+    pc.console.WriteLine(fsys::message::kInvalidDrive);
     return;
   }
   fs.currentDrive = fs.LetterOf(disk);

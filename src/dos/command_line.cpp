@@ -32,8 +32,8 @@ CommandArgs ParseCommandLine(const std::string& line) {
   if (work == "CD..") work = "CD ..";
   if (work.starts_with("PATH=")) work[4] = ' ';
 
-  int i = 0;
-  while (!work.empty() && i < static_cast<int>(args.words.size())) {
+  std::size_t i = 0;
+  while (!work.empty() && i < args.words.size()) {
     const std::size_t split = std::min(work.find(' '), work.find('/'));
     if (split == std::string::npos) {
       args.words[i] = work;
@@ -54,8 +54,8 @@ CommandArgs ParseCommandLine(const std::string& line) {
     args.count = 9;
     return args;
   }
-  args.count = std::max(i - 1, 0);
-  for (int k = 1; k <= args.count; ++k) {
+  args.count = std::max(static_cast<int>(i) - 1, 0);
+  for (std::size_t k = 1; k <= static_cast<std::size_t>(args.count); ++k) {
     if (!args.words[k].empty() && args.words[k][0] == '#') args.words[k][0] = '/';
   }
   return args;

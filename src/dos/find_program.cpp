@@ -6,6 +6,7 @@
 
 #include "dos/pc.h"
 #include "fsys/file_system.h"
+#include "fsys/messages.h"
 #include "fsys/program_files.h"
 
 namespace quorix::dos {
@@ -74,7 +75,7 @@ std::shared_ptr<fsys::SimFile> FindProgram(Pc& pc, std::string_view name, const 
     } else if (entry.size() >= 3 && entry[0] >= 'B' && entry[0] <= 'Z' && entry.substr(1, 2) == ":\\") {
       fsys::SimDisk* disk = entry[0] == 'C' ? fs.drives.DiskIn('C') : nullptr;
       if (disk == nullptr) {
-        pc.console.WriteLine("Invalid drive");
+        pc.console.WriteLine(fsys::message::kInvalidDrive);
         continue;
       }
       candidate = EntryOnDisk(fs, *disk, entry.substr(3));

@@ -1,6 +1,7 @@
 // The two behaviours of preset files that are no simulated program.
 #include "dos/behaviours.h"
 #include "dos/pc.h"
+#include "fsys/messages.h"
 
 namespace quorix::dos::behaviour {
 
@@ -8,6 +9,6 @@ void NotSimulated(Pc& pc, const CommandArgs&, bool) {
   pc.console.WriteLine("(this program is not simulated)");
 }
 
-void NotAProgram(Pc& pc, const CommandArgs&, bool) { pc.console.WriteLine("Bad command or file name"); }
+void NotAProgram(Pc& pc, const CommandArgs&, bool) { pc.console.WriteLine(fsys::message::kBadCommand); }
 
 }  // namespace quorix::dos::behaviour

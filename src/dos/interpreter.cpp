@@ -7,6 +7,7 @@
 #include "dos/pc.h"
 #include "dos/run_program.h"
 #include "fsys/file_system.h"
+#include "fsys/messages.h"
 #include "virus/moments.h"
 
 namespace quorix::dos {
@@ -28,7 +29,7 @@ void Dos::Interpret(const std::string& line) {
   if (flags.eventPending) return;
   const commands::InternalCommand internal = commands::FindInternalCommand(args.words[0]);
   if (word.disk == nullptr) {
-    pc_.console.WriteLine("Invalid drive");
+    pc_.console.WriteLine(fsys::message::kInvalidDrive);
     return;
   }
   if (!word.directory) {
@@ -36,7 +37,7 @@ void Dos::Interpret(const std::string& line) {
     if (internal != nullptr) {
       internal(pc_, args);
     } else {
-      pc_.console.WriteLine("Bad command or file name");
+      pc_.console.WriteLine(fsys::message::kBadCommand);
     }
     return;
   }
@@ -56,7 +57,7 @@ void Dos::Interpret(const std::string& line) {
   }
   virus.AfterUnknownCommand();
   if (flags.eventPending) return;
-  pc_.console.WriteLine("Bad command or file name");
+  pc_.console.WriteLine(fsys::message::kBadCommand);
 }
 
 }  // namespace quorix::dos

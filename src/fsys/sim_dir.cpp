@@ -4,9 +4,9 @@
 
 namespace quorix::fsys {
 
-SimDir::SimDir(std::string_view name, SimDateTime stamp, std::uint16_t attributes,
-               const std::shared_ptr<SimDir>& parent, SimDisk* disk)
-    : name(name.substr(0, kNameMax)), stamp(stamp), attributes(attributes), parent(parent), disk(disk) {}
+SimDir::SimDir(std::string_view dirName, SimDateTime made, std::uint16_t attrs,
+               const std::shared_ptr<SimDir>& parentDir, SimDisk* onDisk)
+    : name(dirName.substr(0, kNameMax)), stamp(made), attributes(attrs), parent(parentDir), disk(onDisk) {}
 
 std::int64_t ChargedBytes(const SimDir& dir) {
   std::int64_t bytes = dir.IsRoot() ? 0 : SimDir::kSize;

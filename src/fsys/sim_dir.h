@@ -26,8 +26,8 @@ class SimDir : public base::RingNode, public std::enable_shared_from_this<SimDir
   static constexpr std::int32_t kSize = 1024;
 
   // The name is cut to 8 characters.
-  SimDir(std::string_view name, SimDateTime stamp, std::uint16_t attributes,
-         const std::shared_ptr<SimDir>& parent, SimDisk* disk);
+  SimDir(std::string_view dirName, SimDateTime made, std::uint16_t attrs,
+         const std::shared_ptr<SimDir>& parentDir, SimDisk* onDisk);
   SimDir(const SimDir&) = delete;
   SimDir& operator=(const SimDir&) = delete;
 
@@ -40,7 +40,6 @@ class SimDir : public base::RingNode, public std::enable_shared_from_this<SimDir
   std::weak_ptr<SimDir> parent;    // none for a root
   SimDisk* disk = nullptr;         // none once detached
 
-  const std::string& Name() const { return name; }
   std::shared_ptr<SimDir> Parent() const { return parent.lock(); }
   SimDisk* Disk() const { return disk; }
   bool IsRoot() const { return parent.expired(); }

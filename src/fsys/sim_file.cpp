@@ -7,9 +7,9 @@
 
 namespace quorix::fsys {
 
-SimFile::SimFile(FileName83 name, std::int32_t size, SimDateTime stamp, std::uint16_t attributes,
-                 ProgramBehaviour behaviour)
-    : name(std::move(name)), size(size), stamp(stamp), behaviour(behaviour) {
+SimFile::SimFile(FileName83 fileName, std::int32_t bytes, SimDateTime made, std::uint16_t attributes,
+                 ProgramBehaviour runs)
+    : name(std::move(fileName)), size(bytes), stamp(made), behaviour(runs) {
   SetAttributes(attributes);
 }
 

@@ -26,8 +26,8 @@ class SimFile : public base::RingNode {
   static constexpr std::uint16_t kHidden = 0x0100;    // high byte
   static constexpr std::int32_t kSelfCheckSize = 100;
 
-  SimFile(FileName83 name, std::int32_t size, SimDateTime stamp, std::uint16_t attributes,
-          ProgramBehaviour behaviour);
+  SimFile(FileName83 fileName, std::int32_t bytes, SimDateTime made, std::uint16_t attributes,
+          ProgramBehaviour runs);
 
   // An exact copy: name, sizes, stamp, attributes, every mark, behaviour.
   // (COPY's exception for a directory virus belongs to the virus engine.)

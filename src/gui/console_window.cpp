@@ -4,8 +4,9 @@
 
 namespace quorix::gui {
 
-ConsoleWindow::ConsoleWindow(Toolkit& toolkit, int x1, int y1, int x2, int y2, int textColour, int backColour)
-    : TextWindow(toolkit, x1, y1, x2, y2, textColour, backColour) {
+ConsoleWindow::ConsoleWindow(Toolkit& toolkit, int left, int top, int right, int bottom, int textColour,
+                             int backColour)
+    : TextWindow(toolkit, left, top, right, bottom, textColour, backColour) {
   reportsRows_ = true;
   keepsScrollBack_ = true;
   defersDrawing_ = true;

@@ -15,7 +15,7 @@ namespace quorix::gui {
 // toolkit.transcript when one is set.
 class ConsoleWindow : public TextWindow {
  public:
-  ConsoleWindow(Toolkit& toolkit, int x1, int y1, int x2, int y2, int textColour, int backColour);
+  ConsoleWindow(Toolkit& toolkit, int left, int top, int right, int bottom, int textColour, int backColour);
 
   // Until Enter, or until the router hands the line back. Without a router,
   // Esc and mouse presses are ignored, and a closing platform returns what

@@ -6,10 +6,10 @@
 
 namespace quorix::gui {
 
-FramedWindow::FramedWindow(Toolkit& toolkit, int x1, int y1, int x2, int y2, int textColour, int backColour,
-                           std::string_view title)
-    : TextWindow(toolkit, x1 + 3, y1 + kTitleHeight + 2, x2 - 3, y2 - 3, textColour, backColour),
-      frame_(x1, y1, x2, y2),
+FramedWindow::FramedWindow(Toolkit& toolkit, int left, int top, int right, int bottom, int textColour,
+                           int backColour, std::string_view title)
+    : TextWindow(toolkit, left + 3, top + kTitleHeight + 2, right - 3, bottom - 3, textColour, backColour),
+      frame_(left, top, right, bottom),
       title_(title.substr(0, kTitleLength)) {}
 
 void FramedWindow::Done() {

@@ -16,7 +16,7 @@ class FramedWindow : public TextWindow {
   static constexpr int kTitleHeight = 8;
 
   // Not visible until drawn.
-  FramedWindow(Toolkit& toolkit, int x1, int y1, int x2, int y2, int textColour, int backColour,
+  FramedWindow(Toolkit& toolkit, int left, int top, int right, int bottom, int textColour, int backColour,
                std::string_view title);
 
   virtual void Hide() = 0;

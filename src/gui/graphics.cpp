@@ -39,7 +39,8 @@ constexpr std::array<std::uint64_t, 256> kGlyphRowMasks = [] {
   std::array<std::uint64_t, 256> masks{};
   for (int bits = 0; bits < 256; ++bits) {
     for (int column = 0; column < 8; ++column) {
-      if ((bits & (0x80 >> column)) != 0) masks[bits] |= std::uint64_t{0xFF} << (8 * column);
+      if ((bits & (0x80 >> column)) != 0)
+        masks[static_cast<std::size_t>(bits)] |= std::uint64_t{0xFF} << (8 * column);
     }
   }
   return masks;
@@ -124,7 +125,7 @@ class Canvas {
     const int ax = originX_ + x;
     const int ay = originY_ + y;
     if (ax < clipX1_ || ax > clipX2_ || ay < clipY1_ || ay > clipY2_) return;
-    std::uint8_t& pixel = pixels_[static_cast<std::size_t>(ay) * kWidth + ax];
+    std::uint8_t& pixel = pixels_[platform::Framebuffer::IndexOf(ax, ay)];
     const auto value =
         static_cast<std::uint8_t>(mode == WriteMode::Xor ? (pixel ^ colour) & 15 : colour & 15);
     if (pixel != value) {
@@ -437,14 +438,15 @@ void Graphics::SetAllPalette(const std::array<std::uint8_t, 16>& egaValues) {
 void Graphics::SetPalette(int index, int egaValue) {
   if (index < 0 || index > 15) return;
   const auto value = static_cast<std::uint8_t>(egaValue & 0x3F);
-  if (screen_.palette[index] == value) return;
-  screen_.palette[index] = value;
+  std::uint8_t& entry = screen_.palette[static_cast<std::size_t>(index)];
+  if (entry == value) return;
+  entry = value;
   screen_.MarkChanged();
 }
 
 int Graphics::PaletteEntry(int index) const {
   if (index < 0 || index > 15) return 0;
-  return screen_.palette[index];
+  return screen_.palette[static_cast<std::size_t>(index)];
 }
 
 void Graphics::SetActivePage(int page) {
@@ -460,7 +462,6 @@ void Graphics::SetViewPort(int x1, int y1, int x2, int y2, bool clip) {
   // A viewport that is not on the screen is refused, as the old library did.
   if (x1 < 0 || y1 < 0 || x2 > MaxX() || y2 > MaxY() || x1 > x2 || y1 > y2) return;
   viewPort_ = ViewPort{x1, y1, x2, y2, clip};
-  posX_ = posY_ = 0;
 }
 
 void Graphics::ClearViewPort() {
@@ -472,17 +473,6 @@ void Graphics::ClearViewPort() {
       canvas.FillSpan(0, viewPort_.x2 - viewPort_.x1, y, background);
     }
   }
-  posX_ = posY_ = 0;
-}
-
-void Graphics::MoveTo(int x, int y) {
-  posX_ = Limit(x);
-  posY_ = Limit(y);
-}
-
-void Graphics::LineTo(int x, int y) {
-  Line(posX_, posY_, x, y);
-  MoveTo(x, y);
 }
 
 void Graphics::Line(int x1, int y1, int x2, int y2) {
@@ -605,11 +595,6 @@ void Graphics::Circle(int x, int y, int radius) {
   Ellipse(x, y, 0, 360, radius, yRadius);
 }
 
-void Graphics::PutPixel(int x, int y, int colour) {
-  Canvas canvas(screen_, activePage_, viewPort_, DrawnArea{x, y, x, y});
-  canvas.Plot(Limit(x), Limit(y), colour);
-}
-
 int Graphics::GetPixel(int x, int y) const {
   const long ax = static_cast<long>(viewPort_.x1) + x;
   const long ay = static_cast<long>(viewPort_.y1) + y;
@@ -627,11 +612,6 @@ void Graphics::SetTextStyle(TextFont font, int size) {
 void Graphics::SetTextJustify(HorizontalJustify horizontal, VerticalJustify vertical) {
   text_.horizontal = horizontal;
   text_.vertical = vertical;
-}
-
-void Graphics::OutText(std::string_view text) {
-  OutTextXY(posX_, posY_, text);
-  if (text_.horizontal == HorizontalJustify::Left) MoveTo(posX_ + TextWidth(text), posY_);
 }
 
 void Graphics::OutTextXY(int x, int y, std::string_view text) {
@@ -721,7 +701,8 @@ void Graphics::OutTextOnCells(int x, int y, std::string_view text, int cellHeigh
   for (int row = 0; row < cellHeight; ++row) {
     int left = x;
     for (const char ch : text) {
-      const std::uint8_t bits = row < 8 ? platform::Font8x8()[static_cast<unsigned char>(ch)][row] : 0;
+      const std::uint8_t bits =
+          row < 8 ? platform::Font8x8()[static_cast<unsigned char>(ch)][static_cast<std::size_t>(row)] : 0;
       const std::uint64_t mask = kGlyphRowMasks[bits];
       canvas.Store8(left, y + row, (back & ~mask) | (ink & mask));
       left += 8;
@@ -763,11 +744,6 @@ std::size_t ImageBytes(int width, int height) {
 
 }  // namespace
 
-std::size_t Graphics::ImageSize(int x1, int y1, int x2, int y2) const {
-  const ImageRect r = NormaliseRect(x1, y1, x2, y2);
-  return ImageBytes(r.width, r.height);
-}
-
 Image Graphics::GetImage(int x1, int y1, int x2, int y2) const {
   const ImageRect r = NormaliseRect(x1, y1, x2, y2);
   Image image(ImageBytes(r.width, r.height), 0);
@@ -781,8 +757,9 @@ Image Graphics::GetImage(int x1, int y1, int x2, int y2) const {
     for (int column = 0; column < r.width; ++column) {
       const int colour = GetPixel(r.left + column, r.top + row);
       const auto bit = static_cast<std::uint8_t>(0x80 >> (column & 7));
-      for (int plane = 0; plane < 4; ++plane) {
-        if ((colour >> plane) & 1) rowStart[plane * planeBytes + column / 8] |= bit;
+      const auto byte = static_cast<std::size_t>(column / 8);
+      for (std::size_t plane = 0; plane < 4; ++plane) {
+        if ((colour >> plane) & 1) rowStart[plane * planeBytes + byte] |= bit;
       }
     }
   }
@@ -803,9 +780,10 @@ void Graphics::PutImage(int x, int y, const Image& image) {
     const std::uint8_t* rowStart = image.data() + 4 + static_cast<std::size_t>(row) * 4 * planeBytes;
     for (int column = 0; column < width; ++column) {
       const auto bit = static_cast<std::uint8_t>(0x80 >> (column & 7));
+      const auto byte = static_cast<std::size_t>(column / 8);
       int colour = 0;
-      for (int plane = 0; plane < 4; ++plane) {
-        if (rowStart[plane * planeBytes + column / 8] & bit) colour |= 1 << plane;
+      for (std::size_t plane = 0; plane < 4; ++plane) {
+        if (rowStart[plane * planeBytes + byte] & bit) colour |= 1 << plane;
       }
       canvas.Plot(x + column, y + row, colour);
     }

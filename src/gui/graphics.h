@@ -6,9 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quorix::platform {
-class Framebuffer;
-}
+#include "platform/framebuffer.h"
 
 namespace quorix::gui {
 
@@ -29,7 +27,7 @@ struct Point {
 };
 
 struct ViewPort {
-  int x1 = 0, y1 = 0, x2 = 639, y2 = 349;
+  int x1 = 0, y1 = 0, x2 = platform::Framebuffer::kWidth - 1, y2 = platform::Framebuffer::kHeight - 1;
   bool clip = true;
 };
 
@@ -62,9 +60,9 @@ class Graphics {
   platform::Framebuffer& Screen() { return screen_; }
   const platform::Framebuffer& Screen() const { return screen_; }
 
-  int MaxX() const { return 639; }
-  int MaxY() const { return 349; }
-  // The aspect ratio of the 640 x 350 mode on a 4:3 monitor, as x : y.
+  int MaxX() const { return platform::Framebuffer::kWidth - 1; }
+  int MaxY() const { return platform::Framebuffer::kHeight - 1; }
+  // The aspect ratio of the screen's mode on a 4:3 monitor, as x : y.
   void AspectRatio(int& xAspect, int& yAspect) const;
 
   void SetAllPalette(const std::array<std::uint8_t, 16>& egaValues);
@@ -73,16 +71,12 @@ class Graphics {
 
   void SetActivePage(int page);
   int ActivePage() const { return activePage_; }
-  void ClearDevice();  // the whole active page in colour 0, viewport reset, position (0, 0)
+  void ClearDevice();  // the whole active page in colour 0, viewport reset
 
   void SetViewPort(int x1, int y1, int x2, int y2, bool clip);
   ViewPort GetViewSettings() const { return viewPort_; }
-  void ClearViewPort();  // fills the viewport with the background colour 0, position (0, 0)
+  void ClearViewPort();  // fills the viewport with the background colour 0
 
-  void MoveTo(int x, int y);
-  int GetX() const { return posX_; }
-  int GetY() const { return posY_; }
-  void LineTo(int x, int y);
   void Line(int x1, int y1, int x2, int y2);
   void Rectangle(int x1, int y1, int x2, int y2);
   void Bar(int x1, int y1, int x2, int y2);      // filled with the fill style, no outline
@@ -90,12 +84,10 @@ class Graphics {
   void Ellipse(int x, int y, int startAngle, int endAngle, int xRadius, int yRadius);
   void FillEllipse(int x, int y, int xRadius, int yRadius);
   void Circle(int x, int y, int radius);
-  void PutPixel(int x, int y, int colour);
   int GetPixel(int x, int y) const;
 
   void SetColor(int colour) { colour_ = colour & 15; }
   int GetColor() const { return colour_; }
-  int GetBkColor() const { return 0; }
   void SetFillStyle(FillPattern pattern, int colour);
   FillSettings GetFillSettings() const { return fill_; }
   void SetLineStyle(LineStyle style) { lineStyle_ = style; }
@@ -107,7 +99,6 @@ class Graphics {
   void SetTextJustify(HorizontalJustify horizontal, VerticalJustify vertical);
   TextSettings GetTextSettings() const { return text_; }
   // Texts are bytes of code page 437.
-  void OutText(std::string_view text);  // at the position, which moves past the text
   void OutTextXY(int x, int y, std::string_view text);
   // The text's cells, 8 pixels wide and cellHeight high from (x, y), filled
   // with the fill style's colour and the text put on them: the very pixels
@@ -118,7 +109,6 @@ class Graphics {
   int TextWidth(std::string_view text) const;
   int TextHeight(std::string_view text) const;
 
-  std::size_t ImageSize(int x1, int y1, int x2, int y2) const;
   Image GetImage(int x1, int y1, int x2, int y2) const;
   void PutImage(int x, int y, const Image& image);  // copy mode
 
@@ -131,7 +121,6 @@ class Graphics {
   platform::Framebuffer& screen_;
   int activePage_ = 0;
   ViewPort viewPort_{};
-  int posX_ = 0, posY_ = 0;
   int colour_ = 15;
   FillSettings fill_{};
   LineStyle lineStyle_ = LineStyle::Solid;

@@ -14,8 +14,16 @@ inline constexpr int kMinTargetHeight = 15;
 // A plain clickable rectangle around a centre. For an odd width or height the
 // extra pixel lies right of or below the centre.
 struct HotRect {
-  HotRect() = default;
-  HotRect(int x, int y, int w, int h) { Init(x, y, w, h); }
+  constexpr HotRect() = default;
+  constexpr HotRect(int centreX, int centreY, int width, int height)
+      : x(centreX),
+        y(centreY),
+        w(width),
+        h(height),
+        x1(centreX - width / 2),
+        y1(centreY - height / 2),
+        x2(centreX + width / 2 + width % 2),
+        y2(centreY + height / 2 + height % 2) {}
 
   void Init(int newX, int newY, int newW, int newH);
   // The mouse is present and the pointer (read now) is inside.

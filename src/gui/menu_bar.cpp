@@ -63,8 +63,9 @@ MenuBar::MenuBar(Toolkit& toolkit, int textColour, int backColour, std::span<con
     const int titleLength = static_cast<int>(menu.title.size());
     menu.titleRect = ViewRect{px + 4, bar_.y1 + 2, px + 4 + titleLength * cw + 1, bar_.y2};
 
-    std::vector<std::string_view> items(texts.items.begin(),
-                                        texts.items.begin() + std::min(texts.items.size(), kMaxItems));
+    std::vector<std::string_view> items(
+        texts.items.begin(),
+        texts.items.begin() + static_cast<std::ptrdiff_t>(std::min(texts.items.size(), kMaxItems)));
     while (!items.empty() && items.back().empty()) items.pop_back();
     std::size_t width = menu.title.size();
     for (std::string_view& text : items) {

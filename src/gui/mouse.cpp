@@ -5,10 +5,8 @@
 namespace quorix::gui {
 
 void Mouse::InitMouse() {
-  present_ = platform_.MousePresent();
-  buttonCount_ = present_ ? platform_.MouseButtonCount() : 0;
   // A reset leaves the driver's cursor hidden.
-  if (present_) platform_.ShowMouseCursor(false);
+  platform_.ShowMouseCursor(false);
   cursorVisible_ = false;
   x_ = y_ = 0;
   buttons_ = 0;
@@ -27,13 +25,6 @@ void Mouse::ShowMouse() {
 }
 
 void Mouse::ReadMouse() {
-  // Without a mouse nothing is ever pressed, so that every wait for a release
-  // ends, and no position test succeeds.
-  if (!present_) {
-    x_ = y_ = 0;
-    buttons_ = 0;
-    return;
-  }
   const platform::MouseState state = platform_.ReadMouse();
   x_ = state.x;
   y_ = state.y;
@@ -42,24 +33,9 @@ void Mouse::ReadMouse() {
   wheel_ += state.wheel;
 }
 
-int Mouse::MouseX() {
-  ReadMouse();
-  return x_;
-}
-
-int Mouse::MouseY() {
-  ReadMouse();
-  return y_;
-}
-
-std::uint8_t Mouse::MouseButtons() {
-  ReadMouse();
-  return buttons_;
-}
-
 bool Mouse::MouseInRect(int x1, int y1, int x2, int y2) {
   ReadMouse();
-  return present_ && x1 <= x_ && x_ <= x2 && y1 <= y_ && y_ <= y2;
+  return x1 <= x_ && x_ <= x2 && y1 <= y_ && y_ <= y2;
 }
 
 bool Mouse::NoButton() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/framebuffer.h"
 #include "platform/platform.h"
 
 namespace quorix::gui {
@@ -20,11 +21,6 @@ class Mouse {
   bool CursorVisible() const { return cursorVisible_; }
 
   void ReadMouse();
-  int MouseX();
-  int MouseY();
-  std::uint8_t MouseButtons();
-  bool MousePresent() const { return present_; }
-  int ButtonCount() const { return buttonCount_; }
 
   bool MouseInRect(int x1, int y1, int x2, int y2);
   bool NoButton();
@@ -56,9 +52,8 @@ class Mouse {
   bool touch_ = false;
   int wheel_ = 0;
   bool cursorVisible_ = false;
-  int buttonCount_ = 0;
-  bool present_ = false;
-  int rangeMinX_ = 0, rangeMaxX_ = 639, rangeMinY_ = 0, rangeMaxY_ = 349;
+  int rangeMinX_ = 0, rangeMaxX_ = platform::Framebuffer::kWidth - 1;
+  int rangeMinY_ = 0, rangeMaxY_ = platform::Framebuffer::kHeight - 1;
   platform::CursorShape shape_{};
 };
 

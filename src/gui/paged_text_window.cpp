@@ -21,23 +21,24 @@ void SolidBar(Graphics& graphics, const HotRect& r, int colour) {
 
 }  // namespace
 
-PagedTextWindow::PagedTextWindow(Toolkit& toolkit, int x1, int y1, int x2, int y2, int textColour,
+PagedTextWindow::PagedTextWindow(Toolkit& toolkit, int left, int top, int right, int bottom, int textColour,
                                  int backColour, std::string_view title)
-    : FramedWindow(toolkit, x1, y1, x2 - kScrollColumn, y2, textColour, backColour, title), right_(x2) {
+    : FramedWindow(toolkit, left, top, right - kScrollColumn, bottom, textColour, backColour, title),
+      right_(right) {
   const int m = kScrollColumn;
   const int h = kHalfColumn;
-  closeBox_.Init(x2 - 4 * m, y1 + h, m, m);
-  upButton_.Init(x2 - h, y1 + h, m, m);
-  downButton_.Init(x2 - h, y2 - h, m, m);
-  scrollTrack_.Init(x2 - h, y1 + (y2 - y1) / 2, m, y2 - y1 - 2 * m);
+  closeBox_.Init(right - 4 * m, top + h, m, m);
+  upButton_.Init(right - h, top + h, m, m);
+  downButton_.Init(right - h, bottom - h, m, m);
+  scrollTrack_.Init(right - h, top + (bottom - top) / 2, m, bottom - top - 2 * m);
   // The buttons grow left into the title bar and the text, the close box
   // to both sides; all of them down from the window's top or up from its
   // bottom, so that nothing outside the window answers.
   const int w = kMinTargetWidth;
   const int tall = kMinTargetHeight;
-  closeHit_ = ViewRect(closeBox_.x - w / 2, y1, closeBox_.x + w / 2, y1 + tall - 1);
-  upHit_ = ViewRect(x2 - w + 1, y1, x2, y1 + tall - 1);
-  downHit_ = ViewRect(x2 - w + 1, y2 - tall + 1, x2, y2);
+  closeHit_ = ViewRect(closeBox_.x - w / 2, top, closeBox_.x + w / 2, top + tall - 1);
+  upHit_ = ViewRect(right - w + 1, top, right, top + tall - 1);
+  downHit_ = ViewRect(right - w + 1, bottom - tall + 1, right, bottom);
 }
 
 void PagedTextWindow::Done() {

@@ -18,7 +18,7 @@ struct TextPage;
 class PagedTextWindow : public FramedWindow {
  public:
   // (x1, y1)-(x2, y2) includes the scroll column. Nothing is drawn.
-  PagedTextWindow(Toolkit& toolkit, int x1, int y1, int x2, int y2, int textColour, int backColour,
+  PagedTextWindow(Toolkit& toolkit, int left, int top, int right, int bottom, int textColour, int backColour,
                   std::string_view title);
 
   void Done();  // Hide, drop the slider, clear as a framed window

@@ -3,14 +3,15 @@
 #include <cstdint>
 
 #include "platform/data_files.h"
+#include "platform/framebuffer.h"
 
 namespace quorix::gui {
 namespace {
 
 constexpr std::size_t kHeaderBytes = 4;
 constexpr std::size_t kTrailerBytes = 2;
-constexpr int kMaxWidth = 640;
-constexpr int kMaxHeight = 350;
+constexpr int kMaxWidth = platform::Framebuffer::kWidth;
+constexpr int kMaxHeight = platform::Framebuffer::kHeight;
 
 int Word(std::string_view bytes, std::size_t at) {
   return static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8);
@@ -30,7 +31,8 @@ PictureResult ReadPictureFile(std::string_view name, std::string_view bytes) {
   const int height = Word(bytes, 2) + 1;
   if (width > kMaxWidth || height > kMaxHeight) return Damaged(name);
   const std::size_t imageBytes =
-      kHeaderBytes + 4 * static_cast<std::size_t>((width + 7) / 8) * height + kTrailerBytes;
+      kHeaderBytes + 4 * static_cast<std::size_t>((width + 7) / 8) * static_cast<std::size_t>(height) +
+      kTrailerBytes;
   if (bytes.size() != 2 * imageBytes) return Damaged(name);
   if (bytes.substr(0, kHeaderBytes) != bytes.substr(imageBytes, kHeaderBytes)) return Damaged(name);
 

@@ -29,7 +29,7 @@ std::vector<Page> BuildPages(std::size_t count) {
   page[0] = static_cast<std::ptrdiff_t>(next++);
   if (next == count) return {page};
   while (true) {
-    for (int line = 1; line < SelectionList::kLines - 1; ++line) {
+    for (std::size_t line = 1; line < SelectionList::kLines - 1; ++line) {
       page[line] = next < count ? static_cast<std::ptrdiff_t>(next++) : kEmptyLine;
     }
     const std::size_t left = count - next;
@@ -193,7 +193,9 @@ std::string SelectionList::Pick(std::span<Text> choices, std::size_t count, bool
     for (int line = 0; line < kLines; ++line) {
       const std::ptrdiff_t index = page[static_cast<std::size_t>(line)];
       if (index == kMoreLine) lines[static_cast<std::size_t>(line)] = kMore;
-      if (index >= 0) lines[static_cast<std::size_t>(line)] = std::string(choices[index]).substr(0, kTextMax);
+      if (index >= 0)
+        lines[static_cast<std::size_t>(line)] =
+            std::string(choices[static_cast<std::size_t>(index)]).substr(0, kTextMax);
     }
     const int chosen = RunList(lines);
     if (chosen == -1) return {};
@@ -207,7 +209,7 @@ std::string SelectionList::Pick(std::span<Text> choices, std::size_t count, bool
     std::string text = lines[static_cast<std::size_t>(chosen - 1)];
     if constexpr (!std::is_const_v<Text>) {
       if (checkBoxes && text.starts_with('[')) {
-        std::string& choice = choices[index];
+        std::string& choice = choices[static_cast<std::size_t>(index)];
         if (choice.size() >= 2) choice[1] = choice[1] == 'X' ? ' ' : 'X';
         continue;
       }

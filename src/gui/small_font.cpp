@@ -115,7 +115,7 @@ constexpr SmallGlyph Parse(std::string_view rows) {
       column = 0;
       continue;
     }
-    if (c == '#') glyph.rows[row] |= static_cast<std::uint8_t>(0x80 >> column);
+    if (c == '#') glyph.rows[static_cast<std::size_t>(row)] |= static_cast<std::uint8_t>(0x80 >> column);
     ++column;
     if (column > glyph.width) glyph.width = column;
   }

@@ -105,7 +105,6 @@ void Sprite::MakeMask(int atX, int atY) {
 
 bool Sprite::HitTest(HitArea area) {
   Mouse& mouse = toolkit_.mouse;
-  if (!mouse.MousePresent()) return false;
   const int halfW = w_ / 2;
   const int halfH = h_ / 2;
   if (!mouse.MouseInRect(x_ - halfW, y_ - halfH, x_ + halfW, y_ + halfH)) return false;

@@ -2,9 +2,9 @@
 
 namespace quorix::gui {
 
-void TextPage::SetLine(int number, std::string_view text) {
-  if (number < 1 || number > kLines) return;
-  lines[static_cast<std::size_t>(number - 1)] = text.substr(0, kLineLength);
+void TextPage::SetLine(int line, std::string_view text) {
+  if (line < 1 || line > kLines) return;
+  lines[static_cast<std::size_t>(line - 1)] = text.substr(0, kLineLength);
 }
 
 TextPage& TextPageChain::Append() {
@@ -20,11 +20,5 @@ TextPage& TextPageChain::Append() {
 }
 
 void TextPageChain::Clear() { pages_.clear(); }
-
-TextPage& Rewind(TextPage& page) {
-  TextPage* first = &page;
-  while (first->prev != first) first = first->prev;
-  return *first;
-}
 
 }  // namespace quorix::gui

@@ -19,8 +19,8 @@ struct TextPage {
   TextPage(const TextPage&) = delete;  // the links point at this very object
   TextPage& operator=(const TextPage&) = delete;
 
-  const std::string& Line(int number) const { return lines[static_cast<std::size_t>(number - 1)]; }
-  void SetLine(int number, std::string_view text);  // 1..11; cut to 37 characters
+  const std::string& Line(int line) const { return lines[static_cast<std::size_t>(line - 1)]; }
+  void SetLine(int line, std::string_view text);  // 1..11; cut to 37 characters
 
   std::array<std::string, kLines> lines;  // lines[0] is line 1
   TextPage* prev = this;
@@ -44,8 +44,5 @@ class TextPageChain {
  private:
   std::vector<std::unique_ptr<TextPage>> pages_;
 };
-
-// Follows prev until a page links to itself.
-TextPage& Rewind(TextPage& page);
 
 }  // namespace quorix::gui

@@ -20,6 +20,15 @@ constexpr int kScanViewBack = platform::key::kScanViewBack;
 constexpr int kScanViewForward = platform::key::kScanViewForward;
 constexpr int kRowsPerNotch = 3;
 
+// A key the editor would only refuse with a beep: a control code it has no
+// use for, or a character for a line that has no room left.
+bool OnlyRefused(int code, std::size_t lineLength) {
+  using namespace platform::key;
+  if (code == kEnter || code == kEsc || code == kBackspace || code == kExtended) return false;
+  if (code < kLowestCharacter) return true;
+  return code <= kHighestCharacter && lineLength >= TextWindow::kMaxLineLength;
+}
+
 }  // namespace
 
 std::string_view WithoutTrailingBlanks(std::string_view text) {
@@ -27,18 +36,19 @@ std::string_view WithoutTrailingBlanks(std::string_view text) {
   return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
 }
 
-TextWindow::TextWindow(Toolkit& toolkit, int x1, int y1, int x2, int y2, int textColour, int backColour)
-    : ViewRect(x1, y1, x2, y2),
+TextWindow::TextWindow(Toolkit& toolkit, int left, int top, int right, int bottom, int textColour,
+                       int backColour)
+    : ViewRect(left, top, right, bottom),
       toolkit_(toolkit),
       // A window too small for one cell still gets one, so that the ring and the
       // cursor arithmetic stay sound.
-      rows_(std::max(1, (y2 - y1) / kLineHeight)),
-      columns_(std::max(1, (x2 - x1) / kCharWidth)),
+      rows_(std::max(1, (bottom - top) / kLineHeight)),
+      columns_(std::max(1, (right - left) / kCharWidth)),
       textColour_(textColour),
       backColour_(backColour),
       ring_(static_cast<std::size_t>(rows_)),
       keptCells_(ring_.size()),
-      wheelArea_(x1, y1, x2, y2) {}
+      wheelArea_(left, top, right, bottom) {}
 
 // What it kept back was part of the screen already.
 TextWindow::~TextWindow() { BringScreenUpToDate(); }
@@ -237,11 +247,24 @@ void TextWindow::Append(std::string& line, std::string_view text) {
   if (text.size() > room) {
     // The line is full: what fits is still taken, the rest is refused audibly.
     text = text.substr(0, room);
-    toolkit_.Beep(500, 200);
+    Refuse(kMaxLineLength);  // the line's length once what fits is in
   }
   if (text.empty()) return;
   WriteText(text);
   line.append(text);
+}
+
+// The beep blocks while it sounds, and keys go on arriving (a held key, a
+// paste): those that came meanwhile and would be refused too are dropped
+// without a beep of their own, so that the beeps do not queue up behind each
+// other and the window answers as soon as the burst is over.
+void TextWindow::Refuse(std::size_t lineLength) {
+  toolkit_.Beep(500, 200);
+  platform::Platform& platform = toolkit_.platform;
+  for (std::optional<int> next = platform.PeekKey(); next && OnlyRefused(*next, lineLength);
+       next = platform.PeekKey()) {
+    platform.ReadKey();
+  }
 }
 
 void TextWindow::EraseLastTyped(std::string& line) {
@@ -335,7 +358,7 @@ EditEnd TextWindow::EditLine(std::string& line, Remember remember) {
       const std::string typed(1, static_cast<char>(code));
       Append(line, typed);
     } else if (code < kLowestCharacter) {
-      toolkit_.Beep(500, 200);
+      Refuse(line.size());
     }
   }
 }

@@ -50,7 +50,7 @@ class TextWindow : public ViewRect, private platform::DeferredDrawing {
 
   // Rows and columns follow from the rectangle; all rows empty, cursor at row 1, column 1.
   // Nothing is drawn.
-  TextWindow(Toolkit& toolkit, int x1, int y1, int x2, int y2, int textColour, int backColour);
+  TextWindow(Toolkit& toolkit, int left, int top, int right, int bottom, int textColour, int backColour);
   virtual ~TextWindow();
   TextWindow(const TextWindow&) = delete;
   TextWindow& operator=(const TextWindow&) = delete;
@@ -79,7 +79,6 @@ class TextWindow : public ViewRect, private platform::DeferredDrawing {
 
   int Rows() const { return rows_; }
   int Columns() const { return columns_; }
-  int LineHeight() const { return kLineHeight; }
   int CursorX() const { return cursorX_; }
   int CursorY() const { return cursorY_; }
   int TextColour() const { return textColour_; }
@@ -115,10 +114,13 @@ class TextWindow : public ViewRect, private platform::DeferredDrawing {
  private:
   std::size_t BufferOfRow(int row) const;
   void WriteFitting(std::string_view text);  // text fits in the cursor's row
-  void LineEnd();                            // to column 1 of the next row, scrolling on the last
+  // To column 1 of the next row, scrolling on the last. It never waits: the
+  // page's build leaves it out of its yielding.
+  void LineEnd();
   void ReportRow();
   void DescribeWaitingRow();
   void Append(std::string& line, std::string_view text);  // the editor types text
+  void Refuse(std::size_t lineLength);                    // a key the editor cannot take: a beep
   // Backspace: the last typed character goes, back over a wrap to the row above.
   void EraseLastTyped(std::string& line);
   // The view turned by rows (+ back); drawn when it moved.

@@ -72,9 +72,8 @@ void TextWindow::DrawNow() {
     if (cells.none()) continue;
     // A cell past the text's end is blank, as the bar under a scrolled-in row left it.
     const std::string& text = ring_[buffer];
-    for (int c = 0; c < columns; ++c) {
-      shown[c] = static_cast<std::size_t>(c) < text.size() ? text[c] : ' ';
-    }
+    for (std::size_t c = 0; c < static_cast<std::size_t>(columns); ++c)
+      shown[c] = c < text.size() ? text[c] : ' ';
     const int y = (row - 1) * kLineHeight + 1;
     for (int c = 0; c < columns;) {
       if (!cells.test(static_cast<std::size_t>(c))) {
@@ -83,7 +82,8 @@ void TextWindow::DrawNow() {
       }
       const int first = c;
       while (c < columns && cells.test(static_cast<std::size_t>(c))) ++c;
-      graphics.OutTextOnCells(1 + first * kCharWidth, y, std::string_view(shown.data() + first, c - first),
+      graphics.OutTextOnCells(1 + first * kCharWidth, y,
+                              std::string_view(shown.data() + first, static_cast<std::size_t>(c - first)),
                               kLineHeight);
     }
     cells.reset();

@@ -27,8 +27,7 @@ class TranscriptSink {
 // What every window and dialogue of the toolkit works with: the screen, the
 // mouse, the platform for keys, tones and waits, and the toolkit's own state.
 struct Toolkit {
-  Toolkit(platform::Platform& platform, Graphics& graphics, Mouse& mouse)
-      : platform(platform), graphics(graphics), mouse(mouse) {}
+  Toolkit(platform::Platform& p, Graphics& g, Mouse& m) : platform(p), graphics(g), mouse(m) {}
 
   platform::Platform& platform;
   Graphics& graphics;

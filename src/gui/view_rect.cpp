@@ -4,13 +4,6 @@
 
 namespace quorix::gui {
 
-void ViewRect::Init(int newX1, int newY1, int newX2, int newY2) {
-  x1 = newX1;
-  y1 = newY1;
-  x2 = newX2;
-  y2 = newY2;
-}
-
 void ViewRect::Activate(Graphics& graphics) const { graphics.SetViewPort(x1, y1, x2, y2, true); }
 
 void ViewRect::Fill(Graphics& graphics, int colour) const {
@@ -22,7 +15,5 @@ void ViewRect::Fill(Graphics& graphics, int colour) const {
   graphics.SetFillStyle(fill.pattern, fill.colour);
   graphics.SetViewPort(previous.x1, previous.y1, previous.x2, previous.y2, previous.clip);
 }
-
-void ViewRect::Done(Graphics& graphics) const { Fill(graphics, graphics.GetBkColor()); }
 
 }  // namespace quorix::gui

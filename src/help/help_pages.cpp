@@ -11,17 +11,17 @@ namespace quorix::help {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, int>, 11> kTopicPages{{
-    {"bildschirmaufbau", 1},
-    {"maustasten", 8},
-    {"keyboard", 10},
-    {"disketten", 11},
-    {"dos_befehle", 12},
-    {"programme", 15},
-    {"quorix", 20},
-    {"hm_rechner", 22},
-    {"hm_virus", 23},
-    {"hm_tracemode", 27},
-    {"hm_infofenster", 28},
+    {topic::kScreenSetup, 1},
+    {topic::kMouse, 8},
+    {topic::kKeyboard, 10},
+    {topic::kDisks, 11},
+    {topic::kDosCommands, 12},
+    {topic::kPrograms, 15},
+    {topic::kQuorixMenu, 20},
+    {topic::kStateMenu, 22},
+    {topic::kVirusMenu, 23},
+    {topic::kSettingsMenu, 27},
+    {topic::kInfoMenu, 28},
 }};
 
 }  // namespace

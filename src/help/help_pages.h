@@ -15,11 +15,26 @@ inline constexpr std::string_view kHelpFileName = "qrixhelp.DOC";
 // The Help window pages through 1 to 29.
 inline constexpr int kHelpPageCount = 29;
 
-// The page of a topic key (exact, lower case): "bildschirmaufbau" 1,
-// "maustasten" 8, "keyboard" 10, "disketten" 11, "dos_befehle" 12,
-// "programme" 15, "quorix" 20, "hm_rechner" 22, "hm_virus" 23,
-// "hm_tracemode" 27, "hm_infofenster" 28. Any other key, the virus
-// picture's "bs_virus" among them, has page 0 (the lines between "0" and "1").
+// The keys of the help file's topics (exact, lower case), as the Help menu
+// and the right click ask for them.
+namespace topic {
+inline constexpr std::string_view kScreenSetup = "bildschirmaufbau";
+inline constexpr std::string_view kMouse = "maustasten";
+inline constexpr std::string_view kKeyboard = "keyboard";
+inline constexpr std::string_view kDisks = "disketten";
+inline constexpr std::string_view kDosCommands = "dos_befehle";
+inline constexpr std::string_view kPrograms = "programme";
+inline constexpr std::string_view kQuorixMenu = "quorix";
+inline constexpr std::string_view kStateMenu = "hm_rechner";
+inline constexpr std::string_view kVirusMenu = "hm_virus";
+inline constexpr std::string_view kSettingsMenu = "hm_tracemode";
+inline constexpr std::string_view kInfoMenu = "hm_infofenster";
+// The virus picture's key has no page of its own: it shows page 0.
+inline constexpr std::string_view kVirusPicture = "bs_virus";
+}  // namespace topic
+
+// The page of a topic key. Any other key, the virus picture's among them,
+// has page 0 (the lines between "0" and "1").
 int HelpTopicPage(std::string_view key);
 
 // Page n of a help file's contents: the lines after the line that is exactly

@@ -42,9 +42,6 @@ class PageBuilder {
   bool full_ = false;
 };
 
-// The first page of the chain a page belongs to.
-inline gui::TextPage& RewindPages(gui::TextPage& page) { return gui::Rewind(page); }
-
 // Every page of the chain released; the chain is empty after it.
 inline void FreePages(gui::TextPageChain& chain) { chain.Clear(); }
 

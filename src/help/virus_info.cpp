@@ -8,9 +8,6 @@
 namespace quorix::help {
 namespace {
 
-using virus::VirusDamage;
-using virus::VirusFeature;
-
 // In the order of the features' index.
 constexpr std::array<std::string_view, virus::kFeatureCount> kFeatureTexts{
     "Parts of virus code keep encrypting themselves.",
@@ -54,14 +51,6 @@ std::string SizeLine(const virus::VirusEntry& entry) {
 }
 
 }  // namespace
-
-std::string_view FeatureDescription(VirusFeature feature) {
-  return kFeatureTexts[static_cast<std::size_t>(feature)];
-}
-
-std::string_view DamageDescription(VirusDamage damage) {
-  return kDamageTexts[static_cast<std::size_t>(damage)];
-}
 
 int BuildVirusInfo(const virus::VirusEntry& entry, gui::TextPageChain& pages) {
   PageBuilder builder(pages);

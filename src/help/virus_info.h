@@ -7,10 +7,6 @@
 
 namespace quorix::help {
 
-// What the Info window says about each feature and damage of a virus.
-std::string_view FeatureDescription(virus::VirusFeature feature);
-std::string_view DamageDescription(virus::VirusDamage damage);
-
 // The description of a catalogue entry, generated from its fields: its
 // features, its known variants, its damages and what an infection adds to a
 // program. Returns the page count.

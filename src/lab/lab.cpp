@@ -23,10 +23,10 @@ std::unique_ptr<gui::ConsoleWindow> MakeConsole(gui::Toolkit& toolkit, const gui
 
 }  // namespace
 
-Lab::Lab(platform::Platform& platform, std::vector<std::string> arguments,
+Lab::Lab(platform::Platform& host, std::vector<std::string> commandLine,
          std::unique_ptr<platform::DataFiles> dataFiles)
-    : platform(platform),
-      arguments(std::move(arguments)),
+    : platform(host),
+      arguments(std::move(commandLine)),
       graphics(screen),
       mouse(platform),
       toolkit(platform, graphics, mouse),

@@ -55,7 +55,7 @@ class Lab {
  public:
   // Without data files of its own, the lab finds them as the program does
   // (platform::DataSearchOrder: QUORIX_DATA, the current folder, the install).
-  Lab(platform::Platform& platform, std::vector<std::string> arguments,
+  Lab(platform::Platform& host, std::vector<std::string> commandLine,
       std::unique_ptr<platform::DataFiles> dataFiles = nullptr);
   ~Lab();
   Lab(const Lab&) = delete;

@@ -6,8 +6,8 @@
 
 namespace quorix::memory {
 
-ResidentProgram::ResidentProgram(std::string_view name, Residence residence)
-    : name(name.substr(0, kNameMax)), isTsr(residence == Residence::Tsr) {}
+ResidentProgram::ResidentProgram(std::string_view programName, Residence residence)
+    : name(programName.substr(0, kNameMax)), isTsr(residence == Residence::Tsr) {}
 
 void Memory::InitMemory() {
   programs_.RingInit();

@@ -37,7 +37,7 @@ class ResidentProgram : public base::RingNode {
  public:
   static constexpr std::size_t kNameMax = 255;
 
-  ResidentProgram(std::string_view name, Residence residence);
+  ResidentProgram(std::string_view programName, Residence residence);
 
   std::string name;
   bool isTsr = false;

@@ -66,11 +66,11 @@ int CodeFor(char32_t c) {
   // Below 128 every character is its own byte: printable ASCII, and control
   // characters such as a line feed stay what they are.
   if (c < 0x80) return static_cast<int>(c);
-  for (int code = 128; code < 256; ++code) {
-    if (kCp437ToUnicode[code] == c) return code;
+  for (std::size_t code = 128; code < 256; ++code) {
+    if (kCp437ToUnicode[code] == c) return static_cast<int>(code);
   }
-  for (int code = 1; code < 32; ++code) {
-    if (kCp437ToUnicode[code] == c) return code;
+  for (std::size_t code = 1; code < 32; ++code) {
+    if (kCp437ToUnicode[code] == c) return static_cast<int>(code);
   }
   if (c == kCp437ToUnicode[127]) return 127;
   for (const Alias& alias : kAliases) {
@@ -127,7 +127,7 @@ std::string Utf8ToCp437(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
     const auto lead = static_cast<std::uint8_t>(text[i]);
-    int length = 0;
+    std::size_t length = 0;
     char32_t c = 0;
     if (lead < 0x80) {
       length = 1;
@@ -146,7 +146,7 @@ std::string Utf8ToCp437(std::string_view text) {
       continue;
     }
     bool valid = i + length <= text.size();
-    for (int k = 1; valid && k < length; ++k) {
+    for (std::size_t k = 1; valid && k < length; ++k) {
       const auto next = static_cast<std::uint8_t>(text[i + k]);
       if ((next & 0xC0) != 0x80) {
         valid = false;

@@ -27,10 +27,11 @@ DataFile Failed(int error) {
   return DataFile::Unreadable(std::strerror(error));
 }
 
-// Anything of that name, a folder or a file that cannot be read included.
+// Anything of that name, a folder, a file that cannot be read or a symbolic
+// link that leads nowhere (or round in a loop) included.
 bool IsThere(const fs::path& path) {
   std::error_code ignored;
-  return fs::exists(path, ignored);
+  return fs::exists(fs::symlink_status(path, ignored));
 }
 
 // Whether the absolute `path` lies inside the absolute `folder`, compared
@@ -117,7 +118,10 @@ std::optional<fs::path> SearchedDataFiles::Find(std::string_view bareName) const
 DataFile SearchedDataFiles::Read(std::string_view bareName) {
   const std::optional<fs::path> folder = Find(bareName);
   if (!folder) return DataFile::Missing();
-  return ReadWholeFile(*folder / bareName);
+  DataFile file = ReadWholeFile(*folder / bareName);
+  // Found, yet not there to open: a link to nothing, which is no missing file.
+  if (file.status == DataFile::Status::Missing) return DataFile::Unreadable(std::strerror(ENOENT));
+  return file;
 }
 
 std::vector<std::string> SearchedDataFiles::PlacesLooked() const {

@@ -85,8 +85,9 @@ std::vector<DataPlace> DataSearchOrder(const DataSearch& search);
 
 // Reads each file from the first place in the order that holds it. A place
 // holds a name when anything of that name is there: a folder in place of the
-// file, or a file that cannot be read, is reported with its reason, not
-// passed over for another place's copy.
+// file, a file that cannot be read, or a symbolic link in a loop or to
+// nothing, is reported with its reason, not passed over for another place's
+// copy.
 class SearchedDataFiles : public DataFiles {
  public:
   explicit SearchedDataFiles(std::vector<DataPlace> places) : places_(std::move(places)) {}

@@ -17,8 +17,8 @@ void ComposeIndices(const Framebuffer& screen, const CursorOverlay* cursor, cons
   for (int i = 0; i < width * (region.y1 - region.y0); ++i) out[i] &= 15;
   if (cursor == nullptr) return;
   const PixelRect area = cursor->Area();
-  for (int r = 0; r < 16; ++r) {
-    const int y = area.y0 + r;
+  for (std::size_t r = 0; r < 16; ++r) {
+    const int y = area.y0 + static_cast<int>(r);
     if (y < region.y0 || y >= region.y1) continue;
     for (int c = 0; c < 16; ++c) {
       const int x = area.x0 + c;

@@ -36,10 +36,6 @@ Framebuffer& Framebuffer::operator=(const Framebuffer& other) {
   return *this;
 }
 
-void Framebuffer::Withdraw(const DeferredDrawing& drawing) {
-  if (deferred_ == &drawing) deferred_ = nullptr;
-}
-
 // Forgotten before it draws, so that its own drawing meets no deferred drawing.
 void Framebuffer::DrawDeferred() const { std::exchange(deferred_, nullptr)->DrawNow(); }
 
@@ -49,6 +45,13 @@ Rgb EgaToRgb(std::uint8_t v) {
     return static_cast<std::uint8_t>(l);
   };
   return Rgb{level(2, 5), level(1, 4), level(0, 3)};
+}
+
+std::array<Rgb, 16> PaletteColours(const Framebuffer& screen) {
+  std::array<Rgb, 16> colours{};
+  for (std::size_t i = 0; i < colours.size(); ++i)
+    colours[i] = EgaToRgb(static_cast<std::uint8_t>(screen.palette[i] & 0x3F));
+  return colours;
 }
 
 }  // namespace quorix::platform

@@ -23,6 +23,8 @@ struct PixelRect {
 // anyone reads page 0 or draws where it lies.
 class DeferredDrawing {
  public:
+  // Only draws: it never waits nor reaches the platform, so that every
+  // drawing and every look at the screen stays out of the page's yielding.
   virtual void DrawNow() = 0;
 
  protected:
@@ -50,14 +52,17 @@ class Framebuffer {
 
   std::array<std::uint8_t, 16> palette{};
 
+  // Where pixel (x, y) lies in a page.
+  static constexpr std::size_t IndexOf(int x, int y) {
+    return static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x);
+  }
+
   // kWidth * kHeight colour indices.
   const std::vector<std::uint8_t>& Page(int page = 0) const {
     if (page == 0) BringUpToDate();
-    return pages_[page];
+    return pages_[static_cast<std::size_t>(page)];
   }
-  std::uint8_t Pixel(int x, int y, int page = 0) const {
-    return Page(page)[static_cast<std::size_t>(y) * kWidth + x];
-  }
+  std::uint8_t Pixel(int x, int y, int page = 0) const { return Page(page)[IndexOf(x, y)]; }
   // Grows with every change to page 0 or to the palette, so that a backend
   // can present only when something changed.
   std::uint64_t Version() const {
@@ -69,11 +74,11 @@ class Framebuffer {
   // first. Whoever changes page 0 or the palette calls MarkChanged.
   std::vector<std::uint8_t>& PageToDraw(int page, const PixelRect& area) {
     if (page == 0 && deferred_ != nullptr && area.Overlaps(deferredArea_)) BringUpToDate();
-    return pages_[page];
+    return pages_[static_cast<std::size_t>(page)];
   }
   std::vector<std::uint8_t>& PageToDraw(int page) {
     if (page == 0) BringUpToDate();
-    return pages_[page];
+    return pages_[static_cast<std::size_t>(page)];
   }
   void MarkChanged() { ++version_; }
 
@@ -85,8 +90,6 @@ class Framebuffer {
     deferred_ = &drawing;
     deferredArea_ = area;
   }
-  // Forgets the owner's deferred drawing without drawing it.
-  void Withdraw(const DeferredDrawing& drawing);
   // Has every deferred drawing drawn.
   void BringUpToDate() const {
     if (deferred_ != nullptr) DrawDeferred();
@@ -111,5 +114,8 @@ struct Rgb {
 // The colour an EGA palette register value shows: primary bits 0..2 (blue,
 // green, red) give 2/3 intensity, secondary bits 3..5 add 1/3.
 Rgb EgaToRgb(std::uint8_t egaValue);
+
+// The colours the screen's 16 palette entries show now.
+std::array<Rgb, 16> PaletteColours(const Framebuffer& screen);
 
 }  // namespace quorix::platform

@@ -99,8 +99,6 @@ class Platform {
   // waits and takes no time of a virtual clock.
   virtual std::optional<int> PeekKey() = 0;
 
-  virtual bool MousePresent() const = 0;
-  virtual int MouseButtonCount() const = 0;
   virtual MouseState ReadMouse() = 0;
   virtual void ShowMouseCursor(bool visible) = 0;
   virtual void SetMouseRange(int minX, int maxX, int minY, int maxY) = 0;

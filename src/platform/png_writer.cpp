@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <array>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
@@ -52,10 +53,9 @@ bool WritePng(std::FILE* file, const Framebuffer& screen, const std::vector<png_
   png_set_IHDR(png, info, Framebuffer::kWidth, Framebuffer::kHeight, 4, PNG_COLOR_TYPE_PALETTE,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color palette[16];
-  for (int i = 0; i < 16; ++i) {
-    const Rgb rgb = EgaToRgb(static_cast<std::uint8_t>(screen.palette[i] & 0x3F));
-    palette[i] = png_color{rgb.r, rgb.g, rgb.b};
-  }
+  const std::array<Rgb, 16> colours = PaletteColours(screen);
+  for (std::size_t i = 0; i < colours.size(); ++i)
+    palette[i] = png_color{colours[i].r, colours[i].g, colours[i].b};
   png_set_PLTE(png, info, palette, 16);
   png_write_info(png, info);
   png_write_image(png, const_cast<png_bytepp>(rows.data()));
@@ -81,10 +81,10 @@ bool SavePng(const Framebuffer& screen, const std::string& path, std::string* er
   for (int y = 0; y < Framebuffer::kHeight; ++y) {
     std::uint8_t* row = packed.data() + static_cast<std::size_t>(y) * kRowBytes;
     for (int x = 0; x < Framebuffer::kWidth; x += 2) {
-      const std::size_t at = static_cast<std::size_t>(y) * Framebuffer::kWidth + x;
+      const std::size_t at = Framebuffer::IndexOf(x, y);
       row[x / 2] = static_cast<std::uint8_t>(((page[at] & 15) << 4) | (page[at + 1] & 15));
     }
-    rows[y] = row;
+    rows[static_cast<std::size_t>(y)] = row;
   }
 
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));

@@ -68,22 +68,27 @@ PicturesFolderSources ProcessPicturesFolderSources() {
   return sources;
 }
 
-fs::path PicturesFolder(const PicturesFolderSources& sources) {
-  if (sources.picturesVariable) return *sources.picturesVariable;
-  if (sources.userDirsFile) {
-    if (const auto line = PicturesLine(*sources.userDirsFile, sources.home)) return *line;
-  }
-  if (sources.home) return *sources.home;
-  return ".";
+KnownFolder PicturesFolder(const PicturesFolderSources& sources) {
+  std::optional<std::string> chosen = sources.picturesVariable;
+  if (!chosen && sources.userDirsFile) chosen = PicturesLine(*sources.userDirsFile, sources.home);
+  if (!chosen) chosen = sources.home;
+  if (!chosen) return {".", "the current folder"};
+  const fs::path path = *chosen;
+  // Both with a slash at the end, so that "/home/t/" is "/home/t".
+  if (sources.home && (path / "").lexically_normal() == (fs::path(*sources.home) / "").lexically_normal())
+    return {path, "the home folder"};
+  // "/home/t/Pictures/" is named by its last part too.
+  const fs::path last = path.has_filename() ? path.filename() : path.parent_path().filename();
+  return {path, last.empty() ? path.string() : last.string()};
 }
 
-std::string SaveScreenshot(const Framebuffer& screen, const fs::path& folder, const HostDateTime& when) {
+std::string SaveScreenshot(const Framebuffer& screen, const KnownFolder& folder, const HostDateTime& when) {
   const std::string name = ScreenshotName(when);
-  const fs::path path = folder / name;
+  const fs::path path = folder.path / name;
   std::error_code ignored;
   const bool existed = fs::exists(path, ignored);
   std::string error;
-  if (SavePng(screen, path.string(), &error)) return "Screenshot saved: " + name;
+  if (SavePng(screen, path.string(), &error)) return "Screenshot saved in " + folder.name + ": " + name;
   if (!existed) fs::remove(path, ignored);
   return "Screenshot not saved: " + error;
 }

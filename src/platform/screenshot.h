@@ -27,15 +27,22 @@ struct PicturesFolderSources {
 // (XDG_CONFIG_HOME, else ~/.config).
 PicturesFolderSources ProcessPicturesFolderSources();
 
+// A folder and the name the user knows it by, so that a message can say
+// where a file went: the folder's own name ("Pictures", "Bilder"), "the home
+// folder" or "the current folder".
+struct KnownFolder {
+  std::filesystem::path path;
+  std::string name;
+};
+
 // XDG_PICTURES_DIR from the environment, else from user-dirs.dirs, else the
 // home folder (else the current folder).
-std::filesystem::path PicturesFolder(const PicturesFolderSources& sources);
+KnownFolder PicturesFolder(const PicturesFolderSources& sources);
 
-// Saves page 0 of the screen (640 x 350, its palette exactly) as
-// ScreenshotName(when) in `folder`, and returns the title the window shows:
-// "Screenshot saved: NAME", or "Screenshot not saved: " and why. A failed
-// save leaves nothing behind.
-std::string SaveScreenshot(const Framebuffer& screen, const std::filesystem::path& folder,
-                           const HostDateTime& when);
+// Saves page 0 of the screen (its palette exactly) as ScreenshotName(when)
+// in the folder, and returns the title the window shows: "Screenshot saved
+// in Pictures: NAME", or "Screenshot not saved: " and why. A failed save
+// leaves nothing behind.
+std::string SaveScreenshot(const Framebuffer& screen, const KnownFolder& folder, const HostDateTime& when);
 
 }  // namespace quorix::platform

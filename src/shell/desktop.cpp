@@ -32,17 +32,8 @@ class DrawingScope {
   gui::SavedDrawingState saved_;
 };
 
-constexpr int kFloppyW = 40;  // 41 x 33 pixels
-constexpr int kFloppyH = 32;
-constexpr int kRed = 14;
 // What an infected floppy's label adds with Infection marks on.
 constexpr std::string_view kInfectedMark = " INF";
-
-// EGA register values of the floppies' palette entries.
-constexpr int kEgaGrey = 7;
-constexpr int kEgaRed = 4;
-constexpr int kEgaBlack = 0;
-constexpr int kEgaBlue = 1;
 
 }  // namespace
 
@@ -99,9 +90,10 @@ void Desktop::DrawComputer() {
   g.Bar(front.x1, front.y1, front.x2, front.y2);
   DrawCaseFaces({1, gui::FillPattern::Solid});
   g.SetColor(1);
-  g.Line(470, front.y1, 470, front.y2);
+  g.Line(layout::kDriveDivider, front.y1, layout::kDriveDivider, front.y2);
   g.SetFillStyle(gui::FillPattern::Solid, 1);
-  g.Bar(489, 126, 531, 128);
+  const auto& slot = layout::kFloppySlot;
+  g.Bar(slot.x1, slot.y1, slot.x2, slot.y2);
   DrawHardDiskSymbol({3, gui::FillPattern::Solid});
 }
 
@@ -129,8 +121,8 @@ void Desktop::DrawMonitor() {
 }
 
 void Desktop::DrawFloppyPicture(gui::Graphics& g, int x, int y, int slot) const {
-  const int body = 3 + slot;
-  const int notch = 8 + slot;
+  const int body = layout::FloppyBodyEntry(slot);
+  const int notch = layout::FloppyNotchEntry(slot);
   g.SetFillStyle(gui::FillPattern::Solid, body);
   g.Bar(x - 20, y - 16, x + 20, y + 16);
   g.SetColor(1);
@@ -160,12 +152,13 @@ std::optional<gui::PictureFailure> Desktop::BuildIcons() {
   if (const auto* failure = std::get_if<gui::PictureFailure>(&picture)) return *failure;
   RemoveIcons();
   auto& toolkit = lab_.toolkit;
-  virusPicture_ = std::make_unique<gui::LabelledSprite>(toolkit, kVirusHome.x, kVirusHome.y,
+  virusPicture_ = std::make_unique<gui::LabelledSprite>(toolkit, layout::kVirusHome.x, layout::kVirusHome.y,
                                                         std::get<gui::SpritePicture>(picture));
   virusPicture_->Draw();
   for (int number = 1; number <= kFloppies; ++number) {
-    const gui::Point home = FloppyHome(number);
-    auto icon = std::make_unique<gui::LabelledSprite>(toolkit, home.x, home.y, kFloppyW, kFloppyH);
+    const gui::Point home = layout::FloppyHome(number);
+    auto icon =
+        std::make_unique<gui::LabelledSprite>(toolkit, home.x, home.y, layout::kFloppyW, layout::kFloppyH);
     icon->PaintPicture([&](gui::Graphics& g) { DrawFloppyPicture(g, home.x, home.y, number); });
     icon->Draw();
     icon->SetLabel(std::string(1, static_cast<char>('0' + number)), gui::LabelPlace::Top);
@@ -218,7 +211,7 @@ void Desktop::UpdateDesktopColours() {
   const bool marks = red && shell_.session.infectionMarks;
   const auto shown = [marks](bool infected, int plain) {
     if (!infected) return Fill{plain, gui::FillPattern::Solid};
-    return Fill{kRed, marks ? gui::FillPattern::CrossHatch : gui::FillPattern::Solid};
+    return Fill{layout::kRed, marks ? gui::FillPattern::CrossHatch : gui::FillPattern::Solid};
   };
   {
     DrawingScope scope(lab_);
@@ -227,25 +220,19 @@ void Desktop::UpdateDesktopColours() {
     const Fill caseFill = shown(lab_.virusObservation().InMemory() && red, 1);
     if (caseFill != caseFill_) DrawCaseFaces(caseFill);
   }
-  auto& g = lab_.graphics;
   for (int number = 1; number <= kFloppies; ++number) {
     const fsys::SimDisk* disk = fs.Floppy(number);
     if (disk == nullptr) continue;
-    const bool infected = disk->DiskInfected() && red;
-    const int body = infected ? kEgaRed : kEgaGrey;
-    const int hole = inserted_ == number ? kEgaBlack : kEgaBlue;
+    const int body = FloppyBodyColour(*disk);
+    const int hole = inserted_ == number ? layout::kEgaBlack : layout::kEgaBlue;
     // A 5.25-inch notch is covered by a tab to protect the disk; a 3.5-inch
     // window is opened.
     const bool showsBody = disk->WriteProtected() != shell_.session.threeInchDisks;
-    // Only a change of an entry makes the screen be shown anew.
-    const auto set = [&g](int index, int value) {
-      if (g.PaletteEntry(index) != value) g.SetPalette(index, value);
-    };
-    set(3 + number, body);
-    set(8 + number, showsBody ? body : hole);
+    SetPaletteEntry(layout::FloppyBodyEntry(number), body);
+    SetPaletteEntry(layout::FloppyNotchEntry(number), showsBody ? body : hole);
     if (auto& icon = floppies_[static_cast<std::size_t>(number - 1)]; icon && dragged_ != number) {
       std::string label(1, static_cast<char>('0' + number));
-      if (infected && marks) label += std::string(kInfectedMark);
+      if (body == layout::kEgaRed && marks) label += std::string(kInfectedMark);
       icon->SetLabel(label, gui::LabelPlace::Top);
     }
   }
@@ -273,6 +260,14 @@ void Desktop::DescribeInfections(bool red) {
     say(saidHardDiskInfected_, fs.hardDisk->DiskInfected(), "The hard disk", " is infected", " is clean");
   say(saidInMemory_, lab_.virusObservation().InMemory(), "A virus", " is in memory",
       " is no longer in memory");
+}
+
+int Desktop::FloppyBodyColour(const fsys::SimDisk& disk) const {
+  return disk.DiskInfected() && shell_.session.redColoring ? layout::kEgaRed : layout::kEgaGrey;
+}
+
+void Desktop::SetPaletteEntry(int index, int egaValue) {
+  if (lab_.graphics.PaletteEntry(index) != egaValue) lab_.graphics.SetPalette(index, egaValue);
 }
 
 bool Desktop::PointerOnVirusPicture() { return virusPicture_ && virusPicture_->HitTest(gui::HitArea::Whole); }

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "base/notifications.h"
-#include "gui/hot_rect.h"
 #include "gui/labelled_sprite.h"
 #include "gui/picture_file.h"
 #include "gui/view_rect.h"
@@ -76,14 +75,8 @@ class Desktop : public Notifications {
   // The icons; none before BuildIcons.
   const gui::LabelledSprite* Floppy(int number) const;
   const gui::LabelledSprite* VirusPicture() const { return virusPicture_.get(); }
-  const gui::HotRect& ComputerBox() const { return computerBox_; }
   // The label of the virus picture: the current virus's scan code.
   void SetVirusLabel(std::string_view scanCode);
-
-  // Where things sit on the 640 x 350 screen.
-  static gui::Point FloppyHome(int number) { return {589, 40 * number}; }
-  static constexpr gui::Point kInsertedPlace{510, 142};
-  static constexpr gui::Point kVirusHome{489, 40};
 
   // The floppy under the pointer (read now), the highest number first; 0 for none.
   int FloppyUnderPointer();
@@ -120,12 +113,15 @@ class Desktop : public Notifications {
   // The infection the screen showed last, as said in words: floppies 1 to
   // 5, the hard disk, a virus in memory.
   void DescribeInfections(bool red);
+  // The EGA value of a floppy's body: red while it is infected and Red Coloring is on.
+  int FloppyBodyColour(const fsys::SimDisk& disk) const;
+  // Only a change of an entry makes the screen be shown anew.
+  void SetPaletteEntry(int index, int egaValue);
 
   Shell& shell_;
   Lab& lab_;
   std::array<std::unique_ptr<gui::LabelledSprite>, kFloppies> floppies_;
   std::unique_ptr<gui::LabelledSprite> virusPicture_;
-  gui::HotRect computerBox_{478, 133, 156, 58};
   int inserted_ = 0;
   int dragged_ = 0;
   Fill hardDiskFill_;  // the fills drawn last, so that nothing is drawn twice

@@ -7,6 +7,7 @@
 
 #include "dos/preset.h"
 #include "fsys/file_system.h"
+#include "fsys/messages.h"
 #include "fsys/program_files.h"
 #include "gui/message_box.h"
 #include "gui/selection_list.h"
@@ -15,17 +16,31 @@
 #include "shell/desktop.h"
 #include "shell/info/help_window_contents.h"
 #include "shell/info/info_window_contents.h"
+#include "shell/layout.h"
 #include "shell/shell.h"
 #include "shell/virus_desk.h"
 
 namespace quorix::shell {
 namespace {
 
-constexpr int kBoxText = 1;
-constexpr int kBoxBack = 2;
-constexpr std::string_view kBootSectorLine = "Boot sector";
-constexpr std::string_view kUpLine = "..             (DIR)";
-constexpr std::string_view kDirMark = "(DIR)";
+// One line of the list that a virus dropped on a floppy offers: the boot
+// sector, the way back up, a directory to open or a program to infect. The
+// list gives back the text of the line picked; the line itself says what it
+// stands for.
+struct TargetLine {
+  enum class Kind { BootSector, Up, Directory, Program };
+  Kind kind;
+  std::string text;
+  std::shared_ptr<fsys::SimDir> directory;
+  std::shared_ptr<fsys::SimFile> program;
+};
+
+// "NAME" as "NAME           (DIR)": the name in its 8 columns, then the mark.
+std::string DirectoryText(std::string_view name) {
+  std::string text(name);
+  text.resize(fsys::SimDir::kNameMax, ' ');
+  return text + "       (DIR)";
+}
 
 // Gives the mouse the whole screen again when it ends.
 class MouseLimits {
@@ -42,9 +57,20 @@ class MouseLimits {
   Lab& lab_;
 };
 
-std::string WithoutTrailing(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
+// The lines for `dir`: the boot sector first for a virus that infects it,
+// the way up unless the list began here, the directories, the programs.
+std::vector<TargetLine> TargetLines(const fsys::SimDir& dir, bool listBeganHere, bool bootVirus) {
+  using Kind = TargetLine::Kind;
+  std::vector<TargetLine> lines;
+  if (bootVirus) lines.push_back({Kind::BootSector, "Boot sector", nullptr, nullptr});
+  if (!listBeganHere) lines.push_back({Kind::Up, DirectoryText(".."), nullptr, nullptr});
+  for (const auto& sub : dir.subdirs)
+    lines.push_back({Kind::Directory, DirectoryText(sub->name), sub, nullptr});
+  for (const auto& file : dir.files) {
+    if (fsys::IsExecutable(file->name))
+      lines.push_back({Kind::Program, fsys::FullName(file->name), nullptr, file});
+  }
+  return lines;
 }
 
 }  // namespace
@@ -54,7 +80,7 @@ void Desktop::Box(std::string_view line1, std::string_view line2, std::string_vi
 }
 
 void Desktop::Box(gui::Point at, std::string_view line1, std::string_view line2, std::string_view line3) {
-  gui::MessageBox(lab_.toolkit, at.x, at.y, kBoxText, kBoxBack, line1, line2, line3);
+  gui::MessageBox(lab_.toolkit, at.x, at.y, layout::kBoxText, layout::kBoxBack, line1, line2, line3);
 }
 
 gui::ViewRect Desktop::ProtectionCorner(int number) const {
@@ -100,7 +126,7 @@ void Desktop::VirusPictureClick() {
     const int h = picture.H();
     const int maxX = std::max(floppies_[0]->X(), floppies_[1]->X()) + w / 2 + 1;
     const int maxY = std::max(floppies_[3]->Y(), floppies_[4]->Y()) + 10;
-    MouseLimits limits(lab_, 435 + w + 1, maxX, 12 + h / 2, maxY);
+    MouseLimits limits(lab_, layout::kVirusDragLeft + w + 1, maxX, layout::kMenuBarBottom + 1 + h / 2, maxY);
     if (picture.Drag(1) == gui::DragEnd::Clicked) {
       lab_.toolkit.Describe("The virus is held: click a floppy to plant it there; Esc lets go");
       if (!picture.Carry(1)) {
@@ -111,7 +137,7 @@ void Desktop::VirusPictureClick() {
   }
   const int number = FloppyUnderPointer();
   const gui::Point at{lab_.mouse.LastX(), lab_.mouse.LastY()};
-  picture.MoveCentre(kVirusHome.x, kVirusHome.y);
+  picture.MoveCentre(layout::kVirusHome.x, layout::kVirusHome.y);
   if (number != 0) PlantOn(number, at);
 }
 
@@ -129,14 +155,16 @@ void Desktop::PlantOn(int number, gui::Point at) {
   fsys::SimDisk* disk = lab_.fs().Floppy(number);
   if (disk == nullptr) return;
   if (disk->WriteProtected()) {
-    Box(at, "This disk is write protected", "Please remove the write protection first",
+    Box(at, fsys::message::kThisDiskWriteProtected, "Please remove the write protection first",
         "(Click into upper right corner of disk)");
     return;
   }
   const auto& icon = Icon(number);
   shell_.selectionList().SetPosition(icon.X() - 20, icon.Y() + 20);
   if (auto target = ChooseTarget(*disk)) shell_.viruses().PlantOnDisk(*disk, target);
-  if (disk->DiskInfected() && shell_.session.redColoring) lab_.graphics.SetPalette(3 + number, 4);
+  // A new infection shows at once, not only at the next prompt.
+  if (const int body = FloppyBodyColour(*disk); body == layout::kEgaRed)
+    SetPaletteEntry(layout::FloppyBodyEntry(number), body);
 }
 
 void Desktop::ToggleWriteProtection(int number) {
@@ -151,7 +179,8 @@ void Desktop::ToggleWriteProtection(int number) {
 void Desktop::FloppyClick(int number) {
   auto& icon = Icon(number);
   if (lab_.fs().Floppy(number) == nullptr) return;
-  MouseLimits limits(lab_, lab::ConsoleArea(lab_.graphics).x2 + 21, 618, 28, 332);
+  MouseLimits limits(lab_, lab::ConsoleArea(lab_.graphics).x2 + layout::kFloppyDragPastConsole,
+                     layout::kFloppyDragRight, layout::kFloppyDragTop, layout::kFloppyDragBottom);
   dragged_ = number;
   if (icon.Drag(1) == gui::DragEnd::Clicked) {
     lab_.toolkit.Describe(
@@ -164,20 +193,20 @@ void Desktop::FloppyClick(int number) {
       return;
     }
   }
-  DropFloppy(number, computerBox_.MouseOnHotRect(lab_.mouse));
+  DropFloppy(number, layout::kComputerBox.MouseOnHotRect(lab_.mouse));
 }
 
 void Desktop::DropFloppy(int number, bool onComputer) {
   auto& icon = Icon(number);
   fsys::SimDisk& disk = *lab_.fs().Floppy(number);
-  const gui::Point home = FloppyHome(number);
+  const gui::Point home = layout::FloppyHome(number);
   const std::string name = "Floppy " + std::to_string(number);
   if (onComputer && inserted_ != 0 && inserted_ != number) {
     icon.MoveCentre(home.x, home.y);
     dragged_ = 0;
     Box("", "Please remove the inserted disk first", "");
   } else if (onComputer) {
-    icon.MoveCentre(kInsertedPlace.x, kInsertedPlace.y);
+    icon.MoveCentre(layout::kInsertedPlace.x, layout::kInsertedPlace.y);
     if (inserted_ != number) lab_.toolkit.Describe(name + " is in drive A:");
     inserted_ = number;
     dos::InsertFloppy(lab_.fs(), disk);
@@ -200,7 +229,8 @@ void Desktop::InsertFloppy(int number) {
     return;
   }
   if (inserted_ != 0) {
-    Box({kInsertedPlace.x, kInsertedPlace.y}, "", "Please remove the inserted disk first", "");
+    Box({layout::kInsertedPlace.x, layout::kInsertedPlace.y}, "", "Please remove the inserted disk first",
+        "");
     return;
   }
   DropFloppy(number, true);
@@ -233,36 +263,26 @@ std::shared_ptr<fsys::SimFile> Desktop::ChooseTarget(fsys::SimDisk& disk) {
     return nullptr;
   }
   while (true) {
-    std::vector<std::string> choices;
-    if (bootVirus) choices.emplace_back(kBootSectorLine);
-    if (dir != start) choices.emplace_back(kUpLine);
-    for (const auto& sub : dir->subdirs) {
-      std::string line = sub->name;
-      line.resize(fsys::SimDir::kNameMax, ' ');
-      choices.push_back(line + "       " + std::string(kDirMark));
+    const std::vector<TargetLine> lines = TargetLines(*dir, dir == start, bootVirus);
+    std::vector<std::string> texts;
+    for (const TargetLine& line : lines) texts.push_back(line.text);
+    const std::string picked = shell_.selectionList().PickFromSelection(texts, texts.size());
+    const auto chosen = std::find(texts.begin(), texts.end(), picked);
+    if (picked.empty() || chosen == texts.end()) return nullptr;
+    const TargetLine& line = lines[static_cast<std::size_t>(chosen - texts.begin())];
+    switch (line.kind) {
+      case TargetLine::Kind::BootSector:
+        viruses.PlantOnDisk(disk, nullptr);
+        return nullptr;
+      case TargetLine::Kind::Up:
+        if (auto parent = dir->Parent()) dir = parent;
+        break;
+      case TargetLine::Kind::Directory:
+        dir = line.directory;
+        break;
+      case TargetLine::Kind::Program:
+        return line.program;
     }
-    for (const auto& file : dir->files) {
-      if (fsys::IsExecutable(file->name)) choices.push_back(fsys::FullName(file->name));
-    }
-    const std::string picked =
-        WithoutTrailing(shell_.selectionList().PickFromSelection(choices, choices.size()));
-    if (picked.empty()) return nullptr;
-    if (picked == kBootSectorLine) {
-      viruses.PlantOnDisk(disk, nullptr);
-      return nullptr;
-    }
-    if (picked.ends_with(kDirMark)) {
-      const std::string name = WithoutTrailing(picked.substr(0, fsys::SimDir::kNameMax));
-      if (name == "..") {
-        if (dir != start) {
-          if (auto parent = dir->Parent()) dir = parent;
-        }
-      } else if (auto sub = lab_.fs().FindSubdir(name, *dir)) {
-        dir = sub;
-      }
-      continue;
-    }
-    if (auto file = lab_.fs().FindFile(fsys::ParseName(picked), *dir)) return file;
   }
 }
 

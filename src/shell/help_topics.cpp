@@ -3,6 +3,7 @@
 #include "lab/lab.h"
 #include "shell/desktop.h"
 #include "shell/info/help_window_contents.h"
+#include "shell/layout.h"
 #include "shell/shell.h"
 
 namespace quorix::shell {
@@ -11,7 +12,7 @@ std::string_view ContextHelpTopic(Shell& shell) {
   Desktop& desktop = shell.desktop();
   if (desktop.PointerOnVirusPicture()) return kVirusPictureTopic;
   if (desktop.FloppyUnderPointer() != 0) return kFloppyTopic;
-  if (desktop.ComputerBox().MouseOnHotRect(shell.lab.mouse)) return kComputerTopic;
+  if (layout::kComputerBox.MouseOnHotRect(shell.lab.mouse)) return kComputerTopic;
   return kMouseTopic;
 }
 

@@ -2,15 +2,17 @@
 
 #include <string_view>
 
+#include "help/help_pages.h"
+
 namespace quorix::shell {
 
 class Shell;
 
 // The help keys the desktop's right click leads to.
-inline constexpr std::string_view kVirusPictureTopic = "bs_virus";
-inline constexpr std::string_view kFloppyTopic = "disketten";
-inline constexpr std::string_view kComputerTopic = "hm_rechner";
-inline constexpr std::string_view kMouseTopic = "maustasten";
+inline constexpr std::string_view kVirusPictureTopic = help::topic::kVirusPicture;
+inline constexpr std::string_view kFloppyTopic = help::topic::kDisks;
+inline constexpr std::string_view kComputerTopic = help::topic::kStateMenu;
+inline constexpr std::string_view kMouseTopic = help::topic::kMouse;
 
 // The topic of what is under the pointer (read now): the virus picture, a
 // floppy, the computer case, or anything else.

@@ -1,6 +1,7 @@
-// The menu bar's contents: every item with its number, text and command.
+// The menu bar's contents: every item with its number, text, command and help topic.
 #include "shell/menu_table.h"
 
+#include "help/help_pages.h"
 #include "shell/quorix_commands.h"
 #include "shell/settings_commands.h"
 #include "shell/state_commands.h"
@@ -26,6 +27,7 @@ constexpr std::string_view kMainMenuLine =
     "\xC4\xC4\xC4\xC4";
 
 using namespace menu;
+namespace topic = help::topic;
 
 constexpr MenuItem kItems[] = {
     {kQuorix, kAbout, "About QUORIX", About, nullptr},
@@ -54,7 +56,7 @@ constexpr MenuItem kItems[] = {
     {kSettings, kInfectionMarks, " Infection marks", ToggleInfectionMarks, nullptr},
 
     {kInfo, 1, "Virus", InfoMenu, nullptr},
-    {kInfo, 2, "Desinfection", InfoMenu, nullptr},
+    {kInfo, 2, "Disinfection", InfoMenu, nullptr},
     {kInfo, 3, "Main Memory", InfoMenu, nullptr},
     {kInfo, 4, "Hard disk", InfoMenu, nullptr},
     {kInfo, 5, "Disk 1", InfoMenu, nullptr},
@@ -63,20 +65,20 @@ constexpr MenuItem kItems[] = {
     {kInfo, 8, "Disk 4", InfoMenu, nullptr},
     {kInfo, 9, "Disk 5", InfoMenu, nullptr},
 
-    {kHelp, 1, "Screen setup", HelpMenu, nullptr},
+    {kHelp, 1, "Screen setup", HelpMenu, nullptr, topic::kScreenSetup},
     {kHelp, 2, kUsageLine, HelpMenu, nullptr},
-    {kHelp, 3, "Mouse", HelpMenu, nullptr},
-    {kHelp, 4, "Keyboard", HelpMenu, nullptr},
-    {kHelp, 5, "Disks", HelpMenu, nullptr},
+    {kHelp, 3, "Mouse", HelpMenu, nullptr, topic::kMouse},
+    {kHelp, 4, "Keyboard", HelpMenu, nullptr, topic::kKeyboard},
+    {kHelp, 5, "Disks", HelpMenu, nullptr, topic::kDisks},
     {kHelp, 6, kCommandsLine, HelpMenu, nullptr},
-    {kHelp, 7, "DOS commands", HelpMenu, nullptr},
-    {kHelp, 8, "Programs", HelpMenu, nullptr},
+    {kHelp, 7, "DOS commands", HelpMenu, nullptr, topic::kDosCommands},
+    {kHelp, 8, "Programs", HelpMenu, nullptr, topic::kPrograms},
     {kHelp, 9, kMainMenuLine, HelpMenu, nullptr},
-    {kHelp, 10, "QUORIX", HelpMenu, nullptr},
-    {kHelp, 11, "State", HelpMenu, nullptr},
-    {kHelp, 12, "Virus", HelpMenu, nullptr},
-    {kHelp, 13, "Settings", HelpMenu, nullptr},
-    {kHelp, 14, "Info", HelpMenu, nullptr},
+    {kHelp, 10, "QUORIX", HelpMenu, nullptr, topic::kQuorixMenu},
+    {kHelp, 11, "State", HelpMenu, nullptr, topic::kStateMenu},
+    {kHelp, 12, "Virus", HelpMenu, nullptr, topic::kVirusMenu},
+    {kHelp, 13, "Settings", HelpMenu, nullptr, topic::kSettingsMenu},
+    {kHelp, 14, "Info", HelpMenu, nullptr, topic::kInfoMenu},
 };
 
 }  // namespace

@@ -40,12 +40,15 @@ using MenuCommand = void (*)(Shell& shell, int item);
 // One item of the menu bar. `command` runs when it is chosen; `unwound`, for
 // the items that must wait for running work (they set EventPending), runs
 // once the work has returned to the main loop. None: nothing (yet) to do.
+// A topic of the Help menu names its key in the help file; the Help menu's
+// separators and the items of the other menus have none.
 struct MenuItem {
   int menu;
   int number;
   std::string_view text;
   MenuCommand command;
   MenuCommand unwound;
+  std::string_view helpTopic = {};
 };
 
 inline constexpr std::array<std::string_view, 6> kMenuTitles{"QUORIX",   "State", "Virus",

@@ -10,6 +10,8 @@
 #include "gui/menu_bar.h"
 #include "gui/mouse.h"
 #include "gui/paged_text_window.h"
+#include "help/data_file.h"
+#include "help/help_pages.h"
 #include "lab/lab.h"
 #include "platform/data_files.h"
 #include "shell/desktop.h"
@@ -100,7 +102,7 @@ bool StartUp(Shell& shell, platform::TextOutput& textScreen) {
 
   lab.dos().ColdBoot();
   // The first help page explains the screen.
-  shell.help().ShowTopic(0, "bildschirmaufbau");
+  shell.help().ShowTopic(0, help::topic::kScreenSetup);
 
   session.inputLine.clear();
   session.promptPath.clear();
@@ -124,11 +126,11 @@ void Shutdown(Shell& shell) {
 
 }  // namespace
 
-int RunProgram(Shell& shell, platform::TextOutput& textScreen) {
+int RunProgram(Shell& shell, platform::TextOutput& textScreen, RefusedStart refused) {
   auto& lab = shell.lab;
   if (!StartUp(shell, textScreen)) {
     dos::TearDown(lab.fs());
-    return 0;
+    return refused == RefusedStart::Failed ? help::kFileNotFound : 0;
   }
   do {
     MainLoopStep(shell);
@@ -142,12 +144,5 @@ int RunProgram(Shell& shell, platform::TextOutput& textScreen) {
 }
 
 int RunProgram(Shell& shell) { return RunProgram(shell, platform::StandardError()); }
-
-int RunProgram(Lab& lab, platform::TextOutput& textScreen) {
-  Shell shell(lab);
-  return RunProgram(shell, textScreen);
-}
-
-int RunProgram(Lab& lab) { return RunProgram(lab, platform::StandardError()); }
 
 }  // namespace quorix::shell

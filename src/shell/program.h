@@ -2,24 +2,23 @@
 
 #include "platform/text_output.h"
 
-namespace quorix {
-class Lab;
-}
-
 namespace quorix::shell {
 
 class Shell;
+
+// How a start-up that was refused a data file ends the program: the window
+// counts its text screen as a case it handled, as every other (exit code 0);
+// a scripted run counts it as the failure it is, with the code of a help text
+// that cannot be read (help::kFileNotFound).
+enum class RefusedStart { Handled, Failed };
 
 // The whole program on a built lab: start-up (screen, desktop, virus list,
 // boot), the main loop until Quit, and shutdown. Returns the exit code (0).
 // A start-up failure (no virus list, a refused picture) shows its message on
 // a plain text screen and waits for Enter; its line also goes to the text
 // output, which the programs have as their standard error. The exit code is
-// 0 then too, as in every case the program handles itself.
-int RunProgram(Shell& shell, platform::TextOutput& textScreen);
+// then as `refused` says.
+int RunProgram(Shell& shell, platform::TextOutput& textScreen, RefusedStart refused = RefusedStart::Handled);
 int RunProgram(Shell& shell);  // the text screen is standard error
-// The same with a shell of its own for the run.
-int RunProgram(Lab& lab, platform::TextOutput& textScreen);
-int RunProgram(Lab& lab);
 
 }  // namespace quorix::shell

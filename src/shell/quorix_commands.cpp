@@ -4,6 +4,8 @@
 
 #include "gui/message_box.h"
 #include "lab/lab.h"
+#include "platform/version.h"
+#include "shell/layout.h"
 #include "shell/shell.h"
 #include "shell/virus_desk.h"
 
@@ -12,18 +14,17 @@ namespace {
 
 constexpr int kAboutX = 100;
 constexpr int kAboutY = 100;
-constexpr int kBoxText = 1;
-constexpr int kBoxBack = 2;
 
 }  // namespace
 
-std::string_view AboutTitle() { return "QUORIX"; }
+std::string AboutTitle() { return "QUORIX " + std::string(platform::kVersion); }
 
 void About(Shell& shell, int) {
   int x = kAboutX;
   int y = kAboutY;
   const std::string count = std::to_string(shell.viruses().CatalogueSize()) + " viruses in the catalogue";
-  gui::MessageBox(shell.lab.toolkit, x, y, kBoxText, kBoxBack, AboutTitle(), "A virus laboratory", count);
+  gui::MessageBox(shell.lab.toolkit, x, y, layout::kBoxText, layout::kBoxBack, AboutTitle(),
+                  "A virus laboratory", count);
 }
 
 void Quit(Shell& shell, int) {

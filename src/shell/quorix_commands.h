@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 namespace quorix::shell {
 
@@ -12,7 +12,7 @@ class Shell;
 void About(Shell& shell, int item);
 void Quit(Shell& shell, int item);
 
-// The About box's first line.
-std::string_view AboutTitle();
+// The About box's first line: the name and the version.
+std::string AboutTitle();
 
 }  // namespace quorix::shell

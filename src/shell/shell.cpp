@@ -38,8 +38,8 @@ std::unique_ptr<gui::PagedTextWindow> MakeInfoWindow(Lab& lab) {
 
 }  // namespace
 
-Shell::Shell(Lab& lab)
-    : lab(lab),
+Shell::Shell(Lab& laboratory)
+    : lab(laboratory),
       viruses_(std::make_unique<VirusDesk>(lab)),
       menuBar_(std::make_unique<gui::MenuBar>(lab.toolkit, kMenuText, kMenuBack, MenuBarTexts())),
       selectionList_(std::make_unique<gui::SelectionList>(lab.toolkit, kMenuText, kMenuBack, kListX, kListY)),

@@ -29,7 +29,7 @@ class VirusDesk;
 // viruses. It listens to the lab from construction to destruction.
 class Shell {
  public:
-  explicit Shell(Lab& lab);
+  explicit Shell(Lab& laboratory);
   ~Shell();
   Shell(const Shell&) = delete;
   Shell& operator=(const Shell&) = delete;

@@ -1,30 +1,13 @@
 #include "shell/window_commands.h"
 
-#include <string_view>
-
 #include "gui/mouse.h"
 #include "lab/lab.h"
 #include "shell/info/help_window_contents.h"
 #include "shell/info/info_window_contents.h"
+#include "shell/menu_table.h"
 #include "shell/shell.h"
 
 namespace quorix::shell {
-namespace {
-
-struct HelpItem {
-  int item;
-  std::string_view key;
-  int page;  // 0: looked up by the key
-};
-
-// The Help menu's topics with their fixed pages.
-constexpr HelpItem kHelpItems[] = {
-    {1, "bildschirmaufbau", 0}, {3, "maustasten", 8},     {4, "keyboard", 10},        {5, "disketten", 11},
-    {7, "dos_befehle", 12},     {8, "programme", 15},     {10, "quorix", 20},         {11, "hm_rechner", 22},
-    {12, "hm_virus", 23},       {13, "hm_tracemode", 27}, {14, "hm_infofenster", 28},
-};
-
-}  // namespace
 
 void InfoMenu(Shell& shell, int item) {
   InfoWindowContents& info = shell.info();
@@ -47,15 +30,15 @@ void InfoMenu(Shell& shell, int item) {
 }
 
 void HelpMenu(Shell& shell, int item) {
+  const MenuItem* entry = FindMenuItem(menu::kHelp, item);
+  if (entry == nullptr) return;
   HelpWindowContents& help = shell.help();
-  for (const HelpItem& entry : kHelpItems) {
-    if (entry.item == item) {
-      help.ShowTopic(entry.page, entry.key);
-      return;
-    }
+  if (!entry->helpTopic.empty()) {
+    help.ShowTopic(0, entry->helpTopic);
+  } else {
+    // A separator: the page shown, once more (the first one when none was).
+    help.ShowTopic(help.ShownNumber() != 0 ? help.ShownNumber() : 1, "");
   }
-  // A separator: the page shown, once more (the first one when none was).
-  if (item >= 1 && item <= 14) help.ShowTopic(help.ShownNumber() != 0 ? help.ShownNumber() : 1, "");
 }
 
 }  // namespace quorix::shell

@@ -73,7 +73,7 @@ bool CheckerTool::CheckDrives() {
       WriteLine("checksum test:");
     }
     if (disk.WriteProtected()) {
-      WriteLineBlank("This disk is write protected");
+      WriteLineBlank(fsys::message::kThisDiskWriteProtected);
     } else {
       DriveAccess(&disk);
       if ((removeMode_ || buildMode_) && !RecordOrRemove(disk, spec)) return false;

@@ -6,6 +6,7 @@
 
 #include "base/notifications.h"
 #include "fsys/file_system.h"
+#include "fsys/messages.h"
 #include "fsys/paths.h"
 #include "virus/observation.h"
 #include "virus/virus_entry.h"
@@ -45,7 +46,7 @@ void CleanerTool::CleanDrives() {
     fsys::SimDisk* disk = spec.disk;
     const char letter = LetterOf(disk);
     if (disk->WriteProtected()) {
-      WriteLineBlank("This disk is write protected");
+      WriteLineBlank(fsys::message::kThisDiskWriteProtected);
       return;
     }
     SetDriveLight(disk, true);

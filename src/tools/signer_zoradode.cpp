@@ -26,7 +26,7 @@ void SignerTool::SignDrives() {
     const DriveSpec& spec = Spec(i);
     fsys::SimDisk* disk = spec.disk;
     if (disk->WriteProtected()) {
-      WriteLine("This disk is write protected");
+      WriteLine(fsys::message::kThisDiskWriteProtected);
     } else {
       WriteLine(appendMode_ ? "CSC append to: " : "CSC remove from: ");
       SetDriveLight(disk, true);

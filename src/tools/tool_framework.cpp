@@ -8,6 +8,7 @@
 #include "base/run_flags.h"
 #include "base/upper_case.h"
 #include "fsys/file_system.h"
+#include "fsys/messages.h"
 #include "fsys/paths.h"
 #include "fsys/program_files.h"
 #include "gui/console_window.h"
@@ -63,11 +64,11 @@ void AntivirusTool::Run() {
 
 bool AntivirusTool::CheckToolParameters() {
   if (lastParamIndex > maxOptions) {
-    WriteLineBlank("Invalid number of parameters");
+    WriteLineBlank(fsys::message::kInvalidParameterCount);
     return true;
   }
   if (invalidParameter) {
-    WriteLineBlank("Invalid parameter");
+    WriteLineBlank(fsys::message::kInvalidParameter);
     return true;
   }
   return false;
@@ -173,15 +174,15 @@ bool AntivirusTool::ResolveDriveSpec(int i) {
   if (EventPending()) return false;
   DriveAccess(spec.disk);
   if (spec.disk == nullptr) {
-    WriteLineBlank("Invalid drive");
+    WriteLineBlank(fsys::message::kInvalidDrive);
     return false;
   }
   if (!spec.directory || spec.directory->disk == nullptr) {
-    WriteLineBlank("Invalid directory");
+    WriteLineBlank(fsys::message::kInvalidDirectory);
     return false;
   }
   if (!spec.text.empty() && spec.text.find('.') == std::string::npos) {
-    WriteLineBlank("File not found");
+    WriteLineBlank(fsys::message::kFileNotFound);
     return false;
   }
   spec.mask = fsys::ParseName(spec.text);

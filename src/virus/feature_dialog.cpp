@@ -47,13 +47,6 @@ FeatureDialogItems BuildFeatureDialog(const VirusEntry& userVirus) {
   return items;
 }
 
-bool ToggleFeatureRow(FeatureDialogItems& items, std::size_t row) {
-  if (row >= items.rows.size() || !IsCheckBox(items.rows[row])) return false;
-  char& mark = items.rows[row][1];
-  mark = mark == 'X' ? ' ' : 'X';
-  return true;
-}
-
 void ApplyFeatureDialog(const FeatureDialogItems& items, VirusEntry& userVirus) {
   for (std::size_t i = 0; i < kFeatureRows; ++i)
     userVirus.features[i] = IsTicked(items.rows[kFirstFeatureRow + i]);

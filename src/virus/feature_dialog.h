@@ -24,10 +24,6 @@ struct FeatureDialogItems {
 // virus has set now.
 FeatureDialogItems BuildFeatureDialog(const VirusEntry& userVirus);
 
-// Clicking a row: a check box switches between "X" and a blank; any other
-// row is left as it is. True when the row was a check box.
-bool ToggleFeatureRow(FeatureDialogItems& items, std::size_t row);
-
 // Rows 2 to 11 give features 0 to 9 and rows 12 to 14
 // damages 0 to 2, each set exactly when the row's second character is "X",
 // so the rows that are no check boxes always clear theirs. The partition

@@ -3,6 +3,7 @@
 
 #include "base/notifications.h"
 #include "fsys/file_system.h"
+#include "fsys/messages.h"
 #include "fsys/sim_disk.h"
 #include "fsys/sim_file.h"
 #include "virus/catalogue.h"
@@ -60,7 +61,7 @@ bool Engine::BootSectorAttack(fsys::SimDisk* disk, std::string_view what) {
     return false;
   }
   if (disk->WriteProtected()) {
-    TraceMessage("", "This disk is write protected", "");
+    TraceMessage("", fsys::message::kThisDiskWriteProtected, "");
     return false;
   }
   if (fs.GuardCheck(fsys::WriteKind::WriteSector, InDrive(fs.LetterOf(disk)))) return false;
@@ -84,7 +85,7 @@ void Engine::BootInfectionAttack() {
   const bool partitionTable = ActiveHas(VirusFeature::PartitionTableInfector);
   if (!hardDiskBoot && !partitionTable) return;
   if (hardDiskBoot) TraceMessage("", "Infection attack Boot sector", "drive C");
-  if (partitionTable) TraceMessage("", "Infection attack Partition tabel", "drive C");
+  if (partitionTable) TraceMessage("", "Infection attack Partition table", "drive C");
   BootSectorAttack(drives.DiskIn('C'), "Hard disk");
 }
 

@@ -151,7 +151,7 @@ void Engine::VirusRemovedFromMemory() {
   machine_.notify.UpdateDesktopColours();
   machine_.notify.Changed(Notice::MainMemory());
   if (wasResident) TraceMessage("", "Virus removed from memory", "");
-  if (interpreterWasInfected) TraceMessage("", "The currently used COMMAND.COM was desinfected", "");
+  if (interpreterWasInfected) TraceMessage("", "The currently used COMMAND.COM was disinfected", "");
 }
 
 }  // namespace quorix::virus

@@ -8,7 +8,7 @@ namespace quorix {
 namespace {
 
 struct Log : Notifications {
-  explicit Log(std::string name, std::string& out) : name(std::move(name)), out(out) {}
+  explicit Log(std::string label, std::string& log) : name(std::move(label)), out(log) {}
   void DriveLight(char letter, bool on) override { out += name + ":" + letter + (on ? "+ " : "- "); }
   void UpdateDesktopColours() override { out += name + ":colours "; }
   void Changed(const Notice& notice) override {

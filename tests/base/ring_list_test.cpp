@@ -9,7 +9,7 @@ namespace quorix::base {
 namespace {
 
 struct Item : RingNode {
-  explicit Item(int v, int* freed = nullptr) : value(v), freed(freed) {}
+  explicit Item(int v, int* freedCount = nullptr) : value(v), freed(freedCount) {}
   ~Item() override {
     if (freed != nullptr) ++*freed;
   }
@@ -30,16 +30,16 @@ struct RingListTest : ::testing::Test {
   std::shared_ptr<Item> c = std::make_shared<Item>(3);
 };
 
-TEST_F(RingListTest, AppendKeepsCreationOrderAndInsertFirstPutsInFront) {
+TEST_F(RingListTest, AppendKeepsCreationOrderAndAddsANodeOnce) {
   EXPECT_TRUE(list.RingIsEmpty());
   EXPECT_EQ(list.RingFirst(), nullptr);
   list.RingAppend(a);
   list.RingAppend(b);
-  list.RingInsertFirst(c);
-  EXPECT_EQ(Values(list), (std::vector<int>{3, 1, 2}));
-  EXPECT_EQ(list.RingLast(), b.get());
+  list.RingAppend(c);
+  EXPECT_EQ(Values(list), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(list.RingLast(), c.get());
   list.RingAppend(a);  // already in the list: no second entry
-  EXPECT_EQ(Values(list), (std::vector<int>{3, 1, 2}));
+  EXPECT_EQ(Values(list), (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(RingListTest, RemoveHandsTheNodeBackAndKeepsTheRingIntact) {

@@ -24,7 +24,7 @@ struct Switch {
 };
 
 struct LightLog : Notifications {
-  explicit LightLog(platform::HeadlessPlatform& platform) : platform(platform) {}
+  explicit LightLog(platform::HeadlessPlatform& host) : platform(host) {}
   void DriveLight(char letter, bool on) override { switches.push_back({letter, on, platform.ElapsedMs()}); }
   platform::HeadlessPlatform& platform;
   std::vector<Switch> switches;
@@ -58,7 +58,8 @@ struct BootLights : ::testing::Test {
     return true;
   }
   std::vector<Switch> FirstSix() const {
-    return {log.switches.begin(), log.switches.begin() + std::min<std::size_t>(6, log.switches.size())};
+    return {log.switches.begin(),
+            log.switches.begin() + std::min<std::ptrdiff_t>(6, std::ssize(log.switches))};
   }
 
   ProgramsLab t;

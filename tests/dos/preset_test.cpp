@@ -139,7 +139,7 @@ TEST_F(PresetTest, TearDownEmptiesEverythingAndMayRunTwice) {
   }
   dos::TearDown(t.lab.fs());
   std::size_t alive = 0;
-  for (const auto& record : records) alive += record.expired() ? 0 : 1;
+  for (const auto& record : records) alive += record.expired() ? 0u : 1u;
   EXPECT_EQ(alive, 1u);  // all freed but the one still held
   EXPECT_TRUE(fs.floppies.RingIsEmpty());
   EXPECT_EQ(fs.hardDisk, nullptr);

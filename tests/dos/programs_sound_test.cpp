@@ -115,11 +115,11 @@ TEST(ProgramsSong, DisturbedItGoesOutOfTuneAndTime) {
   const auto tones = Tones(t.tones.str());
   ASSERT_EQ(tones.size(), 22u);
   EXPECT_EQ(tones[0].first, 250);
-  for (int i = 0; i < 4; ++i) {
+  for (std::size_t i = 0; i < 4; ++i) {
     EXPECT_GE(tones[i].second, 475) << i;
     EXPECT_LE(tones[i].second, 524) << i;
   }
-  for (int i = 1; i < 4; ++i) {
+  for (std::size_t i = 1; i < 4; ++i) {
     const int step = tones[i].first - tones[i - 1].first;
     EXPECT_GE(step, 5) << i;
     EXPECT_LE(step, 54) << i;
@@ -128,7 +128,7 @@ TEST(ProgramsSong, DisturbedItGoesOutOfTuneAndTime) {
   EXPECT_EQ(tones[4].second, 1000);
   EXPECT_EQ(tones[21], std::make_pair(248, 1500));
   bool offKey = false;
-  for (int i = 6; i < 10; ++i) offKey = offKey || tones[i].first != tones[6].first;
+  for (std::size_t i = 6; i < 10; ++i) offKey = offKey || tones[i].first != tones[6].first;
   EXPECT_TRUE(offKey) << "four notes at one pitch, each jittered by up to 50 Hz";
   EXPECT_EQ(t.Rows(), std::vector<std::string>{""});
 }

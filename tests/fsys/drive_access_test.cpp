@@ -13,7 +13,7 @@ namespace {
 
 // Each drive light switched, with the virtual time at which it happened.
 struct LightRecorder : Notifications {
-  explicit LightRecorder(platform::HeadlessPlatform& platform) : platform(platform) {}
+  explicit LightRecorder(platform::HeadlessPlatform& host) : platform(host) {}
   void DriveLight(char letter, bool on) override {
     lights.push_back(std::string(1, letter) + (on ? " on " : " off ") +
                      std::to_string(platform.ElapsedMs() - start));

@@ -13,13 +13,16 @@
 namespace quorix::gui {
 namespace {
 
+constexpr int kScreenW = platform::Framebuffer::kWidth;
+constexpr int kScreenH = platform::Framebuffer::kHeight;
+
 class GraphicsTest : public ::testing::Test {
  protected:
   int At(int x, int y, int page = 0) const { return screen.Pixel(x, y, page); }
 
   // The screen pixels of a colour in a rectangle, as (x, y) pairs.
-  std::set<std::pair<int, int>> PixelsOf(int colour, int x1 = 0, int y1 = 0, int x2 = 639,
-                                         int y2 = 349) const {
+  std::set<std::pair<int, int>> PixelsOf(int colour, int x1 = 0, int y1 = 0, int x2 = kScreenW - 1,
+                                         int y2 = kScreenH - 1) const {
     std::set<std::pair<int, int>> found;
     for (int y = y1; y <= y2; ++y) {
       for (int x = x1; x <= x2; ++x) {
@@ -31,9 +34,9 @@ class GraphicsTest : public ::testing::Test {
 
   // Bounding box of every pixel that is not colour 0: x1, y1, x2, y2.
   std::tuple<int, int, int, int> InkBox() const {
-    int x1 = 640, y1 = 350, x2 = -1, y2 = -1;
-    for (int y = 0; y < 350; ++y) {
-      for (int x = 0; x < 640; ++x) {
+    int x1 = kScreenW, y1 = kScreenH, x2 = -1, y2 = -1;
+    for (int y = 0; y < kScreenH; ++y) {
+      for (int x = 0; x < kScreenW; ++x) {
         if (At(x, y) == 0) continue;
         x1 = std::min(x1, x), y1 = std::min(y1, y), x2 = std::max(x2, x), y2 = std::max(y2, y);
       }
@@ -43,9 +46,9 @@ class GraphicsTest : public ::testing::Test {
 
   // A background of all 16 colours, so that XOR and clipping faults show.
   void Stripes() {
-    for (int y = 0; y < 350; ++y) {
-      for (int x = 0; x < 640; ++x)
-        screen.PageToDraw(0)[y * 640 + x] = static_cast<std::uint8_t>((x + y) & 15);
+    for (int y = 0; y < kScreenH; ++y) {
+      for (int x = 0; x < kScreenW; ++x)
+        screen.PageToDraw(0)[platform::Framebuffer::IndexOf(x, y)] = static_cast<std::uint8_t>((x + y) & 15);
     }
   }
 
@@ -57,10 +60,8 @@ TEST_F(GraphicsTest, ViewportCoordinatesAreRelativeAndClipped) {
   graphics.SetViewPort(100, 50, 199, 99, true);
   graphics.SetColor(7);
   graphics.Line(-10, 10, 250, 10);
-  graphics.PutPixel(0, 0, 9);
   graphics.Bar(90, 40, 120, 60);  // reaches past the bottom right corner
 
-  EXPECT_EQ(At(100, 50), 9);
   EXPECT_EQ(At(100, 60), 7);
   EXPECT_EQ(At(199, 60), 7);
   EXPECT_EQ(At(99, 60), 0) << "drawn left of the viewport";
@@ -70,14 +71,15 @@ TEST_F(GraphicsTest, ViewportCoordinatesAreRelativeAndClipped) {
   EXPECT_EQ(At(199, 100), 0);
 
   graphics.SetViewPort(100, 50, 199, 99, false);
-  graphics.PutPixel(-5, 60, 3);
+  graphics.SetColor(3);
+  graphics.Line(-5, 60, -5, 60);
   EXPECT_EQ(At(95, 110), 3) << "clipping off draws outside, still relative";
 }
 
 TEST_F(GraphicsTest, ViewportOffTheScreenIsRefused) {
   graphics.SetViewPort(10, 10, 20, 20, true);
   for (auto [x1, y1, x2, y2] :
-       {std::tuple{-1, 0, 10, 10}, {0, 0, 640, 10}, {0, 0, 10, 350}, {20, 0, 10, 10}}) {
+       {std::tuple{-1, 0, 10, 10}, {0, 0, kScreenW, 10}, {0, 0, 10, kScreenH}, {20, 0, 10, 10}}) {
     graphics.SetViewPort(x1, y1, x2, y2, true);
     const ViewPort v = graphics.GetViewSettings();
     EXPECT_EQ(std::tuple(v.x1, v.y1, v.x2, v.y2), std::tuple(10, 10, 20, 20));
@@ -87,13 +89,10 @@ TEST_F(GraphicsTest, ViewportOffTheScreenIsRefused) {
 TEST_F(GraphicsTest, ClearViewPortClearsOnlyTheViewport) {
   Stripes();
   graphics.SetViewPort(10, 20, 30, 40, true);
-  graphics.MoveTo(5, 5);
   graphics.ClearViewPort();
   EXPECT_EQ(PixelsOf(0, 10, 20, 30, 40).size(), 21u * 21u);
   EXPECT_EQ(At(9, 20), (9 + 20) & 15);
   EXPECT_EQ(At(31, 40), (31 + 40) & 15);
-  EXPECT_EQ(graphics.GetX(), 0);
-  EXPECT_EQ(graphics.GetY(), 0);
 }
 
 TEST_F(GraphicsTest, XorDrawingTwiceRestoresTheScreen) {
@@ -124,7 +123,7 @@ TEST_F(GraphicsTest, XorDrawingTwiceRestoresTheScreen) {
 
 // A solid row is drawn many pixels at a time: in copy and XOR mode, of every
 // length around the word size, clipped at either viewport edge, it changes
-// exactly the pixels one PutPixel each would, and XOR twice restores them.
+// exactly the pixels one plot each would, and XOR twice restores them.
 TEST_F(GraphicsTest, SolidRowsMatchThePixelsOneByOne) {
   struct Case {
     int x1, x2;  // in viewport coordinates; the viewport is 81 pixels wide
@@ -136,19 +135,19 @@ TEST_F(GraphicsTest, SolidRowsMatchThePixelsOneByOne) {
     for (const Case& c : cases) {
       Stripes();
       const auto before = screen.Page(0);
-      graphics.SetViewPort(kLeft, 0, kRight, 349, true);
+      graphics.SetViewPort(kLeft, 0, kRight, kScreenH - 1, true);
       graphics.SetWriteMode(mode);
       graphics.SetColor(13);
       graphics.Line(c.x1, kRow, c.x2, kRow);
-      for (int x = 0; x < 640; ++x) {
-        const int old = before[kRow * 640 + x];
+      for (int x = 0; x < kScreenW; ++x) {
+        const int old = before[platform::Framebuffer::IndexOf(x, kRow)];
         const int vx = x - kLeft;
         const bool on = vx >= std::min(c.x1, c.x2) && vx <= std::max(c.x1, c.x2) && x >= kLeft && x <= kRight;
         const int expected = !on ? old : mode == WriteMode::Xor ? (old ^ 13) : 13;
         ASSERT_EQ(At(x, kRow), expected) << "x " << x << " row " << c.x1 << ".." << c.x2;
       }
-      EXPECT_EQ(At(kLeft - 1, kRow), before[kRow * 640 + kLeft - 1]) << "left of the clip";
-      EXPECT_EQ(At(kRight + 1, kRow), before[kRow * 640 + kRight + 1]) << "right of the clip";
+      EXPECT_EQ(At(kLeft - 1, kRow), before[kRow * kScreenW + kLeft - 1]) << "left of the clip";
+      EXPECT_EQ(At(kRight + 1, kRow), before[kRow * kScreenW + kRight + 1]) << "right of the clip";
       if (mode == WriteMode::Xor) {
         graphics.Line(c.x1, kRow, c.x2, kRow);
         EXPECT_EQ(screen.Page(0), before) << c.x1 << ".." << c.x2;
@@ -183,10 +182,10 @@ TEST_F(GraphicsTest, FillOverItsOwnColourIsNoChange) {
                         {10, 12, -1},
                         {10, 12, 11}};
   for (const Case& c : cases) {
-    screen.PageToDraw(0).assign(640 * 350, 0);
+    screen.PageToDraw(0).assign(kScreenW * kScreenH, 0);
     graphics.SetFillStyle(FillPattern::Solid, 5);
     graphics.Bar(c.x1, 40, c.x2, 40);
-    if (c.odd >= 0) screen.PageToDraw(0)[40 * 640 + c.odd] = 9;
+    if (c.odd >= 0) screen.PageToDraw(0)[platform::Framebuffer::IndexOf(c.odd, 40)] = 9;
     const std::uint64_t last = screen.Version();
     graphics.Bar(c.x1, 40, c.x2, 40);
     EXPECT_EQ(screen.Version() != last, c.odd >= 0) << c.x1 << ".." << c.x2 << " odd " << c.odd;
@@ -220,7 +219,7 @@ TEST_F(GraphicsTest, BarFillsInclusiveCornersInAnyOrder) {
       {5, 40, 8, 35, 5, 35, 8, 40},
   };
   for (const Case& c : cases) {
-    screen.PageToDraw(0).assign(640 * 350, 0);
+    screen.PageToDraw(0).assign(kScreenW * kScreenH, 0);
     graphics.SetFillStyle(FillPattern::Solid, 6);
     graphics.Bar(c.x1, c.y1, c.x2, c.y2);
     EXPECT_EQ(InkBox(), std::tuple(c.left, c.top, c.right, c.bottom)) << c.x1 << "," << c.y1;
@@ -253,11 +252,12 @@ TEST_F(GraphicsTest, TextOnCellsIsABarAndTheTextOnIt) {
   for (const auto& c : cases) {
     std::array<platform::Framebuffer, 2> screens;
     std::array<std::uint64_t, 2> versionBefore{};
-    for (int way = 0; way < 2; ++way) {
+    for (std::size_t way = 0; way < 2; ++way) {
       Graphics g(screens[way]);
-      for (int y = 0; y < 350; ++y)
-        for (int x = 0; x < 640; ++x)
-          screens[way].PageToDraw(0)[y * 640 + x] = static_cast<std::uint8_t>((x * y) & 15);
+      for (int y = 0; y < kScreenH; ++y)
+        for (int x = 0; x < kScreenW; ++x)
+          screens[way].PageToDraw(0)[platform::Framebuffer::IndexOf(x, y)] =
+              static_cast<std::uint8_t>((x * y) & 15);
       g.SetViewPort(100, 100, 179, 149, c.clip);
       g.SetTextStyle(TextFont::Default8x8, c.size);
       g.SetTextJustify(c.horizontal, VerticalJustify::Top);
@@ -280,7 +280,7 @@ TEST_F(GraphicsTest, TextOnCellsIsABarAndTheTextOnIt) {
 TEST_F(GraphicsTest, CloseDotsAreAnchoredToTheScreen) {
   Stripes();
   graphics.SetFillStyle(FillPattern::CloseDot, 5);
-  graphics.SetViewPort(3, 1, 639, 349, false);
+  graphics.SetViewPort(3, 1, kScreenW - 1, kScreenH - 1, false);
   graphics.Bar(-3, -1, 12, 6);  // the screen rectangle (0, 0)-(15, 7)
   const char* expected[] = {
       "#...#...#...#...", "................", "..#...#...#...#.", "................",
@@ -325,7 +325,7 @@ TEST_F(GraphicsTest, EllipseArcRunsCounterClockwiseFromThreeOClock) {
       {315, 45, {{340, 150}}, {{300, 130}, {300, 170}, {260, 150}}},  // across 3 o'clock
   };
   for (const Case& c : cases) {
-    screen.PageToDraw(0).assign(640 * 350, 0);
+    screen.PageToDraw(0).assign(kScreenW * kScreenH, 0);
     graphics.Ellipse(cx, cy, c.start, c.end, rx, ry);
     for (auto [x, y] : c.drawn)
       EXPECT_EQ(At(x, y), 15) << c.start << ".." << c.end << " at " << x << "," << y;
@@ -345,7 +345,7 @@ TEST_F(GraphicsTest, FillEllipseAndCircle) {
   EXPECT_EQ(At(121, 100), 0);
   EXPECT_EQ(At(100, 89), 0);
 
-  screen.PageToDraw(0).assign(640 * 350, 0);
+  screen.PageToDraw(0).assign(kScreenW * kScreenH, 0);
   graphics.Circle(300, 200, 40);  // squeezed by the aspect ratio 7750 : 10000
   EXPECT_EQ(InkBox(), std::tuple(260, 169, 340, 231));
 }
@@ -364,7 +364,7 @@ TEST_F(GraphicsTest, GlyphsOfTheCodePage) {
   };
   graphics.SetColor(9);
   for (const Case& c : cases) {
-    screen.PageToDraw(0).assign(640 * 350, 3);  // the background must show between the strokes
+    screen.PageToDraw(0).assign(kScreenW * kScreenH, 3);  // the background must show between the strokes
     graphics.OutTextXY(80, 40, std::string(1, static_cast<char>(c.code)));
     for (int row = 0; row < 8; ++row) {
       std::uint8_t bits = 0;
@@ -373,7 +373,7 @@ TEST_F(GraphicsTest, GlyphsOfTheCodePage) {
         ASSERT_TRUE(pixel == 9 || pixel == 3);
         if (pixel == 9) bits |= static_cast<std::uint8_t>(0x80 >> column);
       }
-      EXPECT_EQ(bits, c.rows[row]) << "code " << int(c.code) << " row " << row;
+      EXPECT_EQ(bits, c.rows[static_cast<std::size_t>(row)]) << "code " << int(c.code) << " row " << row;
     }
     EXPECT_EQ(PixelsOf(9).size(), PixelsOf(9, 80, 40, 87, 47).size()) << "ink outside the cell";
   }
@@ -394,19 +394,11 @@ TEST_F(GraphicsTest, TextJustificationAndPosition) {
       {HorizontalJustify::Left, VerticalJustify::Bottom, 200, 94},  // capitals end on y
   };
   for (const Case& c : cases) {
-    screen.PageToDraw(0).assign(640 * 350, 0);
+    screen.PageToDraw(0).assign(kScreenW * kScreenH, 0);
     graphics.SetTextJustify(c.h, c.v);
     graphics.OutTextXY(200, 100, std::string(4, static_cast<char>(219)));  // full blocks
     EXPECT_EQ(InkBox(), std::tuple(c.left, c.top, c.left + 31, c.top + 7));
   }
-
-  graphics.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
-  graphics.MoveTo(10, 20);
-  graphics.OutText("abc");
-  EXPECT_EQ(graphics.GetX(), 34);
-  EXPECT_EQ(graphics.GetY(), 20);
-  graphics.OutTextXY(300, 300, "xyz");
-  EXPECT_EQ(graphics.GetX(), 34) << "OutTextXY leaves the position";
 }
 
 TEST_F(GraphicsTest, TextIsTransparentAndClippedToTheViewport) {
@@ -425,7 +417,7 @@ TEST_F(GraphicsTest, SmallFontMeasuresWhatItDraws) {
   const int height = graphics.TextHeight("X");
   EXPECT_EQ(height, 7);
   for (std::string text : {"1", "5", "STONED", "Jeru.B", "Mixup-1", "W13"}) {
-    screen.PageToDraw(0).assign(640 * 350, 0);
+    screen.PageToDraw(0).assign(kScreenW * kScreenH, 0);
     graphics.OutTextXY(100, 100, text);
     auto [x1, y1, x2, y2] = InkBox();
     EXPECT_EQ(x1, 100) << text;
@@ -435,19 +427,17 @@ TEST_F(GraphicsTest, SmallFontMeasuresWhatItDraws) {
     EXPECT_LE(graphics.TextWidth(text), 40) << text << " must fit a label";
   }
   // Centred and standing on y, as the icon labels are drawn.
-  screen.PageToDraw(0).assign(640 * 350, 0);
+  screen.PageToDraw(0).assign(kScreenW * kScreenH, 0);
   graphics.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Bottom);
   graphics.OutTextXY(300, 50, "1");
   EXPECT_EQ(InkBox(), std::tuple(299, 46, 301, 50));
 }
 
 TEST_F(GraphicsTest, ImageLayoutIsRowsOfFourPlanes) {
-  EXPECT_EQ(graphics.ImageSize(0, 0, 79, 59), 2406u);
-  EXPECT_EQ(graphics.ImageSize(9, 1, 0, 0), 4u * 2 * 2 + 6);
-
-  graphics.PutPixel(0, 0, 5);  // planes 0 and 2
-  graphics.PutPixel(9, 0, 8);  // plane 3, second byte
-  graphics.PutPixel(1, 1, 15);
+  std::vector<std::uint8_t>& page = screen.PageToDraw(0);
+  page[platform::Framebuffer::IndexOf(0, 0)] = 5;  // planes 0 and 2
+  page[platform::Framebuffer::IndexOf(9, 0)] = 8;  // plane 3, second byte
+  page[platform::Framebuffer::IndexOf(1, 1)] = 15;
   const Image image = graphics.GetImage(0, 0, 9, 1);
   ASSERT_EQ(image.size(), 22u);
   const std::vector<std::uint8_t> expected = {
@@ -460,9 +450,9 @@ TEST_F(GraphicsTest, ImageLayoutIsRowsOfFourPlanes) {
 
 TEST_F(GraphicsTest, ImageRoundTripAndShortImages) {
   Stripes();
-  graphics.SetViewPort(5, 5, 639, 349, true);
+  graphics.SetViewPort(5, 5, kScreenW - 1, kScreenH - 1, true);
   const Image image = graphics.GetImage(10, 20, 42, 30);  // 33 wide: a partly used last byte
-  graphics.SetViewPort(0, 0, 639, 349, true);
+  graphics.SetViewPort(0, 0, kScreenW - 1, kScreenH - 1, true);
   graphics.PutImage(200, 100, image);
   for (int y = 0; y <= 10; ++y) {
     for (int x = 0; x <= 32; ++x) ASSERT_EQ(At(200 + x, 100 + y), At(15 + x, 25 + y)) << x << "," << y;
@@ -484,7 +474,7 @@ TEST_F(GraphicsTest, VersionCountsChangesOfTheVisiblePageAndPalette) {
   };
   graphics.Line(0, 0, 100, 0);
   EXPECT_TRUE(bumped());
-  graphics.PutPixel(50, 0, 15);
+  graphics.Line(50, 0, 50, 0);
   EXPECT_FALSE(bumped()) << "nothing changed";
   graphics.SetPalette(3, 0x24);
   EXPECT_TRUE(bumped());
@@ -506,15 +496,13 @@ TEST_F(GraphicsTest, VersionCountsChangesOfTheVisiblePageAndPalette) {
   EXPECT_TRUE(bumped());
 }
 
-TEST_F(GraphicsTest, ClearDeviceResetsViewportAndPosition) {
+TEST_F(GraphicsTest, ClearDeviceResetsTheViewport) {
   Stripes();
   graphics.SetViewPort(50, 50, 60, 60, true);
-  graphics.MoveTo(3, 4);
   graphics.ClearDevice();
   EXPECT_TRUE(PixelsOf(0).size() == 640u * 350u);
   const ViewPort v = graphics.GetViewSettings();
-  EXPECT_EQ(std::tuple(v.x1, v.y1, v.x2, v.y2, v.clip), std::tuple(0, 0, 639, 349, true));
-  EXPECT_EQ(graphics.GetX(), 0);
+  EXPECT_EQ(std::tuple(v.x1, v.y1, v.x2, v.y2, v.clip), std::tuple(0, 0, kScreenW - 1, kScreenH - 1, true));
   int ax = 0, ay = 0;
   graphics.AspectRatio(ax, ay);
   EXPECT_EQ(std::pair(ax, ay), std::pair(7750, 10000));

@@ -20,6 +20,9 @@ namespace quorix::gui::testing {
 
 using quorix::testing::RecordingTranscript;
 
+inline constexpr int kScreenW = platform::Framebuffer::kWidth;
+inline constexpr int kScreenH = platform::Framebuffer::kHeight;
+
 // A toolkit of its own, for table cases that each need untouched input.
 using FreshGui = quorix::testing::TestToolkit;
 
@@ -28,7 +31,7 @@ using FreshGui = quorix::testing::TestToolkit;
 inline void FillWithPattern(platform::Framebuffer& screen) {
   for (int y = 0; y < platform::Framebuffer::kHeight; ++y)
     for (int x = 0; x < platform::Framebuffer::kWidth; ++x)
-      screen.PageToDraw(0)[static_cast<std::size_t>(y) * platform::Framebuffer::kWidth + x] =
+      screen.PageToDraw(0)[platform::Framebuffer::IndexOf(x, y)] =
           static_cast<std::uint8_t>((x / 7 + y / 5) % 16);
 }
 

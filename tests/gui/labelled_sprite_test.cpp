@@ -88,10 +88,10 @@ TEST_F(LabelledSpriteTest, TheHiddenPageIsWhereThePictureIsMade) {
   icon.SetLabel("5", LabelPlace::Top);
   EXPECT_EQ(graphics.ActivePage(), 0);
   // Only the icon's rectangle changed on the visible page.
-  for (int y = 0; y < 350; y += 3)
-    for (int x = 0; x < 640; x += 3)
+  for (int y = 0; y < kScreenH; y += 3)
+    for (int x = 0; x < kScreenW; x += 3)
       if (x < 280 || x > 320 || y < 84 || y > 116) {
-        ASSERT_EQ(Pixel(x, y), shown[static_cast<std::size_t>(y * 640 + x)]) << x << "," << y;
+        ASSERT_EQ(Pixel(x, y), shown[static_cast<std::size_t>(y * kScreenW + x)]) << x << "," << y;
       }
 }
 
@@ -115,7 +115,7 @@ TEST(LabelledSpriteFile, ThePictureOfAFileIsDrawnThroughItsMask) {
   ASSERT_TRUE(std::holds_alternative<SpritePicture>(read));
   FreshGui gui;
   gui.graphics.SetFillStyle(FillPattern::Solid, 5);
-  gui.graphics.Bar(0, 0, 639, 349);
+  gui.graphics.Bar(0, 0, kScreenW - 1, kScreenH - 1);
   LabelledSprite sprite(gui.toolkit, 100, 100, std::get<SpritePicture>(read));
   sprite.Draw();
   EXPECT_EQ(gui.screen.Pixel(100, 100), 14);

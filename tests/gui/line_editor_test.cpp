@@ -173,6 +173,56 @@ TEST_F(LineEditorTest, RefusedKeysBeepAndChangeNothing) {
   }
 }
 
+// A held key or a paste past a full line: one beep while it sounds, not one
+// queued behind the other for every key, so the editor answers right after.
+TEST_F(LineEditorTest, KeysRefusedWhileTheBeepSoundsAreDroppedWithoutABeepOfTheirOwn) {
+  struct Case {
+    const char* name;
+    std::string line;
+    std::vector<int> keysBefore;  // all there at once, as a burst
+    int waitMs;                   // then a pause before the keys after it (0: none)
+    std::vector<int> keysAfter;
+    std::string lineAfter;
+    int beeps;
+  };
+  const std::string full(255, 'x');
+  const std::string almostFull(254, 'x');
+  std::vector<int> burst(1000, 'b');
+  burst.insert(burst.begin(), 'a');
+  const std::vector<Case> cases = {
+      {"a burst past a full line", almostFull, burst, 0, {}, almostFull + "a", 1},
+      {"the burst ends at a key the editor takes",
+       full,
+       {'y', 'y', 'y', kBackspace, 'q'},
+       0,
+       {},
+       almostFull + "q",
+       1},
+      {"stray control codes", "DIR", {1, 9, 9, 2, 'x'}, 0, {}, "DIRx", 1},
+      {"a key after the beep has ended beeps again", full, {'y', 'y'}, 1000, {'y'}, full, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    toneLog.str("");
+    console.ClearWindow();
+    console.WriteText(c.line);  // the line given counts as typed and shown
+    PushKeys(c.keysBefore);
+    if (c.waitMs > 0) platform.PushWait(c.waitMs);
+    PushKeys(c.keysAfter);
+    platform.PushKey(kEnter);
+    std::string line = c.line;
+    EXPECT_EQ(console.EditLine(line, Remember::No), EditEnd::Enter);
+    EXPECT_EQ(line, c.lineAfter);
+    const std::string tones = toneLog.str();
+    int beeps = 0;
+    for (std::size_t at = tones.find("500 Hz 200 ms"); at != std::string::npos;
+         at = tones.find("500 Hz 200 ms", at + 1)) {
+      ++beeps;
+    }
+    EXPECT_EQ(beeps, c.beeps) << tones.substr(0, 200);
+  }
+}
+
 TEST_F(LineEditorTest, AMousePressEndsTheEditorAtOnceAndTheNextCallContinues) {
   InStages({
       [&] { platform.PushText("DI"); },

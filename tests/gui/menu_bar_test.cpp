@@ -27,7 +27,7 @@ const std::vector<MenuTexts>& Menus() {
         "Resident", "Stealth", "Encryption", "All", "unknown"}},
       {"Settings", {"Trace Mode", "  Red Coloring"}},
       {"Info",
-       {"Virus", "Desinfection", "Main Memory", "Hard disk", "Disk 1", "Disk 2", "Disk 3", "Disk 4",
+       {"Virus", "Disinfection", "Main Memory", "Hard disk", "Disk 1", "Disk 2", "Disk 3", "Disk 4",
         "Disk 5"}},
       {"Help",
        {"Screen setup", "-----Usage------", "Mouse", "Keyboard", "Disks", "---Commands-----", "DOS commands",
@@ -69,7 +69,7 @@ class MenuBarTest : public GuiTest {
 TEST_F(MenuBarTest, TheBarAndItsPullDownsHaveTheirPlaces) {
   EXPECT_EQ(bar.Bar().x1, 0);
   EXPECT_EQ(bar.Bar().y2, 11);
-  EXPECT_EQ(bar.Bar().x2, 639);
+  EXPECT_EQ(bar.Bar().x2, kScreenW - 1);
   const int titleStarts[] = {4, 69, 126, 183, 264, 313};
   for (int menu = 1; menu <= 6; ++menu) EXPECT_EQ(bar.TitleRect(menu).x1, titleStarts[menu - 1]) << menu;
   // Virus: 15 characters wide, 11 items of 9 rows.
@@ -308,7 +308,7 @@ TEST_F(MenuBarTest, AMarkShowsInFrontOfTheItemUntilItIsCleared) {
   for (std::size_t i = 0; i < marked.size(); ++i) {
     if (marked[i] == cleared[i]) continue;
     ++differing;
-    const int x = static_cast<int>(i % 640), y = static_cast<int>(i / 640);
+    const int x = static_cast<int>(i % kScreenW), y = static_cast<int>(i / kScreenW);
     EXPECT_TRUE(x >= r.x1 && x < r.x1 + 8 && y >= r.y1 && y < r.y1 + 8) << x << "," << y;
   }
   EXPECT_GT(differing, 0);

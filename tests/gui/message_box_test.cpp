@@ -109,9 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A move starts from where the box is seen, not from where it was asked for.
         ArrowCase{"a box pushed down from the top", 30, 10, {kExtended, 80, kEnter}, 30, 27},
         ArrowCase{"a box pushed left from the right edge", 630, 207, {kExtended, 75, kEnter}, 593, 207}),
-    [](const ::testing::TestParamInfo<ArrowCase>& info) {
+    [](const ::testing::TestParamInfo<ArrowCase>& test) {
       std::string name;
-      for (const char* p = info.param.name; *p != 0; ++p)
+      for (const char* p = test.param.name; *p != 0; ++p)
         if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
       return name;
     });
@@ -120,7 +120,7 @@ TEST_F(MessageBoxTest, DraggingWithTheLeftButtonMovesTheBox) {
   // The box of "Hello" at (310, 207) is (284, 190)-(336, 224).
   int x = 310, y = 207;
   const std::vector<std::uint8_t> before = Page0();
-  const auto original = [&](int px, int py) { return before[static_cast<std::size_t>(py) * 640 + px]; };
+  const auto original = [&](int px, int py) { return before[platform::Framebuffer::IndexOf(px, py)]; };
   bool boxGone = false;
   int outlinePixels = 0;
   bool onlyOutline = true;

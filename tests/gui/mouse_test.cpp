@@ -3,9 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "gui/hot_rect.h"
 #include "gui/mouse.h"
-#include "gui/sprite.h"
 #include "gui_fixture.h"
 
 namespace quorix::gui::testing {
@@ -19,13 +17,6 @@ class CountingPlatform : public platform::HeadlessPlatform {
     HeadlessPlatform::ShowMouseCursor(visible);
   }
   int cursorCalls = 0;
-};
-
-// A machine without a mouse driver.
-class MouselessPlatform : public platform::HeadlessPlatform {
- public:
-  bool MousePresent() const override { return false; }
-  int MouseButtonCount() const override { return 0; }
 };
 
 TEST(Mouse, ShowingAndHidingFollowOneFlagAndReachThePlatformOnlyOnAChange) {
@@ -68,7 +59,8 @@ TEST(Mouse, ButtonTestsAreExact) {
     mouse.InitMouse();
     platform.PushMouse(100, 50, c.buttons);
     platform.PushWait(1000);  // the state holds while the program looks at it
-    EXPECT_EQ(mouse.MouseButtons(), c.buttons);
+    mouse.ReadMouse();
+    EXPECT_EQ(mouse.LastButtons(), c.buttons);
     EXPECT_EQ(mouse.NoButton(), c.none);
     EXPECT_EQ(mouse.LeftButton(), c.left);
     EXPECT_EQ(mouse.RightButton(), c.right);
@@ -81,32 +73,14 @@ TEST(Mouse, ReadsThePositionAndTestsRectanglesInclusively) {
   platform::HeadlessPlatform platform;
   Mouse mouse(platform);
   mouse.InitMouse();
-  EXPECT_TRUE(mouse.MousePresent());
-  EXPECT_GE(mouse.ButtonCount(), 2);
   platform.PushMouse(123, 45, 0);
-  EXPECT_EQ(mouse.MouseX(), 123);
-  EXPECT_EQ(mouse.MouseY(), 45);
+  mouse.ReadMouse();
+  EXPECT_EQ(mouse.LastX(), 123);
+  EXPECT_EQ(mouse.LastY(), 45);
   EXPECT_TRUE(mouse.MouseInRect(123, 45, 123, 45));
   EXPECT_TRUE(mouse.MouseInRect(-10, -10, 200, 200));
-  EXPECT_FALSE(mouse.MouseInRect(124, 0, 639, 349));
-  EXPECT_FALSE(mouse.MouseInRect(0, 46, 639, 349));
-}
-
-TEST(Mouse, WithoutADriverNothingIsPresentPressedOrHit) {
-  MouselessPlatform platform;
-  platform::Framebuffer screen;
-  Graphics graphics(screen);
-  Mouse mouse(platform);
-  Toolkit toolkit(platform, graphics, mouse);
-  mouse.InitMouse();
-  EXPECT_FALSE(mouse.MousePresent());
-  EXPECT_EQ(mouse.ButtonCount(), 0);
-  EXPECT_TRUE(mouse.NoButton());  // so that every wait for a release ends
-  EXPECT_FALSE(mouse.LeftButton());
-  EXPECT_FALSE(mouse.MouseInRect(0, 0, 639, 349));
-  EXPECT_FALSE(HotRect(320, 175, 640, 350).MouseOnHotRect(mouse));
-  Sprite icon(toolkit, 0, 0, 40, 32);
-  EXPECT_FALSE(icon.HitTest(HitArea::Whole));
+  EXPECT_FALSE(mouse.MouseInRect(124, 0, kScreenW - 1, kScreenH - 1));
+  EXPECT_FALSE(mouse.MouseInRect(0, 46, kScreenW - 1, kScreenH - 1));
 }
 
 TEST(Mouse, TheCursorShapesHaveTheirHotSpots) {

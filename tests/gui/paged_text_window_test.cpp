@@ -46,7 +46,7 @@ TEST(TextPageChain, LinksItsPagesWithTheEndsPointingToThemselves) {
   EXPECT_EQ(second.prev, &first);
   EXPECT_EQ(third.next, &third);
   EXPECT_EQ(third.number, 3);
-  EXPECT_EQ(&Rewind(third), &first);
+  EXPECT_EQ(third.prev, &second);
   third.SetLine(1, std::string(50, 'a'));
   EXPECT_EQ(third.Line(1).size(), TextPage::kLineLength);
 }
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{"track", 632, 290, 1, 0, true}, ClickCase{"text", 400, 300, 1, 0, true},
                       ClickCase{"rightButton", 632, 237, 2, 0, true},
                       ClickCase{"bothButtons", 632, 342, 3, 0, true}),
-    [](const ::testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ClickCase>& test) { return std::string(test.param.name); });
 
 TEST_F(PagedWindowTest, AHiddenWindowIgnoresClicks) {
   Show(1);

@@ -15,7 +15,8 @@ namespace {
 
 // Two images of width x height with the given header words.
 std::string PictureBytes(int width, int height) {
-  const std::size_t imageBytes = 4 + 4 * static_cast<std::size_t>((width + 7) / 8) * height + 2;
+  const std::size_t imageBytes =
+      4 + 4 * static_cast<std::size_t>((width + 7) / 8) * static_cast<std::size_t>(height) + 2;
   std::string image(imageBytes, '\x55');
   image[0] = static_cast<char>((width - 1) & 0xFF);
   image[1] = static_cast<char>((width - 1) >> 8);

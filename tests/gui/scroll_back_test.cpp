@@ -109,7 +109,7 @@ TEST_F(ConsoleScrollBackTest, TheWheelAndShiftPageUpTurnTheViewBackAndAKeyReturn
   EXPECT_FALSE(markedLive);
   // Back at the live rows, the typed x in the row after row 30.
   EXPECT_EQ(console.ViewBack(), 0);
-  EXPECT_EQ(pageForward, std::vector<std::uint8_t>(live.begin(), live.begin() + pageForward.size()));
+  EXPECT_EQ(pageForward, std::vector<std::uint8_t>(live.begin(), live.begin() + std::ssize(pageForward)));
   EXPECT_EQ(console.RowText(15), "x");
 }
 

@@ -54,7 +54,8 @@ void WriteRows(TextWindow& window, int rows) {
   for (int c = 1; c < 256; ++c) all += static_cast<char>(c);
   for (int row = 0; row < rows; ++row) {
     window.WriteLine("C:\\> DIR " + std::to_string(row));
-    window.WriteText(all.substr(static_cast<std::size_t>(row * 7 % 200), 30 + row % 50));  // wraps
+    window.WriteText(all.substr(static_cast<std::size_t>(row * 7 % 200),
+                                static_cast<std::size_t>(30 + row % 50)));  // wraps
     window.WriteLine("");
   }
 }
@@ -257,7 +258,7 @@ TEST(ConsoleDrawingKeptBack, TheScreenWhileTheEditorWaitsShowsTheUnderline) {
   EXPECT_TRUE(SameScreen(waiting[1], waiting[0]));
   // The underline sits under the prompt's sixth cell, on the last row.
   const int y = kY1 + 16 * TextWindow::kLineHeight + 1;
-  EXPECT_NE(waiting[0][static_cast<std::size_t>(y) * 640 + kX1 + 5 * 8 + 1],
+  EXPECT_NE(waiting[0][static_cast<std::size_t>(y) * kScreenW + kX1 + 5 * 8 + 1],
             s.kept.screen.Pixel(kX1 + 5 * 8 + 1, y));
   EXPECT_TRUE(SameScreen(s.eager.screen.Page(0), s.kept.screen.Page(0)));
 }

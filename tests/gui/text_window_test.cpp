@@ -52,7 +52,8 @@ TEST_F(ConsoleTest, AScrolledConsoleShowsThePixelsOfAFullRepaint) {
   for (int c = 1; c < 256; ++c) all += static_cast<char>(c);
   for (int round = 0; round < 40; ++round) {
     console.WriteLine("C:\\> DIR " + std::to_string(round));
-    console.WriteText(all.substr(static_cast<std::size_t>(round * 7 % 200), 30 + round % 50));  // wraps
+    console.WriteText(all.substr(static_cast<std::size_t>(round * 7 % 200),
+                                 static_cast<std::size_t>(30 + round % 50)));  // wraps
     console.WriteLine("");
     console.WriteLine("");  // an empty row
     console.WriteText("\xdb\xdb\xdb full cells \xdb\xdb");
@@ -107,8 +108,8 @@ TEST_F(ConsoleTest, WriteLineOnTheLastRowScrollsEveryRowUp) {
   for (int row = 1; row < 15; ++row) {
     for (int y = 0; y < TextWindow::kLineHeight; ++y) {
       for (int x = kX1; x <= kX2; ++x) {
-        const std::size_t now = static_cast<std::size_t>(RowTop(row) + y) * 640 + x;
-        const std::size_t old = now + TextWindow::kLineHeight * 640;
+        const std::size_t now = platform::Framebuffer::IndexOf(x, RowTop(row) + y);
+        const std::size_t old = now + TextWindow::kLineHeight * kScreenW;
         ASSERT_EQ(screen.Page(0)[now], before[old]) << "row " << row << " at " << x << "," << y;
       }
     }
@@ -153,7 +154,7 @@ TEST_F(ConsoleTest, WritingARowKeepsTheRowBelowIntact) {
   console.SetCursor(1, 1);
   console.WriteText("over");
   for (int x = kX1; x <= kX2; ++x) {
-    const std::size_t i = static_cast<std::size_t>(RowTop(2)) * 640 + x;
+    const std::size_t i = platform::Framebuffer::IndexOf(x, RowTop(2));
     ASSERT_EQ(screen.Page(0)[i], before[i]) << "x " << x;
   }
 }
@@ -165,8 +166,8 @@ TEST_F(ConsoleTest, EveryDrawingLeavesTheWholeScreenViewportAndTheMouseAsItWas) 
   const ViewPort v = graphics.GetViewSettings();
   EXPECT_EQ(v.x1, 0);
   EXPECT_EQ(v.y1, 0);
-  EXPECT_EQ(v.x2, 639);
-  EXPECT_EQ(v.y2, 349);
+  EXPECT_EQ(v.x2, kScreenW - 1);
+  EXPECT_EQ(v.y2, kScreenH - 1);
   EXPECT_TRUE(mouse.CursorVisible());
   EXPECT_TRUE(platform.MouseCursorVisible());
 }

@@ -62,7 +62,7 @@ TEST(ReadInfoTopic, TheLinksFormAChainWhoseEndsPointToThemselves) {
   EXPECT_EQ(first->next->Line(11), "text 22");
   EXPECT_EQ(first->next->next->Line(1), "text 23");
   EXPECT_EQ(first->next->next->next, first->next->next);
-  EXPECT_EQ(&gui::Rewind(*pages.Last()), first);
+  EXPECT_EQ(pages.Last()->prev->prev, first);
 }
 
 TEST(ReadInfoTopic, FindsItsKeyExactlyAmongOthers) {

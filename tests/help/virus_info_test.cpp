@@ -44,7 +44,9 @@ TEST(BuildVirusInfo, AVirusWithoutFeaturesOrDamages) {
 }
 
 TEST(BuildVirusInfo, TheStealthTextTakesSixLines) {
-  const std::string_view stealth = FeatureDescription(VirusFeature::Stealth);
+  const std::string_view stealth =
+      "The virus takes measures not to be detected (like manipulation of the DIR-command in such a way "
+      "that an increase in file size after the infection will not be shown by the DIR-command).";
   ASSERT_EQ(stealth.size(), 184u);
   gui::TextPageChain pages;
   BuildVirusInfo(Entry({VirusFeature::Stealth}, 0), pages);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,23 @@ struct RecordingWindow : LessonWindow {
   std::vector<std::pair<int, int>> pointer;
 };
 
+// The real platform under the player, noting every wait it is handed.
+struct WaitNotingPlatform : platform::HeadlessPlatform {
+  void WaitForInput(int milliseconds) override {
+    waits.push_back(milliseconds);
+    HeadlessPlatform::WaitForInput(milliseconds);
+  }
+  std::vector<int> waits;
+};
+
 // What the learner does at each caption: Enter, Esc, or F10 while the lesson plays.
-enum class Learner { AnswersEnter, PressesEscAtSecondCaption, PressesF10WhilePlaying };
+// Space before the first step is the learner hurrying the boot.
+enum class Learner {
+  AnswersEnter,
+  PressesEscAtSecondCaption,
+  PressesF10WhilePlaying,
+  PressesSpaceAtTheStart
+};
 
 struct PlayedLesson {
   PlayedLesson(const std::string& text, Learner learner) {
@@ -42,6 +58,7 @@ struct PlayedLesson {
     platform.SetInputSource([&] {
       if (player.HandedOver()) return false;
       const bool caption = player.CaptionShown();
+      if (caption && captions == 0) firstCaptionMs = platform.ElapsedMs();
       if (caption && !wasCaption) ++captions;
       wasCaption = caption;
       if (caption) {
@@ -57,6 +74,7 @@ struct PlayedLesson {
       }
       return true;
     });
+    if (learner == Learner::PressesSpaceAtTheStart) platform.PushKey(' ');
     code = shell::RunProgram(shell);
     inserted = shell.desktop().InsertedFloppy();
     handedOver = player.HandedOver();
@@ -71,10 +89,11 @@ struct PlayedLesson {
     }
     return false;
   }
-  platform::HeadlessPlatform platform;
+  WaitNotingPlatform platform;
   RecordingWindow window;
   bool f10Sent = false;
   int code = -1, inserted = -1, asked = -1, right = -1;
+  std::int64_t firstCaptionMs = -1;
   bool handedOver = false;
 };
 
@@ -115,11 +134,32 @@ TEST(LessonPlayer, EscAtACaptionOrF10WhilePlayingHandsTheLaboratoryOver) {
   EXPECT_TRUE(f10.Titled("QUORIX lesson: Floppy three (stopped: the laboratory is yours)"));
 }
 
+TEST(LessonPlayer, SpaceBeforeTheFirstStepHurriesTheBoot) {
+  const PlayedLesson slow(kLesson, Learner::AnswersEnter);
+  const PlayedLesson hurried(kLesson, Learner::PressesSpaceAtTheStart);
+  EXPECT_GT(slow.firstCaptionMs, 3000) << "the boot takes its time";
+  EXPECT_LT(hurried.firstCaptionMs, 1000);
+  EXPECT_EQ(hurried.asked, 2) << "and the lesson plays on as ever";
+  EXPECT_EQ(hurried.inserted, 3);
+}
+
 TEST(LessonPlayer, AStepOutOfSyncSaysSoAndHandsOver) {
   const PlayedLesson played("@title Two floppies\n@insert 3\n@insert 2\n@say never\n", Learner::AnswersEnter);
   EXPECT_TRUE(played.handedOver);
   EXPECT_EQ(played.inserted, 3);
   EXPECT_TRUE(played.Titled("QUORIX lesson: Two floppies (stopped: the laboratory is yours)"));
+}
+
+// The menu bar, a list and a drag wait for input without a deadline while
+// the hand holds them; the player then sleeps until the hand's next step is
+// due, never a wait of no time that would spin.
+TEST(LessonPlayer, AWaitWithoutADeadlineSleepsUntilTheHandsNextStep) {
+  const PlayedLesson played("@menu Info \"Main Memory\"\n@insert 2\n@menu Virus Examples\n@pick Stoned\n",
+                            Learner::AnswersEnter);
+  EXPECT_TRUE(played.handedOver);
+  EXPECT_EQ(played.inserted, 2);
+  const auto zero = std::count(played.platform.waits.begin(), played.platform.waits.end(), 0);
+  EXPECT_EQ(zero, 0) << "of " << played.platform.waits.size() << " waits";
 }
 
 }  // namespace

@@ -68,6 +68,14 @@ TEST(LessonTasks, F8HasTheLessonsHandDoItAndF10StopsTheLesson) {
   EXPECT_EQ(shown.byLearner, 0) << "the hand did it";
   EXPECT_GE(shown.Said("You did 0 of 1 tasks yourself."), 0);
 
+  // A worked solution that ends with a drag: the hand lets go before the checks are read.
+  const TaskLesson dragged("@task Floppy 3 in\n@check inserted floppy 3\n@insert 3\n@done\n@say After it.\n",
+                           {Key(kScanF8)});
+  EXPECT_EQ(dragged.inserted, 3);
+  EXPECT_GE(dragged.Said("Done: Floppy 3 in"), 0);
+  EXPECT_GE(dragged.Said("After it."), 0);
+  EXPECT_EQ(dragged.byLearner, 0);
+
   const TaskLesson stopped(kLesson, {Key(kScanF10)});
   EXPECT_EQ(stopped.inserted, 0);
   EXPECT_LT(stopped.Said("Done: Record"), 0);

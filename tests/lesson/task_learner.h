@@ -16,6 +16,7 @@
 #include "lab/lab.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/desktop.h"
+#include "shell/layout.h"
 #include "shell/program.h"
 #include "shell/shell.h"
 
@@ -119,8 +120,8 @@ inline Move Click(std::function<gui::Point(shell::Shell&)> where, std::string af
 inline gui::Point FloppyThree(shell::Shell& s) {
   return {s.desktop().Floppy(3)->X(), s.desktop().Floppy(3)->Y()};
 }
-inline gui::Point Computer(shell::Shell& s) {
-  return {s.desktop().ComputerBox().x, s.desktop().ComputerBox().y};
+inline gui::Point Computer(shell::Shell&) {
+  return {shell::layout::kComputerBox.x, shell::layout::kComputerBox.y};
 }
 
 }  // namespace quorix::lesson::testing

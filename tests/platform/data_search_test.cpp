@@ -99,15 +99,32 @@ TEST_F(DataFolders, EachFileComesFromTheFirstPlaceThatHoldsIt) {
 
 // A file that is there but cannot be read is the one found: the user hears
 // why, instead of another place's copy being read behind their back.
-TEST_F(DataFolders, AFolderInPlaceOfAFileIsFoundAndCannotBeRead) {
+TEST_F(DataFolders, WhateverStandsInPlaceOfAFileIsFoundAndSaysWhyItCannotBeRead) {
+  struct Case {
+    const char* what;
+    void (*make)(const fs::path& path);
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a folder", [](const fs::path& path) { fs::create_directory(path); }, "Is a directory"},
+      {"a link to itself", [](const fs::path& path) { fs::create_symlink(path.filename(), path); },
+       "Too many levels of symbolic links"},
+      {"a link to nothing", [](const fs::path& path) { fs::create_symlink("gone", path); },
+       "No such file or directory"},
+  };
   Put("installed", "virlist.txt", "installed list");
   Put("installed", "qrixhelp.DOC", "installed help");
-  fs::create_directory(root_ / "current" / "virlist.txt");
-  fs::create_directory(root_ / "current" / "qrixhelp.DOC");
-  SearchedDataFiles files(Places(false));
-  EXPECT_EQ(files.Find("virlist.txt"), root_ / "current");
-  EXPECT_EQ(files.Read("virlist.txt"), DataFile::Unreadable("Is a directory"));
-  EXPECT_EQ(files.Read("qrixhelp.DOC"), DataFile::Unreadable("Is a directory"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* name : {"virlist.txt", "qrixhelp.DOC"}) {
+      fs::remove(root_ / "current" / name);
+      c.make(root_ / "current" / name);
+    }
+    SearchedDataFiles files(Places(false));
+    EXPECT_EQ(files.Find("virlist.txt"), root_ / "current");
+    EXPECT_EQ(files.Read("virlist.txt"), DataFile::Unreadable(c.reason));
+    EXPECT_EQ(files.Read("qrixhelp.DOC"), DataFile::Unreadable(c.reason));
+  }
 }
 
 TEST_F(DataFolders, TheNotFoundLinesNameEveryPlaceInTheOrderLooked) {

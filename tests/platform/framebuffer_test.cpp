@@ -17,8 +17,7 @@ class KeptRectangle final : public DeferredDrawing {
     ++drawn;
     std::vector<std::uint8_t>& page = screen_.PageToDraw(0, area_);
     for (int y = area_.y0; y < area_.y1; ++y)
-      for (int x = area_.x0; x < area_.x1; ++x)
-        page[static_cast<std::size_t>(y) * Framebuffer::kWidth + x] = 9;
+      for (int x = area_.x0; x < area_.x1; ++x) page[Framebuffer::IndexOf(x, y)] = 9;
     screen_.MarkChanged();
   }
   int drawn = 0;
@@ -84,18 +83,13 @@ TEST(Framebuffer, ACopyShowsWhatWasKeptBackAndOwesItsOwnerNothing) {
   EXPECT_EQ(kept.drawn, 2);
 }
 
-TEST(Framebuffer, ASecondOwnersDrawingIsDrawnBeforeItKeepsItsOwnAndWithdrawnDrawingIsForgotten) {
+TEST(Framebuffer, ASecondOwnersDrawingIsDrawnBeforeItKeepsItsOwn) {
   Framebuffer screen;
   KeptRectangle first(screen, kKept), second(screen, PixelRect{100, 100, 110, 110});
   first.Keep();
   second.Keep();
   EXPECT_EQ(first.drawn, 1);
   EXPECT_EQ(second.drawn, 0);
-  screen.Withdraw(first);  // not the one kept: nothing changes
-  (void)screen.Page(0);
-  EXPECT_EQ(second.drawn, 1);
-  second.Keep();
-  screen.Withdraw(second);
   (void)screen.Page(0);
   EXPECT_EQ(second.drawn, 1);
 }

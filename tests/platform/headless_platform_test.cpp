@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/framebuffer.h"
+
 namespace quorix::platform {
 namespace {
 
@@ -172,7 +174,7 @@ TEST(HeadlessInput, TheMouseRangeHoldsPushedAndCurrentPositions) {
   HeadlessPlatform platform;
   platform.PushMouse(700, -5, 0);
   MouseState m = platform.ReadMouse();
-  EXPECT_EQ((std::vector<int>{m.x, m.y}), (std::vector<int>{639, 0}));
+  EXPECT_EQ((std::vector<int>{m.x, m.y}), (std::vector<int>{Framebuffer::kWidth - 1, 0}));
   platform.SetMouseRange(100, 200, 50, 60);
   m = platform.ReadMouse();
   EXPECT_EQ((std::vector<int>{m.x, m.y}), (std::vector<int>{200, 50}));
@@ -180,8 +182,6 @@ TEST(HeadlessInput, TheMouseRangeHoldsPushedAndCurrentPositions) {
   platform.WaitForInput(1);
   m = platform.ReadMouse();
   EXPECT_EQ((std::vector<int>{m.x, m.y}), (std::vector<int>{100, 60}));
-  EXPECT_TRUE(platform.MousePresent());
-  EXPECT_EQ(platform.MouseButtonCount(), 2);
 }
 
 TEST(HeadlessTones, EachToneIsLoggedWithTheTimeUntilTheSpeakerNextChanges) {

@@ -14,6 +14,9 @@
 namespace quorix::platform {
 namespace {
 
+constexpr int kLastX = Framebuffer::kWidth - 1;
+constexpr int kLastY = Framebuffer::kHeight - 1;
+
 struct ReadBack {
   int width = 0, height = 0, bitDepth = 0, colourType = 0;
   std::vector<Rgb> palette;
@@ -45,10 +48,11 @@ ReadBack ReadPng(const std::string& path) {
     result.palette.push_back({colours[i].red, colours[i].green, colours[i].blue});
   png_set_packing(png);  // one byte per index
   png_read_update_info(png, info);
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(result.width) * result.height);
-  std::vector<png_bytep> rows(result.height);
-  for (int y = 0; y < result.height; ++y)
-    rows[y] = pixels.data() + static_cast<std::size_t>(y) * result.width;
+  const auto width = static_cast<std::size_t>(result.width);
+  const auto height = static_cast<std::size_t>(result.height);
+  std::vector<std::uint8_t> pixels(width * height);
+  std::vector<png_bytep> rows(height);
+  for (std::size_t y = 0; y < height; ++y) rows[y] = pixels.data() + y * width;
   png_read_image(png, rows.data());
   png_destroy_read_struct(&png, &info, nullptr);
   result.indices = std::move(pixels);
@@ -57,14 +61,15 @@ ReadBack ReadPng(const std::string& path) {
 
 TEST(PngWriter, SavesTheVisiblePageWithTheLivePalette) {
   Framebuffer screen;
-  for (int i = 0; i < 16; ++i) screen.palette[i] = static_cast<std::uint8_t>(i * 4 + 3);
+  for (std::size_t i = 0; i < 16; ++i) screen.palette[i] = static_cast<std::uint8_t>(i * 4 + 3);
   struct Dot {
     int x, y;
     std::uint8_t colour;
   };
-  const Dot dots[] = {{0, 0, 15}, {1, 0, 4}, {639, 0, 9}, {320, 175, 7}, {0, 349, 1}, {639, 349, 14}};
-  for (const Dot& d : dots) screen.PageToDraw(0)[d.y * 640 + d.x] = d.colour;
-  screen.PageToDraw(1).assign(640 * 350, 2);  // the hidden page is not saved
+  const Dot dots[] = {{0, 0, 15},    {1, 0, 4},      {kLastX, 0, 9},
+                      {320, 175, 7}, {0, kLastY, 1}, {kLastX, kLastY, 14}};
+  for (const Dot& d : dots) screen.PageToDraw(0)[Framebuffer::IndexOf(d.x, d.y)] = d.colour;
+  screen.PageToDraw(1).assign(Framebuffer::kWidth * Framebuffer::kHeight, 2);  // the hidden page is not saved
 
   const std::string path =
       (std::filesystem::temp_directory_path() / ("quorix_png_" + std::to_string(::getpid()) + ".png"))
@@ -74,16 +79,18 @@ TEST(PngWriter, SavesTheVisiblePageWithTheLivePalette) {
   const ReadBack png = ReadPng(path);
   std::filesystem::remove(path);
 
-  EXPECT_EQ(png.width, 640);
-  EXPECT_EQ(png.height, 350);
+  EXPECT_EQ(png.width, Framebuffer::kWidth);
+  EXPECT_EQ(png.height, Framebuffer::kHeight);
   EXPECT_EQ(png.bitDepth, 4);
   EXPECT_EQ(png.colourType, PNG_COLOR_TYPE_PALETTE);
   ASSERT_EQ(png.palette.size(), 16u);
-  for (int i = 0; i < 16; ++i) EXPECT_EQ(png.palette[i], EgaToRgb(screen.palette[i])) << "entry " << i;
+  for (std::size_t i = 0; i < 16; ++i)
+    EXPECT_EQ(png.palette[i], EgaToRgb(screen.palette[i])) << "entry " << i;
   ASSERT_EQ(png.indices.size(), 640u * 350u);
-  for (const Dot& d : dots) EXPECT_EQ(png.indices[d.y * 640 + d.x], d.colour) << d.x << "," << d.y;
+  for (const Dot& d : dots)
+    EXPECT_EQ(png.indices[Framebuffer::IndexOf(d.x, d.y)], d.colour) << d.x << "," << d.y;
   EXPECT_EQ(png.indices[2], 0);
-  EXPECT_EQ(png.indices[100 * 640 + 100], 0);
+  EXPECT_EQ(png.indices[100 * Framebuffer::kWidth + 100], 0);
 }
 
 TEST(PngWriter, UnwritablePathReportsFailure) {

@@ -5,8 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/framebuffer.h"
+
 namespace quorix::platform {
 namespace {
+
+constexpr int kLastX = Framebuffer::kWidth - 1;
+constexpr int kLastY = Framebuffer::kHeight - 1;
 
 constexpr std::uint8_t kLeft = PointerLatch::kLeft;
 constexpr std::uint8_t kRight = PointerLatch::kRight;
@@ -87,10 +92,10 @@ TEST(PointerLatch, ThePointerStaysInTheRangeAndReturnsWhenItWidens) {
     int x, y;                    // where the program sees it
   };
   const std::vector<Case> cases = {
-      {0, 639, 0, 349, 100, 200, 100, 200},    {200, 300, 50, 60, 100, 200, 200, 60},
-      {300, 200, 60, 50, 400, 10, 300, 50},     // bounds in either order
-      {-50, 9000, -5, 9000, -20, 500, 0, 349},  // a range beyond the screen is cut to it
-      {0, 639, 0, 349, 700, -3, 639, 0},
+      {0, kLastX, 0, kLastY, 100, 200, 100, 200}, {200, 300, 50, 60, 100, 200, 200, 60},
+      {300, 200, 60, 50, 400, 10, 300, 50},        // bounds in either order
+      {-50, 9000, -5, 9000, -20, 500, 0, kLastY},  // a range beyond the screen is cut to it
+      {0, kLastX, 0, kLastY, 700, -3, kLastX, 0},
   };
   for (const Case& c : cases) {
     PointerLatch latch;
@@ -106,7 +111,7 @@ TEST(PointerLatch, ThePointerStaysInTheRangeAndReturnsWhenItWidens) {
   latch.SetRange(0, 100, 0, 100);
   EXPECT_EQ(latch.Now().x, 100);
   EXPECT_EQ(latch.Now().y, 100);
-  latch.SetRange(0, 639, 0, 349);
+  latch.SetRange(0, kLastX, 0, kLastY);
   EXPECT_EQ(latch.Now().x, 500);
   EXPECT_EQ(latch.Now().y, 300);
 }

@@ -29,7 +29,7 @@ TEST(Screenshot, TheNameIsTheDateAndTimeWithLeadingZeros) {
   EXPECT_EQ(ScreenshotName(when), "quorix-20261231-235959.png");
 }
 
-TEST(Screenshot, ThePicturesFolderIsTheVariableThenUserDirsThenHome) {
+TEST(Screenshot, ThePicturesFolderIsTheVariableThenUserDirsThenHomeNamedAsTheUserKnowsIt) {
   const std::string userDirs =
       "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
       "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
@@ -37,25 +37,43 @@ TEST(Screenshot, ThePicturesFolderIsTheVariableThenUserDirsThenHome) {
     const char* what;
     PicturesFolderSources sources;
     fs::path folder;
+    std::string name;
   } cases[] = {
-      {"the variable wins", {"/srv/shots", userDirs, "/home/t"}, "/srv/shots"},
-      {"user-dirs.dirs below home", {std::nullopt, userDirs, "/home/t"}, "/home/t/Bilder"},
+      {"the variable wins", {"/srv/shots", userDirs, "/home/t"}, "/srv/shots", "shots"},
+      {"the variable with a slash at its end",
+       {"/srv/Pictures/", userDirs, "/home/t"},
+       "/srv/Pictures/",
+       "Pictures"},
+      {"the variable naming the home folder",
+       {"/home/t/", userDirs, "/home/t"},
+       "/home/t/",
+       "the home folder"},
+      {"the root folder", {"/", userDirs, "/home/t"}, "/", "/"},
+      {"user-dirs.dirs below home", {std::nullopt, userDirs, "/home/t"}, "/home/t/Bilder", "Bilder"},
       {"user-dirs.dirs, an absolute folder",
        {std::nullopt, "XDG_PICTURES_DIR=\"/data/pics\"\n", "/home/t"},
-       "/data/pics"},
+       "/data/pics",
+       "pics"},
       {"user-dirs.dirs without the line",
        {std::nullopt, "XDG_MUSIC_DIR=\"$HOME/M\"\n", "/home/t"},
-       "/home/t"},
+       "/home/t",
+       "the home folder"},
       {"a line without its closing quote",
        {std::nullopt, "XDG_PICTURES_DIR=\"$HOME/P\n", "/home/t"},
-       "/home/t"},
+       "/home/t",
+       "the home folder"},
       {"a relative folder is no folder",
        {std::nullopt, "XDG_PICTURES_DIR=\"Pictures\"\n", "/home/t"},
-       "/home/t"},
-      {"no user-dirs.dirs", {std::nullopt, std::nullopt, "/home/t"}, "/home/t"},
-      {"nothing at all", {std::nullopt, std::nullopt, std::nullopt}, "."},
+       "/home/t",
+       "the home folder"},
+      {"no user-dirs.dirs", {std::nullopt, std::nullopt, "/home/t"}, "/home/t", "the home folder"},
+      {"nothing at all", {std::nullopt, std::nullopt, std::nullopt}, ".", "the current folder"},
   };
-  for (const auto& c : cases) EXPECT_EQ(PicturesFolder(c.sources), c.folder) << c.what;
+  for (const auto& c : cases) {
+    const KnownFolder folder = PicturesFolder(c.sources);
+    EXPECT_EQ(folder.path, c.folder) << c.what;
+    EXPECT_EQ(folder.name, c.name) << c.what;
+  }
 }
 
 class ScreenshotFolder : public ::testing::Test {
@@ -74,12 +92,13 @@ class ScreenshotFolder : public ::testing::Test {
   Framebuffer screen_;
 };
 
-TEST_F(ScreenshotFolder, ASavedScreenshotIsTheScreensPngUnderItsNameAndTheTitleSaysSo) {
-  EXPECT_EQ(SaveScreenshot(screen_, folder_, when_), "Screenshot saved: quorix-20261225-083001.png");
+TEST_F(ScreenshotFolder, ASavedScreenshotIsTheScreensPngUnderItsNameAndTheTitleSaysWhere) {
+  EXPECT_EQ(SaveScreenshot(screen_, {folder_, "Pictures"}, when_),
+            "Screenshot saved in Pictures: quorix-20261225-083001.png");
   const fs::path saved = folder_ / "quorix-20261225-083001.png";
   ASSERT_TRUE(fs::exists(saved));
   ASSERT_TRUE(SavePng(screen_, (folder_ / "reference.png").string()));
-  EXPECT_EQ(Bytes(saved), Bytes(folder_ / "reference.png")) << "the 640 x 350 palette PNG of the screen";
+  EXPECT_EQ(Bytes(saved), Bytes(folder_ / "reference.png")) << "the palette PNG of the screen";
 }
 
 TEST_F(ScreenshotFolder, AFailedSaveSaysWhyAndLeavesNoFile) {
@@ -93,7 +112,7 @@ TEST_F(ScreenshotFolder, AFailedSaveSaysWhyAndLeavesNoFile) {
       {"a file where the folder should be", folder_ / "a-file", "Not a directory"},
   };
   for (const auto& c : cases) {
-    const std::string title = SaveScreenshot(screen_, c.folder, when_);
+    const std::string title = SaveScreenshot(screen_, {c.folder, "Pictures"}, when_);
     EXPECT_EQ(title.rfind("Screenshot not saved: ", 0), 0u) << c.what << ": " << title;
     EXPECT_NE(title.find(c.reason), std::string::npos) << c.what << ": " << title;
   }

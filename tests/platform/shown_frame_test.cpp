@@ -4,11 +4,13 @@
 
 #include <optional>
 
+#include "platform/framebuffer.h"
+
 namespace quorix::platform {
 namespace {
 
 void SetPixel(Framebuffer& screen, int x, int y, std::uint8_t colour) {
-  screen.PageToDraw(0)[static_cast<std::size_t>(y) * Framebuffer::kWidth + x] = colour;
+  screen.PageToDraw(0)[Framebuffer::IndexOf(x, y)] = colour;
   screen.MarkChanged();
 }
 
@@ -58,7 +60,8 @@ TEST(ShownFrame, AMovedCursorRepaintsWhereItWasAndWhereItIs) {
   ExpectRect(shown.Take(&screen, ArrowAt(120, 90), false), 100, 90, 136, 116);
   // Hidden: only where it was; near the edge the area is cut to the screen.
   ExpectRect(shown.Take(&screen, std::nullopt, false), 120, 90, 136, 106);
-  ExpectRect(shown.Take(&screen, ArrowAt(630, 345), false), 630, 345, 640, 350);
+  ExpectRect(shown.Take(&screen, ArrowAt(630, 345), false), 630, 345, Framebuffer::kWidth,
+             Framebuffer::kHeight);
 }
 
 TEST(ShownFrame, ANewPaletteOrAForcedRedrawRepaintsEverything) {

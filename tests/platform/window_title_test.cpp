@@ -14,6 +14,7 @@ TEST(WindowTitle, SaysTheNameSilenceAndTheNoteOfTheMoment) {
     const char* message;
     const char* title;
     const char* note;
+    bool unheardTune = false;
   } const cases[] = {
       {false, "", "", "QUORIX", ""},
       {true, "", "", "QUORIX (no sound)", ""},
@@ -21,15 +22,21 @@ TEST(WindowTitle, SaysTheNameSilenceAndTheNoteOfTheMoment) {
        "Enter or right click closes the box"},
       {true, "Enter or right click closes the box", "",
        "QUORIX (no sound) - Enter or right click closes the box", "Enter or right click closes the box"},
+      // While a tune plays that nobody hears, the page's line says so too.
+      {true, "", "", "QUORIX (no sound: a tune is playing)", "No sound: a tune is playing", true},
+      {false, "Enter or right click closes the box", "",
+       "QUORIX (no sound: a tune is playing) - Enter or right click closes the box",
+       "No sound: a tune is playing - Enter or right click closes the box", true},
       // A message is the whole title while it is set.
-      {true, "Enter or right click closes the box", "Screenshot saved: A.PNG", "Screenshot saved: A.PNG",
-       "Screenshot saved: A.PNG"},
+      {true, "Enter or right click closes the box", "Screenshot saved in Pictures: A.PNG",
+       "Screenshot saved in Pictures: A.PNG", "Screenshot saved in Pictures: A.PNG", true},
   };
   for (const Case& c : cases) {
     WindowTitle title;
     title.SetSilent(c.silent);
     title.SetHint(c.hint);
     title.SetMessage(c.message);
+    title.SetUnheardTune(c.unheardTune);
     EXPECT_EQ(title.Text(), c.title);
     EXPECT_EQ(title.Note(), c.note);
   }
@@ -48,7 +55,7 @@ TEST(WindowTitle, ALessonsNameStandsWhereTheProgramsDoes) {
 TEST(WindowTitle, AClearedHintOrMessageLeavesThePlainName) {
   WindowTitle title;
   title.SetHint("Enter or right click closes the box");
-  title.SetMessage("Screenshot saved: A.PNG");
+  title.SetMessage("Screenshot saved in Pictures: A.PNG");
   title.SetHint("");
   title.SetMessage("");
   EXPECT_EQ(title.Text(), "QUORIX");

@@ -16,6 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kScreenW = platform::Framebuffer::kWidth;
+constexpr int kScreenH = platform::Framebuffer::kHeight;
+
 std::string Contents(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -28,13 +31,13 @@ class GoldenImage : public ::testing::Test {
       : dir_(fs::temp_directory_path() / ("quorix_golden_" + std::to_string(::getpid()) + "_" +
                                           ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
     fs::create_directories(dir_);
-    for (int i = 0; i < 16; ++i) screen_.palette[i] = static_cast<std::uint8_t>(i);
+    for (std::size_t i = 0; i < 16; ++i) screen_.palette[i] = static_cast<std::uint8_t>(i);
   }
   ~GoldenImage() override { fs::remove_all(dir_); }
 
   // The screen saved as PNG under the name, with the pixel set to the colour first.
   std::string Save(const std::string& name, int x = 0, int y = 0, std::uint8_t colour = 0) {
-    screen_.PageToDraw(0)[static_cast<std::size_t>(y) * platform::Framebuffer::kWidth + x] = colour;
+    screen_.PageToDraw(0)[platform::Framebuffer::IndexOf(x, y)] = colour;
     const std::string path = (dir_ / name).string();
     std::string error;
     EXPECT_TRUE(platform::SavePng(screen_, path, &error)) << error;
@@ -49,12 +52,12 @@ class GoldenImage : public ::testing::Test {
 TEST_F(GoldenImage, ReadsAPaletteScreenAsTheColoursShown) {
   screen_.palette[9] = 0x3F;  // the live palette decides the colour
   screen_.PageToDraw(0)[5] = 2;
-  const std::string path = Save("shot.png", 639, 349, 9);
+  const std::string path = Save("shot.png", kScreenW - 1, kScreenH - 1, 9);
   std::string error;
   const auto image = ReadPngAsRgb(path, &error);
   ASSERT_TRUE(image.has_value()) << error;
-  EXPECT_EQ(image->width, 640);
-  EXPECT_EQ(image->height, 350);
+  EXPECT_EQ(image->width, kScreenW);
+  EXPECT_EQ(image->height, kScreenH);
   ASSERT_EQ(image->pixels.size(), 640u * 350u);
   EXPECT_EQ(image->pixels[0], platform::EgaToRgb(0));
   EXPECT_EQ(image->pixels[5], platform::EgaToRgb(2));
@@ -71,7 +74,7 @@ TEST_F(GoldenImage, TheSamePicturePassesAndClearsAnOldActualFile) {
 
 TEST_F(GoldenImage, ADifferenceNamesTheFirstPixelInReadingOrderAndKeepsThePicture) {
   const std::string golden = Save("golden.png");
-  screen_.PageToDraw(0)[20 * 640 + 600] = 4;             // red at (600, 20)
+  screen_.PageToDraw(0)[20 * kScreenW + 600] = 4;        // red at (600, 20)
   const std::string shot = Save("shot.png", 3, 21, 15);  // and white at (3, 21), later in reading order
   const ::testing::AssertionResult result = MatchesGolden(shot, golden, GoldenMode::Compare);
   EXPECT_FALSE(result);

@@ -88,6 +88,28 @@ TEST(RunScript, CaptionsAndQuestionsPrintAndTheMarkedChoiceIsTaken) {
             "[ask] Which DOS? -> 3.2\n");
 }
 
+// A run that quits with steps left did not do what the script says.
+TEST(RunScript, AStepAfterTheProgramHasEndedIsOutOfSync) {
+  struct Case {
+    const char* after;  // the line after the Quit, or none
+    int code;
+  };
+  const Case cases[] = {
+      {"@pick Nope\n", kExitFailure},             // a named step, never worked out
+      {"@screen\n", kExitFailure},                // a step that waits for the user
+      {"ver\n", kExitFailure},                    // typed, but never read
+      {"@click 10 10\n", kExitFailure}, {"", 0},  // Quit as the last step is the script's own end
+  };
+  RunnerOptions options;
+  options.fromPrompt = true;
+  for (const Case& c : cases) {
+    const ScriptedRun run(std::string("ver\n@menu QUORIX Quit\n") + c.after, options);
+    EXPECT_EQ(run.code, c.code) << c.after << run.err.str();
+    EXPECT_EQ(run.err.str(), c.code == 0 ? "" : "line 3: the program has ended\n") << c.after;
+    EXPECT_TRUE(run.Printed("C:\\> ver\n")) << "what ran before is printed: " << run.out.str();
+  }
+}
+
 TEST(RunScript, FromPromptPrintsNothingForAnEmptyScript) {
   RunnerOptions options;
   options.fromPrompt = true;

@@ -190,6 +190,36 @@ TEST(ScriptParser, AScriptKeepsLineNumbersAndStopsAtTheFirstFault) {
   EXPECT_TRUE(ParseScript("").steps.empty());
 }
 
+// Teachers write lessons in the editors they have.
+TEST(ScriptParser, AByteOrderMarkAndEveryLineEndAreTaken) {
+  const std::string bom = "\xEF\xBB\xBF";
+  for (const std::string end : {"\n", "\r\n", "\r"}) {
+    for (const std::string& start : {std::string(), bom}) {
+      const ParsedScript script = ParseScript(start + "@title T" + end + "dir" + end + end + "@# note" + end +
+                                              "@say \xC3\xA9t\xC3\xA9" + end);
+      const std::string what = (start.empty() ? "" : "BOM, ") + std::to_string(end.size()) + "-byte ends";
+      ASSERT_FALSE(script.error.has_value()) << what << ": " << script.error->message;
+      ASSERT_EQ(script.steps.size(), 4u) << what;
+      EXPECT_TRUE((script.steps[0].action == Action{Title{"T"}})) << what;
+      EXPECT_TRUE((script.steps[1].action == Action{TypeText{"dir", true}})) << what;
+      EXPECT_TRUE((script.steps[2].action == Action{TypeText{"", true}})) << what;
+      EXPECT_EQ(script.steps[3].line, 5) << what;
+    }
+  }
+  // Only at the very start is it a mark; elsewhere it is a character that cannot be typed.
+  EXPECT_TRUE(ParseScript("dir\n" + bom + "ver\n").error.has_value());
+}
+
+TEST(ScriptParser, AChoiceIsMeasuredInCharacters) {
+  const std::string e = "\xC3\xA9";  // one character, two bytes
+  std::string twentyTwo, twentyThree;
+  for (int i = 0; i < 22; ++i) twentyTwo += e;
+  twentyThree = twentyTwo + e;
+  EXPECT_TRUE(ParseLine("@ask Which? | " + twentyTwo + "* | B").error.empty());
+  EXPECT_NE(ParseLine("@ask Which? | " + twentyThree + "* | B").error.find("longer than the 22"),
+            std::string::npos);
+}
+
 TEST(ClockText, OnlyARealDateAndTimeInTheOneFormat) {
   const std::optional<ClockText> leap = ParseClockText("1992-02-29 00:00:00");
   ASSERT_TRUE(leap.has_value());

@@ -20,25 +20,46 @@ TEST(TaskLines, EachConditionReadsAsWrittenAndInWords) {
     std::string goal, unmet;
   };
   const std::vector<Case> cases = {
-      {"clean C:", {Kind::CleanHardDisk, 0, ""}, "the hard disk C: is clean", "the hard disk C: is not clean"},
-      {"clean c:", {Kind::CleanHardDisk, 0, ""}, "the hard disk C: is clean", "the hard disk C: is not clean"},
+      {"clean C:",
+       {Kind::CleanHardDisk, 0, ""},
+       "the hard disk C: is clean",
+       "the hard disk C: is not clean"},
+      {"clean c:",
+       {Kind::CleanHardDisk, 0, ""},
+       "the hard disk C: is clean",
+       "the hard disk C: is not clean"},
       {"clean floppy 3", {Kind::CleanFloppy, 3, ""}, "floppy 3 is clean", "floppy 3 is not clean"},
       {"clean memory", {Kind::CleanMemory, 0, ""}, "no virus is in memory", "a virus is in memory"},
-      {"infected a:\\song.com", {Kind::Infected, 0, "A:\\SONG.COM"}, "A:\\SONG.COM is infected",
+      {"infected a:\\song.com",
+       {Kind::Infected, 0, "A:\\SONG.COM"},
+       "A:\\SONG.COM is infected",
        "A:\\SONG.COM is not infected"},
-      {"protected floppy 1", {Kind::Protected, 1, ""}, "floppy 1 is write-protected",
+      {"protected floppy 1",
+       {Kind::Protected, 1, ""},
+       "floppy 1 is write-protected",
        "floppy 1 is not write-protected"},
-      {"unprotected floppy 5", {Kind::Unprotected, 5, ""}, "floppy 5 is not write-protected",
+      {"unprotected floppy 5",
+       {Kind::Unprotected, 5, ""},
+       "floppy 5 is not write-protected",
        "floppy 5 is write-protected"},
-      {"inserted floppy 2", {Kind::Inserted, 2, ""}, "floppy 2 is in drive A:", "floppy 2 is not in drive A:"},
+      {"inserted floppy 2",
+       {Kind::Inserted, 2, ""},
+       "floppy 2 is in drive A:",
+       "floppy 2 is not in drive A:"},
       {"drive empty", {Kind::DriveEmpty, 0, ""}, "drive A: is empty", "drive A: is not empty"},
-      {"chosen  Stoned ", {Kind::Chosen, 0, "Stoned"}, "Stoned is the chosen virus",
+      {"chosen  Stoned ",
+       {Kind::Chosen, 0, "Stoned"},
+       "Stoned is the chosen virus",
        "Stoned is not the chosen virus"},
       {"trace on", {Kind::TraceOn, 0, ""}, "Trace Mode is on", "Trace Mode is off"},
       {"Trace Off", {Kind::TraceOff, 0, ""}, "Trace Mode is off", "Trace Mode is on"},
-      {"exists C:\\DOS\\FORMAT.COM", {Kind::Exists, 0, "C:\\DOS\\FORMAT.COM"}, "C:\\DOS\\FORMAT.COM exists",
+      {"exists C:\\DOS\\FORMAT.COM",
+       {Kind::Exists, 0, "C:\\DOS\\FORMAT.COM"},
+       "C:\\DOS\\FORMAT.COM exists",
        "C:\\DOS\\FORMAT.COM does not exist"},
-      {"absent A:\\ZIRERAZU.DAT", {Kind::Absent, 0, "A:\\ZIRERAZU.DAT"}, "A:\\ZIRERAZU.DAT is gone",
+      {"absent A:\\ZIRERAZU.DAT",
+       {Kind::Absent, 0, "A:\\ZIRERAZU.DAT"},
+       "A:\\ZIRERAZU.DAT is gone",
        "A:\\ZIRERAZU.DAT is still there"},
   };
   for (const Case& c : cases) {
@@ -83,15 +104,15 @@ TEST(TaskLines, AConditionTheTableDoesNotKnowIsAMalformedLine) {
   }
 }
 
-TEST(TaskLines, ATaskGathersItsChecksAndHintsAndCountsItsWorkedSolution) {
+TEST(TaskLines, ATaskGathersItsChecksAndHints) {
   const ParsedScript script = ParseScript(
       "@say before\n@task Clean it|now\n@check clean floppy 3\n@hint Use the cleaner.\n"
       "@check clean memory\n@insert 3\nrodizada a:\n@done\n@say after\n");
   ASSERT_FALSE(script.error.has_value()) << script.error->message;
   ASSERT_EQ(script.steps.size(), 6u) << "the @check and @hint lines are part of the task";
   EXPECT_EQ(script.steps[1].line, 2);
-  const Task expected{"Clean it|now", {{Kind::CleanFloppy, 3, ""}, {Kind::CleanMemory, 0, ""}},
-                      {"Use the cleaner."}, 2};
+  const Task expected{
+      "Clean it|now", {{Kind::CleanFloppy, 3, ""}, {Kind::CleanMemory, 0, ""}}, {"Use the cleaner."}};
   EXPECT_TRUE(script.steps[1].action == Action{expected});
   EXPECT_TRUE(std::holds_alternative<Done>(script.steps[4].action));
   EXPECT_EQ(script.steps[4].line, 8);
@@ -115,7 +136,8 @@ TEST(TaskLines, LinesOutOfATasksOrderStopTheScriptAtTheirLine) {
     const ParsedScript script = ParseScript(c.script);
     ASSERT_TRUE(script.error.has_value()) << c.script;
     EXPECT_EQ(script.error->line, c.line) << c.script;
-    EXPECT_NE(script.error->message.find(c.part), std::string::npos) << c.script << " -> " << script.error->message;
+    EXPECT_NE(script.error->message.find(c.part), std::string::npos)
+        << c.script << " -> " << script.error->message;
   }
 }
 

@@ -36,7 +36,8 @@ TEST(TaskRun, TheWorkedSolutionRunsAndItsChecksHoldAtDone) {
 }
 
 TEST(TaskRun, ASolutionThatFallsShortStopsTheRunAtDone) {
-  const TaskRun run(std::string(kTask) + "@menu Virus Examples\n@pick Stoned\n@plant 3\n@key Enter\n@done\n@say never\n");
+  const TaskRun run(std::string(kTask) +
+                    "@menu Virus Examples\n@pick Stoned\n@plant 3\n@key Enter\n@done\n@say never\n");
   EXPECT_EQ(run.code, kExitFailure);
   EXPECT_EQ(run.err.str(), "lessons/floppy.qs:10: the task is not done: floppy 3 is not clean\n");
   EXPECT_EQ(run.out.str().find("[done]"), std::string::npos) << run.out.str();

@@ -23,6 +23,7 @@
 #include "help/info_topics.h"
 #include "lab/lab.h"
 #include "platform/data_files.h"
+#include "platform/framebuffer.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/text_output.h"
 #include "shell/desktop.h"
@@ -79,7 +80,8 @@ std::string WithLineAfter(File file, std::string_view after, const std::string& 
 }
 
 std::string PictureOfSize(int width, int height) {
-  const std::size_t imageBytes = 4 + 4 * static_cast<std::size_t>((width + 7) / 8) * height + 2;
+  const std::size_t imageBytes =
+      4 + 4 * static_cast<std::size_t>((width + 7) / 8) * static_cast<std::size_t>(height) + 2;
   std::string image(imageBytes, '\x0F');
   image[0] = static_cast<char>((width - 1) & 0xFF);
   image[1] = static_cast<char>((width - 1) >> 8);
@@ -234,6 +236,9 @@ TEST(BadDataFilesDeathTest, EachFileReadsAsDocumentedOrEndsWithAClearMessage) {
   const std::string picture = Shipped(File::Picture);
   ASSERT_FALSE(list.empty() || helpText.empty() || infoText.empty() || picture.empty());
   const std::string listHead = "Virus list\r\n------\r\n";
+  constexpr int kScreenW = platform::Framebuffer::kWidth;
+  constexpr int kScreenH = platform::Framebuffer::kHeight;
+  const std::string screenSize = std::to_string(kScreenW) + " x " + std::to_string(kScreenH);
 
   const struct {
     const char* what;
@@ -313,10 +318,10 @@ TEST(BadDataFilesDeathTest, EachFileReadsAsDocumentedOrEndsWithAClearMessage) {
        "refused: Picture file damaged: virus.pic", "stopped: Picture file damaged: virus.pic, exit 0"},
       {"picture claiming 65536 x 65536", File::Picture, PictureWithHeader(0xFFFF, 0xFFFF),
        "refused: Picture file damaged: virus.pic", "stopped: Picture file damaged: virus.pic, exit 0"},
-      {"picture one pixel wider than the screen", File::Picture, PictureOfSize(641, 8),
+      {"picture one pixel wider than the screen", File::Picture, PictureOfSize(kScreenW + 1, 8),
        "refused: Picture file damaged: virus.pic", "stopped: Picture file damaged: virus.pic, exit 0"},
-      {"picture as large as the screen, drawn past its edges", File::Picture, PictureOfSize(640, 350),
-       "640 x 350", "started, picture 640 x 350, exit 0"},
+      {"picture as large as the screen, drawn past its edges", File::Picture,
+       PictureOfSize(kScreenW, kScreenH), screenSize, "started, picture " + screenSize + ", exit 0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -93,7 +93,7 @@ TEST(BootHurry, SpaceGivesTheSameLinesAndMachineAtOnceAndSilent) {
 // of the boot none.
 TEST(BootHurry, SpaceLateInTheBootHurriesOnlyTheRest) {
   struct PressAtFirstLight : Notifications {
-    explicit PressAtFirstLight(platform::HeadlessPlatform& platform) : platform(platform) {}
+    explicit PressAtFirstLight(platform::HeadlessPlatform& host) : platform(host) {}
     void DriveLight(char, bool on) override {
       if (on && !pressed) platform.PushKey(' ');
       pressed = pressed || on;

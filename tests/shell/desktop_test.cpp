@@ -7,6 +7,7 @@
 #include "gui/labelled_sprite.h"
 #include "gui/selection_list.h"
 #include "shell/desktop.h"
+#include "shell/layout.h"
 #include "shell/virus_desk.h"
 #include "started_lab.h"
 
@@ -49,8 +50,8 @@ class DesktopTest : public ::testing::Test {
   }
   void Choose(const virus::VirusEntry& entry) { ASSERT_TRUE(run.t.shell.viruses().ChooseVirus(entry.name)); }
   void DropVirusOn(int number) {
-    const gui::Point home = shell::Desktop::FloppyHome(number);
-    run.Drag(489, 40, home.x, home.y);
+    const gui::Point home = shell::layout::FloppyHome(number);
+    run.Drag(shell::layout::kVirusHome.x, shell::layout::kVirusHome.y, home.x, home.y);
   }
 
   testing::StartedLab run;
@@ -133,7 +134,7 @@ TEST_F(DesktopTest, TheNotchShowsTheBodyWhenProtectedAndTheHoleOtherwise) {
   // Floppies 1 and 4 start protected: their notch entries (9, 12) show the
   // grey body; the others the desktop blue.
   const std::uint8_t startNotches[] = {7, 1, 1, 7, 1};
-  for (int i = 0; i < 5; ++i) {
+  for (std::size_t i = 0; i < 5; ++i) {
     EXPECT_EQ(start.palette[4 + i], 7) << "body of floppy " << i + 1;
     EXPECT_EQ(start.palette[9 + i], startNotches[i]) << "notch of floppy " << i + 1;
   }
@@ -149,7 +150,7 @@ TEST_F(ThreeInchDesktopTest, AProtectedFloppyShowsItsWindowOpen) {
   Seen start;
   run.Run({[&] { start = Look(1); }});
   const std::uint8_t startWindows[] = {1, 7, 7, 1, 7};
-  for (int i = 0; i < 5; ++i)
+  for (std::size_t i = 0; i < 5; ++i)
     EXPECT_EQ(start.palette[9 + i], startWindows[i]) << "window of floppy " << i + 1;
 }
 
@@ -260,7 +261,7 @@ TEST_F(DesktopTest, TheTargetListWalksIntoDirectoriesAndNeverAboveWhereItStarted
   for (std::size_t i = 0; i < 4; ++i) {
     const auto& expected = i % 2 == 0 ? root : games;
     EXPECT_EQ(
-        std::vector<std::string>(run.sink.lists[i].begin(), run.sink.lists[i].begin() + expected.size()),
+        std::vector<std::string>(run.sink.lists[i].begin(), run.sink.lists[i].begin() + std::ssize(expected)),
         expected)
         << i;
     EXPECT_EQ(run.sink.lists[i][expected.size()], "") << i;

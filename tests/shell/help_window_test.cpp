@@ -7,6 +7,8 @@
 #include "gui/hot_rect.h"
 #include "gui/paged_text_window.h"
 #include "shell/info/info_window_contents.h"
+#include "shell/menu_commands.h"
+#include "shell/menu_table.h"
 #include "shell/program.h"
 #include "support/shell_test_lab.h"
 
@@ -91,6 +93,27 @@ TEST_F(HelpWindowTest, ClicksOnTheButtons) {
   Click(window().DownButton());
   help().ServeButtons();
   EXPECT_EQ(help().ShownNumber(), 5);
+}
+
+TEST_F(HelpWindowTest, EachHelpMenuTopicShowsItsPageAndASeparatorThePageAgain) {
+  const struct {
+    int item;
+    int page;
+    std::string heading;
+  } topics[] = {{1, 1, "SCREEN SETUP"},          {3, 8, "THE MOUSE"},         {4, 10, "THE KEYBOARD"},
+                {5, 11, "DISKS AND THEIR KEYS"}, {7, 12, "DOS COMMANDS (1)"}, {8, 15, "PROGRAMS"},
+                {10, 20, "MENU QUORIX"},         {11, 22, "MENU STATE"},      {12, 23, "MENU VIRUS"},
+                {13, 27, "MENU SETTINGS"},       {14, 28, "MENU INFO"}};
+  for (const auto& topic : topics) {
+    shell::DoMenuCommand(t.shell, shell::menu::kHelp, topic.item);
+    EXPECT_EQ(help().ShownNumber(), topic.page) << topic.heading;
+    EXPECT_EQ(window().RowText(1), topic.heading);
+  }
+  for (const int separator : {2, 6, 9}) {
+    help().ShowTopic(17, {});
+    shell::DoMenuCommand(t.shell, shell::menu::kHelp, separator);
+    EXPECT_EQ(help().ShownNumber(), 17) << "separator " << separator;
+  }
 }
 
 TEST_F(HelpWindowTest, TheInfoWindowsCloseBoxReleasesItsPages) {

@@ -101,7 +101,7 @@ TEST_F(InfoWindowTest, TheStatusAndTheFileTreeOfADisk) {
   disk.InfectBoot();
   info().ShowDisk(5);
   EXPECT_EQ(AllLines(),
-            (std::vector<std::string>{"no write protection", "", "You canot boot from that disk",
+            (std::vector<std::string>{"no write protection", "", "You cannot boot from that disk",
                                       "Boot sector infected", "", "TOP1.COM           100  ", "",
                                       "\\GAMES\\:", "", "\\GAMES\\OLD\\:", "DEEP1.COM          100  "}));
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -149,7 +152,16 @@ TEST(MenuCommands, TheBootsUnwoundPartsDoNothingWhileThePcIsOff) {
   EXPECT_EQ(afterWarm, "off, Off marked");
 }
 
-TEST(MenuCommands, AboutCountsTheCatalogueWithTheUserDefinedVirus) {
+// The version as the top CMakeLists.txt sets it: project(quorix VERSION x.y.z ...).
+std::string ProjectVersion() {
+  std::ifstream in(QUORIX_SOURCE_DIR "/CMakeLists.txt");
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::smatch version;
+  if (!std::regex_search(text, version, std::regex(R"(project\(quorix VERSION ([0-9.]+))"))) return "none";
+  return version[1];
+}
+
+TEST(MenuCommands, AboutShowsTheVersionAndCountsTheCatalogueWithTheUserDefinedVirus) {
   testing::StartedLab run;
   run.Run({[&] {
     run.Key(platform::key::kEsc);
@@ -160,6 +172,7 @@ TEST(MenuCommands, AboutCountsTheCatalogueWithTheUserDefinedVirus) {
   ASSERT_EQ(run.sink.boxes.size(), 1u);
   const std::size_t size = run.t.shell.viruses().CatalogueSize();
   EXPECT_GT(size, 100u);
+  EXPECT_EQ(run.sink.boxes[0][0], "QUORIX " + ProjectVersion());
   EXPECT_EQ(run.sink.boxes[0][2], std::to_string(size) + " viruses in the catalogue");
 }
 

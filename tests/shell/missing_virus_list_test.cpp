@@ -10,6 +10,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/text_output.h"
 #include "shell/program.h"
+#include "shell/shell.h"
 #include "support/recording_transcript.h"
 #include "virus/catalogue_reader.h"
 
@@ -36,7 +37,8 @@ TEST(LabCatalogue, AMissingListIsTheFailureAndTheProgramEndsWithItsLine) {
   lab.toolkit.transcript = &transcript;
   platform.AttachScreen(&lab.screen);
   platform::TextCollector textScreen;
-  EXPECT_EQ(shell::RunProgram(lab, textScreen), 0);
+  shell::Shell shell(lab);
+  EXPECT_EQ(shell::RunProgram(shell, textScreen), 0);
   EXPECT_EQ(textScreen.text(), "File not found: virlist.txt\n");
   // The text screen, and no boot.
   EXPECT_EQ(transcript.rows, (std::vector<std::string>{"File not found: virlist.txt", "Hit return ..."}));

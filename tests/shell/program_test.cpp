@@ -128,7 +128,7 @@ TEST(Program, DrawsTheDesktopPaletteAndConsoleWhereTheLayoutPutsThem) {
   // of every floppy shows the desktop blue (1) but for the write-protected
   // floppies 1 and 4, whose notch is covered in the body's grey.
   const std::uint8_t expectedPalette[16] = {1, 0, 7, 8, 7, 7, 7, 7, 7, 7, 1, 1, 7, 1, 4, 15};
-  for (int i = 0; i < 16; ++i) EXPECT_EQ(screen.palette[i], expectedPalette[i]) << "entry " << i;
+  for (std::size_t i = 0; i < 16; ++i) EXPECT_EQ(screen.palette[i], expectedPalette[i]) << "entry " << i;
 
   const struct {
     int x, y, colour;

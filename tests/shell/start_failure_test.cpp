@@ -14,6 +14,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/text_output.h"
 #include "shell/program.h"
+#include "shell/shell.h"
 #include "support/recording_transcript.h"
 
 namespace quorix {
@@ -49,9 +50,43 @@ TEST(StartFailure, AMissingOrDamagedDataFileEndsTheStartWithItsMessage) {
     lab.toolkit.transcript = &sink;
     platform.PushKey('x');
     platform.PushKey(platform::key::kEnter);
-    EXPECT_EQ(shell::RunProgram(lab), 0) << c.what;
+    shell::Shell shell(lab);
+    EXPECT_EQ(shell::RunProgram(shell), 0) << c.what;
     EXPECT_EQ(sink.rows, (std::vector<std::string>{c.message, "Hit return ..."})) << c.what;
     EXPECT_FALSE(platform.CloseRequested()) << c.what << ": it ended on Enter";
+  }
+}
+
+// The window handles a refused start as any other case (exit code 0); a
+// scripted run, which checks the laboratory, counts it as a failure.
+TEST(StartFailure, OnlyARunThatCountsARefusedStartAsFailedEndsWithTheCodeOfAnUnreadableFile) {
+  const struct {
+    const char* what;
+    bool listReadable;
+    shell::RefusedStart refused;
+    int code;
+  } cases[] = {
+      {"refused, in the window", false, shell::RefusedStart::Handled, 0},
+      {"refused, in a scripted run", false, shell::RefusedStart::Failed, 2},
+      {"a start that went well, in a scripted run", true, shell::RefusedStart::Failed, 0},
+  };
+  for (const auto& c : cases) {
+    auto files = std::make_unique<platform::InMemoryDataFiles>();
+    for (const char* name : {"virus.pic", "qrixhelp.DOC", "qrixinfo.DOC"}) files->Set(name, DataFile(name));
+    if (c.listReadable) {
+      files->Set("virlist.txt", DataFile("virlist.txt"));
+    } else {
+      files->SetUnreadable("virlist.txt", "Is a directory");
+    }
+    platform::HeadlessPlatform platform;
+    Lab lab(platform, {}, std::move(files));
+    platform.AttachScreen(&lab.screen);
+    platform.PushKey(platform::key::kEnter);
+    platform.RequestClose();
+    shell::Shell shell(lab);
+    platform::TextCollector textScreen;
+    EXPECT_EQ(shell::RunProgram(shell, textScreen, c.refused), c.code) << c.what;
+    EXPECT_EQ(textScreen.text().empty(), c.listReadable) << c.what << ": " << textScreen.text();
   }
 }
 
@@ -82,7 +117,8 @@ TEST(StartFailure, AMissingFileNamesEveryPlaceItWasLookedForAndADamagedOneDoesNo
     lab.toolkit.transcript = &sink;
     platform.PushKey(platform::key::kEnter);
     platform::TextCollector textScreen;
-    EXPECT_EQ(shell::RunProgram(lab, textScreen), 0) << c.what;
+    shell::Shell shell(lab);
+    EXPECT_EQ(shell::RunProgram(shell, textScreen), 0) << c.what;
     std::vector<std::string> rows = c.lines;
     rows.push_back("Hit return ...");
     EXPECT_EQ(sink.rows, rows) << c.what;

@@ -108,7 +108,7 @@ TEST(WaitingCues, EveryWaitForTheUserShowsTheArrowAndABoxSaysHowItCloses) {
 // The pointer each drive light saw switched on: the drive works, so the
 // hourglass shows.
 struct PointerAtEachLight : Notifications {
-  explicit PointerAtEachLight(platform::HeadlessPlatform& platform) : platform(platform) {}
+  explicit PointerAtEachLight(platform::HeadlessPlatform& host) : platform(host) {}
   void DriveLight(char, bool on) override {
     if (on) shapes.push_back(platform.MouseCursor());
   }

@@ -54,31 +54,24 @@ TEST(FeatureDialog, BuildTicksEachBoxWhoseFeatureOrDamageIsSet) {
   EXPECT_EQ(items.rows[13], "[X] Format");
 }
 
-TEST(FeatureDialog, OnlyCheckBoxesToggle) {
-  FeatureDialogItems items = BuildFeatureDialog(FreshUserVirus());
-  EXPECT_TRUE(ToggleFeatureRow(items, 3));
-  EXPECT_EQ(items.rows[3], "[X] Stealth");
-  EXPECT_TRUE(ToggleFeatureRow(items, 3));
-  EXPECT_EQ(items.rows[3], "[ ] Stealth");
-  const FeatureDialogItems before = items;
-  for (const std::size_t row : {0u, 1u, 2u, 10u, 11u, 14u, 15u, 1000u})
-    EXPECT_FALSE(ToggleFeatureRow(items, row)) << row;
-  EXPECT_EQ(items.rows, before.rows);
-}
-
 TEST(FeatureDialog, TheRowsReadBackIntoTheUserVirus) {
   VirusEntry user = FreshUserVirus();
   FeatureDialogItems items = BuildFeatureDialog(user);
+  // A click on a check box switches its mark, as the selection list does.
+  const auto toggle = [&items](std::size_t row) {
+    char& mark = items.rows[row][1];
+    mark = mark == 'X' ? ' ' : 'X';
+  };
   // Clear COM, tick EXE: an EXE infector only.
-  ToggleFeatureRow(items, 6);
-  ToggleFeatureRow(items, 7);
+  toggle(6);
+  toggle(7);
   ApplyFeatureDialog(items, user);
   EXPECT_EQ(user.features, Features({F::ExeInfector}));
   EXPECT_TRUE(user.damages.none());
   // The marks are kept; building again from the changed virus shows the same.
   EXPECT_EQ(BuildFeatureDialog(user).rows, items.rows);
 
-  for (const std::size_t row : {3u, 4u, 5u, 8u, 9u, 12u, 13u}) ToggleFeatureRow(items, row);
+  for (const std::size_t row : {3u, 4u, 5u, 8u, 9u, 12u, 13u}) toggle(row);
   ApplyFeatureDialog(items, user);
   EXPECT_EQ(user.features, Features({F::Stealth, F::Resident, F::CommandComInfector, F::ExeInfector,
                                      F::DirectoryInfector, F::FloppyBootInfector}));

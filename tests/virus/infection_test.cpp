@@ -230,7 +230,7 @@ TEST(BootAttack, AnInfectedFloppyIsNamedAndTheHardDiskAttackedNext) {
   t.engine().BootSectorRead(*t.fs().Floppy(1));
   EXPECT_EQ(t.BoxesSaying("Disk is already infected"), 1u);
   EXPECT_EQ(t.BoxesSaying("Infection attack Boot sector", "drive C"), 1u);
-  EXPECT_EQ(t.BoxesSaying("Infection attack Partition tabel", "drive C"), 1u);
+  EXPECT_EQ(t.BoxesSaying("Infection attack Partition table", "drive C"), 1u);
   EXPECT_EQ(t.BoxesSaying("Infecting Hard disk"), 1u);
   EXPECT_TRUE(t.hardDisk().BootInfected());
 

@@ -4,8 +4,8 @@ waits for the prompt, types VER and DIR, clicks and drags, drags floppy 3
 into drive A: and lists it, quits from the menu, reads the console
 back from the canvas pixels and the desktop colours from a screenshot, checks
 that the loudspeaker stays suspended while silent, that F12 downloads the
-screen as a PNG, that a waiting box is named on the line under the canvas,
-that the wheel turns the console back, and quits.
+screen as a PNG, that a waiting box and a tune nobody hears are named on the
+line under the canvas, that the wheel turns the console back, and quits.
 
 usage: /usr/bin/python3 tests/web/browser_test.py [SITE-DIR] [--keep DIR]
 (bash tests/web/browser_test.sh sets up, builds and runs it.)
@@ -208,7 +208,7 @@ async def run(site):
             strays = [(x, y) for x, y in differ
                       if not (380 <= x < 400 and 215 <= y < 235) and not (15 <= x <= 345 and 35 <= y <= 182)]
             check((width, height) == (qb.WIDTH, qb.HEIGHT) and not strays and len(differ) < 400,
-                  "the downloaded PNG is 640 x 350 with the canvas's exact colours (%d pixels differ, all "
+                  "the downloaded PNG is as large as the screen, with the canvas's exact colours (%d pixels differ, all "
                   "under the mouse or the blinking cursor)" % len(differ),
                   "%d x %d, strays %s" % (width, height, strays[:5]))
         lines = await console(page)
@@ -256,6 +256,24 @@ async def run(site):
         check(lines is not None and any(l.startswith("SONG     COM") for l in lines) and
               "       6 file(s)    259160 bytes free" in lines,
               "after floppy 3 was dragged into drive A:, DIR A: lists its six programs", show(await console(page)))
+
+        # --- a tune nobody hears: the line under the canvas says so ---------------------
+        # As in a page where Web Audio cannot sound: every tone goes unheard.
+        await page.evaluate("(() => { const s = Module.quorixPage.speaker; s.heardTone = s.tone;"
+                            " s.tone = (hertz) => { s.heardTone(hertz); return false; }; })()")
+        await page.type_text("A:SONG")
+        await page.enter()
+        note, title = "No sound: a tune is playing", "QUORIX (no sound: a tune is playing)"
+        said = await qb.wait_for(lambda: page.evaluate(
+            "document.getElementById('status').textContent === %r && document.title" % note), 5)
+        check(said == title, "while SONG plays unheard the line under the canvas says '%s' and the page's "
+              "title '%s'" % (note, title), str(said))
+        await page.evaluate("(() => { const s = Module.quorixPage.speaker; s.tone = s.heardTone; })()")
+        cleared = await qb.wait_for(lambda: page.evaluate(
+            "document.getElementById('status').textContent === '' && document.title === 'QUORIX'"), 30)
+        check(cleared, "once the song is over and the prompt waits, the line is empty and the title QUORIX again")
+        lines = await wait_prompt(page, 5)
+        check(lines is not None, "after SONG the console waits at the prompt", show(await console(page)))
 
         # --- a tool: its memory count and drive accesses wait deep in the program ---
         # Only what may be on the stack at a wait is instrumented for yielding;

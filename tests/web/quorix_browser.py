@@ -28,7 +28,16 @@ import websockets
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.dirname(os.path.dirname(HERE))
-WIDTH, HEIGHT = 640, 350
+
+
+def _screen_size():
+    """The screen's width and height in pixels, as src/platform/framebuffer.h sets them."""
+    with open(os.path.join(SOURCE, "src", "platform", "framebuffer.h")) as header:
+        text = header.read()
+    return tuple(int(re.search(r"\bk%s = (\d+);" % name, text).group(1)) for name in ("Width", "Height"))
+
+
+WIDTH, HEIGHT = _screen_size()
 
 # The console's text cells: the text window at (15, 35), its pixel cursor
 # starting at 1; 41 columns of 8 pixels, 16 rows of 9 (src/shell/layout.h).

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/framebuffer.h"
+
 namespace quorix::platform {
 namespace {
 
@@ -121,14 +123,14 @@ TEST(CanvasScreen, MapsPagePositionsToTheScreenPixelUnderThem) {
   const CanvasBox box{60, 88, 840, 630};
   EXPECT_EQ(CanvasScreenX(box, 60), 0);
   EXPECT_EQ(CanvasScreenY(box, 88), 0);
-  EXPECT_EQ(CanvasScreenX(box, 60 + 840 - 0.5), 639);
-  EXPECT_EQ(CanvasScreenY(box, 88 + 630 - 0.5), 349);
+  EXPECT_EQ(CanvasScreenX(box, 60 + 840 - 0.5), Framebuffer::kWidth - 1);
+  EXPECT_EQ(CanvasScreenY(box, 88 + 630 - 0.5), Framebuffer::kHeight - 1);
   EXPECT_EQ(CanvasScreenX(box, 60 + 1.3125 * 100 + 0.6), 100);
   EXPECT_EQ(CanvasScreenY(box, 88 + 1.8 * 200 + 0.9), 200);
   EXPECT_EQ(CanvasScreenX(box, 59), -1);
   EXPECT_EQ(CanvasScreenY(box, 87.5), -1);
-  EXPECT_EQ(CanvasScreenX(box, 900), 640);
-  EXPECT_EQ(CanvasScreenY(box, 718), 350);
+  EXPECT_EQ(CanvasScreenX(box, 900), Framebuffer::kWidth);
+  EXPECT_EQ(CanvasScreenY(box, 718), Framebuffer::kHeight);
 }
 
 TEST(CanvasScreen, EveryScreenPixelIsReachable) {
@@ -139,7 +141,7 @@ TEST(CanvasScreen, EveryScreenPixelIsReachable) {
     EXPECT_TRUE(s == lastX || s == lastX + 1) << x;
     lastX = s;
   }
-  EXPECT_EQ(lastX, 639);
+  EXPECT_EQ(lastX, Framebuffer::kWidth - 1);
 }
 
 }  // namespace

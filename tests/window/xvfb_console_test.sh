@@ -78,7 +78,7 @@ lowest_text_row() {  # lowest_text_row FILE: screen y of the lowest colour-15 pi
   local y=${box##*+}
   if [ "$h" = 0 ]; then echo -1; return; fi
   local window_y=$(($(wy_edge 35) + y + h - 1))
-  echo $(((window_y - box_y) * 350 / box_h))
+  echo $(((window_y - box_y) * screen_h / box_h))
 }
 prompt_y=$(lowest_text_row "$ready")
 row=$(crop 15 $((prompt_y - 8)) 345 "$prompt_y")
@@ -152,11 +152,11 @@ ok "the click at (5,200) arrived; the arrow cursor is drawn at the pointer"
 # F12 saves the screen in the pictures folder and the title says so for three
 # seconds; then the title is the window's own again.
 xdotool key F12
-title=$(title_becomes '^Screenshot saved: quorix-[0-9]{8}-[0-9]{6}\.png$' 5) ||
-  fail "after F12 the title is '$title', not 'Screenshot saved: quorix-YYYYMMDD-HHMMSS.png'"
-saved="$work/pictures/${title#Screenshot saved: }"
+title=$(title_becomes '^Screenshot saved in pictures: quorix-[0-9]{8}-[0-9]{6}\.png$' 5) ||
+  fail "after F12 the title is '$title', not 'Screenshot saved in pictures: quorix-YYYYMMDD-HHMMSS.png'"
+saved="$work/pictures/${title#Screenshot saved in pictures: }"
 [ -f "$saved" ] || fail "the title names $saved, which is not there: $(ls "$work/pictures")"
-[ "$(identify -format '%wx%h' "$saved")" = 640x350 ] || fail "the screenshot is $(identify -format '%wx%h' "$saved")"
+[ "$(identify -format '%wx%h' "$saved")" = "${screen_w}x$screen_h" ] || fail "the screenshot is $(identify -format '%wx%h' "$saved")"
 for point in "15 35 $dark_blue" "5 200 $blue" "370 200 $blue"; do
   set -- $point
   colour=$(convert "$saved" -format "%[hex:p{$1,$2}]" info:- | cut -c1-6)
@@ -166,7 +166,7 @@ started=$(date +%s%N)
 title=$(title_becomes '^QUORIX$' 6) || fail "6 s after F12 the title is still '$title'"
 shown_ms=$((($(date +%s%N) - started) / 1000000))
 [ "$shown_ms" -gt 2000 ] || fail "the title went back after only $shown_ms ms"
-ok "F12 saved $(basename "$saved") (640 x 350, the screen's colours); the title said so, then QUORIX again"
+ok "F12 saved $(basename "$saved") ($screen_w x $screen_h, the screen's colours); the title said so, then QUORIX again"
 
 # A pictures folder that cannot be written: the title says why, nothing else changes.
 rm -rf "$work/pictures"

@@ -30,12 +30,12 @@ start() {
 # the 8 screen rows from TOP; 0 when the band holds none.
 text_right_edge() {
   local y1 y2 box w x
-  y1=$((box_y + $2 * box_h / 350)); y2=$((box_y + ($2 + 8) * box_h / 350))
+  y1=$((box_y + $2 * box_h / screen_h)); y2=$((box_y + ($2 + 8) * box_h / screen_h))
   box=$(convert "$1" -crop "${box_w}x$((y2 - y1))+${box_x}+${y1}" +repage \
     -fill black +opaque "#$grey" -format '%@' info:- 2>/dev/null)
   w=${box%%x*}; x=${box#*+}; x=${x%%+*}
   if [ "$w" = 0 ]; then echo 0; return; fi
-  echo $(((x + w) * 640 / box_w))
+  echo $(((x + w) * screen_w / box_w))
 }
 # no_abort WHAT: quorix's standard error shows no escaped exception.
 no_abort() {

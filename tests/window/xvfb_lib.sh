@@ -12,6 +12,9 @@ xvfb_pid=""
 wm_pid=""
 quorix_pid=""
 window=""
+# The screen's width and height in pixels, as src/platform/framebuffer.h sets them.
+screen_w=$(sed -n 's/.*\<kWidth = \([0-9]*\);.*/\1/p' "$window_lib_dir/../../src/platform/framebuffer.h")
+screen_h=$(sed -n 's/.*\<kHeight = \([0-9]*\);.*/\1/p' "$window_lib_dir/../../src/platform/framebuffer.h")
 
 # Still running, not a finished child waiting to be reaped.
 running() {
@@ -88,7 +91,7 @@ use_lsan_suppressions() {
 }
 
 # find_window TITLE-REGEX: the window, focused, and the 4:3 box in it that the
-# 640 x 350 screen fills. A window manager activates a window; without one,
+# screen fills. A window manager activates a window; without one,
 # the X focus is set directly.
 find_window() {
   window=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1)
@@ -111,10 +114,10 @@ find_window() {
 }
 
 # Screen pixels to window pixels.
-wx() { echo $((box_x + (2 * $1 + 1) * box_w / 1280)); }  # centre of screen column $1
-wy() { echo $((box_y + (2 * $1 + 1) * box_h / 700)); }   # centre of screen row $1
-wx_edge() { echo $((box_x + $1 * box_w / 640)); }        # left edge of screen column $1
-wy_edge() { echo $((box_y + $1 * box_h / 350)); }        # top edge of screen row $1
+wx() { echo $((box_x + (2 * $1 + 1) * box_w / (2 * screen_w))); }  # centre of screen column $1
+wy() { echo $((box_y + (2 * $1 + 1) * box_h / (2 * screen_h))); }  # centre of screen row $1
+wx_edge() { echo $((box_x + $1 * box_w / screen_w)); }             # left edge of screen column $1
+wy_edge() { echo $((box_y + $1 * box_h / screen_h)); }             # top edge of screen row $1
 point_at() { xdotool mousemove --window "$window" "$(wx "$1")" "$(wy "$2")"; }
 
 shot_count=0

@@ -1,8 +1,10 @@
 #include "app/command_line/program_info.h"
 
+#include "platform/version.h"
+
 namespace quorix::command_line {
 
-std::string_view Version() { return QUORIX_VERSION; }
+std::string_view Version() { return platform::kVersion; }
 
 std::string VersionLine() { return "quorix " + std::string(Version()); }
 

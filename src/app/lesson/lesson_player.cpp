@@ -180,6 +180,7 @@ void LessonPlayer::Pause(int milliseconds) {
 void LessonPlayer::NextSteps() {
   if (screen_ == nullptr || refilling_) return;
   refilling_ = true;
+  begun_ = true;
   // A held step (a task's end before the program is back at its prompt) is
   // tried again at the program's next look.
   while (queue_.empty() && Playing()) {
@@ -249,6 +250,11 @@ bool LessonPlayer::KeyPressed() {
 }
 
 int LessonPlayer::ReadKey() {
+  // The learner's key that a look showed the program before the lesson began.
+  if (peekedLearnersKey_) {
+    peekedLearnersKey_ = false;
+    if (inner_.PeekKey()) return inner_.ReadKey();
+  }
   while (true) {
     HearLearner();
     HearTaskKeys();
@@ -283,6 +289,12 @@ std::optional<int> LessonPlayer::PeekKey() {
   HearTaskKeys();
   if (!learnerKeys_.empty()) return learnerKeys_.front();
   if (!Playing()) return inner_.PeekKey();
+  // Until the first step the laboratory starts as ever: Space hurries the boot.
+  if (!begun_) {
+    const std::optional<int> key = inner_.PeekKey();
+    peekedLearnersKey_ = key.has_value();
+    return key;
+  }
   if (!queue_.empty() && queue_.front().kind == PacedStep::Kind::Key) return queue_.front().code;
   return std::nullopt;
 }
@@ -330,7 +342,12 @@ void LessonPlayer::WaitForInput(int milliseconds) {
     Settle(true);
     if (mouseNews_) return;
   }
-  inner_.WaitForInput(std::min(std::max(milliseconds, 0), std::max(MsToNextStep(), 1)));
+  // A wait without a deadline (a menu, a list or a drag held by the hand)
+  // sleeps until the hand's next step is due or the learner does something.
+  const int untilNextStep = std::max(MsToNextStep(), 1);
+  inner_.WaitForInput(milliseconds == platform::kNoDeadline
+                          ? untilNextStep
+                          : std::min(std::max(milliseconds, 0), untilNextStep));
   Settle(true);
 }
 

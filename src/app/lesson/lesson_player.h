@@ -12,6 +12,7 @@
 #include "app/script/interpreter.h"
 #include "app/script/script_step.h"
 #include "app/script/task_judge.h"
+#include "platform/framebuffer.h"
 #include "platform/platform.h"
 
 namespace quorix::shell {
@@ -81,8 +82,6 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   bool KeyPressed() override;
   int ReadKey() override;
   std::optional<int> PeekKey() override;
-  bool MousePresent() const override { return inner_.MousePresent(); }
-  int MouseButtonCount() const override { return inner_.MouseButtonCount(); }
   platform::MouseState ReadMouse() override;
   void ShowMouseCursor(bool visible) override { inner_.ShowMouseCursor(visible); }
   void SetMouseRange(int minX, int maxX, int minY, int maxY) override;
@@ -150,11 +149,12 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   std::deque<PacedStep> queue_;
   bool pauseRunning_ = false;
   std::int64_t pauseStart_ = 0, pauseEnd_ = 0;
-  platform::MouseState mouse_{320, 175, 0};
+  platform::MouseState mouse_{platform::Framebuffer::kWidth / 2, platform::Framebuffer::kHeight / 2, 0};
   bool mouseSeen_ = true;  // the program has looked at the mouse since the last step
   bool mouseNews_ = false;
   bool waitedForLook_ = false;  // a wait returned once for the program to look at the mouse
-  int minX_ = 0, maxX_ = 639, minY_ = 0, maxY_ = 349;
+  int minX_ = 0, maxX_ = platform::Framebuffer::kWidth - 1;
+  int minY_ = 0, maxY_ = platform::Framebuffer::kHeight - 1;
 
   // The task the learner works on, or whose worked solution the hand plays.
   struct TaskAtWork {
@@ -162,6 +162,7 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
     script::TaskProgress progress;
     std::size_t hintsShown = 0;
     bool handShows = false;  // F8: the lesson's hand plays the worked solution
+    bool handShown = false;  // it did so once: the task is not the learner's own
   };
   std::optional<TaskAtWork> task_;
   // The learner's keys while a task is open, read past F8, F9 and F10 and
@@ -173,6 +174,8 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   bool handedOver_ = false;
   bool learnersTurn_ = false;  // a question's list is the learner's
   bool refilling_ = false;
+  bool begun_ = false;              // the walk of the steps has begun
+  bool peekedLearnersKey_ = false;  // a look before it began showed the program the learner's key
   int asked_ = 0;
   int right_ = 0;
 };

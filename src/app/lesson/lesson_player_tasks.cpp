@@ -23,7 +23,7 @@ bool LessonPlayer::TaskShown() const { return task_.has_value() && screen_ != nu
 
 script::Pacing::TaskPlay LessonPlayer::StartTask(const script::Task& task) {
   ++tasksGiven_;
-  task_ = TaskAtWork{task, {}, 0, false};
+  task_ = TaskAtWork{task, {}, 0, false, false};
   if (screen_ != nullptr) task_->progress = screen_->judge.Judge(task.checks);
   ShowTask();
   return TaskPlay::Learner;
@@ -33,7 +33,13 @@ script::Pacing::TaskPlay LessonPlayer::StartTask(const script::Task& task) {
 // own work is judged at the prompt (JudgeLearnersTask).
 script::Pacing::TaskEnd LessonPlayer::EndTask(const script::Task& task, int) {
   if (!task_ || screen_ == nullptr) return TaskEnd::Done;
-  if (!screen_->watch.AtPrompt()) return TaskEnd::Waiting;
+  if (!screen_->watch.AtPrompt()) {
+    // What the hand's way leaves waiting (a box, a question) is the
+    // learner's to answer; the checks are read back at the prompt.
+    task_->handShows = false;
+    ShowTask();
+    return TaskEnd::Waiting;
+  }
   task_->progress = screen_->judge.Judge(task.checks);
   if (task_->progress.Complete()) {
     ShowDone();
@@ -62,7 +68,7 @@ void LessonPlayer::JudgeLearnersTask() {
   const script::TaskProgress progress = screen_->judge.Judge(task_->task.checks);
   if (progress.Complete()) {
     task_->progress = progress;
-    ++tasksByLearner_;
+    if (!task_->handShown) ++tasksByLearner_;
     ShowDone();
     walk_.FinishTask();
     return;
@@ -125,6 +131,7 @@ void LessonPlayer::ShowOverTask(std::string_view text) {
 
 void LessonPlayer::ShowTheWay() {
   task_->handShows = true;
+  task_->handShown = true;
   learnerKeys_.clear();
   walk_.ShowSolution();
   ShowTask();

@@ -10,6 +10,7 @@
 #include "lab/lab.h"
 #include "memory/memory.h"
 #include "shell/desktop.h"
+#include "shell/layout.h"
 #include "shell/shell.h"
 #include "virus/engine.h"
 
@@ -85,7 +86,7 @@ std::optional<std::string> CheckFloppies(shell::Shell& shell) {
     const gui::LabelledSprite* icon = desktop.Floppy(number);
     if (icon == nullptr) return "the icon of floppy " + std::to_string(number) + " is gone";
     const gui::Point place =
-        number == inserted ? shell::Desktop::kInsertedPlace : shell::Desktop::FloppyHome(number);
+        number == inserted ? shell::layout::kInsertedPlace : shell::layout::FloppyHome(number);
     const bool inPlace = icon->X() == place.x && icon->Y() == place.y;
     if (!inPlace && number != desktop.DraggedFloppy()) {
       return "the icon of floppy " + std::to_string(number) + " is at " + std::to_string(icon->X()) + "," +

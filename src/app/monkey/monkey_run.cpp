@@ -64,7 +64,10 @@ class Session {
         ~SourceReset() { platform.SetInputSource(nullptr); }
       } sourceReset{platform};
       platform::TextCollector textScreen;
-      shell::RunProgram(shell, textScreen);
+      if (shell::RunProgram(shell, textScreen, shell::RefusedStart::Failed) != 0) {
+        report_.failure = textScreen.text();
+        report_.startRefused = true;
+      }
     } catch (const platform::RunawayError& error) {
       report_.failure = std::string(error.what()) + " (" + AfterStep(report_.steps) + ")";
     } catch (const std::exception& error) {
@@ -123,14 +126,14 @@ class Session {
     }
     bool running = false;
     for (const auto& entry : lab.memory().Programs()) running = running || !entry->isTsr;
-    report_.checksVirusResident += lab.virus().IsResident() ? 1 : 0;
-    report_.checksInfectedDisk += infected ? 1 : 0;
-    report_.checksInterpreterInfected += lab.virus().InterpreterInfected() ? 1 : 0;
-    report_.checksProgramRunning += running ? 1 : 0;
-    report_.checksFloppyInserted += shell.desktop().InsertedFloppy() != 0 ? 1 : 0;
-    report_.checksMachineOff += shell.session.machineOn ? 0 : 1;
-    report_.checksHelpShown += shell.helpWindow().Visible() ? 1 : 0;
-    report_.checksInfoShown += shell.infoWindow().Visible() ? 1 : 0;
+    report_.checksVirusResident += lab.virus().IsResident() ? 1u : 0u;
+    report_.checksInfectedDisk += infected ? 1u : 0u;
+    report_.checksInterpreterInfected += lab.virus().InterpreterInfected() ? 1u : 0u;
+    report_.checksProgramRunning += running ? 1u : 0u;
+    report_.checksFloppyInserted += shell.desktop().InsertedFloppy() != 0 ? 1u : 0u;
+    report_.checksMachineOff += shell.session.machineOn ? 0u : 1u;
+    report_.checksHelpShown += shell.helpWindow().Visible() ? 1u : 0u;
+    report_.checksInfoShown += shell.infoWindow().Visible() ? 1u : 0u;
   }
 
   const MonkeyOptions& options_;

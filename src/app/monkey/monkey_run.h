@@ -24,6 +24,7 @@ struct MonkeyReport {
   std::int64_t virtualMs = 0;  // summed over the sessions
   double seconds = 0;          // wall-clock time of the run
   std::string failure;         // empty when every check held; else what broke, and after which step
+  bool startRefused = false;   // start-up was refused a data file; failure holds its message lines
   // The steps of the last session, each a line of the scripted runner, and
   // the number of the first of them in the whole run.
   std::vector<std::string> lines;

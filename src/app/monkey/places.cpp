@@ -7,6 +7,7 @@
 #include "lab/lab.h"
 #include "memory/memory.h"
 #include "shell/desktop.h"
+#include "shell/layout.h"
 #include "shell/shell.h"
 
 namespace quorix::monkey {
@@ -34,7 +35,7 @@ Places ReadPlaces(shell::Shell& shell) {
   const shell::Desktop& desktop = shell.desktop();
   for (int number = 1; number <= shell::Desktop::kFloppies; ++number) {
     const auto index = static_cast<std::size_t>(number - 1);
-    places.floppyHomes[index] = shell::Desktop::FloppyHome(number);
+    places.floppyHomes[index] = shell::layout::FloppyHome(number);
     const gui::LabelledSprite* icon = desktop.Floppy(number);
     if (icon == nullptr) {
       places.floppies[index] = places.floppyHomes[index];
@@ -47,8 +48,8 @@ Places ReadPlaces(shell::Shell& shell) {
   }
   if (const gui::LabelledSprite* picture = desktop.VirusPicture())
     places.virusPicture = {picture->X(), picture->Y()};
-  places.insertedPlace = shell::Desktop::kInsertedPlace;
-  places.computer = FromHot(desktop.ComputerBox());
+  places.insertedPlace = shell::layout::kInsertedPlace;
+  places.computer = FromHot(shell::layout::kComputerBox);
   gui::SelectionList& list = shell.selectionList();
   for (int line = 1; line <= gui::SelectionList::kLines; ++line)
     places.listLines[static_cast<std::size_t>(line - 1)] = FromRect(list.LineRect(line));

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/framebuffer.h"
+
 namespace quorix::monkey {
 namespace {
 
@@ -23,6 +25,10 @@ constexpr std::array<std::string_view, 10> kNamedKeys{"Enter", "Esc",   "Backspa
 constexpr std::string_view kTypeable = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .:\\*+-/";
 
 int Centre(int a, int b) { return (a + b) / 2; }
+
+// The last column and row of the screen.
+constexpr int kRight = platform::Framebuffer::kWidth - 1;
+constexpr int kBottom = platform::Framebuffer::kHeight - 1;
 
 }  // namespace
 
@@ -102,7 +108,7 @@ std::string StepGenerator::Drag(int x1, int y1, int x2, int y2) {
 }
 
 std::string StepGenerator::RandomClick() {
-  return ClickAt(rng_.Between(0, 639), rng_.Between(0, 349), rng_.Chance(15) ? "right" : "left");
+  return ClickAt(rng_.Between(0, kRight), rng_.Between(0, kBottom), rng_.Chance(15) ? "right" : "left");
 }
 
 std::string StepGenerator::WindowClick(const Places::Window& window) {
@@ -205,14 +211,14 @@ std::string StepGenerator::Single(const Places& places) {
         return Drag(from.x, from.y, Centre(places.computer.x1, places.computer.x2),
                     Centre(places.computer.y1, places.computer.y2));
       case 1:
-        return Drag(from.x, from.y, rng_.Between(360, 639), rng_.Between(12, 349));
+        return Drag(from.x, from.y, rng_.Between(360, kRight), rng_.Between(12, kBottom));
       default:
         return Drag(from.x, from.y, from.x + rng_.Between(-3, 3), from.y + rng_.Between(-3, 3));
     }
   }
   if (roll < 86) {
     const gui::Point to = rng_.Chance(80) ? places.floppies[static_cast<std::size_t>(rng_.Below(5))]
-                                          : gui::Point{rng_.Between(360, 639), rng_.Between(12, 349)};
+                                          : gui::Point{rng_.Between(360, kRight), rng_.Between(12, kBottom)};
     return Drag(places.virusPicture.x, places.virusPicture.y, to.x, to.y);
   }
   if (roll < 87) return ClickIn(places.computer);

@@ -26,15 +26,22 @@ void Interpreter::Append(std::vector<ScriptStep> steps) {
   }
 }
 
+// Each step is noted as it comes: a task's worked solution and its @done
+// are found here, from the steps themselves.
 void Interpreter::Note(const ScriptStep& step) {
+  const std::size_t at = steps_.size();
+  doneOf_.push_back(kNoDone);
   const auto* title = std::get_if<Title>(&step.action);
   if (title != nullptr && title_.empty()) title_ = title->text;
-  if (solutionLeft_ > 0) {
-    --solutionLeft_;
+  if (noting_) {
     number_.push_back(0);
+    if (std::holds_alternative<Done>(step.action)) {
+      doneOf_[*noting_] = at;
+      noting_.reset();
+    }
     return;
   }
-  if (const auto* task = std::get_if<Task>(&step.action)) solutionLeft_ = task->solutionSteps + 1;
+  if (std::holds_alternative<Task>(step.action)) noting_ = at;
   number_.push_back(title != nullptr ? 0 : ++counted_);
 }
 
@@ -70,11 +77,12 @@ Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const WaitTime&)
 // Named steps: worked out from what the screen shows now. A @pick that
 // turns the list's pages stays the next step until its line shows.
 
-Interpreter::Outcome Interpreter::Named(const ScriptStep& step) {
+template <class NamedStep>
+Interpreter::Outcome Interpreter::Named(const ScriptStep& step, const NamedStep& named) {
   if (resolver_ == nullptr) throw ScriptError(step.line, "named steps need the whole program");
   Resolved resolved;
   try {
-    resolved = resolver_->Resolve(step);
+    resolved = resolver_->Resolve(named, step.line);
   } catch (const OutOfSync& error) {
     pacing_.OutOfStep(error);
     return Outcome::CarriedOut;
@@ -84,10 +92,18 @@ Interpreter::Outcome Interpreter::Named(const ScriptStep& step) {
   return Outcome::Handed;
 }
 
-Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const ChooseMenu&) { return Named(step); }
-Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const PickLine&) { return Named(step); }
-Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const HandleFloppy&) { return Named(step); }
-Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const RightClick&) { return Named(step); }
+Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const ChooseMenu& menu) {
+  return Named(step, menu);
+}
+Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const PickLine& pick) {
+  return Named(step, pick);
+}
+Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const HandleFloppy& floppy) {
+  return Named(step, floppy);
+}
+Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const RightClick& click) {
+  return Named(step, click);
+}
 
 // What a scripted run prints or saves; a window passes over it.
 
@@ -162,8 +178,10 @@ namespace quorix::script {
 
 // A task: the learner's, or walked through its worked solution.
 
+// A task whose @done never came (only a caller that edits the parsed steps
+// makes one) has its worked solution run to the end.
 std::size_t Interpreter::DoneOf(std::size_t task) const {
-  return task + 1 + std::get<Task>(steps_[task].action).solutionSteps;
+  return doneOf_[task] == kNoDone ? steps_.size() : doneOf_[task];
 }
 
 const Task* Interpreter::OpenTask() const { return task_ ? &std::get<Task>(steps_[*task_].action) : nullptr; }

@@ -144,14 +144,17 @@ class Interpreter {
   Outcome Carry(const ScriptStep& step, const Done& done);
 
   Outcome HandOn(const Action& input);
-  Outcome Named(const ScriptStep& step);
+  template <class NamedStep>
+  Outcome Named(const ScriptStep& step, const NamedStep& named);
 
   std::vector<ScriptStep> steps_;
   std::vector<std::size_t> number_;  // each step's number as the learner counts it; 0: not counted
   std::size_t next_ = 0;
   std::size_t counted_ = 0;
-  std::size_t solutionLeft_ = 0;  // of the task that Note met last: its steps still to come, @done included
-  std::optional<std::size_t> task_;  // the open task's place
+  static constexpr std::size_t kNoDone = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> doneOf_;    // a task's @done; kNoDone for every other step
+  std::optional<std::size_t> noting_;  // the task whose worked solution Note is in
+  std::optional<std::size_t> task_;    // the open task's place
   std::string title_;
   Pacing& pacing_;
   StepResolver* resolver_ = nullptr;

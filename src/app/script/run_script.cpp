@@ -20,6 +20,20 @@
 #include "shell/shell.h"
 
 namespace quorix::script {
+namespace {
+
+// The program's text screen on standard error, noting whether it said anything.
+struct NotedTextOutput final : platform::TextOutput {
+  explicit NotedTextOutput(std::ostream& err) : stream(err) {}
+  void Write(std::string_view text) override {
+    written = true;
+    stream.Write(text);
+  }
+  StreamTextOutput stream;
+  bool written = false;
+};
+
+}  // namespace
 
 int RunScript(const RunnerOptions& options, std::string_view scriptText, std::ostream& out,
               std::ostream& err) {
@@ -28,6 +42,11 @@ int RunScript(const RunnerOptions& options, std::string_view scriptText, std::os
     err << "quorix-script: script line " << script.error->line << ": " << script.error->message << '\n';
     return kExitScriptFault;
   }
+  return RunSteps(options, std::move(script.steps), out, err);
+}
+
+int RunSteps(const RunnerOptions& options, std::vector<ScriptStep> steps, std::ostream& out,
+             std::ostream& err) {
   // Everything the run prints, tones too, goes through the gate; with
   // --from-prompt it opens when the script gets its first turn.
   OutputGate gate(out, !options.fromPrompt);
@@ -38,7 +57,7 @@ int RunScript(const RunnerOptions& options, std::string_view scriptText, std::os
     platformOptions.seed = options.seed;
     platformOptions.toneLog = options.tones ? &printed : nullptr;
     platformOptions.describeLog = options.describe ? &printed : nullptr;
-    platformOptions.maxVirtualMs = options.maxVirtualMs.value_or(VirtualTimeBound(script.steps));
+    platformOptions.maxVirtualMs = options.maxVirtualMs.value_or(VirtualTimeBound(steps));
     platform::HeadlessPlatform platform(platformOptions);
     StreamTranscript transcript(printed);
 
@@ -48,7 +67,7 @@ int RunScript(const RunnerOptions& options, std::string_view scriptText, std::os
     shell.session.infectionMarks = options.infectionMarks;
     ScreenWatch watch(shell, &transcript);
     StepResolver resolver(shell, watch);
-    ScriptFeeder feeder(std::move(script.steps), platform, lab.console(), printed);
+    ScriptFeeder feeder(std::move(steps), platform, lab.console(), printed);
     feeder.ShowPagesOf(shell.info(), shell.help());
     feeder.ResolveNamesWith(resolver);
     const TaskJudge judge(shell);
@@ -62,8 +81,14 @@ int RunScript(const RunnerOptions& options, std::string_view scriptText, std::os
       platform::HeadlessPlatform& platform;
       ~SourceReset() { platform.SetInputSource(nullptr); }
     } sourceReset{platform};
-    StreamTextOutput textScreen(err);
-    const int code = shell::RunProgram(shell, textScreen);
+    NotedTextOutput textScreen(err);
+    const int code = shell::RunProgram(shell, textScreen, shell::RefusedStart::Failed);
+    // The program ended before the script did: what is left was never
+    // carried out. A start that failed has said why on the text screen, and
+    // ends as the program ends it.
+    if (const std::optional<int> line = feeder.Untaken(); line && !textScreen.written) {
+      throw OutOfSync(*line, "the program has ended");
+    }
     printed.flush();
     return code;
   } catch (const OutOfSync& error) {

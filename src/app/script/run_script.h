@@ -2,8 +2,10 @@
 
 #include <iosfwd>
 #include <string_view>
+#include <vector>
 
 #include "app/script/runner_options.h"
+#include "app/script/script_step.h"
 
 namespace quorix::script {
 
@@ -16,5 +18,8 @@ inline constexpr int kExitFailure = 1;      // anything else that stopped the ru
 // by the script text; what the user would see goes to out, faults to err.
 int RunScript(const RunnerOptions& options, std::string_view scriptText, std::ostream& out,
               std::ostream& err);
+// The same with the script parsed already.
+int RunSteps(const RunnerOptions& options, std::vector<ScriptStep> steps, std::ostream& out,
+             std::ostream& err);
 
 }  // namespace quorix::script

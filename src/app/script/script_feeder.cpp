@@ -1,11 +1,13 @@
 #include "app/script/script_feeder.h"
 
+#include <algorithm>
 #include <ostream>
 #include <utility>
 
 #include "app/script/hand.h"
 #include "app/script/script_error.h"
 #include "app/script/task_judge.h"
+#include "platform/framebuffer.h"
 #include "platform/headless/headless_platform.h"
 
 namespace quorix::script {
@@ -28,9 +30,14 @@ void ScriptFeeder::ShowPagesOf(const shell::InfoWindowContents& info, const shel
 bool ScriptFeeder::Refill() {
   // The screen attached by now is the one @screenshot saves.
   record_.screen = platform_.AttachedScreen();
+  // The platform asks only when it has nothing queued: the program took all it was handed.
+  handedLine_.reset();
   while (true) {
+    const ScriptStep* step = walk_.Unreached();
     switch (walk_.Step()) {
       case Interpreter::Outcome::Handed:
+        handedLine_ = step->line;
+        return true;
       case Interpreter::Outcome::Held:
         return true;
       case Interpreter::Outcome::CarriedOut:
@@ -43,7 +50,19 @@ bool ScriptFeeder::Refill() {
 
 void ScriptFeeder::StreamText::Write(std::string_view text) { out_ << text; }
 
-const ScriptStep* ScriptFeeder::Unreached() const { return walk_.Unreached(); }
+std::optional<int> ScriptFeeder::Untaken() {
+  if (const ScriptStep* step = walk_.Unreached()) return step->line;
+  if (!handedLine_) return std::nullopt;
+  // A key still queued, or a mouse step the program never saw (the pointer
+  // is held to the screen, as it was pushed).
+  const platform::MouseState seen = platform_.CurrentMouse();
+  using Screen = platform::Framebuffer;
+  const bool mouseLeft = seen.buttons != pushed_.buttons ||
+                         seen.x != std::clamp(pushed_.x, 0, Screen::kWidth - 1) ||
+                         seen.y != std::clamp(pushed_.y, 0, Screen::kHeight - 1);
+  if (platform_.PeekKey() || mouseLeft) return handedLine_;
+  return std::nullopt;
+}
 
 bool ScriptFeeder::AtUser() { return platform_.AsksForUser(); }
 

@@ -51,8 +51,10 @@ class ScriptFeeder : private Pacing {
   bool Refill();
   // More lines at the end, for a caller that writes the script as it runs.
   void Append(std::vector<ScriptStep> steps) { walk_.Append(std::move(steps)); }
-  // The first step the program never took; none when it took every one.
-  const ScriptStep* Unreached() const;
+  // Once the program has ended: the line of the first step it never took
+  // (not carried out, or typed or pressed and left unread); none when it
+  // took every one.
+  std::optional<int> Untaken();
 
  private:
   // Pacing
@@ -84,6 +86,8 @@ class ScriptFeeder : private Pacing {
   Interpreter walk_;
   const TaskJudge* judge_ = nullptr;
   platform::MouseState pushed_;  // the mouse as the last queued step leaves it
+  // The line whose input was queued since the program last asked for more.
+  std::optional<int> handedLine_;
 };
 
 }  // namespace quorix::script

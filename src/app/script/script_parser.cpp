@@ -290,7 +290,7 @@ LineResult ParseAsk(std::string_view rest) {
       ++marked;
     }
     if (choice.empty()) return Fail("@ask: choice " + std::to_string(i) + " is empty");
-    if (choice.size() > kChoiceMax) {
+    if (CodePoints(choice) > kChoiceMax) {
       return Fail("@ask: choice " + std::to_string(i) + " is longer than the " + std::to_string(kChoiceMax) +
                   " characters of a list line");
     }
@@ -418,12 +418,18 @@ LineResult ParseLine(std::string_view line) {
 }
 
 ParsedScript ParseScript(std::string_view text) {
+  // An editor's UTF-8 byte-order mark is no part of the first line.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   ParsedScript script;
   int number = 0;
   while (!text.empty()) {
-    const std::size_t end = text.find('\n');
+    // A line ends with LF, CR LF or a lone CR, as the editor that wrote it likes.
+    const std::size_t end = text.find_first_of("\r\n");
     const std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
+    if (end != std::string_view::npos && text[end] == '\r' && next < text.size() && text[next] == '\n')
+      ++next;
+    text.remove_prefix(next);
     ++number;
     LineResult result = ParseLine(line);
     if (!result.error.empty()) {

@@ -23,7 +23,8 @@ struct ParseError {
   std::string message;
 };
 
-// The whole script; stops at the first malformed line.
+// The whole script, UTF-8 with or without a byte-order mark, its lines
+// ended by LF, CR LF or CR; stops at the first malformed line.
 struct ParsedScript {
   std::vector<ScriptStep> steps;
   std::optional<ParseError> error;

@@ -135,7 +135,6 @@ struct Task {
   std::string text;
   std::vector<Condition> checks;
   std::vector<std::string> hints;  // shown one at a time when the learner asks (F9)
-  std::size_t solutionSteps = 0;   // the steps between the @task and its @done
   bool operator==(const Task&) const = default;
 };
 

@@ -12,6 +12,7 @@
 #include "gui/selection_list.h"
 #include "platform/cp437.h"
 #include "shell/desktop.h"
+#include "shell/layout.h"
 #include "shell/menu_table.h"
 #include "shell/shell.h"
 
@@ -76,26 +77,13 @@ std::string ListedLines(const gui::SelectionList::Lines& lines) {
 
 }  // namespace
 
-bool IsNamedStep(const Action& action) {
-  return std::holds_alternative<ChooseMenu>(action) || std::holds_alternative<PickLine>(action) ||
-         std::holds_alternative<HandleFloppy>(action) || std::holds_alternative<RightClick>(action);
-}
-
-Resolved StepResolver::Resolve(const ScriptStep& step) {
-  if (const auto* menu = std::get_if<ChooseMenu>(&step.action)) return Menu(*menu, step.line);
-  if (const auto* pick = std::get_if<PickLine>(&step.action)) return Pick(*pick, step.line);
-  if (const auto* floppy = std::get_if<HandleFloppy>(&step.action)) return Floppy(*floppy, step.line);
-  if (const auto* click = std::get_if<RightClick>(&step.action)) return Right(*click, step.line);
-  return Resolved{{step.action}, true};
-}
-
 void StepResolver::RequireDesktop(int line, const char* what) const {
   if (!watch_.AtDesktop()) {
     throw OutOfSync(line, std::string(what) + ": " + std::string(watch_.Obstacle()));
   }
 }
 
-Resolved StepResolver::Menu(const ChooseMenu& menu, int line) {
+Resolved StepResolver::Resolve(const ChooseMenu& menu, int line) {
   const std::string title = Normalised(platform::Utf8ToCp437(menu.title));
   const auto titles = shell::kMenuTitles;
   const auto found =
@@ -123,7 +111,7 @@ Resolved StepResolver::Menu(const ChooseMenu& menu, int line) {
   return Resolved{{Drag(Centre(bar.TitleRect(number)), Centre(bar.ItemRect(number, chosen->number)))}, true};
 }
 
-Resolved StepResolver::Pick(const PickLine& pick, int line) {
+Resolved StepResolver::Resolve(const PickLine& pick, int line) {
   const auto& shown = watch_.ShownList();
   if (!shown) {
     throw OutOfSync(line, "no selection list is shown to pick " + Shown(pick.text) + " from");
@@ -154,7 +142,7 @@ Resolved StepResolver::Pick(const PickLine& pick, int line) {
   throw OutOfSync(line, "no line " + Shown(pick.text) + " in the list, which shows: " + ListedLines(*shown));
 }
 
-Resolved StepResolver::Floppy(const HandleFloppy& floppy, int line) {
+Resolved StepResolver::Resolve(const HandleFloppy& floppy, int line) {
   using Kind = HandleFloppy::Kind;
   const shell::Desktop& desktop = shell_.desktop();
   const int inserted = desktop.InsertedFloppy();
@@ -175,13 +163,13 @@ Resolved StepResolver::Floppy(const HandleFloppy& floppy, int line) {
                                   std::to_string(inserted) + " is in drive A: (@eject it first)");
       }
       const gui::LabelledSprite* disk = icon(floppy.floppy);
-      const gui::HotRect& box = desktop.ComputerBox();
+      const gui::HotRect& box = shell::layout::kComputerBox;
       return Resolved{{Drag({disk->X(), disk->Y()}, {box.x, box.y})}, true};
     }
     case Kind::Eject: {
       if (inserted == 0) throw OutOfSync(line, "nothing to eject: drive A: is empty");
       const gui::LabelledSprite* disk = icon(inserted);
-      return Resolved{{Drag({disk->X(), disk->Y()}, shell::Desktop::FloppyHome(inserted))}, true};
+      return Resolved{{Drag({disk->X(), disk->Y()}, shell::layout::FloppyHome(inserted))}, true};
     }
     case Kind::Protect: {
       // Inside the few pixels at the upper right that switch the protection.
@@ -199,7 +187,7 @@ Resolved StepResolver::Floppy(const HandleFloppy& floppy, int line) {
   return {};
 }
 
-Resolved StepResolver::Right(const RightClick& click, int line) {
+Resolved StepResolver::Resolve(const RightClick& click, int line) {
   using Place = RightClick::Place;
   RequireDesktop(line, "no help for a right click now");
   const shell::Desktop& desktop = shell_.desktop();
@@ -209,7 +197,7 @@ Resolved StepResolver::Right(const RightClick& click, int line) {
   } else if (click.place == Place::Floppy && desktop.Floppy(click.floppy) != nullptr) {
     at = {desktop.Floppy(click.floppy)->X(), desktop.Floppy(click.floppy)->Y()};
   } else if (click.place == Place::Computer) {
-    at = {desktop.ComputerBox().x, desktop.ComputerBox().y};
+    at = {shell::layout::kComputerBox.x, shell::layout::kComputerBox.y};
   } else if (click.place != Place::Desktop) {
     throw OutOfSync(line, "the desktop does not show that place yet");
   }

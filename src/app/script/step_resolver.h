@@ -26,14 +26,13 @@ class StepResolver {
  public:
   StepResolver(shell::Shell& shell, const ScreenWatch& watch) : shell_(shell), watch_(watch) {}
 
-  // Throws OutOfSync, naming the line, when the step cannot be carried out now.
-  Resolved Resolve(const ScriptStep& step);
+  // Each throws OutOfSync, naming the line, when the step cannot be carried out now.
+  Resolved Resolve(const ChooseMenu& menu, int line);
+  Resolved Resolve(const PickLine& pick, int line);
+  Resolved Resolve(const HandleFloppy& floppy, int line);
+  Resolved Resolve(const RightClick& click, int line);
 
  private:
-  Resolved Menu(const ChooseMenu& menu, int line);
-  Resolved Pick(const PickLine& pick, int line);
-  Resolved Floppy(const HandleFloppy& floppy, int line);
-  Resolved Right(const RightClick& click, int line);
   void RequireDesktop(int line, const char* what) const;
 
   shell::Shell& shell_;
@@ -42,8 +41,5 @@ class StepResolver {
   int pickLine_ = 0;
   bool pickBackward_ = false;
 };
-
-// True for the steps a StepResolver works out.
-bool IsNamedStep(const Action& action);
 
 }  // namespace quorix::script

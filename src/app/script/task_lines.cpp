@@ -43,7 +43,7 @@ ParseError At(const ScriptStep& step, std::string message) {
 LineResult ParseTask(std::string_view rest) {
   auto text = TextOf(rest, "task");
   if (auto* failed = std::get_if<LineResult>(&text)) return std::move(*failed);
-  return Ok(Task{std::get<std::string>(std::move(text)), {}, {}, 0});
+  return Ok(Task{std::get<std::string>(std::move(text)), {}, {}});
 }
 
 LineResult ParseHint(std::string_view rest) {
@@ -97,7 +97,6 @@ std::optional<ParseError> GatherTasks(std::vector<ScriptStep>& steps) {
       if (!open) return At(step, "@done without a @task");
       Task& task = std::get<Task>(gathered[*open].action);
       if (task.checks.empty()) return At(gathered[*open], "the @task needs at least one @check after it");
-      task.solutionSteps = gathered.size() - *open - 1;
       open.reset();
     }
     inHeader = false;

@@ -17,8 +17,8 @@ LineResult ParseHint(std::string_view rest);
 LineResult ParseDone(std::string_view rest);
 
 // Gathers each task's @check and @hint lines, which stand right after its
-// @task, into the task, and counts the steps of its worked solution up to
-// its @done. The first line that breaks that order is the error: a @check
+// @task, into the task; the steps after them up to its @done are its
+// worked solution. The first line that breaks that order is the error: a @check
 // or @hint elsewhere, a task without a check, a @task inside another, a
 // @done without a @task or a @task without its @done.
 std::optional<ParseError> GatherTasks(std::vector<ScriptStep>& steps);

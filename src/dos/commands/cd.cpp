@@ -3,6 +3,7 @@
 #include "dos/dos.h"
 #include "dos/pc.h"
 #include "fsys/file_system.h"
+#include "fsys/messages.h"
 #include "machine/command_args.h"
 
 namespace quorix::dos::commands {
@@ -11,7 +12,7 @@ namespace quorix::dos::commands {
 // drive stays (CD A:\X changes drive A: only).
 void Cd(Pc& pc, const CommandArgs& args) {
   if (args.count > 1) {
-    WriteLine(pc, "Invalid parameter");
+    WriteLine(pc, fsys::message::kInvalidParameter);
     return;
   }
   if (args.count == 0) {
@@ -22,7 +23,7 @@ void Cd(Pc& pc, const CommandArgs& args) {
   const auto arg = ResolveArgument(pc, args, 1, VirusHook::AfterEventCheck, Access::Flash);
   if (!arg) return;
   if (!arg->directory || !arg->leaf.empty()) {
-    WriteLine(pc, "Invalid directory");
+    WriteLine(pc, fsys::message::kInvalidDirectory);
     return;
   }
   arg->disk->SetCurrentDir(arg->directory);

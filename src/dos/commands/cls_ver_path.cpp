@@ -2,6 +2,7 @@
 #include "dos/commands/frame.h"
 #include "dos/pc.h"
 #include "fsys/file_system.h"
+#include "fsys/messages.h"
 #include "machine/command_args.h"
 
 namespace quorix::dos::commands {
@@ -18,7 +19,7 @@ void Path(Pc& pc, const CommandArgs& args) {
     return;
   }
   if (args.count > 1 || args.words[1].find(',') != std::string::npos) {
-    WriteLine(pc, "Invalid number of parameters");
+    WriteLine(pc, fsys::message::kInvalidParameterCount);
     return;
   }
   fs.SetSearchPath(args.words[1] == ";" ? "" : args.words[1]);

@@ -90,19 +90,19 @@ bool CopyOne(Pc& pc, const CopyJob& job, const fsys::SimFile& file,
 
 void Copy(Pc& pc, const CommandArgs& args) {
   if (args.count < 1 || args.count > 2) {
-    WriteLine(pc, "Invalid number of parameters");
+    WriteLine(pc, fsys::message::kInvalidParameterCount);
     return;
   }
   const auto source = ResolveArgument(pc, args, 1, VirusHook::AfterEventCheck, Access::Flash);
   if (!source) return;
   if (!source->directory) {
-    WriteLine(pc, "Invalid directory");
+    WriteLine(pc, fsys::message::kInvalidDirectory);
     return;
   }
   const auto target = ResolveArgument(pc, args, 2, VirusHook::AfterEventCheck, Access::Flash);
   if (!target) return;
   if (!target->directory) {
-    WriteLine(pc, "Invalid directory");
+    WriteLine(pc, fsys::message::kInvalidDirectory);
     return;
   }
 
@@ -114,7 +114,7 @@ void Copy(Pc& pc, const CommandArgs& args) {
   // Over-long parts are emptied: a copy named ABCDEFGHIJK or "." would have
   // no name that any command could give again.
   if (!target->leaf.empty() && targetName.base.empty()) {
-    WriteLine(pc, "Invalid file name");
+    WriteLine(pc, fsys::message::kInvalidFileName);
     return;
   }
   int copied = 0;
@@ -135,7 +135,7 @@ void Copy(Pc& pc, const CommandArgs& args) {
     if (pc.flags.eventPending) return;
   }
   if (!anyMatch) {
-    WriteLine(pc, "File not found");
+    WriteLine(pc, fsys::message::kFileNotFound);
     return;
   }
   pc.notify.Changed(Notice::Disk(*target->disk));

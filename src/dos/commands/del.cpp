@@ -2,6 +2,7 @@
 #include "dos/commands/frame.h"
 #include "dos/pc.h"
 #include "fsys/file_system.h"
+#include "fsys/messages.h"
 #include "machine/command_args.h"
 
 namespace quorix::dos::commands {
@@ -41,7 +42,7 @@ void DeleteMatching(Pc& pc, fsys::SimDir& dir, const std::string& leaf) {
     }
   }
   if (matched == 0) {
-    WriteLine(pc, "File not found");
+    WriteLine(pc, fsys::message::kFileNotFound);
   } else if (dir.disk != nullptr) {
     pc.notify.Changed(Notice::Disk(*dir.disk));
   }
@@ -52,13 +53,13 @@ void DeleteMatching(Pc& pc, fsys::SimDir& dir, const std::string& leaf) {
 
 void Del(Pc& pc, const CommandArgs& args) {
   if (args.count != 1) {
-    WriteLine(pc, "Invalid number of parameters");
+    WriteLine(pc, fsys::message::kInvalidParameterCount);
     return;
   }
   const auto arg = ResolveArgument(pc, args, 1, VirusHook::AfterEventCheck, Access::Flash);
   if (!arg) return;
   if (!arg->directory) {
-    WriteLine(pc, "Invalid directory");
+    WriteLine(pc, fsys::message::kInvalidDirectory);
     return;
   }
   if (arg->leaf == "*.*" && !ConfirmDeleteAll(pc)) return;

@@ -2,6 +2,7 @@
 #include "dos/commands/frame.h"
 #include "dos/pc.h"
 #include "fsys/file_system.h"
+#include "fsys/messages.h"
 #include "machine/command_args.h"
 #include "virus/moments.h"
 
@@ -23,7 +24,7 @@ void List(Pc& pc, const fsys::ResolvedArg& arg) {
   console.WriteText(std::string("Disk, Drive ") + letter + ", has ");
   console.WriteLine(arg.disk->Label().empty() ? std::string("no name") : "the name " + arg.disk->Label());
   if (!arg.directory) {
-    console.WriteLine("Invalid directory");
+    console.WriteLine(fsys::message::kInvalidDirectory);
     return;
   }
   const fsys::SimDir& dir = *arg.directory;
@@ -54,7 +55,7 @@ void List(Pc& pc, const fsys::ResolvedArg& arg) {
   }
 
   if (count == 0) {
-    console.WriteLine("File not found");
+    console.WriteLine(fsys::message::kFileNotFound);
   } else {
     console.WriteText(RightAligned(count, 8) + " " + "file(s) ");
     console.WriteLine(RightAligned(arg.disk->FreeBytes(), 9) + " " + "bytes free");
@@ -65,7 +66,7 @@ void List(Pc& pc, const fsys::ResolvedArg& arg) {
 
 void Dir(Pc& pc, const CommandArgs& args) {
   if (args.count > 1) {
-    WriteLine(pc, "Invalid parameter");
+    WriteLine(pc, fsys::message::kInvalidParameter);
     return;
   }
   const auto arg = ResolveArgument(pc, args, 1, VirusHook::AfterEventCheck, Access::LightStaysOn);

@@ -7,6 +7,7 @@
 
 #include "dos/pc.h"
 #include "fsys/file_system.h"
+#include "fsys/messages.h"
 #include "machine/command_args.h"
 #include "virus/moments.h"
 
@@ -20,7 +21,7 @@ std::optional<fsys::ResolvedArg> ResolveArgument(Pc& pc, const CommandArgs& args
   if (pc.flags.eventPending) return std::nullopt;
   if (hook == VirusHook::AfterEventCheck) pc.virus.DirectoryTouched(arg.directory.get());
   if (arg.disk == nullptr) {
-    WriteLine(pc, "Invalid drive");
+    WriteLine(pc, fsys::message::kInvalidDrive);
     return std::nullopt;
   }
   pc.virus.DriveAccessed(fs.LetterOf(arg.disk));

@@ -4,19 +4,20 @@
 #include "dos/commands/frame.h"
 #include "dos/pc.h"
 #include "fsys/file_system.h"
+#include "fsys/messages.h"
 #include "machine/command_args.h"
 
 namespace quorix::dos::commands {
 
 void Md(Pc& pc, const CommandArgs& args) {
   if (args.count != 1) {
-    WriteLine(pc, "Invalid number of parameters");
+    WriteLine(pc, fsys::message::kInvalidParameterCount);
     return;
   }
   const auto arg = ResolveArgument(pc, args, 1, VirusHook::BeforeEventCheck, Access::Flash);
   if (!arg) return;
   if (!arg->directory || arg->leaf.empty()) {
-    WriteLine(pc, "Directory cannot be created");
+    WriteLine(pc, fsys::message::kCannotCreateDir);
     return;
   }
   // A new directory carries the host's real time, not the simulated clock.
@@ -34,14 +35,14 @@ void Md(Pc& pc, const CommandArgs& args) {
 
 void Rd(Pc& pc, const CommandArgs& args) {
   if (args.count != 1) {
-    WriteLine(pc, "Invalid number of parameters");
+    WriteLine(pc, fsys::message::kInvalidParameterCount);
     return;
   }
   const auto arg = ResolveArgument(pc, args, 1, VirusHook::AfterEventCheck, Access::Flash);
   if (!arg) return;
   // A root has no parent to be taken out of.
   if (!arg->directory || !arg->leaf.empty() || arg->directory->IsRoot()) {
-    WriteLine(pc, "Invalid path or no directory");
+    WriteLine(pc, fsys::message::kInvalidPath);
     return;
   }
   if (!pc.fs.RemoveDir(*arg->directory, arg->directory->Parent().get())) {

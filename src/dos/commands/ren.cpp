@@ -2,6 +2,7 @@
 #include "dos/commands/frame.h"
 #include "dos/pc.h"
 #include "fsys/file_system.h"
+#include "fsys/messages.h"
 #include "machine/command_args.h"
 
 namespace quorix::dos::commands {
@@ -57,48 +58,48 @@ int RenameOne(Pc& pc, const fsys::ResolvedArg& arg, const fsys::FileName83& oldN
 // the read-only attribute and keeps stamp, size and marks.
 void Ren(Pc& pc, const CommandArgs& args) {
   if (args.count != 2) {
-    WriteLine(pc, "Invalid number of parameters");
+    WriteLine(pc, fsys::message::kInvalidParameterCount);
     return;
   }
   const auto from = ResolveArgument(pc, args, 1, VirusHook::AfterEventCheck, Access::Flash);
   if (!from) return;
   if (!from->directory) {
-    WriteLine(pc, "Invalid directory");
+    WriteLine(pc, fsys::message::kInvalidDirectory);
     return;
   }
   const auto to = ResolveArgument(pc, args, 2, VirusHook::None, Access::None);
   if (!to) return;
   if (to->disk != from->disk) {
-    WriteLine(pc, "Invalid drive");
+    WriteLine(pc, fsys::message::kInvalidDrive);
     return;
   }
   pc.fs.DriveAccess(to->disk);
   if (to->directory != from->directory) {
-    WriteLine(pc, "Invalid directory");
+    WriteLine(pc, fsys::message::kInvalidDirectory);
     return;
   }
   if (from->leaf.empty() || to->leaf.empty()) {
-    WriteLine(pc, "Invalid file name");
+    WriteLine(pc, fsys::message::kInvalidFileName);
     return;
   }
   const fsys::FileName83 oldName = fsys::ParseName(from->leaf);
   const fsys::FileName83 newName = fsys::ParseName(to->leaf);
   if (fsys::HasWildcard(oldName) != fsys::HasWildcard(newName)) {
-    WriteLine(pc, "Invalid file name");
+    WriteLine(pc, fsys::message::kInvalidFileName);
     return;
   }
   // A new name without base (over-long parts are emptied) would leave a file
   // that no command could name again, unless each file keeps its own base.
   const bool baseFromFile = fsys::HasWildcard(oldName) && oldName.base == "*";
   if (newName.base.empty() && !baseFromFile) {
-    WriteLine(pc, "Invalid file name");
+    WriteLine(pc, fsys::message::kInvalidFileName);
     return;
   }
   const int renamed = fsys::HasWildcard(oldName) ? RenameMatching(pc, *from, oldName, newName)
                                                  : RenameOne(pc, *from, oldName, newName);
   if (renamed < 0) return;
   if (renamed == 0) {
-    WriteLine(pc, "File not found");
+    WriteLine(pc, fsys::message::kFileNotFound);
     return;
   }
   pc.notify.Changed(Notice::Disk(*from->disk));

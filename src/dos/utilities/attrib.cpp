@@ -5,6 +5,7 @@
 #include "dos/commands/frame.h"
 #include "dos/pc.h"
 #include "fsys/file_system.h"
+#include "fsys/messages.h"
 #include "machine/command_args.h"
 #include "virus/moments.h"
 
@@ -71,17 +72,17 @@ void Attrib(Pc& pc, const CommandArgs& args, bool /*modified*/) {
 
   if (pc.flags.Interrupted()) return;
   if (arg.disk == nullptr) {
-    console.WriteLine("Invalid drive");
+    console.WriteLine(fsys::message::kInvalidDrive);
     return;
   }
   fs.DriveAccess(arg.disk);
   if (!arg.directory) {
-    console.WriteLine("Invalid directory");
+    console.WriteLine(fsys::message::kInvalidDirectory);
     return;
   }
   fs.SetDriveLight(arg.disk, true);
   if (!ForMatchingFiles(pc, arg, mode, readOnly)) {
-    console.WriteLine("File not found");
+    console.WriteLine(fsys::message::kFileNotFound);
   } else if (mode == AttribMode::Set) {
     pc.notify.Changed(Notice::Disk(*arg.disk));
   }

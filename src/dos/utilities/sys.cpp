@@ -3,6 +3,7 @@
 #include "dos/pc.h"
 #include "dos/utilities/system_transfer.h"
 #include "fsys/file_system.h"
+#include "fsys/messages.h"
 #include "machine/command_args.h"
 
 namespace quorix::dos::behaviour {
@@ -16,7 +17,7 @@ void Sys(Pc& pc, const CommandArgs& args, bool /*modified*/) {
   if (pc.flags.Interrupted()) return;
   // The user gave up at the Not-ready dialogue: there is nothing to write to.
   if (disk == nullptr) {
-    console.WriteLine("Invalid drive");
+    console.WriteLine(fsys::message::kInvalidDrive);
     return;
   }
   if (fs.GuardCheck(fsys::WriteKind::WriteSector, std::string("in ") + letter + ":")) return;

@@ -6,6 +6,7 @@
 #include "dos/pc.h"
 #include "dos/preset_files.h"
 #include "fsys/file_system.h"
+#include "fsys/messages.h"
 #include "machine/command_args.h"
 
 namespace quorix::dos::utilities {
@@ -49,13 +50,13 @@ char DriveArgument(Pc& pc, const CommandArgs& args, int maxCount) {
     return 0;
   }
   if (args.count > maxCount) {
-    console.WriteLine("Invalid number of parameters");
+    console.WriteLine(fsys::message::kInvalidParameterCount);
     return 0;
   }
   const std::string& word = args.words[1];
   if (word == "A:") return 'A';
   if (word == "C:") return 'C';
-  console.WriteLine("Invalid drive");
+  console.WriteLine(fsys::message::kInvalidDrive);
   return 0;
 }
 

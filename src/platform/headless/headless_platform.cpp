@@ -164,10 +164,6 @@ std::optional<int> HeadlessPlatform::PeekKey() {
   return input.FrontKey();
 }
 
-bool HeadlessPlatform::MousePresent() const { return true; }
-
-int HeadlessPlatform::MouseButtonCount() const { return 2; }
-
 MouseState HeadlessPlatform::ReadMouse() {
   State& s = *state_;
   s.BeginCall(ScriptedInput::Asking::Look, false);

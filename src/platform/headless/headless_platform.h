@@ -86,8 +86,6 @@ class HeadlessPlatform : public Platform {
   bool KeyPressed() override;
   int ReadKey() override;
   std::optional<int> PeekKey() override;
-  bool MousePresent() const override;
-  int MouseButtonCount() const override;
   MouseState ReadMouse() override;
   void ShowMouseCursor(bool visible) override;
   void SetMouseRange(int minX, int maxX, int minY, int maxY) override;

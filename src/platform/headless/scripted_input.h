@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 
+#include "platform/framebuffer.h"
 #include "platform/headless/virtual_clock.h"
 #include "platform/platform.h"
 
@@ -90,7 +91,7 @@ class ScriptedInput {
 
   MouseState mouse_;
   bool waitedSinceSeen_ = true;
-  int minX_ = 0, maxX_ = 639, minY_ = 0, maxY_ = 349;
+  int minX_ = 0, maxX_ = Framebuffer::kWidth - 1, minY_ = 0, maxY_ = Framebuffer::kHeight - 1;
 };
 
 }  // namespace quorix::platform

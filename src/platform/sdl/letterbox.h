@@ -28,10 +28,10 @@ class Letterbox {
 
   // Columns [FirstColumn(a), FirstColumn(b)) of the picture show screen
   // columns [a, b); the same for rows. Picture-relative, 0 .. w / h.
-  int FirstColumn(int screenX) const { return firstColumn_[screenX]; }
-  int FirstRow(int screenY) const { return firstRow_[screenY]; }
-  int SourceColumn(int column) const { return sourceColumn_[column]; }
-  int SourceRow(int row) const { return sourceRow_[row]; }
+  int FirstColumn(int screenX) const { return firstColumn_[static_cast<std::size_t>(screenX)]; }
+  int FirstRow(int screenY) const { return firstRow_[static_cast<std::size_t>(screenY)]; }
+  int SourceColumn(int column) const { return sourceColumn_[static_cast<std::size_t>(column)]; }
+  int SourceRow(int row) const { return sourceRow_[static_cast<std::size_t>(row)]; }
 
  private:
   int windowW_, windowH_;

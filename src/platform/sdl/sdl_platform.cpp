@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -16,14 +14,12 @@
 #include "platform/framebuffer.h"
 #include "platform/host_clock.h"
 #include "platform/pointer_latch.h"
-#include "platform/random.h"
 #include "platform/screenshot.h"
 #include "platform/sdl/display_wait.h"
 #include "platform/sdl/key_translation.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/speaker.h"
 #include "platform/sdl/window_picture.h"
-#include "platform/window_title.h"
 
 namespace quorix::platform {
 namespace {
@@ -50,54 +46,41 @@ enum class Blocking { No, Yes };
 }  // namespace
 
 struct SdlPlatform::State {
-  State() : random(HostClockSeed()) {}
+  explicit State(SdlPlatform& platform) : self(platform) {}
   ~State() {
     speaker.reset();
     picture.reset();
     if (window != nullptr) SDL_DestroyWindow(window);
     if (videoStarted) SDL_Quit();
   }
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
 
+  SdlPlatform& self;
   bool videoStarted = false;
   SDL_Window* window = nullptr;
   std::unique_ptr<WindowPicture> picture;
   std::unique_ptr<DisplayWait> display;
   std::unique_ptr<Speaker> speaker;
-  RandomSource random;
 
   const Framebuffer* screen = nullptr;
-  std::deque<int> keys;
   bool dropText = false;  // the text of the last key down is not typed
-  bool closed = false;
 
-  // The mouse as the program sees it (a quick click's press is not lost).
-  PointerLatch mouse;
   bool pointerKnown = false;
   int pointerX = 0, pointerY = 0;  // window coordinates of the host pointer
   Letterbox pointerBox;            // the window size the pointer was last mapped with
 
-  CursorShape cursor;
-  bool cursorVisible = false;
-
-  // What the title says (one rule for every backend); after F12 it tells of
-  // the screenshot until titleUntil (0: no message).
-  WindowTitle title;
-  std::string titleShown = "QUORIX";
+  // After F12 the title tells of the screenshot until titleUntil (0: no message).
   Uint64 titleUntil = 0;
 
+  // What the window's title showed last.
+  std::string titleShown = "QUORIX";
+
   // In full screen no title bar shows: the hint goes beside the picture.
-  void PlaceNote() {
+  void PlaceNote(const WindowTitle& title) {
     const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     picture->SetNote(full ? Utf8ToCp437(title.Hint()) : std::string());
     if (picture->NoteChanged()) windowDirty = true;
-  }
-
-  void ShowTitle() {
-    if (picture) PlaceNote();
-    const std::string text = title.Text();
-    if (text == titleShown) return;
-    SDL_SetWindowTitle(window, text.c_str());
-    titleShown = text;
   }
 
   // The window must be painted afresh (exposed, resized); other changes are
@@ -115,11 +98,6 @@ struct SdlPlatform::State {
     if (logLatency && keyArrived == 0) keyArrived = SDL_GetPerformanceCounter();
   }
 
-  std::optional<CursorOverlay> Cursor() const {
-    if (!cursorVisible) return std::nullopt;
-    return CursorOverlay{cursor, mouse.Now().x, mouse.Now().y};
-  }
-
   const Letterbox& Box() {
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
@@ -130,7 +108,7 @@ struct SdlPlatform::State {
   // Maps the host pointer through the window's letterbox onto the screen.
   void PlaceMouse() {
     const Letterbox& box = Box();
-    mouse.MoveTo(box.ScreenX(pointerX), box.ScreenY(pointerY));
+    self.Pointer().MoveTo(box.ScreenX(pointerX), box.ScreenY(pointerY));
   }
 
   void PointerAt(int windowX, int windowY) {
@@ -144,34 +122,34 @@ struct SdlPlatform::State {
     const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     windowDirty = true;
-    PlaceNote();
+    PlaceNote(self.Title());
   }
 
   void TakeScreenshot() {
     if (screen == nullptr) return;
     const std::string told =
         SaveScreenshot(*screen, PicturesFolder(ProcessPicturesFolderSources()), HostNow());
-    title.SetMessage(told);
-    ShowTitle();
+    self.Title().SetMessage(told);
+    self.TitleChanged();
     titleUntil = SDL_GetTicks64() + kScreenshotTitleMs;
   }
 
   void RestoreTitleWhenDue() {
     if (titleUntil == 0 || SDL_GetTicks64() < titleUntil) return;
-    title.SetMessage("");
-    ShowTitle();
+    self.Title().SetMessage("");
+    self.TitleChanged();
     titleUntil = 0;
   }
 
   void Handle(const SDL_Event& event) {
     switch (event.type) {
       case SDL_QUIT:
-        closed = true;
+        self.Close();
         break;
       case SDL_WINDOWEVENT:
         switch (event.window.event) {
           case SDL_WINDOWEVENT_CLOSE:
-            closed = true;
+            self.Close();
             break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             // The picture moved under the pointer.
@@ -180,7 +158,7 @@ struct SdlPlatform::State {
             break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
             // A release outside the window may never reach us; no button may stick.
-            mouse.ReleaseAll();
+            self.Pointer().ReleaseAll();
             break;
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SHOWN:
@@ -204,7 +182,7 @@ struct SdlPlatform::State {
           if (event.key.repeat == 0) TakeScreenshot();
           break;
         }
-        for (int code : TranslateKeyDown(sym.sym, sym.mod)) keys.push_back(code);
+        for (int code : TranslateKeyDown(sym.sym, sym.mod)) self.AddKey(code);
         dropText = !TakesText(sym.sym, sym.mod);
         KeyArrived();
         break;
@@ -212,7 +190,7 @@ struct SdlPlatform::State {
       case SDL_TEXTINPUT:
         // Alt+1 is the desktop's key, not a 1 typed.
         if (std::exchange(dropText, false)) break;
-        for (char byte : Utf8ToCp437(event.text.text)) keys.push_back(static_cast<unsigned char>(byte));
+        for (char byte : Utf8ToCp437(event.text.text)) self.AddKey(static_cast<unsigned char>(byte));
         KeyArrived();
         break;
       case SDL_MOUSEMOTION:
@@ -220,16 +198,16 @@ struct SdlPlatform::State {
         break;
       case SDL_MOUSEBUTTONDOWN:
         PointerAt(event.button.x, event.button.y);
-        mouse.Press(ButtonBit(event.button.button));
+        self.Pointer().Press(ButtonBit(event.button.button));
         break;
       case SDL_MOUSEBUTTONUP:
         PointerAt(event.button.x, event.button.y);
-        mouse.Release(ButtonBit(event.button.button));
+        self.Pointer().Release(ButtonBit(event.button.button));
         break;
       case SDL_MOUSEWHEEL: {
         // A flipped wheel reports the other way round; the notches count as the user turns.
         const int notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
-        mouse.Turn(notches);
+        self.Pointer().Turn(notches);
         break;
       }
       default:
@@ -237,10 +215,8 @@ struct SdlPlatform::State {
     }
   }
 
-  bool InputWaiting() const { return closed || !keys.empty() || mouse.Changed(); }
-
   void Present() {
-    picture->Show(screen, Cursor(), windowDirty ? Redraw::Everything : Redraw::ChangesOnly);
+    picture->Show(screen, self.Cursor(), windowDirty ? Redraw::Everything : Redraw::ChangesOnly);
     windowDirty = false;
     lastPresent = SDL_GetTicks64();
     if (keyArrived != 0) {
@@ -252,7 +228,7 @@ struct SdlPlatform::State {
   }
 
   void PresentIfChanged(Blocking blocking) {
-    if (!windowDirty && !picture->Outdated(screen, Cursor())) return;
+    if (!windowDirty && !picture->Outdated(screen, self.Cursor())) return;
     if (blocking == Blocking::No && SDL_GetTicks64() - lastPresent < kPollPresentIntervalMs) return;
     Present();
   }
@@ -276,18 +252,12 @@ struct SdlPlatform::State {
     PresentIfChanged(blocking);
   }
 
-  // A question between waits: the events read by the last wait still hold.
-  void Poll() {
-    if (SDL_GetTicks64() - lastPump >= kPollPumpIntervalMs) Pump(Blocking::No);
-  }
-
-  // Sleeps on the display until the deadline, or until input arrives
-  // when `stop` says so. The screen is shown before each sleep; when the
-  // input is there already nothing is shown, since the caller takes it and
-  // draws on (a typed key would otherwise send a frame with the text cursor
-  // taken off, and then the one with the key's letter).
-  template <typename Stop>
-  void BlockUntil(Uint64 deadline, Stop stop) {
+  // Sleeps on the display until the deadline, or until `until` holds. The
+  // screen is shown before each sleep; when the input is there already
+  // nothing is shown, since the caller takes it and draws on (a typed key
+  // would otherwise send a frame with the text cursor taken off, and then
+  // the one with the key's letter).
+  void BlockUntil(Uint64 deadline, Until until) {
     // A dialogue that has just looked at the keys and the mouse had the
     // events read for it; the wait below reads the socket anyway.
     if (SDL_GetTicks64() - lastPump >= kPollPumpIntervalMs) {
@@ -295,7 +265,7 @@ struct SdlPlatform::State {
     } else {
       RestoreTitleWhenDue();
     }
-    while (!stop()) {
+    while (!self.Reached(until)) {
       PresentIfChanged(Blocking::Yes);
       const Uint64 now = SDL_GetTicks64();
       if (now >= deadline) return;
@@ -310,7 +280,7 @@ struct SdlPlatform::State {
   }
 };
 
-SdlPlatform::SdlPlatform() : state_(std::make_unique<State>()) {
+SdlPlatform::SdlPlatform() : state_(std::make_unique<State>(*this)) {
   State& s = *state_;
   // The window's surface must stay in memory we fill ourselves: a GL path
   // behind it costs some ten times the memory of the whole lab.
@@ -345,8 +315,8 @@ SdlPlatform::SdlPlatform() : state_(std::make_unique<State>()) {
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
   s.speaker = std::make_unique<Speaker>();
-  s.title.SetSilent(s.speaker->Silent());
-  s.ShowTitle();
+  Title().SetSilent(s.speaker->Silent());
+  TitleChanged();
   s.Present();
 }
 
@@ -358,50 +328,6 @@ void SdlPlatform::AttachScreen(const Framebuffer* screen) {
   state_->Pump(Blocking::Yes);
 }
 
-bool SdlPlatform::KeyPressed() {
-  state_->Poll();
-  return state_->closed || !state_->keys.empty();
-}
-
-int SdlPlatform::ReadKey() {
-  State& s = *state_;
-  s.BlockUntil(UINT64_MAX, [&s] { return s.closed || !s.keys.empty(); });
-  if (s.closed) return key::kEsc;
-  int code = s.keys.front();
-  s.keys.pop_front();
-  return code;
-}
-
-std::optional<int> SdlPlatform::PeekKey() {
-  State& s = *state_;
-  s.Poll();
-  if (s.closed || s.keys.empty()) return std::nullopt;
-  return s.keys.front();
-}
-
-bool SdlPlatform::MousePresent() const { return true; }
-
-int SdlPlatform::MouseButtonCount() const { return 2; }
-
-MouseState SdlPlatform::ReadMouse() {
-  State& s = *state_;
-  s.Poll();
-  return s.mouse.Look(s.closed);
-}
-
-void SdlPlatform::ShowMouseCursor(bool visible) { state_->cursorVisible = visible; }
-
-void SdlPlatform::SetMouseRange(int minX, int maxX, int minY, int maxY) {
-  state_->mouse.SetRange(minX, maxX, minY, maxY);
-}
-
-void SdlPlatform::SetMouseCursor(const CursorShape& shape) { state_->cursor = shape; }
-
-void SdlPlatform::SetTitleHint(std::string_view hint) {
-  state_->title.SetHint(hint);
-  state_->ShowTitle();
-}
-
 void SdlPlatform::Describe(std::string_view text) {
   if (!printDescriptions_) return;
   std::fwrite(text.data(), 1, text.size(), stdout);
@@ -409,50 +335,31 @@ void SdlPlatform::Describe(std::string_view text) {
   std::fflush(stdout);
 }
 
-// Once the window is closed, nothing sounds any more.
-void SdlPlatform::ToneOn(int hertz) {
-  if (!state_->closed) state_->speaker->ToneOn(hertz);
-}
-
-void SdlPlatform::ToneOff() { state_->speaker->ToneOff(); }
-
-// A closed window ends every wait at once, so that the running work unwinds
-// without the time it would have taken.
-void SdlPlatform::Wait(int milliseconds) {
-  State& s = *state_;
-  const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(milliseconds, 0));
-  s.BlockUntil(deadline, [&s] { return s.closed; });
-}
-
-void SdlPlatform::WaitForInput(int milliseconds) {
-  State& s = *state_;
-  const Uint64 deadline = milliseconds == kNoDeadline
-                              ? UINT64_MAX
-                              : SDL_GetTicks64() + static_cast<Uint64>(std::max(milliseconds, 0));
-  s.BlockUntil(deadline, [&s] { return s.InputWaiting(); });
-  s.mouse.WaitEnded();
-}
-
-HostDateTime SdlPlatform::Now() { return HostNow(); }
-
-std::uint32_t SdlPlatform::Random(std::uint32_t bound) { return state_->random.Below(bound); }
-
-void SdlPlatform::Reseed() { state_->random.Seed(HostClockSeed()); }
-
-void SdlPlatform::SetTitle(std::string_view title) {
-  state_->title.SetName(title);
-  state_->ShowTitle();
-}
-
 void SdlPlatform::ShowPointerAt(int x, int y) {
-  State& s = *state_;
-  s.mouse.MoveTo(x, y);
-  s.PresentIfChanged(Blocking::No);
+  Pointer().MoveTo(x, y);
+  state_->PresentIfChanged(Blocking::No);
 }
 
-bool SdlPlatform::CloseRequested() {
-  state_->Poll();
-  return state_->closed;
+// A question between waits: the events read by the last wait still hold.
+void SdlPlatform::Poll() {
+  if (SDL_GetTicks64() - state_->lastPump >= kPollPumpIntervalMs) state_->Pump(Blocking::No);
+}
+
+void SdlPlatform::Block(int milliseconds, Until until) {
+  const Uint64 deadline =
+      milliseconds == kNoDeadline ? UINT64_MAX : SDL_GetTicks64() + static_cast<Uint64>(milliseconds);
+  state_->BlockUntil(deadline, until);
+}
+
+bool SdlPlatform::Sound(int hertz) { return state_->speaker->ToneOn(hertz); }
+
+void SdlPlatform::ShowTitle(const WindowTitle& title) {
+  State& s = *state_;
+  if (s.picture) s.PlaceNote(title);
+  const std::string text = title.Text();
+  if (text == s.titleShown) return;
+  SDL_SetWindowTitle(s.window, text.c_str());
+  s.titleShown = text;
 }
 
 }  // namespace quorix::platform

@@ -2,9 +2,9 @@
 
 #include <memory>
 #include <stdexcept>
-#include <string_view>
+#include <string>
 
-#include "platform/platform.h"
+#include "platform/host_platform.h"
 
 namespace quorix::platform {
 
@@ -24,7 +24,7 @@ class WindowUnavailable : public std::runtime_error {
 // between waits reads them again only when the last read is some
 // milliseconds old. The screen is presented before a wait sleeps, and only
 // when it, the cursor or the window changed.
-class SdlPlatform : public Platform {
+class SdlPlatform : public HostPlatform {
  public:
   SdlPlatform();  // throws WindowUnavailable
   ~SdlPlatform() override;
@@ -32,36 +32,21 @@ class SdlPlatform : public Platform {
   SdlPlatform& operator=(const SdlPlatform&) = delete;
 
   void AttachScreen(const Framebuffer* screen) override;
-  bool KeyPressed() override;
-  int ReadKey() override;
-  std::optional<int> PeekKey() override;
-  bool MousePresent() const override;
-  int MouseButtonCount() const override;
-  MouseState ReadMouse() override;
-  void ShowMouseCursor(bool visible) override;
-  void SetMouseRange(int minX, int maxX, int minY, int maxY) override;
-  void SetMouseCursor(const CursorShape& shape) override;
-  void SetTitleHint(std::string_view hint) override;
   // Printed on standard output, one line each, once PrintDescriptions was
   // called (quorix --describe): a terminal's screen reader follows the window.
   void Describe(std::string_view text) override;
-  void ToneOn(int hertz) override;
-  void ToneOff() override;
-  void Wait(int milliseconds) override;
-  void WaitForInput(int milliseconds) override;
-  HostDateTime Now() override;
-  std::uint32_t Random(std::uint32_t bound) override;
-  void Reseed() override;
-  bool CloseRequested() override;
 
-  // For a lesson played in the window: the name the title bar starts with,
-  // and the pointer drawn where the lesson's hand moves it (until the host
-  // pointer moves again).
-  void SetTitle(std::string_view title);
+  // For a lesson played in the window: the pointer drawn where the lesson's
+  // hand moves it (until the host pointer moves again).
   void ShowPointerAt(int x, int y);
   void PrintDescriptions() { printDescriptions_ = true; }
 
  private:
+  void Poll() override;
+  void Block(int milliseconds, Until until) override;
+  bool Sound(int hertz) override;
+  void ShowTitle(const WindowTitle& title) override;
+
   struct State;
   std::unique_ptr<State> state_;
   bool printDescriptions_ = false;

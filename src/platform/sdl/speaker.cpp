@@ -113,9 +113,9 @@ Speaker::~Speaker() {
   if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void Speaker::ToneOn(int hertz) {
-  // Above the audible range the old speaker was as good as silent.
-  Want(hertz > 0 && hertz <= 20000 ? hertz : 0);
+bool Speaker::ToneOn(int hertz) {
+  Want(std::max(hertz, 0));
+  return device_ != 0;
 }
 
 void Speaker::ToneOff() { Want(0); }

@@ -18,9 +18,11 @@ class Speaker {
   Speaker(const Speaker&) = delete;
   Speaker& operator=(const Speaker&) = delete;
 
-  void ToneOn(int hertz);
+  // The caller keeps it to the audible range (host_platform.h). Whether a
+  // device plays it: without one nobody hears it.
+  bool ToneOn(int hertz);
   void ToneOff();
-  bool Silent() const { return device_ == 0; }  // no audio device could be opened
+  bool Silent() const { return !available_; }  // no audio device could be opened at the start
 
   // Called from the waits of the main thread: pauses the device once a tone
   // has fallen silent, closes it once it lingered. The milliseconds after

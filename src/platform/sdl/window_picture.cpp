@@ -69,12 +69,11 @@ WindowPicture::Colours WindowPicture::Compose(const Framebuffer& screen,
                                               const std::optional<CursorOverlay>& cursor,
                                               const PixelRect& region, const SDL_Surface& target) {
   Colours colours{};
-  for (int i = 0; i < 16; ++i) {
-    const Rgb rgb = EgaToRgb(static_cast<std::uint8_t>(screen.palette[i] & 0x3F));
-    colours[i] = SDL_MapRGB(target.format, rgb.r, rgb.g, rgb.b);
-  }
+  const std::array<Rgb, 16> rgb = PaletteColours(screen);
+  for (std::size_t i = 0; i < colours.size(); ++i)
+    colours[i] = SDL_MapRGB(target.format, rgb[i].r, rgb[i].g, rgb[i].b);
   const int width = region.x1 - region.x0;
-  indices_.resize(static_cast<std::size_t>(width) * (region.y1 - region.y0));
+  indices_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(region.y1 - region.y0));
   ComposeIndices(screen, cursor ? &*cursor : nullptr, region, indices_.data());
   return colours;
 }

@@ -4,7 +4,7 @@
 Module['quorixPage'] = (function () {
   var canvas = document.getElementById('screen');
   var context = canvas.getContext('2d', { alpha: false, desynchronized: true });
-  var width = 640, height = 350;
+  var width = canvas.width, height = canvas.height;  // the screen's size, as index.html gives the canvas
   var waker = null;
 
   // A yield of no time: a message to ourselves runs after what the browser
@@ -175,7 +175,8 @@ Module['quorixPage'] = (function () {
     });
 
     return {
-      tone: function (hertz) { wanted = hertz; apply(); },
+      // Whether it is heard: not before the first gesture, nor without Web Audio.
+      tone: function (hertz) { wanted = hertz; apply(); return audio !== null; },
       // 'none' before the first gesture, then the AudioContext's state.
       state: function () { return audio ? audio.state : 'none'; },
       wanted: function () { return wanted; },

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,11 +15,9 @@
 #include "platform/framebuffer.h"
 #include "platform/host_clock.h"
 #include "platform/pointer_latch.h"
-#include "platform/random.h"
 #include "platform/screenshot.h"
 #include "platform/shown_frame.h"
 #include "platform/web/web_input.h"
-#include "platform/window_title.h"
 
 namespace quorix::platform {
 namespace {
@@ -51,7 +48,9 @@ EM_JS(void, quorix_canvas_box, (double* out), {
   HEAPF64[(out >> 3) + 3] = r.height;
 });
 
-EM_JS(void, quorix_tone, (int hertz), { Module.quorixPage.speaker.tone(hertz); });
+// Whether the tone can be heard: not before the page's first key or click,
+// nor without Web Audio.
+EM_JS(int, quorix_tone, (int hertz), { return Module.quorixPage.speaker.tone(hertz) ? 1 : 0; });
 
 // Whether the mouse press being handled was made by a finger (web_page.js).
 EM_JS(int, quorix_touch_press, (), { return Module.quorixPage.touchPress ? 1 : 0; });
@@ -104,11 +103,9 @@ class CanvasPicture {
       std::fill(rgba_.begin(), rgba_.end(), 0);
       for (std::size_t i = 3; i < rgba_.size(); i += 4) rgba_[i] = 255;
     } else {
-      std::array<Rgb, 16> colours{};
-      for (int i = 0; i < 16; ++i)
-        colours[i] = EgaToRgb(static_cast<std::uint8_t>(screen->palette[i] & 0x3F));
+      const std::array<Rgb, 16> colours = PaletteColours(*screen);
       const int width = region.x1 - region.x0;
-      indices_.resize(static_cast<std::size_t>(width) * (region.y1 - region.y0));
+      indices_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(region.y1 - region.y0));
       ComposeIndices(*screen, cursor ? &*cursor : nullptr, region, indices_.data());
       for (int y = region.y0; y < region.y1; ++y) {
         const std::uint8_t* in = indices_.data() + static_cast<std::ptrdiff_t>(y - region.y0) * width;
@@ -133,39 +130,29 @@ class CanvasPicture {
 
 }  // namespace
 
+// The page's event callbacks are handed this as their user data.
 struct WebPlatform::State {
-  State() : random(HostClockSeed()) {}
+  explicit State(WebPlatform& platform) : self(platform) {}
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
 
+  WebPlatform& self;
   CanvasPicture picture;
-  RandomSource random;
   const Framebuffer* screen = nullptr;
-  std::deque<int> keys;
-  bool closed = false;
-  WindowTitle title;
-
-  // The mouse as the program sees it (a quick click's press is not lost).
-  PointerLatch mouse;
-
-  CursorShape cursor;
-  bool cursorVisible = false;
   double lastYield = 0;
-
-  std::optional<CursorOverlay> Cursor() const {
-    if (!cursorVisible) return std::nullopt;
-    return CursorOverlay{cursor, mouse.Now().x, mouse.Now().y};
-  }
 
   // F12: the screen without the mouse cursor, in its exact colours, as a
   // download named as the window would save it.
   void DownloadScreenshot() const {
     if (screen == nullptr) return;
-    constexpr int kPixels = Framebuffer::kWidth * Framebuffer::kHeight;
+    constexpr std::size_t kPixels = std::size_t{Framebuffer::kWidth} * Framebuffer::kHeight;
     std::vector<std::uint8_t> indices(kPixels);
     ComposeIndices(*screen, nullptr, PixelRect{0, 0, Framebuffer::kWidth, Framebuffer::kHeight},
                    indices.data());
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kPixels) * 4);
-    for (int i = 0; i < kPixels; ++i) {
-      const Rgb c = EgaToRgb(static_cast<std::uint8_t>(screen->palette[indices[i] & 15] & 0x3F));
+    const std::array<Rgb, 16> colours = PaletteColours(*screen);
+    std::vector<std::uint8_t> rgba(kPixels * 4);
+    for (std::size_t i = 0; i < kPixels; ++i) {
+      const Rgb c = colours[indices[i]];
       rgba[i * 4] = c.r;
       rgba[i * 4 + 1] = c.g;
       rgba[i * 4 + 2] = c.b;
@@ -178,13 +165,11 @@ struct WebPlatform::State {
     double box[4] = {0, 0, 1, 1};
     quorix_canvas_box(box);
     const CanvasBox canvas{box[0], box[1], box[2], box[3]};
-    mouse.MoveTo(CanvasScreenX(canvas, clientX), CanvasScreenY(canvas, clientY));
+    self.Pointer().MoveTo(CanvasScreenX(canvas, clientX), CanvasScreenY(canvas, clientY));
   }
 
-  bool InputWaiting() const { return closed || !keys.empty() || mouse.Changed(); }
-
   void PresentIfChanged() {
-    if (picture.Outdated(screen, Cursor())) picture.Show(screen, Cursor());
+    if (picture.Outdated(screen, self.Cursor())) picture.Show(screen, self.Cursor());
   }
 
   // Shows the picture and lets the browser run for at most `ms`.
@@ -199,101 +184,95 @@ struct WebPlatform::State {
     if (emscripten_get_now() - lastYield >= kPollYieldIntervalMs) Sleep(0, false);
   }
 
-  template <typename Stop>
-  void BlockUntil(double deadline, bool wakeOnInput, Stop stop) {
-    while (!stop()) {
+  void BlockUntil(double deadline, Until until) {
+    while (!self.Reached(until)) {
       const double now = emscripten_get_now();
       if (now >= deadline) {
         // Even a wait that has passed lets the browser show the picture.
-        if (emscripten_get_now() - lastYield >= kPollYieldIntervalMs) Sleep(0, false);
+        Poll();
         return;
       }
-      Sleep(deadline - now, wakeOnInput);
+      Sleep(deadline - now, until != Until::Closed);
     }
+  }
+
+  static State& Of(void* userData) { return *static_cast<State*>(userData); }
+
+  static EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* event, void* userData) {
+    State& state = Of(userData);
+    WebKeyEvent key;
+    key.key = event->key;
+    key.code = event->code;
+    key.ctrl = event->ctrlKey;
+    key.shift = event->shiftKey;
+    key.alt = event->altKey;
+    key.meta = event->metaKey;
+    const WebKeyAction action = TranslateWebKey(key);
+    if (action.toggleFullScreen) {
+      if (!event->repeat) quorix_toggle_full_screen();
+      return EM_TRUE;
+    }
+    if (action.screenshot) {
+      if (!event->repeat) state.DownloadScreenshot();
+      return EM_TRUE;
+    }
+    for (int code : action.codes) state.self.AddKey(code);
+    if (!action.codes.empty()) quorix_wake();
+    return action.leaveToBrowser ? EM_FALSE : (action.codes.empty() ? EM_FALSE : EM_TRUE);
+  }
+
+  static EM_BOOL OnMouseMove(int, const EmscriptenMouseEvent* event, void* userData) {
+    State& state = Of(userData);
+    state.PointerAt(static_cast<double>(event->clientX), static_cast<double>(event->clientY));
+    if (state.self.Pointer().Changed()) quorix_wake();
+    return EM_FALSE;
+  }
+
+  static EM_BOOL OnMouseDown(int, const EmscriptenMouseEvent* event, void* userData) {
+    State& state = Of(userData);
+    state.PointerAt(static_cast<double>(event->clientX), static_cast<double>(event->clientY));
+    state.self.Pointer().Press(ButtonBit(event->button), quorix_touch_press() != 0);
+    quorix_wake();
+    return EM_TRUE;  // no text selection, no focus change
+  }
+
+  static EM_BOOL OnMouseUp(int, const EmscriptenMouseEvent* event, void* userData) {
+    State& state = Of(userData);
+    state.PointerAt(static_cast<double>(event->clientX), static_cast<double>(event->clientY));
+    state.self.Pointer().Release(ButtonBit(event->button));
+    quorix_wake();
+    return EM_FALSE;
+  }
+
+  // Over the canvas the wheel is the laboratory's (the console's scroll-back),
+  // not the page's: one notch per event, whatever the browser's step.
+  static EM_BOOL OnWheel(int, const EmscriptenWheelEvent* event, void* userData) {
+    State& state = Of(userData);
+    state.PointerAt(static_cast<double>(event->mouse.clientX), static_cast<double>(event->mouse.clientY));
+    if (event->deltaY != 0) state.self.Pointer().Turn(event->deltaY < 0 ? 1 : -1);
+    quorix_wake();
+    return EM_TRUE;
+  }
+
+  static EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* userData) {
+    // A release outside the page may never reach us; no button may stick.
+    Of(userData).self.Pointer().ReleaseAll();
+    quorix_wake();
+    return EM_FALSE;
   }
 };
 
-namespace {
-
-// Each callback is handed the platform's state as its user data.
-WebPlatform::State& StateOf(void* userData) { return *static_cast<WebPlatform::State*>(userData); }
-
-EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* event, void* userData) {
-  WebPlatform::State& state = StateOf(userData);
-  WebKeyEvent key;
-  key.key = event->key;
-  key.code = event->code;
-  key.ctrl = event->ctrlKey;
-  key.shift = event->shiftKey;
-  key.alt = event->altKey;
-  key.meta = event->metaKey;
-  const WebKeyAction action = TranslateWebKey(key);
-  if (action.toggleFullScreen) {
-    if (!event->repeat) quorix_toggle_full_screen();
-    return EM_TRUE;
-  }
-  if (action.screenshot) {
-    if (!event->repeat) state.DownloadScreenshot();
-    return EM_TRUE;
-  }
-  for (int code : action.codes) state.keys.push_back(code);
-  if (!action.codes.empty()) quorix_wake();
-  return action.leaveToBrowser ? EM_FALSE : (action.codes.empty() ? EM_FALSE : EM_TRUE);
-}
-
-EM_BOOL OnMouseMove(int, const EmscriptenMouseEvent* event, void* userData) {
-  WebPlatform::State& state = StateOf(userData);
-  state.PointerAt(static_cast<double>(event->clientX), static_cast<double>(event->clientY));
-  if (state.mouse.Changed()) quorix_wake();
-  return EM_FALSE;
-}
-
-EM_BOOL OnMouseDown(int, const EmscriptenMouseEvent* event, void* userData) {
-  WebPlatform::State& state = StateOf(userData);
-  state.PointerAt(static_cast<double>(event->clientX), static_cast<double>(event->clientY));
-  state.mouse.Press(ButtonBit(event->button), quorix_touch_press() != 0);
-  quorix_wake();
-  return EM_TRUE;  // no text selection, no focus change
-}
-
-EM_BOOL OnMouseUp(int, const EmscriptenMouseEvent* event, void* userData) {
-  WebPlatform::State& state = StateOf(userData);
-  state.PointerAt(static_cast<double>(event->clientX), static_cast<double>(event->clientY));
-  state.mouse.Release(ButtonBit(event->button));
-  quorix_wake();
-  return EM_FALSE;
-}
-
-// Over the canvas the wheel is the laboratory's (the console's scroll-back),
-// not the page's: one notch per event, whatever the browser's step.
-EM_BOOL OnWheel(int, const EmscriptenWheelEvent* event, void* userData) {
-  WebPlatform::State& state = StateOf(userData);
-  state.PointerAt(static_cast<double>(event->mouse.clientX), static_cast<double>(event->mouse.clientY));
-  if (event->deltaY != 0) state.mouse.Turn(event->deltaY < 0 ? 1 : -1);
-  quorix_wake();
-  return EM_TRUE;
-}
-
-EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* userData) {
-  WebPlatform::State& state = StateOf(userData);
-  // A release outside the page may never reach us; no button may stick.
-  state.mouse.ReleaseAll();
-  quorix_wake();
-  return EM_FALSE;
-}
-
-}  // namespace
-
-WebPlatform::WebPlatform() : state_(std::make_unique<State>()) {
+WebPlatform::WebPlatform() : state_(std::make_unique<State>(*this)) {
   const char* canvas = "#screen";
-  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, state_.get(), EM_TRUE, OnKeyDown);
-  emscripten_set_mousedown_callback(canvas, state_.get(), EM_TRUE, OnMouseDown);
-  emscripten_set_wheel_callback(canvas, state_.get(), EM_TRUE, OnWheel);
+  State* state = state_.get();
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, state, EM_TRUE, State::OnKeyDown);
+  emscripten_set_mousedown_callback(canvas, state, EM_TRUE, State::OnMouseDown);
+  emscripten_set_wheel_callback(canvas, state, EM_TRUE, State::OnWheel);
   // Moves and releases anywhere on the page, so that a drag may leave the canvas.
-  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, state_.get(), EM_TRUE, OnMouseMove);
-  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, state_.get(), EM_TRUE, OnMouseUp);
-  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, state_.get(), EM_TRUE, OnBlur);
-  state_->lastYield = emscripten_get_now();
+  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, state, EM_TRUE, State::OnMouseMove);
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, state, EM_TRUE, State::OnMouseUp);
+  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, state, EM_TRUE, State::OnBlur);
+  state->lastYield = emscripten_get_now();
 }
 
 WebPlatform::~WebPlatform() {
@@ -307,105 +286,32 @@ WebPlatform::~WebPlatform() {
 }
 
 void WebPlatform::RequestClose() {
-  state_->closed = true;
+  Close();
   quorix_wake();
 }
 
-void WebPlatform::ShowPointerAt(int x, int y) { state_->mouse.MoveTo(x, y); }
-
-void WebPlatform::SetTitle(std::string_view name) {
-  WindowTitle& title = state_->title;
-  title.SetName(name);
-  quorix_title(title.Text().c_str(), title.Note().c_str());
-}
+void WebPlatform::ShowPointerAt(int x, int y) { Pointer().MoveTo(x, y); }
 
 void WebPlatform::AttachScreen(const Framebuffer* screen) {
   state_->screen = screen;
   state_->Sleep(0, false);  // the first frame, at once
 }
 
-bool WebPlatform::KeyPressed() {
-  state_->Poll();
-  return state_->closed || !state_->keys.empty();
+void WebPlatform::Poll() { state_->Poll(); }
+
+void WebPlatform::Block(int milliseconds, Until until) {
+  const double deadline = milliseconds == kNoDeadline ? HUGE_VAL : emscripten_get_now() + milliseconds;
+  state_->BlockUntil(deadline, until);
 }
 
-int WebPlatform::ReadKey() {
-  State& s = *state_;
-  while (!s.closed && s.keys.empty()) s.Sleep(kLongestSleepMs, true);
-  if (s.closed) return key::kEsc;
-  const int code = s.keys.front();
-  s.keys.pop_front();
-  return code;
-}
+bool WebPlatform::Sound(int hertz) { return quorix_tone(hertz) != 0; }
 
-std::optional<int> WebPlatform::PeekKey() {
-  State& s = *state_;
-  s.Poll();
-  if (s.closed || s.keys.empty()) return std::nullopt;
-  return s.keys.front();
-}
-
-bool WebPlatform::MousePresent() const { return true; }
-
-int WebPlatform::MouseButtonCount() const { return 2; }
-
-MouseState WebPlatform::ReadMouse() {
-  State& s = *state_;
-  s.Poll();
-  return s.mouse.Look(s.closed);
-}
-
-void WebPlatform::ShowMouseCursor(bool visible) { state_->cursorVisible = visible; }
-
-void WebPlatform::SetMouseRange(int minX, int maxX, int minY, int maxY) {
-  state_->mouse.SetRange(minX, maxX, minY, maxY);
-}
-
-void WebPlatform::SetMouseCursor(const CursorShape& shape) { state_->cursor = shape; }
-
-void WebPlatform::SetTitleHint(std::string_view hint) {
-  WindowTitle& title = state_->title;
-  const std::string before = title.Text();
-  title.SetHint(hint);
-  if (title.Text() != before) quorix_title(title.Text().c_str(), title.Note().c_str());
+void WebPlatform::ShowTitle(const WindowTitle& title) {
+  quorix_title(title.Text().c_str(), title.Note().c_str());
 }
 
 void WebPlatform::Describe(std::string_view text) {
   quorix_describe(text.data(), static_cast<int>(text.size()));
-}
-
-void WebPlatform::ToneOn(int hertz) {
-  if (state_->closed) return;  // once closed, nothing sounds any more
-  // Above the audible range the old speaker was as good as silent.
-  quorix_tone(hertz > 0 && hertz <= 20000 ? hertz : 0);
-}
-
-void WebPlatform::ToneOff() { quorix_tone(0); }
-
-void WebPlatform::Wait(int milliseconds) {
-  State& s = *state_;
-  const double deadline = emscripten_get_now() + std::max(milliseconds, 0);
-  // A closed page ends every wait at once, so that the running work unwinds.
-  s.BlockUntil(deadline, false, [&s] { return s.closed; });
-}
-
-void WebPlatform::WaitForInput(int milliseconds) {
-  State& s = *state_;
-  const double deadline =
-      milliseconds == kNoDeadline ? HUGE_VAL : emscripten_get_now() + std::max(milliseconds, 0);
-  s.BlockUntil(deadline, true, [&s] { return s.InputWaiting(); });
-  s.mouse.WaitEnded();
-}
-
-HostDateTime WebPlatform::Now() { return HostNow(); }
-
-std::uint32_t WebPlatform::Random(std::uint32_t bound) { return state_->random.Below(bound); }
-
-void WebPlatform::Reseed() { state_->random.Seed(HostClockSeed()); }
-
-bool WebPlatform::CloseRequested() {
-  state_->Poll();
-  return state_->closed;
 }
 
 }  // namespace quorix::platform

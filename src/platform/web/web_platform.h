@@ -1,9 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
+#include <string>
 
-#include "platform/platform.h"
+#include "platform/host_platform.h"
 
 namespace quorix::platform {
 
@@ -16,7 +16,7 @@ namespace quorix::platform {
 // arrive, and a wait for input ends as soon as an event comes, so an idle page
 // costs next to nothing. The picture is put on the canvas before each yield,
 // only when the screen or the cursor changed, and only the changed rows.
-class WebPlatform : public Platform {
+class WebPlatform : public HostPlatform {
  public:
   WebPlatform();
   ~WebPlatform() override;
@@ -25,37 +25,22 @@ class WebPlatform : public Platform {
 
   // From the page (a test, or a Quit outside the program): behave as a closed window.
   void RequestClose();
-  // For a lesson played in the page: the name the tab's title starts with,
-  // and the pointer drawn where the lesson's hand moves it (until the host
-  // pointer moves again).
-  void SetTitle(std::string_view name);
+  // For a lesson played in the page: the pointer drawn where the lesson's
+  // hand moves it (until the host pointer moves again).
   void ShowPointerAt(int x, int y);
 
   void AttachScreen(const Framebuffer* screen) override;
-  bool KeyPressed() override;
-  int ReadKey() override;
-  std::optional<int> PeekKey() override;
-  bool MousePresent() const override;
-  int MouseButtonCount() const override;
-  MouseState ReadMouse() override;
-  void ShowMouseCursor(bool visible) override;
-  void SetMouseRange(int minX, int maxX, int minY, int maxY) override;
-  void SetMouseCursor(const CursorShape& shape) override;
-  void SetTitleHint(std::string_view hint) override;
   // Into the page's live region (role="log"), which keeps the last entries.
   void Describe(std::string_view text) override;
-  void ToneOn(int hertz) override;
-  void ToneOff() override;
-  void Wait(int milliseconds) override;
-  void WaitForInput(int milliseconds) override;
-  HostDateTime Now() override;
-  std::uint32_t Random(std::uint32_t bound) override;
-  void Reseed() override;
-  bool CloseRequested() override;
-
-  struct State;
 
  private:
+  struct State;  // with the page's event callbacks
+
+  void Poll() override;
+  void Block(int milliseconds, Until until) override;
+  bool Sound(int hertz) override;
+  void ShowTitle(const WindowTitle& title) override;
+
   std::unique_ptr<State> state_;
 };
 

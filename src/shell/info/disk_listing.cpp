@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fsys/file_name.h"
+#include "fsys/messages.h"
 #include "fsys/sim_dir.h"
 #include "fsys/sim_disk.h"
 #include "fsys/sim_file.h"
@@ -44,9 +45,9 @@ void AddDiskStatus(help::PageBuilder& builder, fsys::SimDisk& disk) {
     builder.AddInfoLine("This disk is not formatted");
     return;
   }
-  builder.AddInfoLine(disk.WriteProtected() ? "This disk is write protected" : "no write protection");
+  builder.AddInfoLine(disk.WriteProtected() ? fsys::message::kThisDiskWriteProtected : "no write protection");
   builder.AddInfoLine("");
-  builder.AddInfoLine(disk.IsSystemDisk() ? "Booting possible" : "You canot boot from that disk");
+  builder.AddInfoLine(disk.IsSystemDisk() ? "Booting possible" : "You cannot boot from that disk");
   builder.AddInfoLine(disk.BootInfected() ? "Boot sector infected" : "Boot sector not infected");
   builder.AddInfoLine("");
   if (dir->files.RingIsEmpty() && dir->subdirs.RingIsEmpty()) {

@@ -63,7 +63,6 @@ class InfoWindowContents : public Notifications {
   int ShownNumber() const { return shown_ != nullptr ? shown_->number : 0; }
   int PageCount() const { return pageCount_; }
   const gui::PagedTextWindow& Window() const { return window_; }
-  InfoTopic Topic() const { return topic_; }
 
  private:
   // The disk of an InfoTopic::Disk: 0 the hard disk, 1 to 5 a floppy.
