@@ -1,6 +1,5 @@
 // The lesson player's tasks: the learner works in the laboratory until
 // every check holds, with a hint on F9 and the lesson's own way on F8.
-#include <algorithm>
 #include <string>
 
 #include "app/lesson/lesson_player.h"
