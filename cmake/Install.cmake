@@ -32,6 +32,9 @@ install(FILES data/virlist.txt data/qrixhelp.DOC data/qrixinfo.DOC data/virus.pi
 # The lessons a teacher hands out: quorix --lesson /usr/share/quorix/lessons/NAME.qs
 install(DIRECTORY lessons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quorix/lessons FILES_MATCHING PATTERN "*.qs")
 install(FILES ${packaging}/quorix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The type of NAME.qlab, so that a double click on a saved laboratory opens it.
+install(FILES ${packaging}/quorix-laboratory.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME quorix.xml)
 foreach(size 48x48 256x256)
   install(FILES ${packaging}/icons/${size}/quorix.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}/apps)

@@ -86,7 +86,7 @@ void PlayLesson(std::vector<script::ScriptStep> steps, std::string_view input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   script::ParsedScript script = script::ParseScript(input);
-  if (script.error) return 0;
+  if (!script.errors.empty()) return 0;
   std::vector<script::ScriptStep> steps;
   for (script::ScriptStep& step : script.steps) {
     // A screenshot would write files wherever the fuzzer runs.

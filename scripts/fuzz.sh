@@ -2,9 +2,10 @@
 # Fuzzes one reader with libFuzzer (clang, ASan + UBSan).
 #   bash scripts/fuzz.sh TARGET [libFuzzer options...]   e.g. -runs=1000000, -max_total_time=60
 #   bash scripts/fuzz.sh TARGET FILE...                   replays single inputs
-# TARGET is virus_list, help_file, info_file, picture, command_line or
-# script. The corpus lives in build/fuzz/corpus/TARGET, seeded from the
-# shipped data files, the transcript scripts and the lessons; findings
+# TARGET is virus_list, help_file, info_file, picture, command_line, script
+# or lab_file. The corpus lives in build/fuzz/corpus/TARGET, seeded from the
+# shipped data files, the transcript scripts, the lessons and the laboratory
+# files of the transcripts; findings
 # (crash-*, leak-*, timeout-*) land in build/fuzz/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,6 +33,7 @@ if [ -z "$(ls -A "$corpus")" ]; then
         data/qrixhelp.DOC ;;
     info_file) cp data/qrixinfo.DOC "$corpus/shipped" ;;
     picture) cp data/virus.pic "$corpus/shipped" ;;
+    lab_file) cp tests/scripts/laboratories/*.qlab "$corpus/" ;;
     command_line)
       # The typed lines of every transcript script, one seed a script.
       for script in tests/scripts/*/*.qs tests/scripts/*/*/*.qs; do

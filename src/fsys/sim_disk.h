@@ -142,6 +142,8 @@ class SimDisk : public base::RingNode {
   // and credit through these.
   friend class FileSystem;
   friend class SimFile;
+  // A laboratory read back from a file sets the free space it states.
+  friend class DiskRestore;
   // False, with nothing charged, when the bytes do not fit.
   bool Charge(std::int32_t bytes);
   void Credit(std::int32_t bytes) { freeBytes_ += bytes; }

@@ -33,11 +33,20 @@ InputEnd EndOf(EditEnd end) {
 
 }  // namespace
 
+void ConsoleWindow::RestoreRows(std::span<const std::string> rows, int column, int row) {
+  ClearWindow();
+  for (std::size_t i = 0; i < rows.size() && i < static_cast<std::size_t>(Rows()); ++i)
+    SetRowText(static_cast<int>(i) + 1, rows[i]);
+  SetCursor(column, row);
+  RepaintRows();
+}
+
 void ConsoleWindow::ReadLine(std::string& line, Remember remember) {
   if (router_ == nullptr) {
     while (EditLine(line, remember) != EditEnd::Enter) {
-      // A closing platform answers every key with Esc: give up with what was typed.
-      if (toolkit_.platform.CloseRequested()) return;
+      // A closing platform answers every key with Esc, and a laboratory that
+      // arrives ends the editor as Esc: give up with what was typed.
+      if (toolkit_.platform.CloseRequested() || toolkit_.platform.LaboratoryOffered()) return;
     }
     return;
   }
@@ -45,17 +54,24 @@ void ConsoleWindow::ReadLine(std::string& line, Remember remember) {
     line.clear();
     return;
   }
+  platform::Platform& platform = toolkit_.platform;
   for (;;) {
     router_->BeforeEditing(remember);
     handsBackKeys_ = true;
     const EditEnd edited = EditLine(line, remember);
     handsBackKeys_ = false;
-    if (edited == EditEnd::Key && !toolkit_.platform.CloseRequested()) {
+    if (edited == EditEnd::Key && !platform.CloseRequested()) {
       if (router_->RouteKey(UnusedKey()) == AfterInput::ReturnLine) return;
       continue;
     }
-    // A closing platform ends the editor with Esc: it is the close that counts.
-    const InputEnd end = toolkit_.platform.CloseRequested() ? InputEnd::Closed : EndOf(edited);
+    // A closing platform ends the editor with Esc, and so does a laboratory
+    // that arrives: it is they that count.
+    InputEnd end = EndOf(edited);
+    if (platform.CloseRequested()) {
+      end = InputEnd::Closed;
+    } else if (platform.LaboratoryOffered()) {
+      end = InputEnd::LaboratoryOffered;
+    }
     if (router_->Route(end) == AfterInput::ReturnLine) return;
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "gui/input_router.h"
@@ -24,6 +25,11 @@ class ConsoleWindow : public TextWindow {
   // None takes the router away again.
   void ConnectRouter(InputRouter* router) { router_ = router; }
   const InputRouter* Router() const { return router_; }
+
+  // A laboratory read back from a file: the rows (row 1 first, the rest
+  // empty) with the cursor at (column, row), drawn anew. Nothing goes to the
+  // transcript and nothing is kept to scroll back to.
+  void RestoreRows(std::span<const std::string> rows, int column, int row);
 
  private:
   InputRouter* router_ = nullptr;

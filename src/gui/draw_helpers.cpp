@@ -18,8 +18,10 @@ std::int64_t ClockMs(platform::Platform& platform) {
   return ((now.hour * 60LL + now.minute) * 60 + now.second) * 1000 + now.hundredths * 10LL;
 }
 
+// A laboratory that arrived from outside counts, so that the line editor hears it.
 bool InputWaiting(Toolkit& toolkit) {
-  return toolkit.platform.KeyPressed() || !toolkit.mouse.NoButton() || toolkit.mouse.WheelTurned();
+  return toolkit.platform.LaboratoryOffered() || toolkit.platform.KeyPressed() || !toolkit.mouse.NoButton() ||
+         toolkit.mouse.WheelTurned();
 }
 
 }  // namespace

@@ -6,8 +6,9 @@
 namespace quorix::gui {
 
 // What ended an input, as the one routine that serves menus, desktop and
-// help sees it: the line editor's end, or the window being closed.
-enum class InputEnd { Enter, Escape, LeftButton, RightButton, OtherButtons, Closed };
+// help sees it: the line editor's end, the window being closed, or a
+// laboratory that arrived from outside (a file dropped on the page).
+enum class InputEnd { Enter, Escape, LeftButton, RightButton, OtherButtons, Closed, LaboratoryOffered };
 
 // After an input was served: edit on, or hand the line back to the caller
 // (Enter, or the caller must abandon its work for a pending menu event).

@@ -74,8 +74,10 @@ SelectionList::SelectionList(Toolkit& toolkit, int textColour, int backColour, i
 void SelectionList::SetPosition(int x, int y) {
   const Graphics& g = toolkit_.graphics;
   x_ = std::min(x, g.MaxX() - kWidth);
-  y_ = std::min(y, g.MaxY() - kHeight);
+  y_ = std::min(y, g.MaxY() - Height());
 }
+
+void SelectionList::ShowLines(int lines) { shownLines_ = std::clamp(lines, 1, kLines); }
 
 ViewRect SelectionList::LineRect(int line) const {
   const int top = y_ + 1 + kLineHeight * (line - 1);
@@ -83,7 +85,7 @@ ViewRect SelectionList::LineRect(int line) const {
 }
 
 int SelectionList::LineUnder(int x, int y) const {
-  for (int line = 1; line <= kLines; ++line) {
+  for (int line = 1; line <= shownLines_; ++line) {
     const ViewRect r = LineRect(line);
     if (r.x1 <= x && x <= r.x2 && r.y1 <= y && y <= r.y2) return line;
   }
@@ -98,7 +100,7 @@ void SelectionList::DrawFrame() {
 }
 
 void SelectionList::DrawLine(const Lines& lines, int line, bool highlighted) {
-  if (line < 1 || line > kLines) return;
+  if (line < 1 || line > shownLines_) return;
   HiddenMouse hidden(toolkit_.mouse);
   std::string text = lines[static_cast<std::size_t>(line - 1)];
   text.resize(kTextMax, ' ');  // a highlighted empty line shows as a bar
@@ -126,7 +128,7 @@ int SelectionList::RunList(const Lines& lines) {
     g.SetFillStyle(FillPattern::Solid, backColour_);
     g.Bar(r.x1, r.y1, r.x2, r.y2);
     DrawFrame();
-    for (int line = 1; line <= kLines; ++line) DrawLine(lines, line, false);
+    for (int line = 1; line <= shownLines_; ++line) DrawLine(lines, line, false);
   }
 
   int result = 1;
@@ -159,7 +161,7 @@ int SelectionList::RunList(const Lines& lines) {
       using namespace platform::key;
       if (key.IsScan(kScanUp) || key.IsScan(kScanDown)) {
         DrawLine(lines, result, false);
-        result = (result - 1 + (key.code == kScanUp ? -1 : 1) + kLines) % kLines + 1;
+        result = (result - 1 + (key.code == kScanUp ? -1 : 1) + shownLines_) % shownLines_ + 1;
         DrawLine(lines, result, true);
         DescribeLine(toolkit_, lines, result);
       } else if (key.IsCharacter(kEnter)) {

@@ -32,7 +32,10 @@ class SelectionList {
   // The corner goes to (x, y), moved left and up where the list would pass
   // the right or the bottom edge of the screen.
   void SetPosition(int x, int y);
-  ViewRect Rect() const { return ViewRect{x_, y_, x_ + kWidth, y_ + kHeight}; }
+  // How many of the 15 lines it shows, 1 to 15: a list of a few choices is
+  // as tall as they are (the lines below stay empty and out of reach).
+  void ShowLines(int lines);
+  ViewRect Rect() const { return ViewRect{x_, y_, x_ + kWidth, y_ + Height()}; }
   ViewRect LineRect(int line) const;  // line 1 to 15
 
   // Pages through the first `count` choices and returns the chosen text;
@@ -54,10 +57,12 @@ class SelectionList {
   void DrawLine(const Lines& lines, int line, bool highlighted);
   void DrawFrame();
   int LineUnder(int x, int y) const;  // 0 for none
+  int Height() const { return kHeight * shownLines_ / kLines; }
 
   Toolkit& toolkit_;
   int textColour_, backColour_;
   int x_ = 0, y_ = 0;
+  int shownLines_ = kLines;
 };
 
 }  // namespace quorix::gui

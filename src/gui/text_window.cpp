@@ -307,6 +307,9 @@ EditEnd TextWindow::EditLine(std::string& line, Remember remember) {
       TurnView(notches * kRowsPerNotch);
       continue;
     }
+    // A laboratory that arrived from outside ends the editor as Esc would;
+    // the console's reader tells the two apart.
+    if (toolkit_.platform.LaboratoryOffered()) return EditEnd::Escape;
     // BlinkCursor read the buttons last; reading again could miss a short press.
     if (mouse.LastButtons() != 0) ShowLive();
     switch (mouse.LastButtons()) {

@@ -38,6 +38,13 @@ void Memory::LoadResident(std::string_view name, Residence residence) {
   }
 }
 
+void Memory::RestoreResidents(std::span<const std::string> names) {
+  InitMemory();
+  for (const std::string& name : names)
+    programs_.RingAppend(std::make_shared<ResidentProgram>(name, Residence::Tsr));
+  notify_.Changed(Notice::MainMemory());
+}
+
 void Memory::UnloadResident(std::string_view name) {
   for (const auto& program : programs_) {
     if (program->name == name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,10 @@ class Memory {
   // Appends the program; a TSR is shown to the resident watch guard first,
   // and taken out again at once when the guard refuses it.
   void LoadResident(std::string_view name, Residence residence);
+  // A laboratory read back from a file: the list becomes these programs,
+  // each staying resident, without asking the watch guard (it let them in
+  // before the laboratory was saved).
+  void RestoreResidents(std::span<const std::string> names);
   // Removes the first entry of exactly this name; nothing when there is none.
   void UnloadResident(std::string_view name);
 

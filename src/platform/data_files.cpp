@@ -43,6 +43,14 @@ bool IsInside(const fs::path& path, const fs::path& folder) {
   return fEnd == f.end() || (std::next(fEnd) == f.end() && fEnd->empty());
 }
 
+constexpr std::string_view kSourceTree = "source tree";
+
+// A place keeps the shipped lessons in its lessons/ folder; the source tree
+// keeps them beside data/, where the installation takes them from.
+fs::path LessonsOf(const DataPlace& place) {
+  return place.label == kSourceTree ? place.folder.parent_path() / "lessons" : place.folder / "lessons";
+}
+
 bool Counts(const DataPlace& place) {
   if (place.folder.empty()) return false;
   return place.onlyWith.empty() || IsThere(place.folder / place.onlyWith);
@@ -89,6 +97,7 @@ DataSearch ProcessDataSearch() {
   search.buildFolder = QUORIX_BUILD_FOLDER;
   search.sourceData = QUORIX_SOURCE_DATA;
 #endif
+
   return search;
 }
 
@@ -103,7 +112,7 @@ std::vector<DataPlace> DataSearchOrder(const DataSearch& search) {
   }
   if (!search.executable.empty() && !search.buildFolder.empty() &&
       IsInside(search.executable, search.buildFolder)) {
-    places.push_back({"source tree", search.sourceData, ""});
+    places.push_back({std::string(kSourceTree), search.sourceData, ""});
   }
   return places;
 }
@@ -113,6 +122,32 @@ std::optional<fs::path> SearchedDataFiles::Find(std::string_view bareName) const
     if (Counts(place) && IsThere(place.folder / bareName)) return place.folder;
   }
   return std::nullopt;
+}
+
+std::optional<fs::path> SearchedDataFiles::FindLesson(std::string_view name) const {
+  for (const fs::path& folder : LessonFolders()) {
+    const fs::path lesson = folder / (std::string(name) + ".qs");
+    std::error_code ignored;
+    if (fs::is_regular_file(lesson, ignored)) return lesson;
+  }
+  return std::nullopt;
+}
+
+std::vector<fs::path> SearchedDataFiles::LessonFolders() const {
+  std::vector<fs::path> folders;
+  for (const DataPlace& place : places_) {
+    if (!place.folder.empty() && Counts(place)) folders.push_back(LessonsOf(place));
+  }
+  return folders;
+}
+
+std::vector<std::string> SearchedDataFiles::LessonPlacesLooked() const {
+  std::vector<std::string> lines;
+  for (const DataPlace& place : places_) {
+    if (!place.folder.empty() && Counts(place))
+      lines.push_back(place.label + ": " + LessonsOf(place).string());
+  }
+  return lines;
 }
 
 DataFile SearchedDataFiles::Read(std::string_view bareName) {

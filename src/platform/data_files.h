@@ -95,6 +95,13 @@ class SearchedDataFiles : public DataFiles {
   std::vector<std::string> PlacesLooked() const override;
   // The folder a file is read from; none when no place holds it.
   std::optional<std::filesystem::path> Find(std::string_view bareName) const;
+  // The shipped lesson NAME.qs from the first place whose lessons hold it:
+  // a place keeps them in its lessons/ folder, the source tree beside data/.
+  std::optional<std::filesystem::path> FindLesson(std::string_view name) const;
+  // Each place's lessons folder that counts, in the search order, as
+  // "label: folder" lines, and the folders themselves.
+  std::vector<std::string> LessonPlacesLooked() const;
+  std::vector<std::filesystem::path> LessonFolders() const;
   const std::vector<DataPlace>& places() const { return places_; }
 
  private:

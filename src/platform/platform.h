@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorix::platform {
 
@@ -78,6 +80,19 @@ struct HostDateTime {
   int hour = 0, minute = 0, second = 0, hundredths = 0;
 };
 
+// A laboratory as a file holds it: its name (NAME, without ".qlab") and its text.
+struct LaboratoryFile {
+  std::string name;
+  std::string text;
+};
+
+// What became of reading a laboratory: the file, or none with the reason
+// (an empty reason: the user cancelled a chooser).
+struct LaboratoryRead {
+  std::optional<LaboratoryFile> file;
+  std::string error;
+};
+
 // Everything of the outside world the program uses. No backend type crosses
 // this interface. Every call that polls or waits also lets the backend pump
 // its events and present the attached screen when it changed.
@@ -127,6 +142,28 @@ class Platform {
   virtual void Reseed() = 0;
 
   virtual bool CloseRequested() = 0;
+
+  // --- Laboratories: the only files the program writes besides screenshots.
+  // Where they are kept is the backend's: the window's documents folder, the
+  // page's downloads and file chooser, memory or a test's folder headless.
+  // Names are checked first (LaboratoryNameProblem, laboratory_name.h).
+  //
+  // Keeps the text as NAME.qlab; empty on success, else why it was not kept.
+  virtual std::string SaveLaboratory(std::string_view name, std::string_view text) = 0;
+  // The names a list offers to open, in name order.
+  virtual std::vector<std::string> SavedLaboratories() = 0;
+  // One of those by name; with ChoosesLaboratory, the name is not used and
+  // the user picks a file in the platform's own chooser.
+  virtual LaboratoryRead ReadLaboratory(std::string_view name) = 0;
+  // The platform shows its own chooser for Open (the page's file dialogue)
+  // instead of a list of SavedLaboratories.
+  virtual bool ChoosesLaboratory() const { return false; }
+  // A laboratory that came from outside while the program ran (a file
+  // dropped on the page) and waits to be opened; each is handed out once.
+  // Its arrival ends the wait for input it comes in; the line editor then
+  // ends and the shell opens it.
+  virtual std::optional<LaboratoryFile> TakeOfferedLaboratory() { return std::nullopt; }
+  virtual bool LaboratoryOffered() const { return false; }
 };
 
 }  // namespace quorix::platform

@@ -183,6 +183,18 @@ void Desktop::SetVirusLabel(std::string_view scanCode) {
   if (virusPicture_) virusPicture_->SetLabel(scanCode, gui::LabelPlace::Bottom);
 }
 
+void Desktop::ShowOpenedLaboratory(int inDrive, std::string_view scanCode) {
+  // The picture file was read at start-up; should it fail now, the old icons stay.
+  if (BuildIcons()) return;
+  if (inDrive >= 1 && inDrive <= kFloppies) {
+    floppies_[static_cast<std::size_t>(inDrive - 1)]->MoveCentre(layout::kInsertedPlace.x,
+                                                                 layout::kInsertedPlace.y);
+    inserted_ = inDrive;
+  }
+  SetVirusLabel(scanCode);
+  UpdateDesktopColours();
+}
+
 void Desktop::DriveLight(char letter, bool on) {
   const gui::ViewPort* light = nullptr;
   int hertz = 0;

@@ -77,6 +77,10 @@ class Desktop : public Notifications {
   const gui::LabelledSprite* VirusPicture() const { return virusPicture_.get(); }
   // The label of the virus picture: the current virus's scan code.
   void SetVirusLabel(std::string_view scanCode);
+  // After a laboratory was opened: the icons drawn afresh (the floppies'
+  // size may have changed), the floppy `inDrive` (0: none) in drive A:, the
+  // virus picture labelled, the colours as the laboratory has them.
+  void ShowOpenedLaboratory(int inDrive, std::string_view scanCode);
 
   // The floppy under the pointer (read now), the highest number first; 0 for none.
   int FloppyUnderPointer();

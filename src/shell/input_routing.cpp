@@ -37,6 +37,11 @@ gui::AfterInput InputRouting::Route(gui::InputEnd end) {
       shell_.session.chosenItem = menu::kQuit;
       RunChosenMenuCommand();
       break;
+    case gui::InputEnd::LaboratoryOffered:
+      shell_.session.chosenMenu = menu::kQuorix;
+      shell_.session.chosenItem = menu::kOpenLaboratory;
+      RunChosenMenuCommand();
+      break;
     case gui::InputEnd::Escape:
       ChooseMenuWithKeyboard(shell_);
       RunChosenMenuCommand();

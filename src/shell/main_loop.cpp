@@ -41,6 +41,8 @@ void MachineOffStep(Shell& shell) {
   gui::InputEnd end = gui::InputEnd::Enter;
   if (platform.CloseRequested()) {
     end = gui::InputEnd::Closed;
+  } else if (platform.LaboratoryOffered()) {
+    end = gui::InputEnd::LaboratoryOffered;
   } else if (lab.mouse.LeftButton()) {
     end = gui::InputEnd::LeftButton;
   } else if (lab.mouse.RightButton()) {

@@ -2,6 +2,7 @@
 #include "shell/menu_table.h"
 
 #include "help/help_pages.h"
+#include "shell/laboratory_commands.h"
 #include "shell/quorix_commands.h"
 #include "shell/settings_commands.h"
 #include "shell/state_commands.h"
@@ -31,6 +32,8 @@ namespace topic = help::topic;
 
 constexpr MenuItem kItems[] = {
     {kQuorix, kAbout, "About QUORIX", About, nullptr},
+    {kQuorix, kSaveLaboratory, "Save laboratory", SaveLaboratory, nullptr},
+    {kQuorix, kOpenLaboratory, "Open laboratory", OpenLaboratory, OpenLaboratoryUnwound},
     {kQuorix, kQuit, "Quit", Quit, nullptr},
 
     {kState, kStateOn, "On", StateOn, nullptr},

@@ -22,7 +22,9 @@ inline constexpr int kInfo = 5;
 inline constexpr int kHelp = 6;
 
 inline constexpr int kAbout = 1;  // QUORIX
-inline constexpr int kQuit = 2;
+inline constexpr int kSaveLaboratory = 2;
+inline constexpr int kOpenLaboratory = 3;
+inline constexpr int kQuit = 4;
 inline constexpr int kStateOn = 1;  // State
 inline constexpr int kStateOff = 2;
 inline constexpr int kColdBoot = 3;

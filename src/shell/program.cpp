@@ -16,6 +16,7 @@
 #include "platform/data_files.h"
 #include "shell/desktop.h"
 #include "shell/info/help_window_contents.h"
+#include "shell/laboratory_commands.h"
 #include "shell/layout.h"
 #include "shell/main_loop.h"
 #include "shell/menu_commands.h"
@@ -71,7 +72,7 @@ bool OpenScreen(Shell& shell, platform::TextOutput& textScreen) {
   return true;
 }
 
-bool StartUp(Shell& shell, platform::TextOutput& textScreen) {
+bool StartUp(Shell& shell, platform::TextOutput& textScreen, const platform::LaboratoryFile* start) {
   auto& lab = shell.lab;
   lab.mouse.InitMouse();
   lab.toolkit.lastLine.clear();
@@ -100,9 +101,15 @@ bool StartUp(Shell& shell, platform::TextOutput& textScreen) {
   shell.menuBar().Draw();
   g.SetViewPort(0, 0, g.MaxX(), g.MaxY(), true);
 
-  lab.dos().ColdBoot();
+  std::optional<Refusal> refused;
+  if (start != nullptr) refused = OpenAtStart(shell, *start);
+  if (start == nullptr || refused) lab.dos().ColdBoot();
   // The first help page explains the screen.
   shell.help().ShowTopic(0, help::topic::kScreenSetup);
+  if (refused) {
+    textScreen.Write("quorix: " + refused->Text() + "\n");
+    ShowRefusal(shell, *refused);
+  }
 
   session.inputLine.clear();
   session.promptPath.clear();
@@ -126,9 +133,10 @@ void Shutdown(Shell& shell) {
 
 }  // namespace
 
-int RunProgram(Shell& shell, platform::TextOutput& textScreen, RefusedStart refused) {
+int RunProgram(Shell& shell, platform::TextOutput& textScreen, RefusedStart refused,
+               const platform::LaboratoryFile* start) {
   auto& lab = shell.lab;
-  if (!StartUp(shell, textScreen)) {
+  if (!StartUp(shell, textScreen, start)) {
     dos::TearDown(lab.fs());
     return refused == RefusedStart::Failed ? help::kFileNotFound : 0;
   }
@@ -143,6 +151,8 @@ int RunProgram(Shell& shell, platform::TextOutput& textScreen, RefusedStart refu
   return 0;
 }
 
-int RunProgram(Shell& shell) { return RunProgram(shell, platform::StandardError()); }
+int RunProgram(Shell& shell, const platform::LaboratoryFile* start) {
+  return RunProgram(shell, platform::StandardError(), RefusedStart::Handled, start);
+}
 
 }  // namespace quorix::shell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/platform.h"
 #include "platform/text_output.h"
 
 namespace quorix::shell {
@@ -18,7 +19,13 @@ enum class RefusedStart { Handled, Failed };
 // a plain text screen and waits for Enter; its line also goes to the text
 // output, which the programs have as their standard error. The exit code is
 // then as `refused` says.
-int RunProgram(Shell& shell, platform::TextOutput& textScreen, RefusedStart refused = RefusedStart::Handled);
-int RunProgram(Shell& shell);  // the text screen is standard error
+//
+// With a laboratory to start from (the command line's FILE.qlab), that
+// laboratory is opened in place of the boot; a refused one is told on the
+// text output and in a box, and the laboratory boots as without it.
+int RunProgram(Shell& shell, platform::TextOutput& textScreen, RefusedStart refused = RefusedStart::Handled,
+               const platform::LaboratoryFile* start = nullptr);
+int RunProgram(Shell& shell,
+               const platform::LaboratoryFile* start = nullptr);  // the text screen is standard error
 
 }  // namespace quorix::shell

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "platform/platform.h"
 
 namespace quorix::shell {
 
@@ -8,6 +11,8 @@ namespace quorix::shell {
 // page's address.
 struct StartOptions {
   bool infectionMarks = false;  // quorix --marks, index.html?marks=1
+  // quorix FILE.qlab or --open FILE, index.html?lab=URL: opened in place of the boot.
+  std::optional<platform::LaboratoryFile> laboratory = std::nullopt;
 };
 
 // What the user set, typed and chose at the shell, kept between two menu
@@ -19,8 +24,9 @@ struct Session {
   bool infectionMarks = false;  // and marked besides red, for who cannot tell red (off unless asked for)
   bool threeInchDisks = false;  // the floppies are drawn as 3.5-inch disks (/3)
 
-  std::string inputLine;   // the DOS command line being typed, kept across a menu command
-  std::string promptPath;  // the drive and directory the prompt shows; empty means build it again
+  std::string inputLine;       // the DOS command line being typed, kept across a menu command
+  std::string promptPath;      // the drive and directory the prompt shows; empty means build it again
+  std::string laboratoryName;  // the laboratory saved or opened last, which Save offers again
 
   // The last menu selection, which the main loop carries out again once a
   // pending event has unwound; chosenItem is -1 when the user left the menu

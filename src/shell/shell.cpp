@@ -4,6 +4,7 @@
 #include "gui/paged_text_window.h"
 #include "gui/selection_list.h"
 #include "lab/lab.h"
+#include "lab/lab_file/laboratory_state.h"
 #include "platform/text_output.h"
 #include "shell/desktop.h"
 #include "shell/info/help_window_contents.h"

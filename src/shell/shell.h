@@ -13,6 +13,10 @@ class PagedTextWindow;
 class SelectionList;
 }  // namespace quorix::gui
 
+namespace quorix::labfile {
+struct LaboratoryState;
+}
+
 namespace quorix::shell {
 
 class Desktop;
@@ -36,6 +40,8 @@ class Shell {
 
   Lab& lab;
   Session session;
+  // A laboratory read and checked, opened once the running work has unwound.
+  std::unique_ptr<labfile::LaboratoryState> laboratoryToOpen;
   Desktop& desktop() { return *desktop_; }
   InputRouting& input() { return *input_; }
   gui::MenuBar& menuBar() { return *menuBar_; }

@@ -213,7 +213,7 @@ void CheckerTool::TestBootSector(fsys::SimDisk& disk) {
   DriveAccess(&disk);
   Wait(kChecksumMs);
   if (disk.BootInfected() && disk.BootChecksumChanged()) {
-    if (VirusVisible(Place::Text)) {
+    if (ChangeVisible(Place::Text)) {
       WriteLine(" modified");
       ++linesSinceHeading_;
       ++entryCount_;
@@ -241,7 +241,7 @@ void CheckerTool::TestDirectory(fsys::SimDisk& disk, const fsys::SimDir& directo
     DriveAccess(&disk);
     Wait(kChecksumMs);
     if (!file->ChecksumChanged()) continue;
-    if (VirusVisible(Place::Text)) {
+    if (ChangeVisible(Place::Text)) {
       SetColumn(1);
       WriteLine(path + " modified");
       ++linesSinceHeading_;

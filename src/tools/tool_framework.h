@@ -114,6 +114,8 @@ class AntivirusTool {
   // --- Visibility ----------------------------------------------------------
   // Whether the tools can see an infection of the active virus at this place.
   bool VirusVisible(Place place) const;
+  // Whether a checksum comparison sees the change there (see visibility.h).
+  bool ChangeVisible(Place place) const;
   // While Trace Mode is on, the boxes that say where and why the tool missed.
   void MissedVirus(Place place, std::string_view text);
   bool VirusActiveNow() const;

@@ -42,6 +42,8 @@ class Tools : public fsys::WriteWatch {
   bool StopperLoaded() const;
   bool WatcherLoaded() const;
   const WatchSettings& Watch() const { return watch_; }
+  // A laboratory read back from a file: the guard asks as it did then.
+  void RestoreWatch(const WatchSettings& settings) { watch_ = settings; }
 
  private:
   Machine machine_;

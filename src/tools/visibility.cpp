@@ -45,6 +45,8 @@ bool VirusVisible(const virus::Observation& virus, Place place) {
   return !HiddenFromTools(virus, place);
 }
 
+bool ChangeVisible(const virus::Observation& virus, Place place) { return !HiddenFromTools(virus, place); }
+
 void TraceNotDetected(gui::TraceBox& trace, const virus::Observation& virus, Place place,
                       std::string_view text) {
   const virus::VirusEntry* active = virus.ActiveVirus();
@@ -57,6 +59,9 @@ void TraceNotDetected(gui::TraceBox& trace, const virus::Observation& virus, Pla
 
 bool AntivirusTool::VirusActiveNow() const { return virus_.observation.InMemory(); }
 bool AntivirusTool::VirusVisible(Place place) const { return tools::VirusVisible(virus_.observation, place); }
+bool AntivirusTool::ChangeVisible(Place place) const {
+  return tools::ChangeVisible(virus_.observation, place);
+}
 void AntivirusTool::MissedVirus(Place place, std::string_view text) {
   TraceNotDetected(machine_.trace, virus_.observation, place, text);
 }

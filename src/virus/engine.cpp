@@ -41,6 +41,19 @@ void Engine::TraceMessage(std::string_view line1, std::string_view line2, std::s
   machine_.trace.Show(line1, line2, line3);
 }
 
+EngineCounters Engine::Counters() const {
+  return EngineCounters{infectionGrowth_, activationCount_, virusResident_, commandInterpreterInfected_,
+                        lastAccessedDrive_};
+}
+
+void Engine::RestoreCounters(const EngineCounters& counters) {
+  infectionGrowth_ = counters.infectionGrowth;
+  activationCount_ = counters.activationCount;
+  virusResident_ = counters.virusResident;
+  commandInterpreterInfected_ = counters.commandInterpreterInfected;
+  lastAccessedDrive_ = counters.lastAccessedDrive;
+}
+
 std::int16_t Engine::GrowthFor(std::int16_t sizeIncrease) {
   if (sizeIncrease == SizeUnknown) return static_cast<std::int16_t>(802 + machine_.platform.Random(437));
   // The overwriting and the boot viruses add nothing, and no other

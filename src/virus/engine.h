@@ -30,6 +30,18 @@ enum class DamageKind : std::uint8_t {
   AnnoyingInput,   // the cake request
 };
 
+// What the engine keeps of a planting besides the catalogue's active virus:
+// a laboratory saved to a file keeps these, and reading it back restores them.
+struct EngineCounters {
+  std::int16_t infectionGrowth = 0;
+  int activationCount = 0;  // 0 to 5 (5 while an infection step of the fifth waits for the user)
+  bool virusResident = false;
+  bool commandInterpreterInfected = false;
+  char lastAccessedDrive = 'C';  // 'A' or 'C'
+
+  friend bool operator==(const EngineCounters&, const EngineCounters&) = default;
+};
+
 // The virus engine. Each caller meets it through one face: the DOS through
 // its moments, the tools and the windows through its observation, the shell
 // through its desk. Its state is private; the virus it works with is the
@@ -84,6 +96,8 @@ class Engine final : public Moments, public Observation, public Desk {
   std::int16_t GrowthFor(std::int16_t sizeIncrease);
   // What a fifth activation releases; a value outside the kinds does nothing.
   void Damage(DamageKind kind);
+  EngineCounters Counters() const;
+  void RestoreCounters(const EngineCounters& counters);
 
  private:
   // The box that explains a step while Trace Mode is on.

@@ -32,7 +32,8 @@ TEST(QuorixCommandLine, OptionsAreSortedFromTheLaboratorysOwnArguments) {
       // A lone "-" is no option.
       {{"-"}, Action::Run, {"-"}, ""},
       {{"--lesson", "boot.qs", "/3"}, Action::Run, {"/3"}, ""},
-      {{"/3", "--lesson"}, Action::Fault, {"/3"}, "--lesson needs the lesson's file"},
+      {{"/3", "--lesson"}, Action::Fault, {"/3"}, "--lesson needs the lesson's name or file"},
+      {{"--lessons", "/3"}, Action::ListLessons, {}, ""},
   };
   for (const auto& c : cases) {
     const std::string what = c.words.empty() ? "(nothing)" : c.words.front() + "...";
@@ -57,8 +58,10 @@ TEST(QuorixCommandLine, TheUsageNamesTheOptionsTheArgumentsAndWhereTheDataIs) {
   const std::string usage = QuorixUsage("DATA SEARCH\n");
   EXPECT_EQ(usage.rfind("usage: quorix ", 0), 0u) << usage;
   for (const char* part :
-       {"  --lesson FILE  play the lesson FILE", "  -h, --help     print this text",
-        "  --version      print the version", "  --marks", "  --describe", "F10", "/3", "CODE", "Examples"}) {
+       {"  --lesson NAME|FILE  play a shipped lesson (such as boot_virus) or the lesson FILE",
+        "  --lessons           list the shipped lessons", "  -h, --help          print this text",
+        "  --version           print the version", "  --marks", "  --describe", "F10", "/3", "CODE",
+        "Examples"}) {
     EXPECT_NE(usage.find(part), std::string::npos) << part;
   }
   EXPECT_TRUE(usage.ends_with("\nDATA SEARCH\n")) << usage;
@@ -85,6 +88,17 @@ TEST(Usage, TheDataSearchTextListsThePlacesAndSaysWhereTheListIs) {
 
   const platform::SearchedDataFiles nowhere({{"QUORIX_DATA", "", ""}});
   EXPECT_TRUE(DataSearchText(nowhere).ends_with("None of them holds virlist.txt now.\n"));
+}
+
+TEST(Usage, TheLessonSearchTextNamesEachLessonsFolderInOrder) {
+  const platform::SearchedDataFiles places({{"QUORIX_DATA", "", ""},
+                                            {"installed data", "/usr/share/quorix", ""},
+                                            {"source tree", "/src/q/data", ""}});
+  EXPECT_EQ(LessonSearchText(places),
+            "A lesson named without a folder (--lesson boot_virus) is NAME.qs of the first\n"
+            "of these lessons folders that holds it:\n"
+            "  installed data: /usr/share/quorix/lessons\n"
+            "  source tree: /src/q/lessons\n");
 }
 
 TEST(Usage, WordsAreHelpVersionOtherOptionsOrArguments) {

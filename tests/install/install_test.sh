@@ -19,7 +19,7 @@ root=$work/moved
 for file in bin/quorix bin/quorix-script bin/quorix-monkey \
   share/quorix/virlist.txt share/quorix/qrixhelp.DOC share/quorix/qrixinfo.DOC share/quorix/virus.pic \
   share/quorix/lessons/boot_virus.qs share/quorix/lessons/program_virus.qs \
-  share/applications/quorix.desktop share/metainfo/quorix.metainfo.xml \
+  share/applications/quorix.desktop share/metainfo/quorix.metainfo.xml share/mime/packages/quorix.xml \
   share/icons/hicolor/48x48/apps/quorix.png share/icons/hicolor/256x256/apps/quorix.png \
   share/man/man6/quorix.6.gz share/doc/quorix/copyright; do
   [ -f "$root/$file" ] || fail "$file is not installed"
@@ -27,10 +27,15 @@ done
 
 desktop-file-validate "$root/share/applications/quorix.desktop" || fail "desktop-file-validate"
 entry=$root/share/applications/quorix.desktop
-for line in "Name=QUORIX" "Exec=quorix" "Icon=quorix" "Categories=Education;Science;"; do
+for line in "Name=QUORIX" "Exec=quorix %f" "Icon=quorix" "Categories=Education;Science;" \
+  "MimeType=application/x-quorix-laboratory;"; do
   grep -qxF "$line" "$entry" || fail "the desktop entry lacks $line"
 done
 grep -q "^Comment=." "$entry" || fail "the desktop entry has no Comment"
+grep -q 'glob pattern="\*.qlab"' "$root/share/mime/packages/quorix.xml" || fail "no type for .qlab files"
+if command -v xmllint >/dev/null; then
+  xmllint --noout "$root/share/mime/packages/quorix.xml" || fail "the type of .qlab files is no well-formed XML"
+fi
 appstreamcli validate --no-net "$root/share/metainfo/quorix.metainfo.xml" || fail "appstreamcli validate"
 grep -q "start_screen.png" "$root/share/metainfo/quorix.metainfo.xml" || fail "no screenshot in the AppStream data"
 

@@ -6,24 +6,36 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "app/script/script_file.h"
 #include "app/script/script_parser.h"
 #include "lab/lab.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/desktop.h"
 #include "shell/program.h"
 #include "shell/shell.h"
+#include "support/recording_transcript.h"
 
 namespace quorix::lesson {
 namespace {
 
+// The window's title and pointer, each title with the virtual moment it was set.
 struct RecordingWindow : LessonWindow {
-  void SetTitle(std::string_view title) override { titles.emplace_back(title); }
+  explicit RecordingWindow(const platform::HeadlessPlatform& clock) : clock_(clock) {}
+  void SetTitle(std::string_view title) override {
+    titles.emplace_back(title);
+    titledAtMs.push_back(clock_.ElapsedMs());
+  }
   void ShowPointerAt(int x, int y) override { pointer.push_back({x, y}); }
   std::vector<std::string> titles;
+  std::vector<std::int64_t> titledAtMs;
   std::vector<std::pair<int, int>> pointer;
+
+ private:
+  const platform::HeadlessPlatform& clock_;
 };
 
 // The real platform under the player, noting every wait it is handed.
@@ -35,40 +47,57 @@ struct WaitNotingPlatform : platform::HeadlessPlatform {
   std::vector<int> waits;
 };
 
-// What the learner does at each caption: Enter, Esc, or F10 while the lesson plays.
-// Space before the first step is the learner hurrying the boot.
+// What the learner does at each caption: Enter, Esc, or F10 while the lesson
+// plays (at once, or once a scan is under way). A box left to the learner
+// and a question get Enter too. Space before the first step is the learner
+// hurrying the boot.
 enum class Learner {
   AnswersEnter,
   PressesEscAtSecondCaption,
   PressesF10WhilePlaying,
+  PressesF10DuringAScan,
   PressesSpaceAtTheStart
 };
 
+constexpr int kF10AfterMs = 30;
+
 struct PlayedLesson {
-  PlayedLesson(const std::string& text, Learner learner) {
+  // A lesson that opens laboratories names them relative to `path`.
+  PlayedLesson(const std::string& text, Learner learner, const std::string& path = "-") {
     script::ParsedScript script = script::ParseScript(text);
-    EXPECT_FALSE(script.error.has_value());
+    EXPECT_TRUE(script.errors.empty()) << script::ParseErrorText("lesson", script.errors);
+    EXPECT_EQ(script::LoadLaboratories(script.steps, path), std::nullopt);
     LessonPlayer player(platform, window, std::move(script.steps), "test.qs");
     Lab lab(player, {});
     player.AttachScreen(&lab.screen);
     shell::Shell shell(lab);
-    player.Attach(shell);
-    int captions = 0;
-    bool wasCaption = false;
+    player.Attach(shell, &shown);
     platform.SetInputSource([&] {
-      if (player.HandedOver()) return false;
       const bool caption = player.CaptionShown();
-      if (caption && captions == 0) firstCaptionMs = platform.ElapsedMs();
-      if (caption && !wasCaption) ++captions;
-      wasCaption = caption;
-      if (caption) {
-        platform.PushKey(learner == Learner::PressesEscAtSecondCaption && captions == 2
+      if (player.HandedOver() && !caption) return false;
+      // One Enter for each question and each box, however often the program looks.
+      if (player.Questioning() || player.LearnersBox()) {
+        boxLeftToLearner = boxLeftToLearner || player.LearnersBox();
+        const std::size_t waiting = static_cast<std::size_t>(player.Asked()) + shown.boxes.size();
+        if (answered < waiting)
+          platform.PushKey(platform::key::kEnter);
+        else
+          platform.PushWait(20);
+        answered = waiting;
+      } else if (caption) {
+        if (captions.empty()) firstCaptionMs = platform.ElapsedMs();
+        captions.push_back(player.LastCaption());
+        rowsAtCaption.push_back(shown.rows.size());
+        platform.PushKey(learner == Learner::PressesEscAtSecondCaption && captions.size() == 2
                              ? platform::key::kEsc
                              : platform::key::kEnter);
-        wasCaption = false;
-      } else if (learner == Learner::PressesF10WhilePlaying && captions >= 1 && !f10Sent) {
+      } else if (!f10Sent && ((learner == Learner::PressesF10WhilePlaying && !captions.empty()) ||
+                              (learner == Learner::PressesF10DuringAScan && Shown("C:\\> rovevuz c:")))) {
+        // A moment later, while the program has work of its own to do.
+        platform.PushWait(kF10AfterMs);
         platform.PushExtendedKey(68);
         f10Sent = true;
+        f10AtMs = platform.ElapsedMs() + kF10AfterMs;
       } else {
         platform.PushWait(20);
       }
@@ -83,17 +112,28 @@ struct PlayedLesson {
     player.Detach();
     platform.SetInputSource(nullptr);
   }
-  bool Titled(const std::string& text) const {
-    for (const std::string& title : window.titles) {
-      if (title == text) return true;
+  bool Titled(const std::string& text) const { return TitledAtMs(text) >= 0; }
+  // When the title first said this; -1 for never.
+  std::int64_t TitledAtMs(const std::string& text) const {
+    for (std::size_t i = 0; i < window.titles.size(); ++i) {
+      if (window.titles[i] == text) return window.titledAtMs[i];
     }
-    return false;
+    return -1;
+  }
+  bool Shown(const std::string& row) const {
+    return std::find(shown.rows.begin(), shown.rows.end(), row) != shown.rows.end();
   }
   WaitNotingPlatform platform;
-  RecordingWindow window;
+  RecordingWindow window{platform};
+  quorix::testing::RecordingTranscript shown;
+  std::vector<std::string> captions;       // each caption as the learner met it
+  std::vector<std::size_t> rowsAtCaption;  // how many console rows were finished then
+  bool boxLeftToLearner = false;
+  std::size_t answered = 0;  // questions and boxes the learner has answered
   bool f10Sent = false;
-  int code = -1, inserted = -1, asked = -1, right = -1;
+  std::int64_t f10AtMs = -1;
   std::int64_t firstCaptionMs = -1;
+  int code = -1, inserted = -1, asked = -1, right = -1;
   bool handedOver = false;
 };
 
@@ -118,7 +158,7 @@ TEST(LessonPlayer, PlaysToTheEndWithTheStepInTheTitleAndTheScore) {
   // The pointer glided: many small moves from the middle to the floppy, then to the case.
   ASSERT_GT(played.window.pointer.size(), 10u);
   EXPECT_EQ(played.window.pointer.front(),
-            (std::pair<int, int>{320 + (589 - 320) / 20, 175 + (120 - 175) / 20}));
+            (std::pair<int, int>{380 + (589 - 380) / 20, 215 + (120 - 215) / 20}));
 }
 
 TEST(LessonPlayer, EscAtACaptionOrF10WhilePlayingHandsTheLaboratoryOver) {
@@ -134,6 +174,15 @@ TEST(LessonPlayer, EscAtACaptionOrF10WhilePlayingHandsTheLaboratoryOver) {
   EXPECT_TRUE(f10.Titled("QUORIX lesson: Floppy three (stopped: the laboratory is yours)"));
 }
 
+TEST(LessonPlayer, APreparedLaboratoryOpensWhereTheLessonSaysSo) {
+  // The laboratory has floppy 3 in drive A:.
+  const PlayedLesson played("@title Prepared\n@open stoned_class.qlab\n@say Floppy 3 is in the drive.\n",
+                            Learner::AnswersEnter,
+                            QUORIX_SOURCE_DIR "/tests/scripts/laboratories/a_lesson.qs");
+  EXPECT_EQ(played.inserted, 3);
+  EXPECT_TRUE(played.Titled("QUORIX lesson: Prepared (done: the laboratory is yours)"));
+}
+
 TEST(LessonPlayer, SpaceBeforeTheFirstStepHurriesTheBoot) {
   const PlayedLesson slow(kLesson, Learner::AnswersEnter);
   const PlayedLesson hurried(kLesson, Learner::PressesSpaceAtTheStart);
@@ -143,11 +192,47 @@ TEST(LessonPlayer, SpaceBeforeTheFirstStepHurriesTheBoot) {
   EXPECT_EQ(hurried.inserted, 3);
 }
 
-TEST(LessonPlayer, AStepOutOfSyncSaysSoAndHandsOver) {
+TEST(LessonPlayer, AStepOutOfSyncSaysSoAsWrittenAndHandsOver) {
   const PlayedLesson played("@title Two floppies\n@insert 3\n@insert 2\n@say never\n", Learner::AnswersEnter);
   EXPECT_TRUE(played.handedOver);
   EXPECT_EQ(played.inserted, 3);
   EXPECT_TRUE(played.Titled("QUORIX lesson: Two floppies (stopped: the laboratory is yours)"));
+  EXPECT_EQ(played.captions, (std::vector<std::string>{
+                                 "The lesson is out of step at test.qs:3: floppy 2 cannot be inserted: "
+                                 "floppy 3 is in drive A: (@eject it first). The laboratory is yours."}));
+}
+
+// F10 while a tool works through its pauses: the hand stops within a beat,
+// not when the tool next asks for input (after its whole memory check), and
+// the screen says so while the scan still runs.
+TEST(LessonPlayer, F10TakesOverAtOnceAndTheScreenSaysSo) {
+  const PlayedLesson played("@title A scan\nrovevuz c:\n@say never\n", Learner::PressesF10DuringAScan);
+  ASSERT_TRUE(played.f10Sent);
+  const std::int64_t stopped = played.TitledAtMs("QUORIX lesson: A scan (stopped: the laboratory is yours)");
+  ASSERT_GE(stopped, 0);
+  EXPECT_LT(stopped - played.f10AtMs, 100)
+      << "the scan went on for " << stopped - played.f10AtMs << " ms first";
+  ASSERT_EQ(played.captions, (std::vector<std::string>{"The laboratory is yours."}));
+  const std::vector<std::string> before(
+      played.shown.rows.begin(),
+      played.shown.rows.begin() + static_cast<std::ptrdiff_t>(played.rowsAtCaption[0]));
+  EXPECT_NE(std::find(before.begin(), before.end(), "C:\\> rovevuz c:"), before.end());
+  EXPECT_EQ(std::find(before.begin(), before.end(), " Main memory (Ok)"), before.end())
+      << "the memory check was over before the learner had the laboratory";
+}
+
+// @close leaves the box to the learner; the answer's explanation follows the answer.
+TEST(LessonPlayer, TheLearnerClosesTheBoxAndReadsWhyTheAnswerIsRight) {
+  const PlayedLesson played(
+      "@title Boxes\n@menu Virus Examples\n@pick Stoned\n@plant 3\n@close\n"
+      "@ask Which floppy holds Stoned? | 2 | 3*\n@why The picture was dropped on floppy 3.\n",
+      Learner::AnswersEnter);
+  EXPECT_TRUE(played.boxLeftToLearner);
+  EXPECT_EQ(played.shown.boxes.size(), 1u);
+  ASSERT_EQ(played.captions.size(), 2u);
+  EXPECT_EQ(played.captions[0], "Not quite. The right answer:|3|The picture was dropped on floppy 3.");
+  EXPECT_EQ(played.captions[1],
+            "The lesson is over.|0 of 1 answers were right.|The laboratory is yours now.");
 }
 
 // The menu bar, a list and a drag wait for input without a deadline while
@@ -160,6 +245,17 @@ TEST(LessonPlayer, AWaitWithoutADeadlineSleepsUntilTheHandsNextStep) {
   EXPECT_EQ(played.inserted, 2);
   const auto zero = std::count(played.platform.waits.begin(), played.platform.waits.end(), 0);
   EXPECT_EQ(zero, 0) << "of " << played.platform.waits.size() << " waits";
+}
+
+TEST(LessonPlayer, ALessonsSeedDrawsItsNumbersWhateverTheClock) {
+  WaitNotingPlatform platform;
+  RecordingWindow window{platform};
+  LessonPlayer player(platform, window, script::ParseScript("@seed 5\n@say Hello.\n").steps, "seed.qs");
+  platform::RandomSource own(5);
+  for (int i = 0; i < 5; ++i) {
+    player.Reseed();  // as a virus does before it draws its damage: no clock counts
+    EXPECT_EQ(player.Random(1000), own.Below(1000));
+  }
 }
 
 }  // namespace

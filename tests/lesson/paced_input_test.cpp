@@ -4,8 +4,6 @@
 
 #include <vector>
 
-#include "app/lesson/caption_box.h"
-
 namespace quorix::lesson {
 namespace {
 
@@ -74,25 +72,6 @@ TEST(PacedInput, AFasterHandKeepsItsOrderAndShortensEveryPause) {
   EXPECT_EQ(PausedMs(PaceAction(script::WaitTime{1000}, {}, false, fast)), 100);
   ASSERT_FALSE(b.empty());
   EXPECT_EQ(b.back().mouse.buttons, 0);
-}
-
-TEST(CaptionLines, BarsBreakAndLongLinesWrapAtABlank) {
-  struct Case {
-    const char* text;
-    std::vector<std::string> lines;
-  };
-  const Case cases[] = {
-      {"One line", {"One line"}},
-      {"First|Second", {"First", "Second"}},
-      {"A line that is longer than ten", {"A line", "that is", "longer", "than ten"}},
-      {"abcdefghijklmno", {"abcdefghij", "klmno"}},  // a word longer than the line is cut
-      {"Gr\xC3\xBC\xC3\x9F"
-       "e|",
-       {"Gr\x81\xE1"
-        "e",
-        ""}},  // code page 437, and a bar at the end
-  };
-  for (const Case& c : cases) EXPECT_EQ(CaptionLines(c.text, 10), c.lines) << c.text;
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/lesson/caption_box.h"
 #include "app/lesson/task_caption.h"
+#include "app/script/caption_text.h"
 #include "lesson/task_learner.h"
 #include "platform/platform.h"
 
@@ -69,7 +69,7 @@ TEST(ShippedTaskLessons, EveryTaskCaptionLeavesTheDesktopInSight) {
       const auto* task = std::get_if<script::Task>(&step.action);
       if (task == nullptr) continue;
       const script::TaskProgress progress{std::vector<bool>(task->checks.size(), false)};
-      EXPECT_LE(CaptionLines(TaskCaption(*task, progress), CaptionBox::kColumns).size(), kTaskCaptionLines)
+      EXPECT_LE(script::CaptionLines(TaskCaption(*task, progress)).size(), kTaskCaptionLines)
           << entry.path().filename() << " line " << step.line;
     }
   }

@@ -1,12 +1,14 @@
 #pragma once
 
 // A learner who does a lesson's tasks: the lesson plays through the player
-// on the headless backend, every caption is answered with Enter, and while
+// on the headless backend, every caption, box and question it leaves to the
+// learner is answered with Enter, and while
 // a task's caption stands the learner's moves are made one at a time, each
 // when the program asks for input with the last one taken and the screen
 // has said what the move waits for.
 #include <algorithm>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,7 +42,7 @@ struct Move {
 struct TaskLesson {
   TaskLesson(const std::string& text, std::vector<Move> moves) {
     script::ParsedScript script = script::ParseScript(text);
-    EXPECT_FALSE(script.error.has_value()) << script.error->line << ": " << script.error->message;
+    EXPECT_TRUE(script.errors.empty()) << script::ParseErrorText("tasks.qs", script.errors);
     LessonPlayer player(platform, window, std::move(script.steps), "tasks.qs");
     Lab lab(player, {});
     player.AttachScreen(&lab.screen);
@@ -50,7 +52,7 @@ struct TaskLesson {
     std::size_t heard = 0;  // what the screen said before the last move
     platform.SetInputSource([&] {
       if (player.HandedOver()) return false;
-      if (player.CaptionShown()) {
+      if (player.CaptionShown() || player.LearnersBox() || player.Questioning()) {
         platform.PushKey(platform::key::kEnter);
       } else if (player.TaskShown() && !left.empty() &&
                  (left.front().after.empty() || SaidSince(left.front().after, heard))) {
@@ -62,7 +64,11 @@ struct TaskLesson {
       }
       return true;
     });
-    shell::RunProgram(shell);
+    try {
+      shell::RunProgram(shell);
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << "the lesson did not end: " << error.what();
+    }
     movesLeft = left.size();
     inserted = shell.desktop().InsertedFloppy();
     given = player.TasksGiven();

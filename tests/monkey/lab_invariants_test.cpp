@@ -40,7 +40,19 @@ TEST(LabInvariants, HoldOnAFreshlyBootedMachine) {
     EXPECT_EQ(CheckDisks(t.lab), std::nullopt);
     EXPECT_EQ(CheckFloppies(t.shell), std::nullopt);
     EXPECT_EQ(CheckMemory(t.shell, names), std::nullopt);
+    EXPECT_EQ(CheckLaboratoryFile(t.shell), std::nullopt);
     EXPECT_EQ(names.count("SONG"), 1u);
+  });
+}
+
+TEST(LabInvariants, AStateTheLaboratoryFileCannotHoldIsNamed) {
+  AtFirstPrompt([](testing::ShellTestLab& t) {
+    virus::EngineCounters counters = t.lab.virus().Counters();
+    counters.activationCount = 7;
+    t.lab.virus().RestoreCounters(counters);
+    const auto broken = CheckLaboratoryFile(t.shell);
+    ASSERT_TRUE(broken);
+    EXPECT_NE(broken->find("activations=7 is not a number from 0 to 5"), std::string::npos) << *broken;
   });
 }
 

@@ -22,6 +22,10 @@ class FakeHost : public HostPlatform {
 
   void AttachScreen(const Framebuffer*) override {}
   void Describe(std::string_view) override {}
+  // Where laboratories go is each backend's own; none here.
+  std::string SaveLaboratory(std::string_view, std::string_view) override { return "not kept"; }
+  std::vector<std::string> SavedLaboratories() override { return {}; }
+  LaboratoryRead ReadLaboratory(std::string_view) override { return {}; }
 
   // What arrives during the next sleep: keys, or the close.
   std::vector<int> keysDuringSleep;

@@ -63,6 +63,22 @@ TEST(NamedSteps, EachStepDoesWhatItsNameSays) {
        "virus\n@help\n",
        {"--- help 11/29\nDISKS AND THEIR KEYS\n", "--- help 22/29\nMENU STATE\n",
         "--- help 8/29\nTHE MOUSE\n", "THE VIRUS PICTURE\n"}},
+      {"@pick takes a directory by its name, as the list shows it to a reader",
+       "@insert 5\nmd a:\\sub\ncopy c:\\song.com a:\\sub\n@eject\n@menu Virus Examples\n@pick Cascade\n"
+       "@plant 5\n@pick sub\n@pick SONG.COM\n@menu Info \"Disk 5\"\n@info\n",
+       {"[list] SUB            (DIR)\n", "[list] ..             (DIR) | SONG.COM\n",
+        "\\SUB\\:\nSONG.COM         25628   (infected)\n"}},
+      {"@close closes the box that waits, @close all each one until the program waits for more",
+       "@menu Virus Examples\n@pick Cascade\n@plant 3\n@pick SONG.COM\n@insert 3\na:song\n@close\n@close "
+       "all\n"
+       "@close all\nver\n@close all\n",
+       {"[box]  | Virus in program becoming active | \n", "[box]  | Virus terminates and stays resident | \n",
+        "C:\\> ver\n[box]  | Resident virus becoming active | \n", "[box]  | Infecting C:\\SONG.COM | \n",
+        "restricted simulation of DOS 3.2\n"}},
+      {"@page turns the Info and the Help window to a page, back and forth",
+       "@menu Info Disinfection\n@page info 2\n@info\n@page info 1\n@info\n@page help 12\n@help\n"
+       "@page help 3\n@help\n",
+       {"--- info 2/4\n", "--- info 1/4\n", "--- help 12/29\n", "--- help 3/29\n"}},
   };
   for (const Case& c : cases) {
     const LabRun run(c.script);
@@ -86,27 +102,32 @@ TEST(NamedSteps, AStepThatDoesNotFitStopsAtItsLineAndDoesNothingMore) {
   };
   const Case cases[] = {
       {"@menu Colours Red\nver\n",
-       "line 1: no menu \"Colours\" on the menu bar (QUORIX, State, Virus, Settings, Info, Help)\n"},
+       "<stdin>:1: no menu \"Colours\" on the menu bar (QUORIX, State, Virus, Settings, Info, Help)\n"},
       {"cls\n@menu Virus Nothing\nver\n",
-       "line 2: no item \"Nothing\" in the menu Virus (examples, com infecting, exe infecting, overlay "
+       "<stdin>:2: no item \"Nothing\" in the menu Virus (examples, com infecting, exe infecting, overlay "
        "infect., "
        "command.com, boot sector, resident, stealth, encryption, all, unknown)\n"},
-      {"@pick Stoned\nver\n", "line 1: no selection list is shown to pick \"Stoned\" from\n"},
+      {"@pick Stoned\nver\n", "<stdin>:1: no selection list is shown to pick \"Stoned\" from\n"},
       {"@menu Virus Examples\n@pick Michelangelo\nver\n",
-       "line 2: no line \"Michelangelo\" in the list, which shows: 4096 | Amst | Cascade | Dir-II | "
+       "<stdin>:2: no line \"Michelangelo\" in the list, which shows: 4096 | Amst | Cascade | Dir-II | "
        "Stoned\n"},
       {"@menu Virus Examples\n@menu Info Virus\nver\n",
-       "line 2: the menu bar cannot be reached: a selection list is shown\n"},
+       "<stdin>:2: the menu bar cannot be reached: a selection list is shown\n"},
       {"@insert 3\n@insert 2\nver\n",
-       "line 2: floppy 2 cannot be inserted: floppy 3 is in drive A: (@eject it first)\n"},
-      {"@eject\nver\n", "line 1: nothing to eject: drive A: is empty\n"},
+       "<stdin>:2: floppy 2 cannot be inserted: floppy 3 is in drive A: (@eject it first)\n"},
+      {"@eject\nver\n", "<stdin>:1: nothing to eject: drive A: is empty\n"},
       {"@menu Virus Examples\n@pick Stoned\n@plant 5\n@insert 5\nver\n",
-       "line 4: the floppy cannot be inserted: a message box is shown\n"},
+       "<stdin>:4: the floppy cannot be inserted: a message box is shown\n"},
       {"uhr\n@protect 1\nver\n",
-       "line 2: the floppy's write protection cannot be switched: the program is busy and does not wait at a "
+       "<stdin>:2: the floppy's write protection cannot be switched: the program is busy and does not wait "
+       "at a "
        "prompt\n"},
       {"@menu Virus Examples\n@rightclick virus\nver\n",
-       "line 2: no help for a right click now: a selection list is shown\n"},
+       "<stdin>:2: no help for a right click now: a selection list is shown\n"},
+      {"@close\nver\n", "<stdin>:1: no message or trace box waits to be closed\n"},
+      {"@page info 1\nver\n", "<stdin>:1: the Info window is not shown\n"},
+      {"@menu Info \"Main Memory\"\n@page info 2\nver\n",
+       "<stdin>:2: the Info window has no page 2: it has 1\n"},
   };
   for (const Case& c : cases) {
     const LabRun run(c.script);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -105,7 +106,7 @@ TEST(RunScript, AStepAfterTheProgramHasEndedIsOutOfSync) {
   for (const Case& c : cases) {
     const ScriptedRun run(std::string("ver\n@menu QUORIX Quit\n") + c.after, options);
     EXPECT_EQ(run.code, c.code) << c.after << run.err.str();
-    EXPECT_EQ(run.err.str(), c.code == 0 ? "" : "line 3: the program has ended\n") << c.after;
+    EXPECT_EQ(run.err.str(), c.code == 0 ? "" : "<stdin>:3: the program has ended\n") << c.after;
     EXPECT_TRUE(run.Printed("C:\\> ver\n")) << "what ran before is printed: " << run.out.str();
   }
 }
@@ -118,11 +119,35 @@ TEST(RunScript, FromPromptPrintsNothingForAnEmptyScript) {
   EXPECT_EQ(run.out.str(), "");
 }
 
-TEST(RunScript, AMalformedScriptRunsNothingAndNamesTheLine) {
-  const ScriptedRun run("dir\n@wait soon\n");
+TEST(RunScript, AMalformedScriptRunsNothingAndNamesEachLineAsACompilerDoes) {
+  RunnerOptions options;
+  options.script = "lessons/mine.qs";
+  const ScriptedRun run("dir\n@wait soon\n@title Mine\n@title Mine again\n", options);
   EXPECT_EQ(run.code, kExitScriptFault);
   EXPECT_EQ(run.out.str(), "");
-  EXPECT_NE(run.err.str().find("script line 2: @wait needs"), std::string::npos) << run.err.str();
+  EXPECT_EQ(run.err.str(),
+            "lessons/mine.qs:2: @wait needs a number of milliseconds from 0 to 86400000\n"
+            "lessons/mine.qs:4: a second @title: a lesson has one name\n");
+}
+
+// Which program the resident Cascade infects at the next command is drawn:
+// --seed changes it, unless the script has its own @seed.
+TEST(RunScript, AScriptsOwnSeedWinsOverTheCommandLines) {
+  const std::string story =
+      "@menu Virus Examples\n@pick Cascade\n@plant 3\n@pick SONG.COM\n@insert 3\na:song\n@close all\n"
+      "dir c:\\\n@close all\n";
+  std::set<std::string> unseeded, seeded;
+  for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+    RunnerOptions options;
+    options.seed = seed;
+    const ScriptedRun plain(story, options);
+    const ScriptedRun own("@seed 5\n" + story, options);
+    EXPECT_EQ(own.code, 0) << own.err.str();
+    unseeded.insert(plain.out.str());
+    seeded.insert(own.out.str());
+  }
+  EXPECT_GT(unseeded.size(), 1u) << "the story must depend on the draws for this test to tell";
+  EXPECT_EQ(seeded.size(), 1u);
 }
 
 // Two days and an hour of waiting go past the fixed margin; the bound grows

@@ -22,7 +22,7 @@ namespace {
 struct FeederTest : ::testing::Test {
   void Feed(const std::string& text) {
     ParsedScript script = ParseScript(text);
-    ASSERT_FALSE(script.error.has_value()) << script.error->message;
+    ASSERT_TRUE(script.errors.empty()) << ParseErrorText("script", script.errors);
     console.ClearWindow();
     feeder = std::make_unique<ScriptFeeder>(std::move(script.steps), platform, console, out);
     platform.SetInputSource([this] { return feeder->Refill(); });
@@ -92,7 +92,8 @@ TEST_F(FeederTest, AScreenshotIsSavedOrStopsTheScriptNamingItsLine) {
     platform.KeyPressed();
     ADD_FAILURE() << "the second screenshot cannot be written";
   } catch (const ScriptError& error) {
-    EXPECT_NE(std::string(error.what()).find("script line 2"), std::string::npos) << error.what();
+    EXPECT_EQ(error.line(), 2);
+    EXPECT_NE(error.message().find("cannot save the screenshot"), std::string::npos) << error.what();
   }
   EXPECT_TRUE(std::filesystem::exists(file));
   EXPECT_GT(std::filesystem::file_size(file), 0u);

@@ -36,6 +36,8 @@ TEST(ScriptParser, EachLineBecomesItsAction) {
       {"@key Right 4", PressKey{{0, key::kScanRight}, 4}},
       {"@key F1 3", PressKey{{0, key::kScanF1}, 3}},
       {"@key F3", PressKey{{0, key::kScanF3}, 1}},
+      {"@key Space", PressKey{{' '}, 1}},
+      {"@key tab 2", PressKey{{'\t'}, 2}},
       {"@key y", PressKey{{'y'}, 1}},
       {"@key \xC3\xBC", PressKey{{0x81}, 1}},
       {"@click 10 20", MouseAction{Kind::Click, 10, 20, 0, 0, 1}},
@@ -77,6 +79,13 @@ TEST(ScriptParser, EachLineBecomesItsAction) {
       {"@ask Why?|it was resident *|chance", Ask{"Why?", {"it was resident", "chance"}, 0}},
       {"@pause 1500", Pause{1500}},
       {"@title  A boot virus ", Title{"A boot virus"}},
+      {"@seed 17", Seed{17}},
+      {"@seed 0", Seed{0}},
+      {"@why  The boot sector runs before DOS. ", Why{"The boot sector runs before DOS."}},
+      {"@close", CloseBox{false}},
+      {"@close all", CloseBox{true}},
+      {"@page info 2", TurnToPage{ShowWindowPage::Window::Info, 2}},
+      {"@page Help 12", TurnToPage{ShowWindowPage::Window::Help, 12}},
   };
   for (const Case& c : cases) {
     const LineResult result = ParseLine(c.line);
@@ -92,6 +101,13 @@ TEST(ScriptParser, CommentsGiveNothing) {
     EXPECT_EQ(result.error, "") << line;
     EXPECT_FALSE(result.action.has_value()) << line;
   }
+}
+
+// A question of `lines` lines, one word of 36 characters on each.
+std::string TallQuestion(int lines) {
+  std::string text;
+  for (int i = 0; i < lines; ++i) text += " " + std::string(36, 'q');
+  return text;
 }
 
 TEST(ScriptParser, MalformedLinesSayWhatIsWrong) {
@@ -131,7 +147,6 @@ TEST(ScriptParser, MalformedLinesSayWhatIsWrong) {
       {"@clock 1992-06-01 24:00:00", "@clock needs"},
       {"@clock 1992-06-01", "@clock needs"},
       {"@clock 92-06-01 10:00:00", "@clock needs"},
-      {"\xE2\x82\xAC 5", "cannot be typed"},  // the euro sign has no byte
       {"@menu", "@menu needs a menu title and an item"},
       {"@menu Virus", "@menu needs a menu title and an item"},
       {"@menu Info \"Main Memory", "@menu needs"},
@@ -157,6 +172,23 @@ TEST(ScriptParser, MalformedLinesSayWhatIsWrong) {
       {"@pause", "@pause needs"},
       {"@title", "@title needs"},
       {"@pause soon", "@pause needs"},
+      {"@seed", "@seed needs one whole number"},
+      {"@seed -1", "@seed needs one whole number"},
+      {"@seed 1 2", "@seed needs one whole number"},
+      {"@why", "@why needs"},
+      {"@close box", "@close takes nothing, or \"all\""},
+      {"@page", "@page needs a window and a page number"},
+      {"@page info", "@page needs"},
+      {"@page memory 2", "@page needs"},
+      {"@page info 0", "@page needs"},
+      // What the screen cannot show is named; a caption or choice must fit its box.
+      {"@say 5 \xE2\x82\xAC", "the screen cannot show the character \"\xE2\x82\xAC\""},
+      {"@ask Price in \xE2\x82\xAC? | 5* | 6", "cannot show the character \"\xE2\x82\xAC\""},
+      {"@why \xE2\x82\xAC", "cannot show the character"},
+      {"\xE2\x82\xAC 5", "the character \"\xE2\x82\xAC\" cannot be typed"},
+      {"@say C:\\ANTIVIR\\ROVEVUZ.EXE\\AND\\A\\PATH\\TOO\\LONG", "is longer than the 37 characters"},
+      {"@say " + std::string(40, '|'), "it takes 41 lines, and a caption's box holds 33"},
+      {"@ask" + TallQuestion(31) + "? | x* | y", "the question does not fit its box: it takes 34 lines"},
       // A NUL would be the first byte of an extended key and swallow the next.
       {std::string("ver\0dir", 7), "cannot be typed"},
       {std::string("@type a\0b", 10), "cannot be typed"},
@@ -169,25 +201,53 @@ TEST(ScriptParser, MalformedLinesSayWhatIsWrong) {
   }
 }
 
-TEST(ScriptParser, AScriptKeepsLineNumbersAndStopsAtTheFirstFault) {
+TEST(ScriptParser, AScriptKeepsLineNumbersAndNamesEveryMalformedLine) {
   const ParsedScript good = ParseScript("@# start\ndir\n\n@screen\n");
-  ASSERT_FALSE(good.error.has_value());
+  ASSERT_TRUE(good.errors.empty());
   ASSERT_EQ(good.steps.size(), 3u);
   EXPECT_EQ(good.steps[0].line, 2);
   EXPECT_EQ(good.steps[1].line, 3);
   EXPECT_EQ(good.steps[2].line, 4);
   EXPECT_TRUE((good.steps[1].action == Action{TypeText{"", true}}));
 
-  const ParsedScript bad = ParseScript("dir\n@wait soon\n@bogus\n");
-  ASSERT_TRUE(bad.error.has_value());
-  EXPECT_EQ(bad.error->line, 2);
+  const ParsedScript bad = ParseScript("dir\n@wait soon\nver\n@bogus\n");
+  EXPECT_EQ(ParseErrorText("x.qs", bad.errors),
+            "x.qs:2: @wait needs a number of milliseconds from 0 to 86400000\n"
+            "x.qs:4: unknown directive \"@bogus\"\n");
+  EXPECT_EQ(bad.steps.size(), 2u) << "the sound lines are read all the same";
 
   const ParsedScript nul = ParseScript(std::string("dir\nver\0dir\n", 12));
-  ASSERT_TRUE(nul.error.has_value());
-  EXPECT_EQ(nul.error->line, 2);
+  ASSERT_EQ(nul.errors.size(), 1u);
+  EXPECT_EQ(nul.errors[0].line, 2);
+  EXPECT_EQ(nul.errors[0].message, "the character \"NUL\" cannot be typed");
 
   EXPECT_EQ(ParseScript("dir").steps.size(), 1u) << "the last line needs no line end";
   EXPECT_TRUE(ParseScript("").steps.empty());
+}
+
+TEST(ScriptParser, ALineOutOfItsPlaceIsMalformed) {
+  struct Case {
+    const char* script;
+    int line;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"@title One\n@say Hello.\n@title Two\n", 3, "a second @title: a lesson has one name"},
+      {"@seed 1\n@seed 2\n", 2, "a second @seed: a lesson draws from one"},
+      {"@title One\nver\n@seed 4\n", 3, "@seed belongs at the top, before the first step it would draw for"},
+      {"@say Hello.\n@why Because.\n", 2, "@why explains an answer: it follows an @ask"},
+      {"@ask Q? | a* | b\n@why One.\n@why Two.\n", 3, "@why explains an answer: it follows an @ask"},
+  };
+  for (const Case& c : cases) {
+    const ParsedScript script = ParseScript(c.script);
+    ASSERT_EQ(script.errors.size(), 1u) << c.script;
+    EXPECT_EQ(script.errors[0].line, c.line) << c.script;
+    EXPECT_EQ(script.errors[0].message, c.message) << c.script;
+  }
+  const ParsedScript top = ParseScript("@# a lesson\n@title One\n@seed 9\n@ask Q? | a* | b\n@why Because.\n");
+  EXPECT_TRUE(top.errors.empty()) << "a comment and the title may stand above the seed";
+  EXPECT_EQ(ScriptSeed(top.steps), std::optional<std::uint64_t>(9));
+  EXPECT_EQ(ScriptSeed(ParseScript("ver\n").steps), std::nullopt);
 }
 
 // Teachers write lessons in the editors they have.
@@ -198,7 +258,7 @@ TEST(ScriptParser, AByteOrderMarkAndEveryLineEndAreTaken) {
       const ParsedScript script = ParseScript(start + "@title T" + end + "dir" + end + end + "@# note" + end +
                                               "@say \xC3\xA9t\xC3\xA9" + end);
       const std::string what = (start.empty() ? "" : "BOM, ") + std::to_string(end.size()) + "-byte ends";
-      ASSERT_FALSE(script.error.has_value()) << what << ": " << script.error->message;
+      ASSERT_TRUE(script.errors.empty()) << what << ": " << ParseErrorText("x", script.errors);
       ASSERT_EQ(script.steps.size(), 4u) << what;
       EXPECT_TRUE((script.steps[0].action == Action{Title{"T"}})) << what;
       EXPECT_TRUE((script.steps[1].action == Action{TypeText{"dir", true}})) << what;
@@ -207,7 +267,7 @@ TEST(ScriptParser, AByteOrderMarkAndEveryLineEndAreTaken) {
     }
   }
   // Only at the very start is it a mark; elsewhere it is a character that cannot be typed.
-  EXPECT_TRUE(ParseScript("dir\n" + bom + "ver\n").error.has_value());
+  EXPECT_FALSE(ParseScript("dir\n" + bom + "ver\n").errors.empty());
 }
 
 TEST(ScriptParser, AChoiceIsMeasuredInCharacters) {

@@ -108,7 +108,7 @@ TEST(TaskLines, ATaskGathersItsChecksAndHints) {
   const ParsedScript script = ParseScript(
       "@say before\n@task Clean it|now\n@check clean floppy 3\n@hint Use the cleaner.\n"
       "@check clean memory\n@insert 3\nrodizada a:\n@done\n@say after\n");
-  ASSERT_FALSE(script.error.has_value()) << script.error->message;
+  ASSERT_TRUE(script.errors.empty()) << ParseErrorText("t.qs", script.errors);
   ASSERT_EQ(script.steps.size(), 6u) << "the @check and @hint lines are part of the task";
   EXPECT_EQ(script.steps[1].line, 2);
   const Task expected{
@@ -118,7 +118,7 @@ TEST(TaskLines, ATaskGathersItsChecksAndHints) {
   EXPECT_EQ(script.steps[4].line, 8);
 }
 
-TEST(TaskLines, LinesOutOfATasksOrderStopTheScriptAtTheirLine) {
+TEST(TaskLines, EveryLineOutOfATasksOrderIsNamedAtItsPlace) {
   struct Case {
     std::string script;
     int line;
@@ -134,11 +134,17 @@ TEST(TaskLines, LinesOutOfATasksOrderStopTheScriptAtTheirLine) {
   };
   for (const Case& c : cases) {
     const ParsedScript script = ParseScript(c.script);
-    ASSERT_TRUE(script.error.has_value()) << c.script;
-    EXPECT_EQ(script.error->line, c.line) << c.script;
-    EXPECT_NE(script.error->message.find(c.part), std::string::npos)
-        << c.script << " -> " << script.error->message;
+    ASSERT_EQ(script.errors.size(), 1u) << c.script;
+    EXPECT_EQ(script.errors[0].line, c.line) << c.script;
+    EXPECT_NE(script.errors[0].message.find(c.part), std::string::npos)
+        << c.script << " -> " << script.errors[0].message;
   }
+  // With the other malformed lines, in the order of the lines.
+  const ParsedScript both = ParseScript("@check clean C:\n@wait soon\n@done\n");
+  ASSERT_EQ(both.errors.size(), 3u);
+  EXPECT_EQ(both.errors[0].line, 1);
+  EXPECT_EQ(both.errors[1].line, 2);
+  EXPECT_EQ(both.errors[2].line, 3);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST(VirtualTimeBound, AMarginAMinuteForEachLineAndEveryWait) {
   };
   for (const auto& c : cases) {
     const ParsedScript parsed = ParseScript(c.script);
-    ASSERT_FALSE(parsed.error.has_value()) << c.script;
+    ASSERT_TRUE(parsed.errors.empty()) << c.script;
     EXPECT_EQ(VirtualTimeBound(parsed.steps), c.bound) << c.script;
   }
 }

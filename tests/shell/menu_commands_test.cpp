@@ -181,7 +181,9 @@ TEST(MenuCommands, QuitFromTheMenuEndsTheProgram) {
   bool asked = false;
   EXPECT_EQ(run.Run({[&] {
                        run.Key(platform::key::kEsc);
-                       run.t.platform.PushExtendedKey(platform::key::kScanDown);
+                       // Quit is the fourth item, after About and the laboratories.
+                       for (int i = 1; i < kQuit; ++i)
+                         run.t.platform.PushExtendedKey(platform::key::kScanDown);
                        run.Key(platform::key::kEnter);
                        run.AtPrompt();
                      },

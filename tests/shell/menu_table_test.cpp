@@ -10,7 +10,7 @@ namespace quorix::shell {
 namespace {
 
 TEST(MenuTable, EveryMenuHoldsItsItemsNumberedFromOneWithoutGaps) {
-  const int expectedCounts[] = {2, 4, 11, 3, 9, 14};
+  const int expectedCounts[] = {4, 4, 11, 3, 9, 14};
   int menuNumber = 0;
   int expectedNumber = 0;
   std::set<std::pair<int, int>> seen;
@@ -30,7 +30,7 @@ TEST(MenuTable, EveryMenuHoldsItsItemsNumberedFromOneWithoutGaps) {
   }
   EXPECT_EQ(menuNumber, 6);
   EXPECT_EQ(expectedNumber, expectedCounts[5]);
-  EXPECT_EQ(seen.size(), 43u);  // 2 + 4 + 11 + 3 + 9 + 14
+  EXPECT_EQ(seen.size(), 45u);  // 4 + 4 + 11 + 3 + 9 + 14
 }
 
 TEST(MenuTable, QuitAndOffAreDifferentItemsThoughBothAreNumberTwo) {

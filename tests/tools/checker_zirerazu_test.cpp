@@ -190,13 +190,17 @@ TEST(CheckerZirerazu, AResidentStealthVirusHidesWhatItChanged) {
   EXPECT_TRUE(HasRow(t.Type("ZIRERAZU \\ /C"), "No file modified in C:\\"));
 }
 
-TEST(CheckerZirerazu, TheUnknownVirusIsNotReportedAndEachMissIsExplained) {
+// No scanner knows the user-defined virus, but a checksum knows no virus at
+// all: the change the unknown virus made is reported like any other.
+TEST(CheckerZirerazu, TheUnknownVirusIsCaughtByTheChangeItMade) {
   CheckerLab t;
   t.Type("ZIRERAZU \\ /A");
   t.PlantUserVirus();
   t.TraceOn();
-  EXPECT_TRUE(HasRow(t.Type("ZIRERAZU \\ /C"), "No file modified in C:\\"));
-  EXPECT_EQ(t.boxes, (std::vector<Rows>{{"", "\"UVO\" not detected in C:\\SONG.COM", ""}}));
+  const auto rows = t.Type("ZIRERAZU \\ /C");
+  EXPECT_TRUE(HasRow(rows, "C:\\SONG.COM modified"));
+  EXPECT_FALSE(HasRow(rows, "No file modified in C:\\"));
+  EXPECT_TRUE(t.boxes.empty());
 }
 
 }  // namespace

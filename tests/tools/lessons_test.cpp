@@ -167,12 +167,13 @@ TEST(Lessons, EachToolOnEachMachine) {
        "ZIRERAZU \\ /C",
        {"No file modified in C:\\"},
        {}},
+      // A checksum knows no virus: the unknown one is caught by the change it made.
       {Machine::UnknownVirus,
        "ZIRERAZU \\ /A",
        When::BeforeTheVirus,
        "ZIRERAZU \\ /C",
-       {"No file modified in C:\\"},
-       {}},
+       {"C:\\SONG.COM modified"},
+       {"No file modified"}},
       // VIVIRIR looks at the program only (loaded once the directory virus
       // spread, as it would stop the carrier first).
       {Machine::Clean, "VIVIRIR", When::BeforeTheVirus, "SONG", {}, {"Program stopped."}},

@@ -131,7 +131,7 @@ async def run_access(page, url, check, wait_prompt, console):
 
     # --- a lesson's caption --------------------------------------------------------------------
     await page.send("Page.navigate", url=url + "?lesson=program_virus")
-    captioned = await said_includes(page, "Space, Enter, click: on", 40)
+    captioned = await said_includes(page, "Space: next", 40)
     check(captioned, "the live region reads the lesson's first caption", str((await said(page) or [])[-2:]))
     found = await axe_serious(page)
     check(found == [], "axe-core finds no serious or critical violation with a caption showing", str(found))

@@ -5,7 +5,10 @@ into drive A: and lists it, quits from the menu, reads the console
 back from the canvas pixels and the desktop colours from a screenshot, checks
 that the loudspeaker stays suspended while silent, that F12 downloads the
 screen as a PNG, that a waiting box and a tune nobody hears are named on the
-line under the canvas, that the wheel turns the console back, and quits.
+line under the canvas, that the wheel turns the console back, and quits; then
+that a laboratory the desktop program saved opens in the page (by its
+address, dropped, chosen in the file chooser) and one the page saves opens in
+the desktop program.
 
 usage: /usr/bin/python3 tests/web/browser_test.py [SITE-DIR] [--keep DIR]
 (bash tests/web/browser_test.sh sets up, builds and runs it.)
@@ -15,6 +18,8 @@ import asyncio
 import json
 import os
 import re
+import shutil
+import subprocess
 import sys
 import time
 
@@ -317,11 +322,12 @@ async def run(site):
         lines = await wait_prompt(page, 5)
         check(lines is not None, "the console waits at an empty prompt again", show(await console(page)))
 
-        # --- quitting, from the menu: Esc, then Quit (the second item) --------------------
+        # --- quitting, from the menu: Esc, then Quit (the fourth item) --------------------
         await page.key("Escape", "Escape", vk=27)
         await asyncio.sleep(0.2)
-        await page.key("ArrowDown", "ArrowDown", vk=40)
-        await asyncio.sleep(0.2)
+        for _ in range(3):
+            await page.key("ArrowDown", "ArrowDown", vk=40)
+            await asyncio.sleep(0.2)
         await page.enter()
         ended = await qb.wait_for(lambda: page.evaluate(
             "document.body.classList.contains('ended') && "
@@ -337,6 +343,9 @@ async def run(site):
         await lesson_task_by_keys(page, url)
         # --- touch, the hidden field, the screen in words, axe-core -------------------------
         await browser_access.run_access(page, url, check, wait_prompt, console)
+
+        # --- laboratories between the desktop program and the page ---------------------------
+        await laboratories(page, url, site, downloads)
 
         errors = [e for e in page.events if e.get("method") == "Runtime.exceptionThrown" or
                   (e.get("method") == "Runtime.consoleAPICalled" and e["params"].get("type") == "error")]
@@ -425,6 +434,122 @@ async def lesson_task_by_keys(page, url):
     finished = await browser_access.said_includes(page, "Done: Before any virus comes", 40)
     check(finished, "the typed ZIRERAZU A: /A finishes the task: the live region says 'Done: ...'",
           str((await browser_access.said(page) or [])[-3:]))
+
+
+# A laboratory the desktop program saved (quorix-script, which saves as the
+# window does): Stoned planted on floppy 3, floppy 3 in drive A:, DIR of A:.
+DESKTOP_LAB = os.path.join(qb.SOURCE, "tests", "scripts", "laboratories", "stoned_class.qlab")
+DESKTOP_LAB_ROW = "SPIEL    EXE     6934  28.05.86  12.00"
+
+
+def desktop_script():
+    for preset in ("release", "debug"):
+        path = os.path.join(qb.SOURCE, "build", preset, "src", "quorix-script")
+        if os.path.exists(path):
+            return path
+    return None
+
+
+async def park_mouse(page):
+    """The drawn mouse cursor is colour 15 like the text: on the empty desktop, once the page runs."""
+    await qb.wait_for(lambda: page.evaluate(
+        "window.Module && Module.quorixPage ? Module.quorixPage.firstFrameMs : null"), 20)
+    await page.mouse("mouseMoved", 380, 215)
+
+
+async def at_prompt(page, prompt, timeout):
+    return await qb.wait_for(lambda: _lines_if(page, lambda ls: last_text_line(ls) == prompt), timeout)
+
+
+async def menu_item(page, downs):
+    """The QUORIX menu by the keyboard, the item `downs` below About."""
+    await page.key("Escape", "Escape", vk=27)
+    await asyncio.sleep(0.2)
+    for _ in range(downs):
+        await page.key("ArrowDown", "ArrowDown", vk=40)
+        await asyncio.sleep(0.1)
+    await page.enter()
+
+
+async def laboratories(page, url, site, downloads):
+    """One format in both: the desktop program's laboratory opens in the page by
+    its address, dropped on the page and chosen in the file chooser; one the
+    page saves (a download) opens in the desktop program."""
+    labs = os.path.join(site, "labs")
+    os.makedirs(labs, exist_ok=True)
+    shutil.copy(DESKTOP_LAB, labs)
+
+    await page.send("Page.navigate", url=url + "?lab=labs/stoned_class.qlab")
+    await park_mouse(page)
+    lines = await at_prompt(page, "A:\\>", 30)
+    check(lines is not None and DESKTOP_LAB_ROW in lines,
+          "index.html?lab=labs/stoned_class.qlab opens the desktop program's laboratory: its DIR of A: at A:\\>",
+          show(await console(page)))
+
+    other = url.replace("127.0.0.1", "localhost") + "labs/stoned_class.qlab"
+    await page.send("Page.navigate", url=url + "?lab=" + other)
+    await park_mouse(page)
+    note = await qb.wait_for(lambda: page.evaluate(
+        "document.getElementById('status').textContent.includes('only one of this site') || null"), 20)
+    lines = await wait_prompt(page, 30)
+    check(note is not None and lines is not None and VERSION_LINE in lines,
+          "a laboratory of another site is refused (the line under the canvas says so) and the PC boots",
+          str(await page.evaluate("document.getElementById('status').textContent")))
+
+    text = open(DESKTOP_LAB, encoding="ascii").read()
+    await page.evaluate("""(() => {
+      const files = new DataTransfer();
+      files.items.add(new File([%s], 'dropped.qlab'));
+      document.dispatchEvent(new DragEvent('drop', {dataTransfer: files, bubbles: true, cancelable: true}));
+      return true;
+    })()""" % json.dumps(text))
+    lines = await at_prompt(page, "A:\\>", 20)
+    check(lines is not None and DESKTOP_LAB_ROW in lines, "a laboratory dropped on the page opens at the prompt",
+          show(await console(page)))
+
+    # The page saves: a directory made first, so that the download is the page's own laboratory.
+    await page.type_text("MD PAGE")
+    await page.enter()
+    await at_prompt(page, "A:\\>", 10)
+    await menu_item(page, 1)
+    await asyncio.sleep(0.3)
+    await page.type_text("pagelab")
+    await page.enter()
+    saved = await qb.wait_for(lambda: page.evaluate(
+        "Module.quorixPage.lastLaboratory && Module.quorixPage.lastLaboratory.name"), 10)
+    path = os.path.join(downloads, "pagelab.qlab")
+
+    async def downloaded():
+        return os.path.exists(path) and os.path.getsize(path) > 0
+    got = saved == "pagelab" and await qb.wait_for(downloaded, 10)
+    check(got, "Save laboratory in the page downloads pagelab.qlab", str(saved))
+    await page.enter()  # the box that tells it
+    script = desktop_script()
+    if check(script is not None, "the desktop program is built (build/release or build/debug)"):
+        run = subprocess.run([script, "--from-prompt", "--open", path, "-"], input="dir\n", text=True,
+                             capture_output=True, cwd=os.path.join(qb.SOURCE, "data"), timeout=60)
+        check(run.returncode == 0 and "PAGE         <DIR>" in run.stdout and DESKTOP_LAB_ROW in run.stdout,
+              "the page's download opens in the desktop program: DIR of A: lists PAGE", run.stdout + run.stderr)
+
+    # Open laboratory in the page: the browser's file chooser, handed the desktop's file.
+    await page.send("Page.setInterceptFileChooserDialog", enabled=True)
+    opened = len(page.events)
+    await menu_item(page, 2)
+    chooser = await qb.wait_for(lambda: _event(page, "Page.fileChooserOpened", opened), 10)
+    if check(chooser is not None, "Open laboratory in the page shows the browser's file chooser"):
+        await page.send("DOM.setFileInputFiles", files=[DESKTOP_LAB], backendNodeId=chooser["backendNodeId"])
+        lines = await qb.wait_for(lambda: _lines_if(page, lambda ls: last_text_line(ls) == "A:\\>" and
+                                                   not any("MD PAGE" in line for line in ls)), 20)
+        check(lines is not None and DESKTOP_LAB_ROW in lines,
+              "the chosen file opens: the desktop program's laboratory, without the page's MD PAGE",
+              show(await console(page)))
+
+
+async def _event(page, method, after):
+    for event in page.events[after:]:
+        if event.get("method") == method:
+            return event["params"]
+    return None
 
 
 async def _lines_if(page, condition):

@@ -27,6 +27,16 @@ std::string DataSearchText(const platform::SearchedDataFiles& files) {
   return text;
 }
 
+std::string LessonSearchText(const platform::SearchedDataFiles& files) {
+  std::string text =
+      "A lesson named without a folder (--lesson boot_virus) is NAME.qs of the first\n"
+      "of these lessons folders that holds it:\n";
+  const std::vector<std::string> places = files.LessonPlacesLooked();
+  for (const std::string& line : places) text += "  " + line + '\n';
+  if (places.empty()) text += "  (none is set)\n";
+  return text;
+}
+
 WordKind SortWord(std::string_view word) {
   if (word == "--help" || word == "-h") return WordKind::Help;
   if (word == "--version") return WordKind::Version;

@@ -27,6 +27,9 @@ std::string FormatOptions(std::span<const OptionHelp> options);
 // it stands for here (or "not set"), and which one holds the virus list now.
 std::string DataSearchText(const platform::SearchedDataFiles& files);
 
+// Where --lesson looks for a shipped lesson by its name, in order.
+std::string LessonSearchText(const platform::SearchedDataFiles& files);
+
 // How a program's own parser sorts one word of its command line.
 enum class WordKind { Help, Version, OtherOption, Argument };
 WordKind SortWord(std::string_view word);

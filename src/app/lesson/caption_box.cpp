@@ -20,29 +20,12 @@ constexpr int kMinTop = 14;  // below the menu bar
 
 }  // namespace
 
-std::vector<std::string> CaptionLines(std::string_view utf8, std::size_t columns) {
-  std::vector<std::string> lines;
-  const std::string text = platform::Utf8ToCp437(utf8);
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t bar = std::min(text.find('|', start), text.size());
-    std::string_view part(text.data() + start, bar - start);
-    while (part.size() > columns) {
-      std::size_t cut = part.rfind(' ', columns);
-      if (cut == std::string_view::npos || cut == 0) cut = columns;
-      lines.emplace_back(part.substr(0, cut));
-      part.remove_prefix(std::min(part.size(), cut + (part[cut] == ' ' ? 1 : 0)));
-    }
-    lines.emplace_back(part);
-    start = bar + 1;
-  }
-  return lines;
-}
-
-void CaptionBox::Show(std::string_view utf8Text, std::string_view footer) {
+void CaptionBox::Show(std::string_view utf8Text, std::string_view footer, int listLines, script::Bars bars) {
   Hide();
-  const std::vector<std::string> lines = CaptionLines(utf8Text, kColumns);
-  const int height = 8 + kLineStep * static_cast<int>(lines.size() + 2) + 4;
+  const std::vector<std::string> lines = script::CaptionLines(utf8Text, kColumns, bars);
+  // A list takes its lines and one more for its frame and the gap above it.
+  const int listRows = listLines > 0 ? listLines + 1 : 0;
+  const int height = 8 + kLineStep * (static_cast<int>(lines.size()) + listRows + 2) + 4;
   const int top = std::max(kMinTop, kBottom - height);
   rect_ = gui::ViewRect{kLeft, top, kRight, kBottom};
   gui::SavedDrawingState saved(graphics_);
@@ -58,6 +41,9 @@ void CaptionBox::Show(std::string_view utf8Text, std::string_view footer) {
     gui::DrawLabel(graphics_, rect_.x1 + 10, y, kText, kBack, line);
     y += kLineStep;
   }
+  // The list's lines start 4 pixels inside its frame, under the text's column.
+  listPlace_ = gui::Point{rect_.x1 + 6, y + kLineStep / 2};
+  y += kLineStep * listRows;
   gui::DrawLabel(graphics_, rect_.x1 + 10, y + kLineStep, kFooter, kBack, platform::Utf8ToCp437(footer));
   drawn_ = graphics_.GetImage(rect_.x1, rect_.y1, rect_.x2, rect_.y2);
 }

@@ -5,15 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/script/caption_text.h"
 #include "gui/graphics.h"
 #include "gui/view_rect.h"
 
 namespace quorix::lesson {
-
-// The lines of a caption: "|" breaks a line, and a line longer than
-// `columns` is wrapped at its last blank that fits (a word longer than the
-// line is cut). UTF-8 in, code page 437 out.
-std::vector<std::string> CaptionLines(std::string_view utf8, std::size_t columns);
 
 // A lesson's caption: white words on black in a double white frame, with a
 // grey last line that says how to go on. It stands over the Help window's
@@ -24,21 +20,27 @@ std::vector<std::string> CaptionLines(std::string_view utf8, std::size_t columns
 // task's caption stands): that place is then the other's.
 class CaptionBox {
  public:
-  static constexpr std::size_t kColumns = 37;
+  static constexpr std::size_t kColumns = script::kCaptionColumns;
 
   explicit CaptionBox(gui::Graphics& graphics) : graphics_(graphics) {}
   ~CaptionBox() { Hide(); }
   CaptionBox(const CaptionBox&) = delete;
   CaptionBox& operator=(const CaptionBox&) = delete;
 
-  void Show(std::string_view utf8Text, std::string_view footer);
+  // With `listLines`, room for a question's list of that many lines below
+  // the text, at ListPlace: the list hides nothing the box does not.
+  void Show(std::string_view utf8Text, std::string_view footer, int listLines = 0,
+            script::Bars bars = script::Bars::BreakLines);
   void Hide();
   bool Shown() const { return under_.has_value(); }
   gui::ViewRect Rect() const { return rect_; }
+  // Where the list's upper left corner goes.
+  gui::Point ListPlace() const { return listPlace_; }
 
  private:
   gui::Graphics& graphics_;
   gui::ViewRect rect_{};
+  gui::Point listPlace_{};
   std::optional<gui::Image> under_;
   gui::Image drawn_;  // the box as it was drawn
 };

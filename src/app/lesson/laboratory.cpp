@@ -16,7 +16,7 @@ int RunLaboratory(platform::Platform& platform, LessonWindow& window,
     platform.AttachScreen(&lab.screen);
     shell::Shell shell(lab);
     shell.session.infectionMarks = start.infectionMarks;
-    return shell::RunProgram(shell);
+    return shell::RunProgram(shell, start.laboratory ? &*start.laboratory : nullptr);
   }
   LessonPlayer player(platform, window, std::move(lesson->steps), std::move(lesson->name), pace);
   Lab lab(player, labArguments);
@@ -29,7 +29,7 @@ int RunLaboratory(platform::Platform& platform, LessonWindow& window,
     LessonPlayer& player;
     ~Detach() { player.Detach(); }
   } detach{player};
-  return shell::RunProgram(shell);
+  return shell::RunProgram(shell, start.laboratory ? &*start.laboratory : nullptr);
 }
 
 }  // namespace quorix::lesson

@@ -13,11 +13,13 @@ struct Lesson {
   std::vector<script::ScriptStep> steps;
 };
 
-// A lesson read and checked before any window opens, or the message that
-// says why not ("cannot open the lesson x", "lesson x line 3: ...").
+// A lesson read and checked before any window opens, or what says why not:
+// the reason it cannot be read ("cannot open the lesson x"), for the
+// program to say after its name, or each malformed line as "x:3: ...\n".
 struct LessonFile {
   std::optional<Lesson> lesson;
   std::string error;
+  std::string malformedLines;
 };
 
 LessonFile ReadLesson(const std::string& path, std::string name);

@@ -6,6 +6,7 @@
 
 #include "app/lesson/lesson_screen.h"
 #include "app/script/script_error.h"
+#include "app/script/script_parser.h"
 #include "gui/selection_list.h"
 
 namespace quorix::lesson {
@@ -13,7 +14,12 @@ namespace {
 
 constexpr int kScanF10 = 68;
 constexpr int kLearnerPollMs = 1000;  // a caption's wait blocks this long between looks
-constexpr std::string_view kLast = "Space, Enter or a click: the end";
+constexpr std::string_view kLast = "Space: the end";
+constexpr std::string_view kYours = "The laboratory is yours.";
+constexpr std::string_view kOn = "Space: on";
+// Where the hand rests the pointer when it has been over the console, so
+// that the console's text stays free: the desktop below the computer.
+constexpr platform::MouseState kParked{380, 215, 0, 0};
 
 // A caption's text as one line of words: "|" breaks only the drawn lines.
 std::string InWords(std::string_view text) {
@@ -29,12 +35,30 @@ LessonPlayer::LessonPlayer(platform::Platform& inner, LessonWindow& window,
     : inner_(inner),
       window_(window),
       walk_(std::move(steps), *this),
+      fileName_(fileName),
       title_(walk_.TitleText().empty() ? std::move(fileName) : walk_.TitleText()),
       pace_(pace) {
+  if (walk_.SeedValue()) draws_.emplace(*walk_.SeedValue());
   window_.SetTitle("QUORIX lesson: " + title_);
 }
 
 LessonPlayer::~LessonPlayer() = default;
+
+// The program's own pauses (a tool's progress, a drive's noise) hear the
+// learner too: F10 takes over at once, not when the work next asks for input.
+void LessonPlayer::Wait(int milliseconds) {
+  const std::int64_t end = NowMs() + std::max(milliseconds, 0);
+  while (Playing() && !inner_.CloseRequested()) {
+    const std::int64_t now = NowMs();
+    // A clock that went back (midnight) ends the wait, as it ends a pause.
+    if (now >= end || now < end - milliseconds) return;
+    inner_.WaitForInput(static_cast<int>(end - now));
+    inner_.ReadMouse();  // the real pointer's news is dropped while the hand works
+    HearLearner();
+  }
+  const std::int64_t left = end - NowMs();
+  if (left > 0 && left <= milliseconds) inner_.Wait(static_cast<int>(left));
+}
 
 std::int64_t LessonPlayer::NowMs() {
   const platform::HostDateTime now = inner_.Now();
@@ -43,14 +67,29 @@ std::int64_t LessonPlayer::NowMs() {
 
 bool LessonPlayer::CaptionShown() const { return screen_ != nullptr && screen_->caption.Shown(); }
 
-void LessonPlayer::Attach(shell::Shell& shell) {
-  screen_ = std::make_unique<Screen>(shell);
+void LessonPlayer::Attach(shell::Shell& shell, gui::TranscriptSink* shown, const script::Record* record) {
+  screen_ = std::make_unique<Screen>(shell, shown);
   walk_.ResolveNamesWith(&screen_->resolver);
+  walk_.RecordTo(record);
 }
 
 void LessonPlayer::Detach() {
   walk_.ResolveNamesWith(nullptr);
+  walk_.RecordTo(nullptr);
   screen_.reset();
+}
+
+std::uint32_t LessonPlayer::Random(std::uint32_t bound) {
+  return draws_ ? draws_->Below(bound) : inner_.Random(bound);
+}
+
+// The lesson's draws follow from its seed alone, whatever the clock says.
+void LessonPlayer::Reseed() {
+  if (!draws_) inner_.Reseed();
+}
+
+void LessonPlayer::NoteBoxClosed() {
+  if (learnersBox_ && screen_ != nullptr && !screen_->watch.BoxShown()) learnersBox_ = false;
 }
 
 void LessonPlayer::Begin(std::size_t number, std::size_t count) {
@@ -60,22 +99,45 @@ void LessonPlayer::Begin(std::size_t number, std::size_t count) {
 
 void LessonPlayer::HandOver(std::string_view why) {
   handedOver_ = true;
+  learnersBox_ = false;
   queue_.clear();
   task_.reset();
   if (screen_ != nullptr) screen_->taskCaption.Hide();
+  pauseRunning_ = false;
+  // A menu the hand holds open closes: its button comes up where nothing is.
+  releasePending_ = mouse_.buttons != 0;
+  if (draws_) {
+    draws_.reset();
+    inner_.Reseed();
+  }
   window_.SetTitle("QUORIX lesson: " + title_ + " (" + std::string(why) + ": the laboratory is yours)");
 }
 
 void LessonPlayer::HearLearner() {
   while (Playing() && inner_.KeyPressed() && !inner_.CloseRequested()) {
     const int code = inner_.ReadKey();
-    if (code == platform::key::kExtended && inner_.ReadKey() == kScanF10) HandOver("stopped");
+    if (code == platform::key::kExtended && inner_.ReadKey() == kScanF10) TakeOver();
   }
 }
 
-bool LessonPlayer::ShowCaption(std::string_view text, std::string_view footer) {
+// The learner stopped the lesson: the screen says so too, as a full screen has no title.
+void LessonPlayer::TakeOver() {
+  HandOver("stopped");
+  yoursPending_ = true;
+  ShowYours();
+}
+
+// Once a menu the hand held has seen its button come up and closed.
+void LessonPlayer::ShowYours() {
+  if (!yoursPending_ || releasePending_) return;
+  yoursPending_ = false;
+  ShowCaption(kYours, kOn);
+}
+
+bool LessonPlayer::ShowCaption(std::string_view text, std::string_view footer, script::Bars bars) {
   if (screen_ == nullptr) return true;
-  screen_->caption.Show(text, footer);
+  lastCaption_ = text;
+  screen_->caption.Show(text, footer, 0, bars);
   inner_.Describe(InWords(text) + " - " + std::string(footer));
   bool goOn = true;
   while (!inner_.CloseRequested()) {
@@ -105,39 +167,47 @@ bool LessonPlayer::ShowCaption(std::string_view text, std::string_view footer) {
   return goOn;
 }
 
-void LessonPlayer::Question(const script::Ask& ask) {
+void LessonPlayer::Question(const script::Ask& ask, std::string_view why) {
   ++asked_;
+  Lab& lab = screen_->shell.lab;
   gui::SelectionList& list = screen_->shell.selectionList();
   const gui::ViewRect home = list.Rect();
-  screen_->caption.Show(ask.question, "Pick an answer from the list");
+  const int lines = static_cast<int>(std::min<std::size_t>(ask.choices.size(), gui::SelectionList::kLines));
+  lastCaption_ = ask.question;
+  screen_->caption.Show(ask.question, "Pick an answer from the list", lines);
   std::string choices;
   for (const std::string& choice : ask.choices) choices += (choices.empty() ? "" : ", ") + choice;
   inner_.Describe("Question: " + InWords(ask.question) + " Choices: " + choices);
-  const gui::ViewRect box = screen_->caption.Rect();
-  list.SetPosition(box.x2 - gui::SelectionList::kWidth,
-                   std::max(14, box.y1 - gui::SelectionList::kHeight - 2));
+  list.ShowLines(lines);
+  list.SetPosition(screen_->caption.ListPlace().x, screen_->caption.ListPlace().y);
+  // The question's list is the lesson's, not the program's: no transcript hears it.
+  gui::TranscriptSink* const transcript = lab.toolkit.transcript;
+  lab.toolkit.transcript = nullptr;
   learnersTurn_ = true;
   const std::string picked = list.PickFromSelection(ask.choices, ask.choices.size());
   learnersTurn_ = false;
+  lab.toolkit.transcript = transcript;
+  list.ShowLines(gui::SelectionList::kLines);
   list.SetPosition(home.x1, home.y1);
   screen_->caption.Hide();
   if (picked.empty()) {
-    HandOver("stopped");
+    TakeOver();
     return;
   }
   const std::string& answer = ask.choices[ask.right];
-  if (gui::WithoutTrailingBlanks(picked) == answer) {
-    ++right_;
-    if (!ShowCaption("Right: " + answer + ".", kGoOn)) HandOver("stopped");
-  } else if (!ShowCaption("Not quite. The right answer:|" + answer, kGoOn)) {
-    HandOver("stopped");
-  }
+  const bool right = gui::WithoutTrailingBlanks(picked) == answer;
+  if (right) ++right_;
+  std::string told = right ? (why.empty() ? "Right: " + answer + "." : std::string("Right."))
+                           : "Not quite. The right answer:|" + answer;
+  if (!why.empty()) told += "|" + std::string(why);
+  if (!ShowCaption(told, kGoOn)) TakeOver();
 }
 
 void LessonPlayer::Finish() {
   std::string text = "The lesson is over.";
   if (asked_ > 0) {
-    text += "|" + std::to_string(right_) + " of " + std::to_string(asked_) + " answers were right.";
+    text += "|" + std::to_string(right_) + " of " + std::to_string(asked_) + " answers " +
+            (right_ == 1 ? "was" : "were") + " right.";
   }
   if (tasksGiven_ > 0) {
     text += "|You did " + std::to_string(tasksByLearner_) + " of " + std::to_string(tasksGiven_) +
@@ -149,7 +219,7 @@ void LessonPlayer::Finish() {
 }
 
 void LessonPlayer::Caption(std::string_view text) {
-  if (!ShowCaption(text, kGoOn)) HandOver("stopped");
+  if (!ShowCaption(text, kGoOn)) TakeOver();
 }
 
 void LessonPlayer::OutOfStep(const script::OutOfSync& error) {
@@ -158,17 +228,39 @@ void LessonPlayer::OutOfStep(const script::OutOfSync& error) {
     queue_.clear();
     task_->handShows = false;
     ShowTask();
-    ShowOverTask(std::string("The lesson's way does not fit from here (") + error.what() +
-                 "): the rest is yours.");
+    ShowOverTask("The lesson's way does not fit from here (" +
+                 script::LineMessage(fileName_, error.line(), error.message()) + "): the rest is yours.");
     return;
   }
-  ShowCaption(std::string("The lesson is out of step at ") + error.what() + ".", kLast);
+  // The message is quoted as it was written: a "|" in it is no line break.
+  ShowCaption("The lesson is out of step at " +
+                  script::LineMessage(fileName_, error.line(), error.message()) +
+                  ". The laboratory is yours.",
+              kLast, script::Bars::AsWritten);
   HandOver("stopped");
 }
 
 void LessonPlayer::Hand(const script::Action& input) {
   const bool box = screen_ != nullptr && screen_->watch.BoxShown();
-  for (const PacedStep& step : PaceAction(input, mouse_, box, pace_)) queue_.push_back(step);
+  const platform::MouseState from = queue_.empty() ? mouse_ : queueEnd_;
+  platform::MouseState end = from;
+  for (const PacedStep& step : PaceAction(input, from, box, pace_)) {
+    if (step.kind == PacedStep::Kind::Mouse) end = step.mouse;
+    queue_.push_back(step);
+  }
+  queueEnd_ = end;
+  // A hand that let go over the console moves out of its text.
+  const auto* mouse = std::get_if<script::MouseAction>(&input);
+  if (mouse != nullptr && end.buttons == 0 && screen_ != nullptr && OverConsole(end)) {
+    const script::MouseAction away{script::MouseAction::Kind::Move, kParked.x, kParked.y, 0, 0, 1};
+    for (const PacedStep& step : PaceAction(away, end, false, pace_)) queue_.push_back(step);
+    queueEnd_ = kParked;
+  }
+}
+
+bool LessonPlayer::OverConsole(const platform::MouseState& at) const {
+  const gui::ViewRect& console = screen_->shell.lab.console();
+  return console.x1 <= at.x && at.x <= console.x2 && console.y1 <= at.y && at.y <= console.y2;
 }
 
 void LessonPlayer::Pause(int milliseconds) {
@@ -181,14 +273,15 @@ void LessonPlayer::NextSteps() {
   if (screen_ == nullptr || refilling_) return;
   refilling_ = true;
   begun_ = true;
-  // A held step (a task's end before the program is back at its prompt) is
-  // tried again at the program's next look.
-  while (queue_.empty() && Playing()) {
+  // A laboratory handed over (@open) is opened before the next step; a held
+  // step (a task's end before the program is back at its prompt) is tried
+  // again at the program's next look.
+  while (queue_.empty() && !prepared_ && Playing()) {
     const script::Interpreter::Outcome outcome = walk_.Step();
     if (outcome == script::Interpreter::Outcome::Ended || outcome == script::Interpreter::Outcome::Held)
       break;
   }
-  if (queue_.empty() && walk_.Ended() && Playing()) Finish();
+  if (queue_.empty() && !prepared_ && walk_.Ended() && Playing()) Finish();
   refilling_ = false;
 }
 
@@ -239,6 +332,8 @@ int LessonPlayer::MsToNextStep() {
 }
 
 bool LessonPlayer::KeyPressed() {
+  ShowYours();
+  NoteBoxClosed();
   HearLearner();
   HearTaskKeys();
   JudgeLearnersTask();
@@ -256,7 +351,9 @@ int LessonPlayer::ReadKey() {
     if (inner_.PeekKey()) return inner_.ReadKey();
   }
   while (true) {
+    NoteBoxClosed();
     HearLearner();
+    ShowYours();
     HearTaskKeys();
     if (!learnerKeys_.empty()) {
       const int code = learnerKeys_.front();
@@ -286,6 +383,7 @@ int LessonPlayer::ReadKey() {
 // A look that takes nothing: the hand's next key when it waits at the head,
 // and no step is worked out for it.
 std::optional<int> LessonPlayer::PeekKey() {
+  NoteBoxClosed();
   HearTaskKeys();
   if (!learnerKeys_.empty()) return learnerKeys_.front();
   if (!Playing()) return inner_.PeekKey();
@@ -300,6 +398,15 @@ std::optional<int> LessonPlayer::PeekKey() {
 }
 
 platform::MouseState LessonPlayer::ReadMouse() {
+  NoteBoxClosed();
+  if (releasePending_) {
+    // The button the hand held comes up once, where no menu item is.
+    releasePending_ = false;
+    mouse_ = kParked;
+    window_.ShowPointerAt(mouse_.x, mouse_.y);
+    inner_.ReadMouse();
+    return mouse_;
+  }
   if (!Playing()) return inner_.ReadMouse();
   inner_.ReadMouse();  // the real pointer's news is dropped while the hand works
   Settle(false);
@@ -320,7 +427,10 @@ void LessonPlayer::SetMouseRange(int minX, int maxX, int minY, int maxY) {
 }
 
 void LessonPlayer::WaitForInput(int milliseconds) {
+  NoteBoxClosed();
   HearLearner();
+  if (releasePending_) return;  // the program is to see the button come up first
+  ShowYours();
   HearTaskKeys();
   JudgeLearnersTask();
   if (!learnerKeys_.empty()) return;

@@ -6,17 +6,23 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/lesson/paced_input.h"
+#include "app/script/caption_text.h"
 #include "app/script/interpreter.h"
 #include "app/script/script_step.h"
 #include "app/script/task_judge.h"
 #include "platform/framebuffer.h"
 #include "platform/platform.h"
+#include "platform/random.h"
 
 namespace quorix::shell {
 class Shell;
+}
+namespace quorix::gui {
+class TranscriptSink;
 }
 
 namespace quorix::lesson {
@@ -62,12 +68,22 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   LessonPlayer& operator=(const LessonPlayer&) = delete;
 
   // The shell whose screen the lesson reads: attached before the program
-  // starts, detached before the shell goes.
-  void Attach(shell::Shell& shell);
+  // starts, detached before the shell goes. `shown` hears every row, box
+  // and list the program shows, and `record` takes what a scripted run
+  // prints beside them (for a test that holds the lesson against its
+  // transcript); a window has neither.
+  void Attach(shell::Shell& shell, gui::TranscriptSink* shown = nullptr,
+              const script::Record* record = nullptr);
   void Detach();
 
   bool HandedOver() const { return handedOver_; }
   bool CaptionShown() const;
+  // The text of the caption shown last, as the lesson wrote it.
+  const std::string& LastCaption() const { return lastCaption_; }
+  // A box waits for the learner to close it (@close).
+  bool LearnersBox() const { return learnersBox_; }
+  // A question's list waits for the learner's answer.
+  bool Questioning() const { return learnersTurn_; }
   int Asked() const { return asked_; }
   int AnsweredRight() const { return right_; }
   // The tasks begun, and those the learner did without the lesson's hand.
@@ -88,23 +104,41 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   void SetMouseCursor(const platform::CursorShape& shape) override { inner_.SetMouseCursor(shape); }
   void ToneOn(int hertz) override { inner_.ToneOn(hertz); }
   void ToneOff() override { inner_.ToneOff(); }
-  void Wait(int milliseconds) override { inner_.Wait(milliseconds); }
+  void Wait(int milliseconds) override;
   void WaitForInput(int milliseconds) override;
   platform::HostDateTime Now() override { return inner_.Now(); }
-  std::uint32_t Random(std::uint32_t bound) override { return inner_.Random(bound); }
-  void Reseed() override { inner_.Reseed(); }
+  // While the lesson plays, its @seed draws; then the laboratory goes on
+  // with fresh numbers, as a start does.
+  std::uint32_t Random(std::uint32_t bound) override;
+  void Reseed() override;
   bool CloseRequested() override { return inner_.CloseRequested(); }
   void SetTitleHint(std::string_view hint) override { inner_.SetTitleHint(hint); }
   void Describe(std::string_view text) override { inner_.Describe(text); }
+  std::string SaveLaboratory(std::string_view name, std::string_view text) override {
+    return inner_.SaveLaboratory(name, text);
+  }
+  std::vector<std::string> SavedLaboratories() override { return inner_.SavedLaboratories(); }
+  platform::LaboratoryRead ReadLaboratory(std::string_view name) override {
+    return inner_.ReadLaboratory(name);
+  }
+  bool ChoosesLaboratory() const override { return inner_.ChoosesLaboratory(); }
+  // A lesson's @open comes before a file the learner dropped.
+  std::optional<platform::LaboratoryFile> TakeOfferedLaboratory() override {
+    if (prepared_) return std::exchange(prepared_, std::nullopt);
+    return inner_.TakeOfferedLaboratory();
+  }
+  bool LaboratoryOffered() const override { return prepared_.has_value() || inner_.LaboratoryOffered(); }
 
  private:
   struct Screen;
   // The platform's clock in milliseconds of the day: virtual in a test.
   std::int64_t NowMs();
 
-  bool Playing() const { return !handedOver_ && !learnersTurn_ && !LearnersTask(); }
+  bool Playing() const { return !handedOver_ && !learnersTurn_ && !learnersBox_ && !LearnersTask(); }
   // A task is open and the learner works on it (not the lesson's hand).
   bool LearnersTask() const { return task_.has_value() && !task_->handShows; }
+  // The box the learner was to close has gone: the hand goes on.
+  void NoteBoxClosed();
   // The due steps at the head of the hand's queue; the next steps of the
   // lesson when it is empty and the program waits for the user.
   void Settle(bool forUser);
@@ -113,8 +147,13 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   // The learner's keys while the lesson plays: F10 takes over, the rest is dropped.
   void HearLearner();
   void HandOver(std::string_view why);
+  // F10, Esc or a question left without an answer: handed over, with a caption that says so.
+  void TakeOver();
+  void ShowYours();
   // Shows a caption until Space, Enter or a click (true) or Esc or F10 (false).
-  bool ShowCaption(std::string_view text, std::string_view footer);
+  bool ShowCaption(std::string_view text, std::string_view footer,
+                   script::Bars bars = script::Bars::BreakLines);
+  bool OverConsole(const platform::MouseState& at) const;
   void Finish();
 
   // The task at work (lesson_player_tasks.cpp).
@@ -132,8 +171,10 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   void Hand(const script::Action& input) override;
   void Pause(int milliseconds) override;
   void Caption(std::string_view text) override;
-  void Question(const script::Ask& ask) override;
+  void Question(const script::Ask& ask, std::string_view why) override;
+  void CloseBox() override { learnersBox_ = true; }
   void SetClock(const platform::HostDateTime&) override {}  // the window keeps the host's clock
+  void OfferLaboratory(platform::LaboratoryFile file) override { prepared_ = std::move(file); }
   void OutOfStep(const script::OutOfSync& error) override;
   void Begin(std::size_t number, std::size_t count) override;
   TaskPlay StartTask(const script::Task& task) override;
@@ -142,6 +183,9 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   platform::Platform& inner_;
   LessonWindow& window_;
   script::Interpreter walk_;
+  std::string fileName_;  // what an out-of-step stop names
+  std::string lastCaption_;
+  std::optional<platform::RandomSource> draws_;  // the lesson's own, while it plays
   std::string title_;
   Pace pace_;
   std::unique_ptr<Screen> screen_;
@@ -149,8 +193,11 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   std::deque<PacedStep> queue_;
   bool pauseRunning_ = false;
   std::int64_t pauseStart_ = 0, pauseEnd_ = 0;
-  platform::MouseState mouse_{platform::Framebuffer::kWidth / 2, platform::Framebuffer::kHeight / 2, 0};
-  bool mouseSeen_ = true;  // the program has looked at the mouse since the last step
+  platform::MouseState mouse_{380, 215, 0};     // the pointer the program sees; at rest off the console
+  platform::MouseState queueEnd_{380, 215, 0};  // where the steps queued so far leave it
+  bool releasePending_ = false;                 // a take-over let go of the hand's button
+  bool yoursPending_ = false;                   // and says so once the program has seen it
+  bool mouseSeen_ = true;                       // the program has looked at the mouse since the last step
   bool mouseNews_ = false;
   bool waitedForLook_ = false;  // a wait returned once for the program to look at the mouse
   int minX_ = 0, maxX_ = platform::Framebuffer::kWidth - 1;
@@ -173,11 +220,13 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
 
   bool handedOver_ = false;
   bool learnersTurn_ = false;  // a question's list is the learner's
+  bool learnersBox_ = false;   // so is a box the lesson waits to see closed
   bool refilling_ = false;
   bool begun_ = false;              // the walk of the steps has begun
   bool peekedLearnersKey_ = false;  // a look before it began showed the program the learner's key
   int asked_ = 0;
   int right_ = 0;
+  std::optional<platform::LaboratoryFile> prepared_;  // a lesson's @open, until the shell takes it
 };
 
 }  // namespace quorix::lesson

@@ -12,9 +12,9 @@ namespace {
 constexpr int kScanF8 = 66;
 constexpr int kScanF9 = 67;
 constexpr int kScanF10 = 68;
-constexpr std::string_view kLearnersKeys = "F9: hint. F8: show me. F10: stop";
-constexpr std::string_view kHandsKeys = "The lesson's hand shows it. F10: stop";
-constexpr std::string_view kBackToTask = "Space, Enter, click: back to the task";
+constexpr std::string_view kLearnersKeys = "F9: hint   F8: show me   F10: stop";
+constexpr std::string_view kHandsKeys = "The lesson shows it   F10: stop";
+constexpr std::string_view kBackToTask = "Space: back to the task";
 
 }  // namespace
 
@@ -101,7 +101,7 @@ void LessonPlayer::HearTaskKeys() {
     } else if (scan == kScanF8) {
       ShowTheWay();
     } else if (scan == kScanF10) {
-      HandOver("stopped");
+      TakeOver();
     } else {
       learnerKeys_.push_back(code);
       learnerKeys_.push_back(scan);

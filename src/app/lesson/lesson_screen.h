@@ -13,15 +13,15 @@
 namespace quorix::lesson {
 
 // What a caption's last line says when Space, Enter or a click goes on.
-inline constexpr std::string_view kGoOn = "Space, Enter, click: on. Esc: yours";
+inline constexpr std::string_view kGoOn = "Space: next   Esc: take over";
 
 // What the lesson reads and draws on: the shell's screen, what it shows, the
 // program's own tables for the named steps, and the laboratory its tasks'
 // checks are read from.
 struct LessonPlayer::Screen {
-  explicit Screen(shell::Shell& played)
+  Screen(shell::Shell& played, gui::TranscriptSink* shown)
       : shell(played),
-        watch(played, nullptr),
+        watch(played, shown),
         resolver(played, watch),
         judge(played),
         caption(played.lab.graphics),

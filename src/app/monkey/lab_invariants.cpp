@@ -3,13 +3,17 @@
 #include <cstdint>
 #include <map>
 #include <string_view>
+#include <variant>
 
 #include "fsys/file_system.h"
 #include "fsys/free_space_check.h"
 #include "fsys/program_files.h"
 #include "lab/lab.h"
+#include "lab/lab_file/lab_reader.h"
+#include "lab/lab_file/lab_writer.h"
 #include "memory/memory.h"
 #include "shell/desktop.h"
+#include "shell/laboratory_commands.h"
 #include "shell/layout.h"
 #include "shell/shell.h"
 #include "virus/engine.h"
@@ -136,6 +140,16 @@ std::optional<std::string> CheckMemory(shell::Shell& shell, const std::set<std::
     return virusListed ? "main memory lists " + virusName + ", which the engine does not call resident"
                        : "the engine calls " + virusName + " resident, main memory does not list it";
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> CheckLaboratoryFile(shell::Shell& shell) {
+  Lab& lab = shell.lab;
+  const std::string text = labfile::WriteLaboratory(lab, shell::SessionSettings(shell.session));
+  const labfile::LabFrame frame{lab.catalogue(), lab.console().Rows(), lab.console().Columns()};
+  const auto read = labfile::ReadLaboratory(text, frame);
+  if (const auto* error = std::get_if<labfile::LabFileError>(&read))
+    return "the laboratory's own file is refused: line " + std::to_string(error->line) + ": " + error->reason;
   return std::nullopt;
 }
 

@@ -47,4 +47,9 @@ void CollectProgramNames(Lab& lab, std::set<std::string>& names);
 //     match), at most one such entry (programs do not start programs).
 std::optional<std::string> CheckMemory(shell::Shell& shell, const std::set<std::string>& programNames);
 
+// The laboratory's own file, as Save laboratory writes it now, is read back
+// without a refusal: nothing the laboratory can come to is a state its file
+// cannot hold.
+std::optional<std::string> CheckLaboratoryFile(shell::Shell& shell);
+
 }  // namespace quorix::monkey

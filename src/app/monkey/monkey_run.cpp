@@ -85,9 +85,9 @@ class Session {
     if (report_.steps >= options_.steps) return false;
     const std::string line = generator_.Next(ReadPlaces(shell));
     script::ParsedScript parsed = script::ParseScript(line);
-    if (parsed.error) {
-      report_.failure =
-          "the generator wrote a line the runner refuses: " + line + " (" + parsed.error->message + ")";
+    if (!parsed.errors.empty()) {
+      report_.failure = "the generator wrote a line the runner refuses: " + line + " (" +
+                        parsed.errors.front().message + ")";
       return false;
     }
     report_.lines.push_back(line);
@@ -110,6 +110,7 @@ class Session {
     std::optional<std::string> broken = CheckDisks(lab);
     if (!broken) broken = CheckFloppies(shell);
     if (!broken) broken = CheckMemory(shell, programNames_);
+    if (!broken) broken = CheckLaboratoryFile(shell);
     if (broken) {
       report_.failure = *broken + " (" + AfterStep(report_.steps) + ")";
       return false;
@@ -134,6 +135,7 @@ class Session {
     report_.checksMachineOff += shell.session.machineOn ? 0u : 1u;
     report_.checksHelpShown += shell.helpWindow().Visible() ? 1u : 0u;
     report_.checksInfoShown += shell.infoWindow().Visible() ? 1u : 0u;
+    report_.checksLaboratoryNamed += shell.session.laboratoryName.empty() ? 0u : 1u;
   }
 
   const MonkeyOptions& options_;
@@ -190,7 +192,8 @@ void PrintFigures(std::ostream& out, const MonkeyReport& report) {
       << report.checksInfectedDisk << ", infected COMMAND.COM " << report.checksInterpreterInfected
       << ", program running " << report.checksProgramRunning << ", floppy inserted "
       << report.checksFloppyInserted << ", PC off " << report.checksMachineOff << ", Help shown "
-      << report.checksHelpShown << ", Info shown " << report.checksInfoShown << "\n"
+      << report.checksHelpShown << ", Info shown " << report.checksInfoShown
+      << ", laboratory saved or opened " << report.checksLaboratoryNamed << "\n"
       << "  " << (report.Passed() ? std::string("every invariant held") : "broken: " + report.failure)
       << "\n";
 }

@@ -39,6 +39,7 @@ struct MonkeyReport {
   std::uint64_t checksMachineOff = 0;
   std::uint64_t checksHelpShown = 0;
   std::uint64_t checksInfoShown = 0;
+  std::uint64_t checksLaboratoryNamed = 0;  // a laboratory was saved or opened in the session
 
   bool Passed() const { return failure.empty(); }
 };

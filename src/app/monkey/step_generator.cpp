@@ -11,6 +11,7 @@ namespace {
 constexpr std::array<std::string_view, 6> kPrograms{"SONG", "RECHNER", "SPIEL", "UHR", "COUNTER", "SELFCHK"};
 constexpr std::array<std::string_view, 6> kTools{"ROVEVUZ",  "ZORADODE", "RODIZADA",
                                                  "ZIRERAZU", "VIVIRIR",  "RUVOVARA"};
+constexpr std::array<std::string_view, 3> kLaboratoryNames{"class", "before the boot", "lab 3"};
 constexpr std::array<std::string_view, 8> kToolOptions{"/A", "/C", "/D", "/R", "/S", "/V", "/?", "/ALL"};
 constexpr std::array<std::string_view, 14> kCommands{"DIR", "CD",  "MD",   "RD",   "COPY", "DEL",    "REN",
                                                      "VER", "CLS", "PATH", "DATE", "TIME", "ATTRIB", "TYPE"};
@@ -228,7 +229,7 @@ std::string StepGenerator::Single(const Places& places) {
 }
 
 void StepGenerator::StartPlan(const Places& places) {
-  switch (rng_.Below(13)) {
+  switch (rng_.Below(15)) {
     case 0:
     case 1: {
       // A virus from the Virus menu: one of its lists, one line of it.
@@ -322,6 +323,24 @@ void StepGenerator::StartPlan(const Places& places) {
       Then("COPY A:*.COM C:\\TEMP");
       Then("C:\\TEMP\\" + std::string(rng_.Pick(kPrograms)));
       ThenAnswers(2);
+      break;
+    }
+    case 12: {
+      // The laboratory saved under one of a few names (the box that tells it closed).
+      Then("@key Esc");
+      Then("@key Down");
+      Then("@key Enter");
+      Then(std::string(rng_.Pick(kLaboratoryNames)));
+      Then("@key Enter");
+      break;
+    }
+    case 13: {
+      // A saved laboratory opened: a line of the list (or the box that none is saved).
+      Then("@key Esc");
+      Then("@key Down 2");
+      Then("@key Enter");
+      if (const int down = rng_.Below(3); down > 0) Then("@key Down " + std::to_string(down));
+      Then("@key Enter");
       break;
     }
     default: {

@@ -1,5 +1,7 @@
 #include "app/script/interpreter.h"
 
+#include <filesystem>
+
 #include <utility>
 
 #include "app/script/clock_text.h"
@@ -8,6 +10,7 @@
 #include "app/script/step_resolver.h"
 #include "app/script/transcript_output.h"
 #include "gui/paged_text_window.h"
+#include "platform/laboratory_name.h"
 #include "platform/png_writer.h"
 #include "platform/text_output.h"
 #include "shell/info/help_window_contents.h"
@@ -26,13 +29,27 @@ void Interpreter::Append(std::vector<ScriptStep> steps) {
   }
 }
 
+namespace {
+
+// What a learner does not see as a step of its own.
+bool Counted(const Action& action) {
+  return !std::holds_alternative<Title>(action) && !std::holds_alternative<Seed>(action) &&
+         !std::holds_alternative<Why>(action);
+}
+
+}  // namespace
+
 // Each step is noted as it comes: a task's worked solution and its @done
 // are found here, from the steps themselves.
 void Interpreter::Note(const ScriptStep& step) {
   const std::size_t at = steps_.size();
   doneOf_.push_back(kNoDone);
-  const auto* title = std::get_if<Title>(&step.action);
-  if (title != nullptr && title_.empty()) title_ = title->text;
+  if (const auto* title = std::get_if<Title>(&step.action)) {
+    if (title_.empty()) title_ = title->text;
+  }
+  if (const auto* seed = std::get_if<Seed>(&step.action)) {
+    if (!seed_) seed_ = seed->value;
+  }
   if (noting_) {
     number_.push_back(0);
     if (std::holds_alternative<Done>(step.action)) {
@@ -42,7 +59,7 @@ void Interpreter::Note(const ScriptStep& step) {
     return;
   }
   if (std::holds_alternative<Task>(step.action)) noting_ = at;
-  number_.push_back(title != nullptr ? 0 : ++counted_);
+  number_.push_back(Counted(step.action) ? ++counted_ : 0);
 }
 
 Interpreter::Outcome Interpreter::Step() {
@@ -89,7 +106,7 @@ Interpreter::Outcome Interpreter::Named(const ScriptStep& step, const NamedStep&
   }
   if (resolved.done) Advance();
   for (const Action& part : resolved.input) pacing_.Hand(part);
-  return Outcome::Handed;
+  return resolved.input.empty() ? Outcome::CarriedOut : Outcome::Handed;
 }
 
 Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const ChooseMenu& menu) {
@@ -103,6 +120,26 @@ Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const HandleFlop
 }
 Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const RightClick& click) {
   return Named(step, click);
+}
+Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const TurnToPage& turn) {
+  return Named(step, turn);
+}
+
+// A box is closed as the one before it was, however many Trace Mode and the
+// draws show: @close all stays the next step while a box waits.
+Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const CloseBox& close) {
+  if (resolver_ == nullptr) throw ScriptError(step.line, "@close needs the whole program");
+  if (!resolver_->BoxWaits()) {
+    if (!close.all) {
+      pacing_.OutOfStep(OutOfSync(step.line, "no message or trace box waits to be closed"));
+      return Outcome::CarriedOut;
+    }
+    Advance();
+    return Outcome::CarriedOut;
+  }
+  if (!close.all) Advance();
+  pacing_.CloseBox();
+  return Outcome::Handed;
 }
 
 // What a scripted run prints or saves; a window passes over it.
@@ -156,7 +193,22 @@ Interpreter::Outcome Interpreter::Carry(const ScriptStep&, const Ask& ask) {
   // A scripted run takes the right choice, so that a lesson's transcript stays fixed.
   if (record_ != nullptr)
     record_->out.Write("[ask] " + ask.question + " -> " + ask.choices[ask.right] + '\n');
-  pacing_.Question(ask);
+  // The explanation that follows the question is shown with its answer.
+  const Why* why = Ended() ? nullptr : std::get_if<Why>(&steps_[next_].action);
+  pacing_.Question(ask, why != nullptr ? std::string_view(why->text) : std::string_view{});
+  return Outcome::CarriedOut;
+}
+
+// Shown with the answer of the question before it; the transcript has its own line.
+Interpreter::Outcome Interpreter::Carry(const ScriptStep&, const Why& why) {
+  Advance();
+  if (record_ != nullptr) record_->out.Write("[why] " + why.text + '\n');
+  return Outcome::CarriedOut;
+}
+
+// The seed draws from the start (ScriptSeed); as a step it does nothing.
+Interpreter::Outcome Interpreter::Carry(const ScriptStep&, const Seed&) {
+  Advance();
   return Outcome::CarriedOut;
 }
 
@@ -170,6 +222,19 @@ Interpreter::Outcome Interpreter::Carry(const ScriptStep&, const Pause& pause) {
 Interpreter::Outcome Interpreter::Carry(const ScriptStep&, const Title&) {
   Advance();
   return Outcome::CarriedOut;
+}
+
+// A prepared laboratory: the shell opens it as it opens a dropped one, once
+// the program waits for the user.
+Interpreter::Outcome Interpreter::Carry(const ScriptStep&, const OpenLaboratory& open) {
+  if (!pacing_.AtUser()) return Outcome::Held;
+  Advance();
+  const std::filesystem::path file(open.file);
+  const std::string name =
+      platform::LaboratoryNameOfFile(file.filename().string()).value_or(file.stem().string());
+  pacing_.OfferLaboratory(platform::LaboratoryFile{name, open.text});
+  // Handed over as input is: the next step waits until the program has opened it.
+  return Outcome::Handed;
 }
 
 }  // namespace quorix::script

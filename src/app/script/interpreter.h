@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,9 +51,16 @@ class Pacing {
   virtual void Pause(int milliseconds) = 0;
   // A caption that explains what happens; "|" breaks its lines.
   virtual void Caption(std::string_view text) = 0;
-  virtual void Question(const Ask& ask) = 0;
+  // A question; `why` explains its answer once the learner has given one
+  // (empty when the lesson does not say).
+  virtual void Question(const Ask& ask, std::string_view why) = 0;
+  // A message or trace box waits: it is closed (a lesson's learner closes it).
+  virtual void CloseBox() = 0;
   // The host's date and time set (a window keeps the host's own).
   virtual void SetClock(const platform::HostDateTime& time) = 0;
+  // A laboratory to open in place of the running one once the program waits
+  // for the user, as a file dropped on the page would be.
+  virtual void OfferLaboratory(platform::LaboratoryFile file) = 0;
   // A named step that the program, as it is now, cannot carry out.
   virtual void OutOfStep(const OutOfSync& error) = 0;
   // Step `number` of `count` begins (the title and a task's worked solution are not counted).
@@ -105,7 +113,10 @@ class Interpreter {
   const ScriptStep* Unreached() const { return Ended() ? nullptr : &steps_[next_]; }
   // The first @title's text; empty when there is none.
   const std::string& TitleText() const { return title_; }
-  // The steps a learner counts: all but the titles and the tasks' worked solutions.
+  // The number of the first @seed, if there is one: the lesson's own draws.
+  const std::optional<std::uint64_t>& SeedValue() const { return seed_; }
+  // The steps a learner counts: all but the titles, the seed, the answers'
+  // explanations and the tasks' worked solutions.
   std::size_t CountedSteps() const { return counted_; }
 
   // The task begun last and not yet done, with the walk at its @done or in
@@ -138,6 +149,11 @@ class Interpreter {
   Outcome Carry(const ScriptStep& step, const Ask& ask);
   Outcome Carry(const ScriptStep& step, const Pause& pause);
   Outcome Carry(const ScriptStep& step, const Title& title);
+  Outcome Carry(const ScriptStep& step, const Seed& seed);
+  Outcome Carry(const ScriptStep& step, const Why& why);
+  Outcome Carry(const ScriptStep& step, const CloseBox& close);
+  Outcome Carry(const ScriptStep& step, const TurnToPage& named);
+  Outcome Carry(const ScriptStep& step, const OpenLaboratory& open);
   Outcome Carry(const ScriptStep& step, const Task& task);
   Outcome Carry(const ScriptStep& step, const Check& check);
   Outcome Carry(const ScriptStep& step, const Hint& hint);
@@ -156,6 +172,7 @@ class Interpreter {
   std::optional<std::size_t> noting_;  // the task whose worked solution Note is in
   std::optional<std::size_t> task_;    // the open task's place
   std::string title_;
+  std::optional<std::uint64_t> seed_;
   Pacing& pacing_;
   StepResolver* resolver_ = nullptr;
   const Record* record_ = nullptr;

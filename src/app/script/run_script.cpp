@@ -1,6 +1,7 @@
 #include "app/script/run_script.h"
 
 #include <exception>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "app/script/screen_watch.h"
 #include "app/script/script_error.h"
 #include "app/script/script_feeder.h"
+#include "app/script/script_file.h"
 #include "app/script/script_parser.h"
 #include "app/script/step_resolver.h"
 #include "app/script/stream_text_output.h"
@@ -16,6 +18,7 @@
 #include "app/script/virtual_time_bound.h"
 #include "lab/lab.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/laboratory_folder.h"
 #include "shell/program.h"
 #include "shell/shell.h"
 
@@ -33,20 +36,39 @@ struct NotedTextOutput final : platform::TextOutput {
   bool written = false;
 };
 
+// What a message calls the script: its file, or standard input as a compiler says it.
+std::string ScriptName(const RunnerOptions& options) {
+  return options.script == "-" ? std::string("<stdin>") : options.script;
+}
+
 }  // namespace
 
-int RunScript(const RunnerOptions& options, std::string_view scriptText, std::ostream& out,
-              std::ostream& err) {
+int RunScript(const RunnerOptions& options, std::string_view scriptText, std::ostream& out, std::ostream& err,
+              const std::function<void(Lab&)>& atEnd) {
   ParsedScript script = ParseScript(scriptText);
-  if (script.error) {
-    err << "quorix-script: script line " << script.error->line << ": " << script.error->message << '\n';
+  if (!script.errors.empty()) {
+    err << ParseErrorText(ScriptName(options), script.errors);
     return kExitScriptFault;
   }
-  return RunSteps(options, std::move(script.steps), out, err);
+  if (auto error = LoadLaboratories(script.steps, options.script)) {
+    err << "quorix-script: script " << *error << '\n';
+    return kExitScriptFault;
+  }
+  return RunSteps(options, std::move(script.steps), out, err, atEnd);
 }
 
 int RunSteps(const RunnerOptions& options, std::vector<ScriptStep> steps, std::ostream& out,
-             std::ostream& err) {
+             std::ostream& err, const std::function<void(Lab&)>& atEnd) {
+  const std::string name = ScriptName(options);
+  std::optional<platform::LaboratoryFile> laboratory;
+  if (!options.laboratory.empty()) {
+    platform::LaboratoryRead read = platform::ReadLaboratoryPath(options.laboratory);
+    if (!read.file) {
+      err << "quorix-script: the laboratory " << read.error << '\n';
+      return kExitScriptFault;
+    }
+    laboratory = std::move(read.file);
+  }
   // Everything the run prints, tones too, goes through the gate; with
   // --from-prompt it opens when the script gets its first turn.
   OutputGate gate(out, !options.fromPrompt);
@@ -54,10 +76,15 @@ int RunSteps(const RunnerOptions& options, std::vector<ScriptStep> steps, std::o
   try {
     platform::HeadlessPlatform::Options platformOptions;
     platformOptions.start = options.clock;
-    platformOptions.seed = options.seed;
+    // A lesson's own seed wins: it was written for what that one draws.
+    const std::optional<std::uint64_t> own = ScriptSeed(steps);
+    platformOptions.seed = own.value_or(options.seed);
+    platformOptions.reseed = own ? platform::HeadlessPlatform::Reseeding::KeepsTheSequence
+                                 : platform::HeadlessPlatform::Reseeding::FromTheClock;
     platformOptions.toneLog = options.tones ? &printed : nullptr;
     platformOptions.describeLog = options.describe ? &printed : nullptr;
     platformOptions.maxVirtualMs = options.maxVirtualMs.value_or(VirtualTimeBound(steps));
+    if (!options.laboratoryFolder.empty()) platformOptions.laboratoryFolder = options.laboratoryFolder;
     platform::HeadlessPlatform platform(platformOptions);
     StreamTranscript transcript(printed);
 
@@ -82,7 +109,8 @@ int RunSteps(const RunnerOptions& options, std::vector<ScriptStep> steps, std::o
       ~SourceReset() { platform.SetInputSource(nullptr); }
     } sourceReset{platform};
     NotedTextOutput textScreen(err);
-    const int code = shell::RunProgram(shell, textScreen, shell::RefusedStart::Failed);
+    const int code = shell::RunProgram(shell, textScreen, shell::RefusedStart::Failed,
+                                       laboratory ? &*laboratory : nullptr);
     // The program ended before the script did: what is left was never
     // carried out. A start that failed has said why on the text screen, and
     // ends as the program ends it.
@@ -90,11 +118,12 @@ int RunSteps(const RunnerOptions& options, std::vector<ScriptStep> steps, std::o
       throw OutOfSync(*line, "the program has ended");
     }
     printed.flush();
+    if (atEnd) atEnd(lab);
     return code;
   } catch (const OutOfSync& error) {
     // As an out-of-sync playback stops: the line and what did not fit, nothing clicked.
     printed.flush();
-    err << error.what() << '\n';
+    err << LineMessage(name, error.line(), error.message()) << '\n';
     return kExitFailure;
   } catch (const TaskNotDone& error) {
     printed.flush();
@@ -103,7 +132,7 @@ int RunSteps(const RunnerOptions& options, std::vector<ScriptStep> steps, std::o
     return kExitFailure;
   } catch (const ScriptError& error) {
     printed.flush();
-    err << "quorix-script: " << error.what() << '\n';
+    err << LineMessage(name, error.line(), error.message()) << '\n';
     return kExitScriptFault;
   } catch (const platform::RunawayError& error) {
     printed.flush();

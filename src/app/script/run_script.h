@@ -1,11 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string_view>
 #include <vector>
 
 #include "app/script/runner_options.h"
 #include "app/script/script_step.h"
+
+namespace quorix {
+class Lab;
+}
 
 namespace quorix::script {
 
@@ -16,10 +21,11 @@ inline constexpr int kExitFailure = 1;      // anything else that stopped the ru
 
 // The whole program on the headless backend in the current directory, fed
 // by the script text; what the user would see goes to out, faults to err.
-int RunScript(const RunnerOptions& options, std::string_view scriptText, std::ostream& out,
-              std::ostream& err);
+// `atEnd` sees the laboratory as the program left it when it ended.
+int RunScript(const RunnerOptions& options, std::string_view scriptText, std::ostream& out, std::ostream& err,
+              const std::function<void(Lab&)>& atEnd = {});
 // The same with the script parsed already.
 int RunSteps(const RunnerOptions& options, std::vector<ScriptStep> steps, std::ostream& out,
-             std::ostream& err);
+             std::ostream& err, const std::function<void(Lab&)>& atEnd = {});
 
 }  // namespace quorix::script

@@ -9,10 +9,12 @@
 namespace quorix::script {
 namespace {
 
-constexpr std::array<command_line::OptionHelp, 10> kOptions{{
+constexpr std::array<command_line::OptionHelp, 12> kOptions{{
     {"--clock \"YYYY-MM-DD HH:MM:SS\"", "the simulated PC's clock at the start (1992-06-01 09:00:00)"},
     {"--seed N", "the seed of the random numbers (1)"},
     {"--tones", "print each tone as [tone] F Hz D ms"},
+    {"--open FILE", "start from the laboratory FILE (NAME.qlab) in place of the boot"},
+    {"--laboratories DIR", "Save laboratory writes DIR/NAME.qlab, Open lists DIR (memory without)"},
     {"--describe", "print what the screen says in words as [describe] TEXT"},
     {"--marks", "start with Infection marks on (Settings)"},
     {"--from-prompt", "leave out the boot: print from the first prompt on"},
@@ -79,6 +81,12 @@ std::optional<RunnerOptions> ParseRunnerArguments(const std::vector<std::string>
         return fail("--max-virtual-time needs a number of milliseconds from 1 on, not \"" + text + "\"");
       }
       options.maxVirtualMs = ms;
+    } else if (arg == "--open") {
+      if (!hasValue) return fail("--open needs a laboratory's file");
+      options.laboratory = arguments[++i];
+    } else if (arg == "--laboratories") {
+      if (!hasValue) return fail("--laboratories needs a folder");
+      options.laboratoryFolder = arguments[++i];
     } else if (arg == "--tones") {
       options.tones = true;
     } else if (arg == "--describe") {

@@ -11,7 +11,8 @@ namespace quorix::script {
 
 // quorix-script [--clock "YYYY-MM-DD HH:MM:SS"] [--seed N] [--tones] [--describe] [--marks]
 //               [--from-prompt | --from-boot]
-//               [--max-virtual-time MS] [SCRIPT | -] [-- PROGRAM-ARGS...]
+//               [--max-virtual-time MS] [--open FILE.qlab] [--laboratories DIR]
+//               [SCRIPT | -] [-- PROGRAM-ARGS...]
 // The clock and the seed start as the headless platform's own.
 struct RunnerOptions {
   // --help and --version ask for their text instead of a run.
@@ -27,6 +28,10 @@ struct RunnerOptions {
   // --from-boot (the default) prints the boot too; the last of the two counts.
   bool fromPrompt = false;
   std::string script = "-";  // "-" reads standard input
+  std::string laboratory;    // --open FILE: the laboratory to start from; empty for none
+  // --laboratories DIR: where Save keeps laboratories and Open finds them;
+  // empty: in memory, for the run alone.
+  std::string laboratoryFolder;
   std::vector<std::string> programArguments;
   // The runaway bound of virtual time; none: it grows with the script
   // (VirtualTimeBound).

@@ -5,25 +5,33 @@
 
 namespace quorix::script {
 
-// A script that cannot go on: a malformed line, or a directive that failed.
-// The message names the script line.
-class ScriptError : public std::runtime_error {
+// A line of a script that stopped the run: its number and what went wrong.
+// what() says "line N: message"; a program that knows the file's name
+// says "FILE:N: message" (LineMessage).
+class LineFault : public std::runtime_error {
  public:
-  ScriptError(int line, const std::string& message)
-      : std::runtime_error("script line " + std::to_string(line) + ": " + message) {}
+  LineFault(int line, const std::string& message)
+      : std::runtime_error("line " + std::to_string(line) + ": " + message), line_(line), message_(message) {}
+  int line() const { return line_; }
+  const std::string& message() const { return message_; }
+
+ private:
+  int line_;
+  std::string message_;
 };
 
-}  // namespace quorix::script
-
-namespace quorix::script {
+// A script that cannot go on: a directive that failed.
+class ScriptError : public LineFault {
+ public:
+  using LineFault::LineFault;
+};
 
 // A named step that the program, as it is now, cannot carry out: no such
 // menu item or list line, a floppy already in the drive, no list shown. The
-// run stops at once rather than click anywhere; the message names the line.
-class OutOfSync : public std::runtime_error {
+// run stops at once rather than click anywhere.
+class OutOfSync : public LineFault {
  public:
-  OutOfSync(int line, const std::string& message)
-      : std::runtime_error("line " + std::to_string(line) + ": " + message) {}
+  using LineFault::LineFault;
 };
 
 }  // namespace quorix::script

@@ -77,6 +77,8 @@ void ScriptFeeder::Hand(const Action& input) {
   }
 }
 
+void ScriptFeeder::CloseBox() { Hand(PressKey{{platform::key::kEnter}, 1}); }
+
 void ScriptFeeder::SetClock(const platform::HostDateTime& time) { platform_.SetClock(time); }
 
 Pacing::TaskEnd ScriptFeeder::EndTask(const Task& task, int line) {
@@ -84,6 +86,10 @@ Pacing::TaskEnd ScriptFeeder::EndTask(const Task& task, int line) {
   const std::string unmet = judge_->Unmet(task.checks);
   if (!unmet.empty()) throw TaskNotDone(line, unmet);
   return TaskEnd::Done;
+}
+
+void ScriptFeeder::OfferLaboratory(platform::LaboratoryFile file) {
+  platform_.OfferLaboratory(std::move(file));
 }
 
 void ScriptFeeder::OutOfStep(const OutOfSync& error) { throw error; }

@@ -29,7 +29,7 @@ class TaskJudge;
 // the steps. Each call queues the input of the next step that has some on
 // the headless platform, and on the way carries out the steps that act at
 // once (@screen, @info, @help, @screenshot, @clock, @say, @ask); every
-// question takes its right answer.
+// question takes its right answer, and Enter closes every box @close closes.
 //
 // Those steps and the named steps wait until the program asks for the user
 // (it looks at the keyboard or waits for input) with nothing queued: a look
@@ -62,8 +62,10 @@ class ScriptFeeder : private Pacing {
   void Hand(const Action& input) override;
   void Pause(int) override {}
   void Caption(std::string_view) override {}
-  void Question(const Ask&) override {}
+  void Question(const Ask&, std::string_view) override {}
+  void CloseBox() override;
   void SetClock(const platform::HostDateTime& time) override;
+  void OfferLaboratory(platform::LaboratoryFile file) override;
   void OutOfStep(const OutOfSync& error) override;
   void Begin(std::size_t, std::size_t) override {}
   // Every task is walked through its worked solution, which must reach its checks.

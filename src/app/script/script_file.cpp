@@ -1,5 +1,10 @@
 #include "app/script/script_file.h"
 
+#include <filesystem>
+#include <variant>
+
+#include "platform/laboratory_folder.h"
+
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -53,6 +58,21 @@ ScriptFile ReadScriptFile(const std::string& path, std::string_view noun) {
     return Refused("the " + platform::CannotBeRead(Named(noun, path), std::strerror(errno)));
   }
   return ReadScriptStream(file.get(), noun, path);
+}
+
+std::optional<std::string> LoadLaboratories(std::vector<ScriptStep>& steps, const std::string& scriptPath) {
+  const std::filesystem::path folder =
+      scriptPath == "-" ? std::filesystem::path() : std::filesystem::path(scriptPath).parent_path();
+  for (ScriptStep& step : steps) {
+    auto* open = std::get_if<OpenLaboratory>(&step.action);
+    if (open == nullptr) continue;
+    const std::filesystem::path written(open->file);
+    const std::filesystem::path file = written.is_absolute() ? written : folder / written;
+    platform::LaboratoryRead read = platform::ReadLaboratoryPath(file);
+    if (!read.file) return "line " + std::to_string(step.line) + ": the laboratory " + read.error;
+    open->text = std::move(read.file->text);
+  }
+  return std::nullopt;
 }
 
 }  // namespace quorix::script

@@ -5,6 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "app/script/script_step.h"
 
 namespace quorix::script {
 
@@ -26,5 +29,10 @@ ScriptFile ReadScriptFile(const std::string& path, std::string_view noun);
 // The same from a stream that is open already (quorix-script reads "-" as
 // its standard input); `name` stands for the path in the message.
 ScriptFile ReadScriptStream(std::FILE* in, std::string_view noun, std::string_view name);
+
+// Reads the laboratory of every @open, each relative to the folder of the
+// script at `scriptPath` ("-" and a bare name: the current folder), into its
+// step. None, or what keeps one from being read with the step's line.
+std::optional<std::string> LoadLaboratories(std::vector<ScriptStep>& steps, const std::string& scriptPath);
 
 }  // namespace quorix::script

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstddef>
 
+#include "app/script/caption_text.h"
 #include "app/script/clock_text.h"
 #include "app/script/task_lines.h"
 #include "platform/cp437.h"
@@ -30,6 +31,8 @@ constexpr int kE = kExtended;
 
 constexpr std::array kNamedKeys = std::to_array<NamedKey>({
     {"Enter", {kEnter, -1}},
+    {"Space", {' ', -1}},
+    {"Tab", {'\t', -1}},
     {"Esc", {kEsc, -1}},
     {"Backspace", {kBackspace, -1}},
     {"Up", {kE, kScanUp}},
@@ -110,6 +113,25 @@ std::optional<std::string> Typeable(std::string_view utf8) {
   if (cp437.find('\0') != std::string::npos) return std::nullopt;
   return cp437;
 }
+
+// The first character of the text that has no byte in code page 437 (or
+// is a NUL), as written, for a message; empty when every one has.
+std::string FirstUnshowable(std::string_view utf8) {
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    std::size_t next = i + 1;
+    while (next < utf8.size() && (static_cast<unsigned char>(utf8[next]) & 0xC0) == 0x80) ++next;
+    const std::string_view one = utf8.substr(i, next - i);
+    const std::string cp437 = platform::Utf8ToCp437(one);
+    if (cp437.size() != 1 || cp437[0] == '\0')
+      return one == std::string_view("\0", 1) ? "NUL" : std::string(one);
+    i = next;
+  }
+  return {};
+}
+
+// "the screen cannot show \"€\"": what a message says of an unshowable character.
+std::string Named(std::string_view utf8) { return "\"" + FirstUnshowable(utf8) + "\""; }
 
 bool SameName(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -227,7 +249,7 @@ LineResult ParsePick(std::string_view rest) {
   const auto words = QuotedWords(rest);
   if (!words || words->empty()) return Fail("@pick needs the text of a list line");
   const std::optional<std::string> text = Typeable(Joined(*words, 0));
-  if (!text) return Fail("@pick: the text has characters that no list shows");
+  if (!text) return Fail("@pick: no list shows the character " + Named(Joined(*words, 0)));
   return Ok(PickLine{*text});
 }
 
@@ -264,7 +286,9 @@ LineResult ParseRightClick(const std::vector<std::string_view>& args) {
 LineResult ParseSay(std::string_view rest) {
   const std::string_view text = Trim(rest);
   if (text.empty()) return Fail("@say needs the text of the caption");
-  if (!Typeable(text)) return Fail("@say: the text has characters that the screen cannot show");
+  if (!Typeable(text)) return Fail("@say: the screen cannot show the character " + Named(text));
+  if (const std::string misfit = CaptionMisfit(text); !misfit.empty())
+    return Fail("@say: the caption does not fit its box: " + misfit);
   return Ok(Say{std::string(text)});
 }
 
@@ -294,11 +318,15 @@ LineResult ParseAsk(std::string_view rest) {
       return Fail("@ask: choice " + std::to_string(i) + " is longer than the " + std::to_string(kChoiceMax) +
                   " characters of a list line");
     }
-    if (!Typeable(choice) || !Typeable(ask.question))
-      return Fail("@ask: the text has characters that the screen cannot show");
+    if (!Typeable(choice)) return Fail("@ask: the screen cannot show the character " + Named(choice));
     ask.choices.push_back(std::move(choice));
   }
   if (marked != 1) return Fail("@ask needs exactly one right choice, marked with * at its end");
+  if (!Typeable(ask.question))
+    return Fail("@ask: the screen cannot show the character " + Named(ask.question));
+  // The question's box holds its text, a blank line and the list of its choices.
+  if (const std::string misfit = CaptionMisfit(ask.question, 1 + ask.choices.size()); !misfit.empty())
+    return Fail("@ask: the question does not fit its box: " + misfit);
   return Ok(std::move(ask));
 }
 
@@ -313,7 +341,7 @@ struct Arguments {
 LineResult ParseType(const Arguments& a) {
   if (a.rest.size() < 2) return Fail("@type needs the text to type");
   const std::optional<std::string> text = Typeable(a.rest.substr(1));
-  if (!text) return Fail("@type: the text has characters that cannot be typed");
+  if (!text) return Fail("@type: the character " + Named(a.rest.substr(1)) + " cannot be typed");
   return Ok(TypeText{*text, false});
 }
 
@@ -326,6 +354,12 @@ LineResult ParseWait(const Arguments& a) {
 LineResult ParseScreen(const Arguments& a) {
   if (!a.words.empty()) return Fail("@screen takes no arguments");
   return Ok(ShowScreen{});
+}
+
+std::optional<ShowWindowPage::Window> WindowNamed(std::string_view word) {
+  if (SameName(word, "info")) return ShowWindowPage::Window::Info;
+  if (SameName(word, "help")) return ShowWindowPage::Window::Help;
+  return std::nullopt;
 }
 
 LineResult ParseWindowPage(const Arguments& a) {
@@ -351,10 +385,51 @@ LineResult ParseTitle(const Arguments& a) {
   return Ok(Title{std::string(text)});
 }
 
+LineResult ParseSeed(const Arguments& a) {
+  std::uint64_t value = 0;
+  const std::string_view word = a.words.size() == 1 ? a.words[0] : std::string_view{};
+  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (word.empty() || ec != std::errc{} || end != word.data() + word.size())
+    return Fail("@seed needs one whole number, 0 or more");
+  return Ok(Seed{value});
+}
+
+// The answer's box holds "Not quite. The right answer:", the answer, and this.
+constexpr std::size_t kAnswerLines = 2;
+
+LineResult ParseWhy(const Arguments& a) {
+  const std::string_view text = Trim(a.rest);
+  if (text.empty()) return Fail("@why needs the text that explains the answer");
+  if (!Typeable(text)) return Fail("@why: the screen cannot show the character " + Named(text));
+  if (const std::string misfit = CaptionMisfit(text, kAnswerLines); !misfit.empty())
+    return Fail("@why: the text does not fit its box: " + misfit);
+  return Ok(Why{std::string(text)});
+}
+
+LineResult ParseClose(const Arguments& a) {
+  if (a.words.empty()) return Ok(CloseBox{false});
+  if (a.words.size() == 1 && SameName(a.words[0], "all")) return Ok(CloseBox{true});
+  return Fail("@close takes nothing, or \"all\" for every box until the program waits for more");
+}
+
+LineResult ParsePage(const Arguments& a) {
+  const std::optional<ShowWindowPage::Window> window =
+      a.words.size() == 2 ? WindowNamed(a.words[0]) : std::nullopt;
+  const std::optional<int> page = a.words.size() == 2 ? Number(a.words[1], 1, 9999) : std::nullopt;
+  if (!window || !page) return Fail("@page needs a window and a page number, as in @page info 2");
+  return Ok(TurnToPage{*window, *page});
+}
+
 LineResult ParsePause(const Arguments& a) {
   const std::optional<int> ms = a.words.size() == 1 ? Number(a.words[0], 0, kMaxWaitMs) : std::nullopt;
   if (!ms) return Fail("@pause needs a number of milliseconds from 0 to " + std::to_string(kMaxWaitMs));
   return Ok(Pause{*ms});
+}
+
+LineResult ParseOpen(const Arguments& a) {
+  const std::string_view file = Trim(a.rest);
+  if (file.empty()) return Fail("@open needs the file of a laboratory (NAME.qlab), relative to the script");
+  return Ok(OpenLaboratory{std::string(file), {}});
 }
 
 // Every directive: its name after the @ and how its line is read. A new
@@ -389,6 +464,11 @@ constexpr Directive kDirectives[] = {
     {"title", ParseTitle},
     {"ask", [](const Arguments& a) { return ParseAsk(a.rest); }},
     {"pause", ParsePause},
+    {"seed", ParseSeed},
+    {"why", ParseWhy},
+    {"close", ParseClose},
+    {"page", ParsePage},
+    {"open", ParseOpen},
     // A task the learner does, its checks and hints, and the end of its worked solution.
     {"task", [](const Arguments& a) { return ParseTask(a.rest); }},
     {"check", [](const Arguments& a) { return ParseCheck(a.rest); }},
@@ -413,14 +493,47 @@ LineResult ParseLine(std::string_view line) {
   if (line.starts_with("@#")) return LineResult{};
   if (line.starts_with("@")) return ParseDirective(line.substr(1));
   const std::optional<std::string> text = Typeable(line);
-  if (!text) return Fail("the line has characters that cannot be typed");
+  if (!text) return Fail("the character " + Named(line) + " cannot be typed");
   return Ok(TypeText{*text, true});
 }
+
+namespace {
+
+// What a line may be only once, or only in its place, in the whole script.
+class ScriptOrder {
+ public:
+  std::string Check(const Action& action) {
+    std::string fault;
+    if (std::holds_alternative<Title>(action) && titled_) fault = "a second @title: a lesson has one name";
+    if (std::holds_alternative<Seed>(action)) {
+      if (seeded_)
+        fault = "a second @seed: a lesson draws from one";
+      else if (acted_)
+        fault = "@seed belongs at the top, before the first step it would draw for";
+      seeded_ = true;
+    }
+    if (std::holds_alternative<Why>(action) && !afterAsk_)
+      fault = "@why explains an answer: it follows an @ask";
+    titled_ = titled_ || std::holds_alternative<Title>(action);
+    acted_ = acted_ || !(std::holds_alternative<Title>(action) || std::holds_alternative<Seed>(action));
+    afterAsk_ = std::holds_alternative<Ask>(action);
+    return fault;
+  }
+
+ private:
+  bool titled_ = false;
+  bool seeded_ = false;
+  bool acted_ = false;
+  bool afterAsk_ = false;
+};
+
+}  // namespace
 
 ParsedScript ParseScript(std::string_view text) {
   // An editor's UTF-8 byte-order mark is no part of the first line.
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   ParsedScript script;
+  ScriptOrder order;
   int number = 0;
   while (!text.empty()) {
     // A line ends with LF, CR LF or a lone CR, as the editor that wrote it likes.
@@ -432,14 +545,35 @@ ParsedScript ParseScript(std::string_view text) {
     text.remove_prefix(next);
     ++number;
     LineResult result = ParseLine(line);
+    if (result.error.empty() && result.action) result.error = order.Check(*result.action);
     if (!result.error.empty()) {
-      script.error = ParseError{number, std::move(result.error)};
-      return script;
+      script.errors.push_back(ParseError{number, std::move(result.error)});
+      continue;
     }
     if (result.action) script.steps.push_back(ScriptStep{number, std::move(*result.action)});
   }
-  script.error = GatherTasks(script.steps);
+  // The lines out of a task's order join the others, each at its place.
+  for (ParseError& error : GatherTasks(script.steps)) script.errors.push_back(std::move(error));
+  std::stable_sort(script.errors.begin(), script.errors.end(),
+                   [](const ParseError& a, const ParseError& b) { return a.line < b.line; });
   return script;
+}
+
+std::optional<std::uint64_t> ScriptSeed(const std::vector<ScriptStep>& steps) {
+  for (const ScriptStep& step : steps) {
+    if (const auto* seed = std::get_if<Seed>(&step.action)) return seed->value;
+  }
+  return std::nullopt;
+}
+
+std::string ParseErrorText(std::string_view file, const std::vector<ParseError>& errors) {
+  std::string text;
+  for (const ParseError& error : errors) text += LineMessage(file, error.line, error.message) + '\n';
+  return text;
+}
+
+std::string LineMessage(std::string_view file, int line, std::string_view message) {
+  return std::string(file) + ':' + std::to_string(line) + ": " + std::string(message);
 }
 
 }  // namespace quorix::script

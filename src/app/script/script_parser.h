@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,12 +25,21 @@ struct ParseError {
 };
 
 // The whole script, UTF-8 with or without a byte-order mark, its lines
-// ended by LF, CR LF or CR; stops at the first malformed line.
+// ended by LF, CR LF or CR, with every malformed line in it: a line that
+// does not read, and one out of its place (a second @title or @seed, a
+// @seed below the first step, a @why that follows no @ask).
 struct ParsedScript {
   std::vector<ScriptStep> steps;
-  std::optional<ParseError> error;
+  std::vector<ParseError> errors;
 };
 
 ParsedScript ParseScript(std::string_view text);
+
+// The number of the script's @seed, if it has one.
+std::optional<std::uint64_t> ScriptSeed(const std::vector<ScriptStep>& steps);
+
+// "FILE:N: message", as a compiler names a line; and one such line for each error.
+std::string LineMessage(std::string_view file, int line, std::string_view message);
+std::string ParseErrorText(std::string_view file, const std::vector<ParseError>& errors);
 
 }  // namespace quorix::script

@@ -126,6 +126,42 @@ struct Pause {
   bool operator==(const Pause&) const = default;
 };
 
+// The lesson's own random numbers, wherever it plays: it was written for
+// what they draw.
+struct Seed {
+  std::uint64_t value = 0;
+  bool operator==(const Seed&) const = default;
+};
+
+// Why the answer of the question before it is right, shown after the answer.
+struct Why {
+  std::string text;
+  bool operator==(const Why&) const = default;
+};
+
+// The message or trace box that waits closed; with `all`, each box that
+// shows until the program waits for something else.
+struct CloseBox {
+  bool all = false;
+  bool operator==(const CloseBox&) const = default;
+};
+
+// The Info or the Help window turned to page `page` with its buttons.
+struct TurnToPage {
+  ShowWindowPage::Window window = ShowWindowPage::Window::Info;
+  int page = 1;
+  bool operator==(const TurnToPage&) const = default;
+};
+
+// A prepared laboratory opened in place of the running one, as a file
+// dropped on the page is: `file` as the script writes it (relative to the
+// script), and its text, read with the script (LoadLaboratories).
+struct OpenLaboratory {
+  std::string file;
+  std::string text;
+  bool operator==(const OpenLaboratory&) const = default;
+};
+
 // Something the learner does in the laboratory: the caption shows the text
 // and its checks, and the lesson goes on once every check holds. The steps
 // between @task and @done are its worked solution: a scripted run walks
@@ -154,9 +190,10 @@ struct Done {
   bool operator==(const Done&) const = default;
 };
 
-using Action = std::variant<TypeText, PressKey, MouseAction, WaitTime, ShowScreen, ShowWindowPage,
-                            SaveScreenshot, SetClock, ChooseMenu, PickLine, HandleFloppy, RightClick, Say,
-                            Ask, Pause, Title, Task, Check, Hint, Done>;
+using Action =
+    std::variant<TypeText, PressKey, MouseAction, WaitTime, ShowScreen, ShowWindowPage, SaveScreenshot,
+                 SetClock, ChooseMenu, PickLine, HandleFloppy, RightClick, Say, Ask, Pause, Title, Seed, Why,
+                 CloseBox, TurnToPage, OpenLaboratory, Task, Check, Hint, Done>;
 
 struct ScriptStep {
   int line = 0;  // 1-based, for messages

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -9,9 +10,12 @@
 #include "app/script/script_error.h"
 #include "gui/labelled_sprite.h"
 #include "gui/menu_bar.h"
+#include "gui/paged_text_window.h"
 #include "gui/selection_list.h"
 #include "platform/cp437.h"
 #include "shell/desktop.h"
+#include "shell/info/help_window_contents.h"
+#include "shell/info/info_window_contents.h"
 #include "shell/layout.h"
 #include "shell/menu_table.h"
 #include "shell/shell.h"
@@ -57,11 +61,12 @@ MouseAction Click(gui::Point at, std::uint8_t button = 1) {
 
 std::string Shown(std::string_view cp437) { return "\"" + platform::Cp437ToUtf8(cp437) + "\""; }
 
-// A check box line "[X] Stealth" answers to "Stealth" too.
+// A check box line "[X] Stealth" answers to "Stealth" too, and a directory's
+// line "SUB            (DIR)" to its name.
 bool LineMatches(std::string_view line, const std::string& wanted) {
   const std::string text = Normalised(line);
   if (text.empty()) return false;
-  if (text == wanted) return true;
+  if (text == wanted || text == wanted + " (dir)") return true;
   return text.size() > 4 && text[0] == '[' && text[2] == ']' && text.substr(4) == wanted;
 }
 
@@ -76,6 +81,8 @@ std::string ListedLines(const gui::SelectionList::Lines& lines) {
 }
 
 }  // namespace
+
+bool StepResolver::BoxWaits() const { return watch_.BoxShown(); }
 
 void StepResolver::RequireDesktop(int line, const char* what) const {
   if (!watch_.AtDesktop()) {
@@ -202,6 +209,26 @@ Resolved StepResolver::Resolve(const RightClick& click, int line) {
     throw OutOfSync(line, "the desktop does not show that place yet");
   }
   return Resolved{{Click(at, 2)}, true};
+}
+
+// The window's D or U button, once for each page between the one it shows and the one asked for.
+Resolved StepResolver::Resolve(const TurnToPage& turn, int line) {
+  const bool info = turn.window == ShowWindowPage::Window::Info;
+  const char* name = info ? "the Info window" : "the Help window";
+  RequireDesktop(
+      line, info ? "the Info window's page cannot be turned" : "the Help window's page cannot be turned");
+  const gui::PagedTextWindow& window = info ? shell_.info().Window() : shell_.help().Window();
+  const int shown = info ? shell_.info().ShownNumber() : shell_.help().ShownNumber();
+  const int count = info ? shell_.info().PageCount() : shell_.help().PageCount();
+  if (!window.Visible() || shown == 0) throw OutOfSync(line, std::string(name) + " is not shown");
+  if (turn.page > count) {
+    throw OutOfSync(line, std::string(name) + " has no page " + std::to_string(turn.page) + ": it has " +
+                              std::to_string(count));
+  }
+  const gui::HotRect& button = turn.page > shown ? window.DownButton() : window.UpButton();
+  Resolved resolved{{}, true};
+  for (int i = 0; i < std::abs(turn.page - shown); ++i) resolved.input.push_back(Click({button.x, button.y}));
+  return resolved;
 }
 
 }  // namespace quorix::script

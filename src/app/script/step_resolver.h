@@ -31,6 +31,9 @@ class StepResolver {
   Resolved Resolve(const PickLine& pick, int line);
   Resolved Resolve(const HandleFloppy& floppy, int line);
   Resolved Resolve(const RightClick& click, int line);
+  Resolved Resolve(const TurnToPage& turn, int line);
+  // A message or trace box waits to be closed.
+  bool BoxWaits() const;
 
  private:
   void RequireDesktop(int line, const char* what) const;

@@ -1,6 +1,7 @@
 #include "app/script/task_lines.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -63,7 +64,8 @@ LineResult ParseDone(std::string_view rest) {
   return Ok(Done{});
 }
 
-std::optional<ParseError> GatherTasks(std::vector<ScriptStep>& steps) {
+std::vector<ParseError> GatherTasks(std::vector<ScriptStep>& steps) {
+  std::vector<ParseError> errors;
   std::vector<ScriptStep> gathered;
   gathered.reserve(steps.size());
   std::optional<std::size_t> open;  // the open task's place in `gathered`
@@ -71,8 +73,9 @@ std::optional<ParseError> GatherTasks(std::vector<ScriptStep>& steps) {
   for (ScriptStep& step : steps) {
     if (std::holds_alternative<Task>(step.action)) {
       if (open) {
-        return At(step, "a @task inside the task of line " + std::to_string(gathered[*open].line) +
-                            ": that one needs its @done first");
+        errors.push_back(At(step, "a @task inside the task of line " + std::to_string(gathered[*open].line) +
+                                      ": that one needs its @done first"));
+        continue;
       }
       open = gathered.size();
       inHeader = true;
@@ -82,8 +85,9 @@ std::optional<ParseError> GatherTasks(std::vector<ScriptStep>& steps) {
     const bool check = std::holds_alternative<Check>(step.action);
     if (check || std::holds_alternative<Hint>(step.action)) {
       if (!open || !inHeader) {
-        return At(step, std::string(check ? "@check" : "@hint") +
-                            " belongs right after its @task, before the task's worked solution");
+        errors.push_back(At(step, std::string(check ? "@check" : "@hint") +
+                                      " belongs right after its @task, before the task's worked solution"));
+        continue;
       }
       Task& task = std::get<Task>(gathered[*open].action);
       if (check) {
@@ -94,17 +98,20 @@ std::optional<ParseError> GatherTasks(std::vector<ScriptStep>& steps) {
       continue;
     }
     if (std::holds_alternative<Done>(step.action)) {
-      if (!open) return At(step, "@done without a @task");
-      Task& task = std::get<Task>(gathered[*open].action);
-      if (task.checks.empty()) return At(gathered[*open], "the @task needs at least one @check after it");
+      if (!open) {
+        errors.push_back(At(step, "@done without a @task"));
+        continue;
+      }
+      if (std::get<Task>(gathered[*open].action).checks.empty())
+        errors.push_back(At(gathered[*open], "the @task needs at least one @check after it"));
       open.reset();
     }
     inHeader = false;
     gathered.push_back(std::move(step));
   }
-  if (open) return At(gathered[*open], "the @task has no @done");
+  if (open) errors.push_back(At(gathered[*open], "the @task has no @done"));
   steps = std::move(gathered);
-  return std::nullopt;
+  return errors;
 }
 
 }  // namespace quorix::script

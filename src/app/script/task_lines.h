@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -18,9 +17,9 @@ LineResult ParseDone(std::string_view rest);
 
 // Gathers each task's @check and @hint lines, which stand right after its
 // @task, into the task; the steps after them up to its @done are its
-// worked solution. The first line that breaks that order is the error: a @check
-// or @hint elsewhere, a task without a check, a @task inside another, a
-// @done without a @task or a @task without its @done.
-std::optional<ParseError> GatherTasks(std::vector<ScriptStep>& steps);
+// worked solution. Every line that breaks that order is an error, and is
+// left out: a @check or @hint elsewhere, a task without a check, a @task
+// inside another, a @done without a @task or a @task without its @done.
+std::vector<ParseError> GatherTasks(std::vector<ScriptStep>& steps);
 
 }  // namespace quorix::script

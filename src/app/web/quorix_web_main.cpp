@@ -28,6 +28,10 @@ EM_JS(char*, quorix_page_arguments, (), {
 
 EM_JS(void, quorix_show_ended, (), { Module.quorixPage.end(null); });
 
+// index.html?lab=URL: the page fetches the laboratory of its own site first;
+// 1 when it keeps one for the program (a refusal the page has shown itself).
+EM_ASYNC_JS(int, quorix_start_laboratory, (), { return await Module.quorixPage.startLaboratory(); });
+
 // index.html?lesson=NAME plays lessons/NAME.qs of the page's files; a name
 // with anything but letters, digits and '_' is none.
 std::optional<quorix::lesson::Lesson> PageLesson(const std::string& name) {
@@ -35,7 +39,10 @@ std::optional<quorix::lesson::Lesson> PageLesson(const std::string& name) {
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return std::nullopt;
   }
   quorix::lesson::LessonFile file = quorix::lesson::ReadLesson("/lessons/" + name + ".qs", name + ".qs");
-  if (!file.lesson) quorix::platform::StandardError().Write("quorix: " + file.error + "\n");
+  if (!file.lesson) {
+    if (!file.error.empty()) quorix::platform::StandardError().Write("quorix: " + file.error + "\n");
+    quorix::platform::StandardError().Write(file.malformedLines);
+  }
   return std::move(file.lesson);
 }
 
@@ -68,6 +75,7 @@ int main() {
   std::string lessonName;
   quorix::shell::StartOptions start;
   std::erase_if(arguments, [&](const std::string& word) {
+    if (word.starts_with("lab=")) return true;
     if (word == "marks=1") {
       start.infectionMarks = true;
       return true;
@@ -81,6 +89,8 @@ int main() {
   {
     quorix::platform::WebPlatform platform;
     g_platform = &platform;
+    if (quorix_start_laboratory() == 1)
+      start.laboratory = quorix::platform::TakePageLaboratory(quorix::platform::PageLaboratory::Address);
     quorix::lesson::WindowOf window(platform);
     status = quorix::lesson::RunLaboratory(platform, window, arguments, std::move(lesson), {}, start);
     g_platform = nullptr;

@@ -8,6 +8,8 @@
 
 #include "platform/headless/scripted_input.h"
 #include "platform/headless/virtual_clock.h"
+#include "platform/laboratory_folder.h"
+#include "platform/laboratory_name.h"
 #include "platform/window_title.h"
 
 namespace quorix::platform {
@@ -38,6 +40,9 @@ struct HeadlessPlatform::State {
   WindowTitle title;
   std::vector<std::string> described;
   const Framebuffer* screen = nullptr;
+
+  std::map<std::string, std::string> laboratories;  // by name, while no folder is named
+  std::optional<LaboratoryFile> offered;
 
   bool toneOn = false;
   int toneHertz = 0;
@@ -234,8 +239,47 @@ HostDateTime HeadlessPlatform::Now() { return state_->clock.Now(); }
 
 std::uint32_t HeadlessPlatform::Random(std::uint32_t bound) { return state_->random.Below(bound); }
 
-void HeadlessPlatform::Reseed() { state_->random.Seed(static_cast<std::uint64_t>(state_->clock.EpochMs())); }
+void HeadlessPlatform::Reseed() {
+  if (state_->options.reseed == Reseeding::KeepsTheSequence) return;
+  state_->random.Seed(static_cast<std::uint64_t>(state_->clock.EpochMs()));
+}
 
 bool HeadlessPlatform::CloseRequested() { return state_->input.Closed(); }
+
+void HeadlessPlatform::OfferLaboratory(LaboratoryFile file) { state_->offered = std::move(file); }
+
+const std::map<std::string, std::string>& HeadlessPlatform::LaboratoriesInMemory() const {
+  return state_->laboratories;
+}
+
+std::string HeadlessPlatform::SaveLaboratory(std::string_view name, std::string_view text) {
+  if (state_->options.laboratoryFolder)
+    return LaboratoryFolder(*state_->options.laboratoryFolder).Save(name, text);
+  if (const auto problem = LaboratoryNameProblem(name)) return *problem;
+  state_->laboratories[std::string(name)] = std::string(text);
+  return {};
+}
+
+std::vector<std::string> HeadlessPlatform::SavedLaboratories() {
+  if (state_->options.laboratoryFolder) return LaboratoryFolder(*state_->options.laboratoryFolder).Names();
+  std::vector<std::string> names;
+  for (const auto& [name, text] : state_->laboratories) names.push_back(name);
+  return names;
+}
+
+LaboratoryRead HeadlessPlatform::ReadLaboratory(std::string_view name) {
+  if (state_->options.laboratoryFolder) return LaboratoryFolder(*state_->options.laboratoryFolder).Read(name);
+  const auto found = state_->laboratories.find(std::string(name));
+  if (found == state_->laboratories.end())
+    return LaboratoryRead{std::nullopt,
+                          std::string(name) + std::string(kLaboratoryExtension) + " is not there"};
+  return LaboratoryRead{LaboratoryFile{found->first, found->second}, {}};
+}
+
+std::optional<LaboratoryFile> HeadlessPlatform::TakeOfferedLaboratory() {
+  return std::exchange(state_->offered, std::nullopt);
+}
+
+bool HeadlessPlatform::LaboratoryOffered() const { return state_->offered.has_value(); }
 
 }  // namespace quorix::platform

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -32,13 +34,21 @@ class RunawayError : public std::runtime_error {
 // and no button is down.
 class HeadlessPlatform : public Platform {
  public:
+  // What Reseed does: seed from the virtual clock, as the window seeds from
+  // its own, or nothing, so that a run's draws follow from its seed alone
+  // however its time passes (a lesson plays the same at any pace).
+  enum class Reseeding { FromTheClock, KeepsTheSequence };
+
   struct Options {
     HostDateTime start{1992, 6, 1, 1, 9, 0, 0, 0};  // Monday, 1 June 1992, 09:00:00
     std::uint64_t seed = 1;
+    Reseeding reseed = Reseeding::FromTheClock;
     std::ostream* toneLog = nullptr;      // "[tone] F Hz D ms" lines when set
     std::ostream* describeLog = nullptr;  // "[describe] TEXT" lines when set
     std::int64_t maxVirtualMs = 48LL * 3600 * 1000;
     std::int64_t maxPollsWithoutProgress = 5'000'000;
+    // Where saved laboratories go: a folder a test names, else memory.
+    std::optional<std::filesystem::path> laboratoryFolder = std::nullopt;
   };
 
   HeadlessPlatform();
@@ -59,6 +69,10 @@ class HeadlessPlatform : public Platform {
   void PushWheel(int x, int y, int notches);  // no button down, + away from the user
   void PushWait(int milliseconds);
   void RequestClose();
+  // A laboratory arrives from outside now, as a file dropped on the page does.
+  void OfferLaboratory(LaboratoryFile file);
+  // The laboratories saved in memory (none with a laboratory folder).
+  const std::map<std::string, std::string>& LaboratoriesInMemory() const;
 
   // Asked whenever the program wants input and nothing is queued; it may
   // queue more and returns false when no more input will ever come. A source
@@ -100,6 +114,11 @@ class HeadlessPlatform : public Platform {
   std::uint32_t Random(std::uint32_t bound) override;
   void Reseed() override;
   bool CloseRequested() override;
+  std::string SaveLaboratory(std::string_view name, std::string_view text) override;
+  std::vector<std::string> SavedLaboratories() override;
+  LaboratoryRead ReadLaboratory(std::string_view name) override;
+  std::optional<LaboratoryFile> TakeOfferedLaboratory() override;
+  bool LaboratoryOffered() const override;
 
  private:
   struct State;

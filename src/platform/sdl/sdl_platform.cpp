@@ -13,6 +13,7 @@
 #include "platform/frame_composer.h"
 #include "platform/framebuffer.h"
 #include "platform/host_clock.h"
+#include "platform/laboratory_folder.h"
 #include "platform/pointer_latch.h"
 #include "platform/screenshot.h"
 #include "platform/sdl/display_wait.h"
@@ -360,6 +361,18 @@ void SdlPlatform::ShowTitle(const WindowTitle& title) {
   if (text == s.titleShown) return;
   SDL_SetWindowTitle(s.window, text.c_str());
   s.titleShown = text;
+}
+
+std::string SdlPlatform::SaveLaboratory(std::string_view name, std::string_view text) {
+  return LaboratoryFolder(DocumentsLaboratoryFolder()).Save(name, text);
+}
+
+std::vector<std::string> SdlPlatform::SavedLaboratories() {
+  return LaboratoryFolder(DocumentsLaboratoryFolder()).Names();
+}
+
+LaboratoryRead SdlPlatform::ReadLaboratory(std::string_view name) {
+  return LaboratoryFolder(DocumentsLaboratoryFolder()).Read(name);
 }
 
 }  // namespace quorix::platform

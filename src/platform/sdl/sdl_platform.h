@@ -41,6 +41,11 @@ class SdlPlatform : public HostPlatform {
   void ShowPointerAt(int x, int y);
   void PrintDescriptions() { printDescriptions_ = true; }
 
+  // Laboratories are NAME.qlab files in QUORIX/ among the user's documents.
+  std::string SaveLaboratory(std::string_view name, std::string_view text) override;
+  std::vector<std::string> SavedLaboratories() override;
+  LaboratoryRead ReadLaboratory(std::string_view name) override;
+
  private:
   void Poll() override;
   void Block(int milliseconds, Until until) override;

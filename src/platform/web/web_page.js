@@ -100,6 +100,108 @@ Module['quorixPage'] = (function () {
       }, 'image/png');
     },
 
+    // Laboratories: the text kept for the program until it takes it, by kind
+    // (0 chosen in the file chooser, 1 dropped on the page, 2 the address's
+    // ?lab=URL). A file larger than a laboratory can be is not kept.
+    laboratories: [null, null, null],
+    lastLaboratory: null,  // the last one saved, {name, text}, for the tests
+    laboratoryMax: 4 * 1024 * 1024,
+
+    keepLaboratory: function (kind, name, bytes) {
+      page.laboratories[kind] = { name: name.replace(/\.qlab$/i, ''), bytes: bytes };
+    },
+    laboratorySize: function (kind) {
+      var lab = page.laboratories[kind];
+      return lab ? lab.bytes.length : -1;
+    },
+    // Copies the kept laboratory into the program's memory and forgets it.
+    takeLaboratory: function (kind, namePointer, nameSize, textPointer) {
+      var lab = page.laboratories[kind];
+      if (!lab) return 0;
+      stringToUTF8(lab.name, namePointer, nameSize);
+      HEAPU8.set(lab.bytes, textPointer);
+      page.laboratories[kind] = null;
+      return 1;
+    },
+    readLaboratoryFile: function (file, kind) {
+      if (file.size > page.laboratoryMax) {
+        page.title(document.title, file.name + ' is too large for a laboratory');
+        return Promise.resolve(false);
+      }
+      return file.arrayBuffer().then(function (buffer) {
+        page.keepLaboratory(kind, file.name, new Uint8Array(buffer));
+        return true;
+      });
+    },
+
+    // Save laboratory: the text as a download NAME.qlab.
+    downloadLaboratory: function (name, bytes) {
+      var blob = new Blob([bytes], { type: 'application/x-quorix-laboratory' });
+      var link = document.createElement('a');
+      link.href = URL.createObjectURL(blob);
+      link.download = name + '.qlab';
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
+      page.lastLaboratory = { name: name, text: new TextDecoder('latin1').decode(bytes) };
+    },
+
+    // Open laboratory: the browser's file chooser; 1 once a file is kept, 0
+    // when the user closed the chooser without one.
+    chooseLaboratory: function () {
+      return new Promise(function (resolve) {
+        var input = document.createElement('input');
+        input.type = 'file';
+        input.accept = '.qlab';
+        input.style.display = 'none';
+        var done = false;
+        function finish(chosen) {
+          if (done) return;
+          done = true;
+          input.remove();
+          resolve(chosen ? 1 : 0);
+        }
+        input.addEventListener('change', function () {
+          if (!input.files || input.files.length === 0) return finish(false);
+          page.readLaboratoryFile(input.files[0], 0).then(finish, function () { finish(false); });
+        });
+        input.addEventListener('cancel', function () { finish(false); });
+        document.body.appendChild(input);
+        page.chooser = input;  // for the tests, which hand it a file
+        input.click();
+      });
+    },
+
+    // index.html?lab=URL: a laboratory of the page's own site, fetched before
+    // the program starts; 1 when it is kept, 0 for none asked, -1 refused.
+    startLaboratory: function () {
+      var match = /(?:^\?|&)lab=([^&]*)/.exec(window.location.search);
+      if (!match) return Promise.resolve(0);
+      var url;
+      try {
+        url = new URL(decodeURIComponent(match[1]), window.location.href);
+      } catch (e) {
+        url = null;
+      }
+      if (!url || url.origin !== window.location.origin) {
+        page.title(document.title, 'The laboratory was not opened: only one of this site can be');
+        return Promise.resolve(-1);
+      }
+      var name = decodeURIComponent(url.pathname.split('/').pop() || 'laboratory');
+      return fetch(url.href).then(function (response) {
+        if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
+        return response.arrayBuffer();
+      }).then(function (buffer) {
+        if (buffer.byteLength > page.laboratoryMax) throw new Error('too large for a laboratory');
+        page.keepLaboratory(2, name, new Uint8Array(buffer));
+        return 1;
+      }).catch(function (error) {
+        page.title(document.title, 'The laboratory ' + name + ' was not opened: ' + error.message);
+        return -1;
+      });
+    },
+
     toggleFullScreen: function () {
       var d = document;
       if (d.fullscreenElement) { if (d.exitFullscreen) d.exitFullscreen(); return; }
@@ -184,6 +286,14 @@ Module['quorixPage'] = (function () {
   })();
 
   canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+  // A laboratory file dropped anywhere on the page opens once the prompt waits.
+  document.addEventListener('dragover', function (e) { e.preventDefault(); });
+  document.addEventListener('drop', function (e) {
+    e.preventDefault();
+    var files = e.dataTransfer && e.dataTransfer.files;
+    if (!files || files.length === 0) return;
+    page.readLaboratoryFile(files[0], 1).then(function (kept) { if (kept) page.wake(); });
+  });
 
   // Touch: a tap is a click, a long press a right click, a drag a drag. The
   // finger's moves are turned into the mouse events the program hears; a

@@ -14,6 +14,7 @@
 #include "platform/frame_composer.h"
 #include "platform/framebuffer.h"
 #include "platform/host_clock.h"
+#include "platform/laboratory_name.h"
 #include "platform/pointer_latch.h"
 #include "platform/screenshot.h"
 #include "platform/shown_frame.h"
@@ -70,6 +71,15 @@ EM_JS(void, quorix_describe, (const char* text, int length), {
 // Offers the RGBA picture (640 x 350) as a PNG download named `name`.
 EM_JS(void, quorix_download_png, (const std::uint8_t* rgba, const char* name), {
   Module.quorixPage.downloadPng(rgba, UTF8ToString(name));
+});
+// Laboratories (web_page.js keeps each file until the program takes it).
+EM_JS(void, quorix_download_laboratory, (const char* name, const char* text, int length), {
+  Module.quorixPage.downloadLaboratory(UTF8ToString(name), HEAPU8.slice(text, text + length));
+});
+EM_ASYNC_JS(int, quorix_choose_laboratory, (), { return await Module.quorixPage.chooseLaboratory(); });
+EM_JS(int, quorix_laboratory_size, (int kind), { return Module.quorixPage.laboratorySize(kind); });
+EM_JS(int, quorix_take_laboratory, (int kind, char* name, int nameSize, char* text), {
+  return Module.quorixPage.takeLaboratory(kind, name, nameSize, text);
 });
 // clang-format on
 
@@ -312,6 +322,43 @@ void WebPlatform::ShowTitle(const WindowTitle& title) {
 
 void WebPlatform::Describe(std::string_view text) {
   quorix_describe(text.data(), static_cast<int>(text.size()));
+}
+
+std::optional<LaboratoryFile> TakePageLaboratory(PageLaboratory kind) {
+  const int size = quorix_laboratory_size(static_cast<int>(kind));
+  if (size < 0) return std::nullopt;
+  LaboratoryFile file;
+  file.text.resize(static_cast<std::size_t>(size));
+  std::array<char, 256> name{};
+  if (quorix_take_laboratory(static_cast<int>(kind), name.data(), static_cast<int>(name.size()),
+                             file.text.data()) == 0)
+    return std::nullopt;
+  file.name = name.data();
+  return file;
+}
+
+std::string WebPlatform::SaveLaboratory(std::string_view name, std::string_view text) {
+  if (const auto problem = LaboratoryNameProblem(name)) return *problem;
+  quorix_download_laboratory(std::string(name).c_str(), text.data(), static_cast<int>(text.size()));
+  return {};
+}
+
+std::vector<std::string> WebPlatform::SavedLaboratories() { return {}; }
+
+LaboratoryRead WebPlatform::ReadLaboratory(std::string_view) {
+  state_->PresentIfChanged();
+  if (quorix_choose_laboratory() == 0) return LaboratoryRead{};
+  auto file = TakePageLaboratory(PageLaboratory::Chosen);
+  if (!file) return LaboratoryRead{std::nullopt, "The chosen file could not be read"};
+  return LaboratoryRead{std::move(file), {}};
+}
+
+std::optional<LaboratoryFile> WebPlatform::TakeOfferedLaboratory() {
+  return TakePageLaboratory(PageLaboratory::Dropped);
+}
+
+bool WebPlatform::LaboratoryOffered() const {
+  return quorix_laboratory_size(static_cast<int>(PageLaboratory::Dropped)) >= 0;
 }
 
 }  // namespace quorix::platform

@@ -16,6 +16,11 @@ namespace quorix::platform {
 // arrive, and a wait for input ends as soon as an event comes, so an idle page
 // costs next to nothing. The picture is put on the canvas before each yield,
 // only when the screen or the cursor changed, and only the changed rows.
+// The laboratories the page keeps for the program, by how they came.
+enum class PageLaboratory { Chosen = 0, Dropped = 1, Address = 2 };
+// The page's laboratory of that kind, taken (the page forgets it); none while it keeps none.
+std::optional<LaboratoryFile> TakePageLaboratory(PageLaboratory kind);
+
 class WebPlatform : public HostPlatform {
  public:
   WebPlatform();
@@ -32,6 +37,14 @@ class WebPlatform : public HostPlatform {
   void AttachScreen(const Framebuffer* screen) override;
   // Into the page's live region (role="log"), which keeps the last entries.
   void Describe(std::string_view text) override;
+  // Save downloads NAME.qlab; Open shows the browser's file chooser; a file
+  // dropped on the page is offered.
+  std::string SaveLaboratory(std::string_view name, std::string_view text) override;
+  std::vector<std::string> SavedLaboratories() override;
+  LaboratoryRead ReadLaboratory(std::string_view name) override;
+  bool ChoosesLaboratory() const override { return true; }
+  std::optional<LaboratoryFile> TakeOfferedLaboratory() override;
+  bool LaboratoryOffered() const override;
 
  private:
   struct State;  // with the page's event callbacks

@@ -1,0 +1,87 @@
+#include "platform/laboratory_folder.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "platform/laboratory_name.h"
+#include "platform/user_dirs.h"
+
+namespace quorix::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FileName(std::string_view name) { return std::string(name) + std::string(kLaboratoryExtension); }
+
+}  // namespace
+
+std::string LaboratoryFolder::Save(std::string_view name, std::string_view text) const {
+  if (const auto problem = LaboratoryNameProblem(name)) return *problem;
+  std::error_code error;
+  fs::create_directories(folder_, error);
+  if (error) return "The folder " + folder_.string() + " cannot be made: " + error.message();
+  const fs::path target = folder_ / FileName(name);
+  fs::path part = target;
+  part += ".part";
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!out) {
+      const std::string why = std::strerror(errno);
+      fs::remove(part, error);
+      return FileName(name) + " cannot be written: " + why;
+    }
+  }
+  fs::rename(part, target, error);
+  if (error) {
+    std::error_code ignored;
+    fs::remove(part, ignored);
+    return FileName(name) + " cannot be written: " + error.message();
+  }
+  return {};
+}
+
+std::vector<std::string> LaboratoryFolder::Names() const {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
+    if (!it->is_regular_file(error)) continue;
+    const auto name = LaboratoryNameOfFile(it->path().filename().string());
+    if (name && !LaboratoryNameProblem(*name)) names.push_back(*name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+LaboratoryRead LaboratoryFolder::Read(std::string_view name) const {
+  if (const auto problem = LaboratoryNameProblem(name)) return LaboratoryRead{std::nullopt, *problem};
+  return ReadLaboratoryPath(folder_ / FileName(name));
+}
+
+fs::path DocumentsLaboratoryFolder() {
+  constexpr std::string_view kDocumentsKey = "XDG_DOCUMENTS_DIR";
+  return UserFolder(ProcessUserFolderSources(kDocumentsKey.data()), kDocumentsKey) / "QUORIX";
+}
+
+LaboratoryRead ReadLaboratoryPath(const fs::path& path) {
+  const std::string shown = path.filename().string();
+  std::error_code error;
+  if (fs::is_directory(path, error)) return LaboratoryRead{std::nullopt, shown + " is a folder"};
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return LaboratoryRead{std::nullopt, shown + " cannot be read: " + std::strerror(errno)};
+  std::string text;
+  char chunk[4096];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kLaboratoryFileMax)
+      return LaboratoryRead{std::nullopt, shown + " is too large for a laboratory"};
+  }
+  std::string name = LaboratoryNameOfFile(shown).value_or(path.stem().string());
+  return LaboratoryRead{LaboratoryFile{std::move(name), std::move(text)}, {}};
+}
+
+}  // namespace quorix::platform
