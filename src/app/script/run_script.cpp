@@ -127,8 +127,7 @@ int RunSteps(const RunnerOptions& options, std::vector<ScriptStep> steps, std::o
     return kExitFailure;
   } catch (const TaskNotDone& error) {
     printed.flush();
-    err << (options.script == "-" ? std::string("<stdin>") : options.script) << ':' << error.Line() << ": "
-        << error.what() << '\n';
+    err << LineMessage(name, error.line(), error.message()) << '\n';
     return kExitFailure;
   } catch (const ScriptError& error) {
     printed.flush();

@@ -34,20 +34,11 @@ class OutOfSync : public LineFault {
   using LineFault::LineFault;
 };
 
-}  // namespace quorix::script
-
-namespace quorix::script {
-
 // A task's worked solution that did not reach every check at its @done:
 // the lesson would ask the learner for something it cannot show done.
-class TaskNotDone : public std::runtime_error {
+class TaskNotDone : public LineFault {
  public:
-  TaskNotDone(int line, const std::string& unmet)
-      : std::runtime_error("the task is not done: " + unmet), line_(line) {}
-  int Line() const { return line_; }
-
- private:
-  int line_;
+  TaskNotDone(int line, const std::string& unmet) : LineFault(line, "the task is not done: " + unmet) {}
 };
 
 }  // namespace quorix::script
