@@ -57,10 +57,14 @@ void PlayLesson(std::vector<script::ScriptStep> steps, std::string_view input) {
   player.AttachScreen(&lab.screen);
   shell::Shell shell(lab);
   player.Attach(shell);
+  int shownTask = 0;
   platform.SetInputSource([&] {
     if (player.HandedOver()) return false;
     if (player.CaptionShown()) {
       platform.PushKey(platform::key::kEnter);
+    } else if (player.TaskShown() && shownTask != player.TasksGiven()) {
+      platform.PushExtendedKey(66);  // F8, once a task: the lesson's hand does it
+      shownTask = player.TasksGiven();
     } else {
       platform.PushWait(20);
     }

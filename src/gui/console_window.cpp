@@ -56,7 +56,7 @@ void ConsoleWindow::ReadLine(std::string& line, Remember remember) {
   }
   platform::Platform& platform = toolkit_.platform;
   for (;;) {
-    router_->BeforeEditing();
+    router_->BeforeEditing(remember);
     handsBackKeys_ = true;
     const EditEnd edited = EditLine(line, remember);
     handsBackKeys_ = false;

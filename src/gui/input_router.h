@@ -21,8 +21,9 @@ class InputRouter {
   virtual ~InputRouter() = default;
   // True when the caller must abandon its work: the line comes back empty at once.
   virtual bool Interrupted() const = 0;
-  // Before each round of editing.
-  virtual void BeforeEditing() = 0;
+  // Before each round of editing; Remember::Yes for a line the history
+  // keeps, the command line of the DOS prompt.
+  virtual void BeforeEditing(Remember remember) = 0;
   virtual AfterInput Route(InputEnd end) = 0;
   // An extended key the line editor has no use for: the desktop's keys.
   virtual AfterInput RouteKey(platform::Keystroke key) = 0;

@@ -14,7 +14,7 @@ namespace quorix::shell {
 
 bool InputRouting::Interrupted() const { return shell_.lab.flags.Interrupted(); }
 
-void InputRouting::BeforeEditing() {
+void InputRouting::BeforeEditing(gui::Remember) {
   shell_.lab.notify().UpdateDesktopColours();
   shell_.lab.mouse.SetMouseCursor(gui::ArrowCursor);
 }

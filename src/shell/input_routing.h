@@ -17,7 +17,7 @@ class InputRouting : public gui::InputRouter {
 
   bool Interrupted() const override;
   // The desktop colours follow the last change; the arrow pointer shows.
-  void BeforeEditing() override;
+  void BeforeEditing(gui::Remember remember) override;
   // ReturnLine after Enter, and whenever a menu command left the caller's
   // work to be abandoned.
   gui::AfterInput Route(gui::InputEnd end) override;

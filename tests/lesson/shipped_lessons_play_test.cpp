@@ -97,8 +97,8 @@ class StringText final : public platform::TextOutput {
 
 // The lesson player at its own pace on the headless backend, whose platform
 // seed differs from the runner's default; the learner closes each caption
-// and box the lesson leaves to them with Enter, and answers each question
-// with its first choice.
+// and box the lesson leaves to them with Enter, answers each question with
+// its first choice and has the lesson's hand do each task (F8).
 Played ThroughThePlayer(const std::string& text) {
   script::ParsedScript script = script::ParseScript(text);
   platform::HeadlessPlatform::Options platformOptions;
@@ -115,10 +115,14 @@ Played ThroughThePlayer(const std::string& text) {
   shell::Shell shell(lab);
   const script::Record record{plain, lab.console(), &lab.screen, &shell.info(), &shell.help()};
   player.Attach(shell, &transcript, &record);
+  int shownTask = 0;
   platform.SetInputSource([&] {
     if (player.HandedOver()) return false;
     if (player.CaptionShown() || player.LearnersBox() || player.Questioning()) {
       platform.PushKey(platform::key::kEnter);
+    } else if (player.TaskShown() && shownTask != player.TasksGiven()) {
+      platform.PushExtendedKey(66);  // F8: a task is played by the lesson's hand, as the transcript walks it
+      shownTask = player.TasksGiven();
     } else {
       platform.PushWait(20);
     }

@@ -13,7 +13,7 @@ class CloseEndsWork : public gui::InputRouter {
  public:
   explicit CloseEndsWork(RunFlags& flags) : flags_(flags) {}
   bool Interrupted() const override { return flags_.Interrupted(); }
-  void BeforeEditing() override {}
+  void BeforeEditing(gui::Remember) override {}
   gui::AfterInput Route(gui::InputEnd end) override {
     if (end == gui::InputEnd::Closed) {
       flags_.quitRequested = true;

@@ -340,6 +340,7 @@ async def run(site):
 
         # --- a lesson by its address -------------------------------------------------------
         await lesson_by_address(page, url)
+        await lesson_task_by_keys(page, url)
         # --- touch, the hidden field, the screen in words, axe-core -------------------------
         await browser_access.run_access(page, url, check, wait_prompt, console)
 
@@ -396,6 +397,43 @@ async def lesson_by_address(page, url):
         "!document.title.includes('(step 1 of') && document.title.includes('(step ') ? document.title : null"), 20)
     check(moved is not None, "Enter at the caption lets the lesson go on: " + str(moved),
           str(await page.evaluate("document.title")))
+
+
+async def lesson_task_by_keys(page, url):
+    """The first task of a shipped lesson done by the learner's own keys: the
+    checklist on the canvas and in the title, Alt+3 ticks a check, and a typed
+    command finishes the task, which the live region hears as "Done"."""
+    def title_has(text):
+        return lambda: page.evaluate("document.title.includes(%s) ? document.title : null" % json.dumps(text))
+
+    await page.send("Page.navigate", url=url + "?lesson=unknown_virus")
+    began = await qb.wait_for(title_has("(step 1 of"), 40)
+    check(began is not None, "index.html?lesson=unknown_virus plays the lesson", str(began))
+    await page.enter()  # the first caption
+    task = await qb.wait_for(title_has("(task: 0 of 2 done)"), 20)
+    check(task is not None, "the first task begins and the title counts its checks: " + str(task),
+          str(await page.evaluate("document.title")))
+
+    # The task's three lines, a blank line, its two checks and the count.
+    async def checklist(mark):
+        lines = (await page.screen()).text_lines(CAPTION_X, caption_top(7), 37, 7)
+        return lines if lines[4] == "[%s] floppy 3 is in drive A:" % mark else None
+    listed = await qb.wait_for(lambda: checklist(" "), 10, 0.2)
+    check(listed is not None and listed[6] == "0 of 2 done",
+          "the canvas shows the task's checklist with nothing ticked", show(listed or []))
+
+    await page.key("3", "Digit3", vk=51, modifiers=1)  # Alt+3: floppy 3 into drive A:
+    ticked = await qb.wait_for(title_has("(task: 1 of 2 done)"), 20)
+    check(ticked is not None, "Alt+3 puts floppy 3 in and ticks its check: " + str(ticked),
+          str(await page.evaluate("document.title")))
+    check(await qb.wait_for(lambda: checklist("\u221a"), 10, 0.2) is not None,
+          "the canvas ticks 'floppy 3 is in drive A:'")
+
+    await page.type_text("zirerazu a: /a")
+    await page.enter()
+    finished = await browser_access.said_includes(page, "Done: Before any virus comes", 40)
+    check(finished, "the typed ZIRERAZU A: /A finishes the task: the live region says 'Done: ...'",
+          str((await browser_access.said(page) or [])[-3:]))
 
 
 # A laboratory the desktop program saved (quorix-script, which saves as the

@@ -45,13 +45,15 @@ void CaptionBox::Show(std::string_view utf8Text, std::string_view footer, int li
   listPlace_ = gui::Point{rect_.x1 + 6, y + kLineStep / 2};
   y += kLineStep * listRows;
   gui::DrawLabel(graphics_, rect_.x1 + 10, y + kLineStep, kFooter, kBack, platform::Utf8ToCp437(footer));
+  drawn_ = graphics_.GetImage(rect_.x1, rect_.y1, rect_.x2, rect_.y2);
 }
 
 void CaptionBox::Hide() {
   if (!under_) return;
   gui::SavedDrawingState saved(graphics_);
   gui::StartPlainDrawing(graphics_);
-  graphics_.PutImage(rect_.x1, rect_.y1, *under_);
+  if (graphics_.GetImage(rect_.x1, rect_.y1, rect_.x2, rect_.y2) == drawn_)
+    graphics_.PutImage(rect_.x1, rect_.y1, *under_);
   under_.reset();
 }
 

@@ -15,7 +15,9 @@ namespace quorix::lesson {
 // grey last line that says how to go on. It stands over the Help window's
 // place at the lower right, which no lesson works with, and grows upwards
 // for a longer text, so that the console, the desktop and the Info window
-// stay in sight. The screen under it comes back when it is hidden.
+// stay in sight. The screen under it comes back when it is hidden, unless
+// something else has drawn there since (the Help window, opened while a
+// task's caption stands): that place is then the other's.
 class CaptionBox {
  public:
   static constexpr std::size_t kColumns = script::kCaptionColumns;
@@ -40,6 +42,7 @@ class CaptionBox {
   gui::ViewRect rect_{};
   gui::Point listPlace_{};
   std::optional<gui::Image> under_;
+  gui::Image drawn_;  // the box as it was drawn
 };
 
 }  // namespace quorix::lesson

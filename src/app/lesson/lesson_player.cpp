@@ -4,22 +4,17 @@
 #include <string>
 #include <utility>
 
-#include "app/lesson/caption_box.h"
 #include "app/lesson/lesson_record.h"
-#include "app/script/screen_watch.h"
+#include "app/lesson/lesson_screen.h"
 #include "app/script/script_error.h"
 #include "app/script/script_parser.h"
-#include "app/script/step_resolver.h"
 #include "gui/selection_list.h"
-#include "lab/lab.h"
-#include "shell/shell.h"
 
 namespace quorix::lesson {
 namespace {
 
 constexpr int kScanF10 = 68;
 constexpr int kLearnerPollMs = 1000;  // a caption's wait blocks this long between looks
-constexpr std::string_view kGoOn = "Space: next   Esc: take over";
 constexpr std::string_view kLast = "Space: the end";
 constexpr std::string_view kLastOrSave = "R: save my result   Space: the end";
 constexpr std::string_view kYours = "The laboratory is yours.";
@@ -36,17 +31,6 @@ std::string InWords(std::string_view text) {
 }
 
 }  // namespace
-
-// What the lesson reads and draws on: the shell's screen, what it shows, and
-// the program's own tables for the named steps.
-struct LessonPlayer::Screen {
-  Screen(shell::Shell& played, gui::TranscriptSink* shown)
-      : shell(played), watch(played, shown), resolver(played, watch), caption(played.lab.graphics) {}
-  shell::Shell& shell;
-  script::ScreenWatch watch;
-  script::StepResolver resolver;
-  CaptionBox caption;
-};
 
 LessonPlayer::LessonPlayer(platform::Platform& inner, LessonWindow& window,
                            std::vector<script::ScriptStep> steps, std::string fileName, Pace pace)
@@ -116,10 +100,15 @@ void LessonPlayer::Begin(std::size_t number, std::size_t count) {
 }
 
 void LessonPlayer::HandOver(std::string_view why) {
-  if (!handedOver_ && record_ != nullptr && why != "done") record_->Ended(LessonEnd::LearnerTookOver);
+  if (!handedOver_ && record_ != nullptr && why != "done") {
+    if (task_) record_->TaskEnded(task_->task.text, TaskOutcome::GivenUp);  // a task left open
+    record_->Ended(LessonEnd::LearnerTookOver);
+  }
   handedOver_ = true;
   learnersBox_ = false;
   queue_.clear();
+  task_.reset();
+  if (screen_ != nullptr) screen_->taskCaption.Hide();
   pauseRunning_ = false;
   // A menu the hand holds open closes: its button comes up where nothing is.
   releasePending_ = mouse_.buttons != 0;
@@ -238,6 +227,10 @@ void LessonPlayer::Finish() {
     text += "|" + std::to_string(right_) + " of " + std::to_string(asked_) + " answers " +
             (right_ == 1 ? "was" : "were") + " right.";
   }
+  if (tasksGiven_ > 0) {
+    text += "|You did " + std::to_string(tasksByLearner_) + " of " + std::to_string(tasksGiven_) +
+            " tasks yourself.";
+  }
   text += "|The laboratory is yours now.";
   if (record_ != nullptr) record_->Ended(LessonEnd::LastStepPlayed);
   const bool offer = record_ != nullptr && record_->OffersSaving();
@@ -250,6 +243,15 @@ void LessonPlayer::Caption(std::string_view text) {
 }
 
 void LessonPlayer::OutOfStep(const script::OutOfSync& error) {
+  if (task_ && task_->handShows) {
+    // The learner's own work got in the way of the lesson's: the task stays the learner's.
+    queue_.clear();
+    task_->handShows = false;
+    ShowTask();
+    ShowOverTask("The lesson's way does not fit from here (" +
+                 script::LineMessage(fileName_, error.line(), error.message()) + "): the rest is yours.");
+    return;
+  }
   // The message is quoted as it was written: a "|" in it is no line break.
   ShowCaption("The lesson is out of step at " +
                   script::LineMessage(fileName_, error.line(), error.message()) +
@@ -291,9 +293,13 @@ void LessonPlayer::NextSteps() {
   if (screen_ == nullptr || refilling_) return;
   refilling_ = true;
   begun_ = true;
-  // A laboratory handed over (@open) is opened before the next step.
+  // A laboratory handed over (@open) is opened before the next step; a held
+  // step (a task's end before the program is back at its prompt) is tried
+  // again at the program's next look.
   while (queue_.empty() && !prepared_ && Playing()) {
-    if (walk_.Step() == script::Interpreter::Outcome::Ended) break;
+    const script::Interpreter::Outcome outcome = walk_.Step();
+    if (outcome == script::Interpreter::Outcome::Ended || outcome == script::Interpreter::Outcome::Held)
+      break;
   }
   if (queue_.empty() && !prepared_ && walk_.Ended() && Playing()) Finish();
   refilling_ = false;
@@ -349,6 +355,9 @@ bool LessonPlayer::KeyPressed() {
   ShowYours();
   NoteBoxClosed();
   HearLearner();
+  HearTaskKeys();
+  JudgeLearnersTask();
+  if (!learnerKeys_.empty()) return true;
   if (!Playing()) return inner_.KeyPressed();
   Settle(true);
   if (!Playing()) return inner_.KeyPressed();
@@ -365,6 +374,17 @@ int LessonPlayer::ReadKey() {
     NoteBoxClosed();
     HearLearner();
     ShowYours();
+    HearTaskKeys();
+    if (!learnerKeys_.empty()) {
+      const int code = learnerKeys_.front();
+      learnerKeys_.pop_front();
+      return code;
+    }
+    if (LearnersTask() && !inner_.CloseRequested()) {
+      // The key the program waits for may be F8, F9 or F10, which are the task's.
+      inner_.WaitForInput(kLearnerPollMs);
+      continue;
+    }
     if (!Playing()) return inner_.ReadKey();
     if (inner_.CloseRequested()) return platform::key::kEsc;
     // A program that waits for a key does not look at the mouse: the hand goes on without it.
@@ -384,6 +404,8 @@ int LessonPlayer::ReadKey() {
 // and no step is worked out for it.
 std::optional<int> LessonPlayer::PeekKey() {
   NoteBoxClosed();
+  HearTaskKeys();
+  if (!learnerKeys_.empty()) return learnerKeys_.front();
   if (!Playing()) return inner_.PeekKey();
   // Until the first step the laboratory starts as ever: Space hurries the boot.
   if (!begun_) {
@@ -429,6 +451,9 @@ void LessonPlayer::WaitForInput(int milliseconds) {
   HearLearner();
   if (releasePending_) return;  // the program is to see the button come up first
   ShowYours();
+  HearTaskKeys();
+  JudgeLearnersTask();
+  if (!learnerKeys_.empty()) return;
   if (!Playing()) {
     inner_.WaitForInput(milliseconds);
     return;

@@ -13,6 +13,7 @@
 #include "app/script/caption_text.h"
 #include "app/script/interpreter.h"
 #include "app/script/script_step.h"
+#include "app/script/task_judge.h"
 #include "platform/framebuffer.h"
 #include "platform/platform.h"
 #include "platform/random.h"
@@ -48,6 +49,14 @@ class LessonWindow {
 // the last step (with the score, when there were questions) the laboratory
 // is the learner's too. Every wait blocks in the real platform.
 //
+// A task is the learner's: its caption stands with the checklist while the
+// keyboard, the mouse, the menus and the floppies are the learner's, and its
+// checks are read whenever the program is back at the DOS prompt (after a
+// command line, a desktop action, a menu command). Once every check holds the
+// caption says "Done" and the lesson goes on after the task's worked
+// solution. F9 shows the task's next hint, F8 has the lesson's hand play the
+// worked solution, F10 stops the lesson.
+//
 // It is the lesson's pacing of the one walk of the steps (script::Interpreter):
 // the hand's input goes into a queue of paced steps that the program's looks
 // take in their time.
@@ -80,6 +89,11 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   bool Questioning() const { return learnersTurn_; }
   int Asked() const { return asked_; }
   int AnsweredRight() const { return right_; }
+  // The tasks begun, and those the learner did without the lesson's hand.
+  int TasksGiven() const { return tasksGiven_; }
+  int TasksDoneByLearner() const { return tasksByLearner_; }
+  // A task's caption stands while the learner works on it.
+  bool TaskShown() const;
   const std::string& Title() const { return title_; }
 
   // Platform
@@ -126,7 +140,9 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   // The platform's clock in milliseconds of the day: virtual in a test.
   std::int64_t NowMs();
 
-  bool Playing() const { return !handedOver_ && !learnersTurn_ && !learnersBox_; }
+  bool Playing() const { return !handedOver_ && !learnersTurn_ && !learnersBox_ && !LearnersTask(); }
+  // A task is open and the learner works on it (not the lesson's hand).
+  bool LearnersTask() const { return task_.has_value() && !task_->handShows; }
   // The box the learner was to close has gone: the hand goes on.
   void NoteBoxClosed();
   // The due steps at the head of the hand's queue; the next steps of the
@@ -147,6 +163,16 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   bool OverConsole(const platform::MouseState& at) const;
   void Finish();
 
+  // The task at work (lesson_player_tasks.cpp).
+  void HearTaskKeys();
+  void JudgeLearnersTask();
+  void ShowTask();
+  // A caption over the task's, until Space, Enter or a click: a hint, or why the hand stopped.
+  void ShowOverTask(std::string_view text);
+  void NextHint();
+  void ShowTheWay();
+  void ShowDone();
+
   // Pacing
   bool AtUser() override { return true; }  // the walk is asked only then
   void Hand(const script::Action& input) override;
@@ -158,6 +184,8 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   void OfferLaboratory(platform::LaboratoryFile file) override { prepared_ = std::move(file); }
   void OutOfStep(const script::OutOfSync& error) override;
   void Begin(std::size_t number, std::size_t count) override;
+  TaskPlay StartTask(const script::Task& task) override;
+  TaskEnd EndTask(const script::Task& task, int line) override;
 
   platform::Platform& inner_;
   LessonWindow& window_;
@@ -181,6 +209,21 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   bool waitedForLook_ = false;  // a wait returned once for the program to look at the mouse
   int minX_ = 0, maxX_ = platform::Framebuffer::kWidth - 1;
   int minY_ = 0, maxY_ = platform::Framebuffer::kHeight - 1;
+
+  // The task the learner works on, or whose worked solution the hand plays.
+  struct TaskAtWork {
+    script::Task task;
+    script::TaskProgress progress;
+    std::size_t hintsShown = 0;
+    bool handShows = false;  // F8: the lesson's hand plays the worked solution
+    bool handShown = false;  // it did so once: the task is not the learner's own
+  };
+  std::optional<TaskAtWork> task_;
+  // The learner's keys while a task is open, read past F8, F9 and F10 and
+  // handed to the program in their order.
+  std::deque<int> learnerKeys_;
+  int tasksGiven_ = 0;
+  int tasksByLearner_ = 0;
 
   bool handedOver_ = false;
   bool learnersTurn_ = false;  // a question's list is the learner's

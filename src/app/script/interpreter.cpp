@@ -39,26 +39,34 @@ bool Counted(const Action& action) {
 
 }  // namespace
 
+// Each step is noted as it comes: a task's worked solution and its @done
+// are found here, from the steps themselves.
 void Interpreter::Note(const ScriptStep& step) {
+  const std::size_t at = steps_.size();
+  doneOf_.push_back(kNoDone);
   if (const auto* title = std::get_if<Title>(&step.action)) {
     if (title_.empty()) title_ = title->text;
   }
   if (const auto* seed = std::get_if<Seed>(&step.action)) {
     if (!seed_) seed_ = seed->value;
   }
-  if (Counted(step.action)) ++counted_;
-}
-
-void Interpreter::Advance() {
-  if (Counted(steps_[next_].action)) ++countedBefore_;
-  ++next_;
+  if (noting_) {
+    number_.push_back(0);
+    if (std::holds_alternative<Done>(step.action)) {
+      doneOf_[*noting_] = at;
+      noting_.reset();
+    }
+    return;
+  }
+  if (std::holds_alternative<Task>(step.action)) noting_ = at;
+  number_.push_back(Counted(step.action) ? ++counted_ : 0);
 }
 
 Interpreter::Outcome Interpreter::Step() {
   if (Ended()) return Outcome::Ended;
   const ScriptStep& step = steps_[next_];
   if (!IsInput(step.action) && !pacing_.AtUser()) return Outcome::Held;
-  if (Counted(step.action)) pacing_.Begin(countedBefore_ + 1, counted_);
+  if (number_[next_] != 0) pacing_.Begin(number_[next_], counted_);
   return std::visit([&](const auto& action) { return Carry(step, action); }, step.action);
 }
 
@@ -227,6 +235,57 @@ Interpreter::Outcome Interpreter::Carry(const ScriptStep&, const OpenLaboratory&
   pacing_.OfferLaboratory(platform::LaboratoryFile{name, open.text});
   // Handed over as input is: the next step waits until the program has opened it.
   return Outcome::Handed;
+}
+
+}  // namespace quorix::script
+
+namespace quorix::script {
+
+// A task: the learner's, or walked through its worked solution.
+
+// A task whose @done never came (only a caller that edits the parsed steps
+// makes one) has its worked solution run to the end.
+std::size_t Interpreter::DoneOf(std::size_t task) const {
+  return doneOf_[task] == kNoDone ? steps_.size() : doneOf_[task];
+}
+
+const Task* Interpreter::OpenTask() const { return task_ ? &std::get<Task>(steps_[*task_].action) : nullptr; }
+
+void Interpreter::ShowSolution() {
+  if (task_) next_ = *task_ + 1;
+}
+
+void Interpreter::FinishTask() {
+  if (!task_) return;
+  next_ = DoneOf(*task_) + 1;
+  task_.reset();
+}
+
+Interpreter::Outcome Interpreter::Carry(const ScriptStep&, const Task& task) {
+  task_ = next_;
+  Advance();
+  if (record_ != nullptr) record_->out.Write("[task] " + task.text + '\n');
+  if (pacing_.StartTask(task) == Pacing::TaskPlay::Learner) next_ = DoneOf(*task_);
+  return Outcome::CarriedOut;
+}
+
+// The parser gathers both into their task: a walk never meets one.
+Interpreter::Outcome Interpreter::Carry(const ScriptStep&, const Check&) {
+  Advance();
+  return Outcome::CarriedOut;
+}
+Interpreter::Outcome Interpreter::Carry(const ScriptStep&, const Hint&) {
+  Advance();
+  return Outcome::CarriedOut;
+}
+
+Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const Done&) {
+  const Task* task = OpenTask();
+  if (task == nullptr) throw ScriptError(step.line, "@done without a @task");
+  if (pacing_.EndTask(*task, step.line) == Pacing::TaskEnd::Waiting) return Outcome::Held;
+  if (record_ != nullptr) record_->out.Write("[done] " + task->text + '\n');
+  FinishTask();
+  return Outcome::CarriedOut;
 }
 
 }  // namespace quorix::script

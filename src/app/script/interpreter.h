@@ -32,6 +32,16 @@ class StepResolver;
 // a lesson moves a hand at a human pace, shows captions and asks the learner.
 class Pacing {
  public:
+  // Who does a task that begins: the walk goes on into its worked solution,
+  // or the learner does it and the walk waits at its @done.
+  enum class TaskPlay { Solution, Learner };
+  // What the pacing says at a task's @done.
+  enum class TaskEnd {
+    Done,     // every check holds: the walk goes on after the @done
+    Waiting,  // not now: the walk stays at the @done (the learner works on, or
+              // the program is not back at its prompt yet)
+  };
+
   virtual ~Pacing() = default;
   // The program waits for the user now: every step but input waits for this.
   virtual bool AtUser() = 0;
@@ -53,8 +63,14 @@ class Pacing {
   virtual void OfferLaboratory(platform::LaboratoryFile file) = 0;
   // A named step that the program, as it is now, cannot carry out.
   virtual void OutOfStep(const OutOfSync& error) = 0;
-  // Step `number` of `count` begins (the title is not counted).
+  // Step `number` of `count` begins (the title and a task's worked solution are not counted).
   virtual void Begin(std::size_t number, std::size_t count) = 0;
+  // A task begins; its checks are read at its @done (EndTask) and, in a
+  // window, whenever the learner is back at the prompt.
+  virtual TaskPlay StartTask(const Task& task) = 0;
+  // The walk stands at the task's @done (`line`), its worked solution walked
+  // or passed over.
+  virtual TaskEnd EndTask(const Task& task, int line) = 0;
 };
 
 // What a scripted run prints and saves beside the program: the transcript's
@@ -99,12 +115,23 @@ class Interpreter {
   const std::string& TitleText() const { return title_; }
   // The number of the first @seed, if there is one: the lesson's own draws.
   const std::optional<std::uint64_t>& SeedValue() const { return seed_; }
-  // The steps a learner counts: all but the titles, the seed and the answers' explanations.
+  // The steps a learner counts: all but the titles, the seed, the answers'
+  // explanations and the tasks' worked solutions.
   std::size_t CountedSteps() const { return counted_; }
 
+  // The task begun last and not yet done, with the walk at its @done or in
+  // its worked solution: none otherwise.
+  const Task* OpenTask() const;
+  // The walk goes back to the first step of the open task's worked
+  // solution, for a learner who asks to see it played.
+  void ShowSolution();
+  // The learner has done the open task: the walk goes on after its @done.
+  void FinishTask();
+
  private:
-  void Advance();
+  void Advance() { ++next_; }
   void Note(const ScriptStep& step);
+  std::size_t DoneOf(std::size_t task) const;
 
   Outcome Carry(const ScriptStep& step, const TypeText& input);
   Outcome Carry(const ScriptStep& step, const PressKey& input);
@@ -127,15 +154,23 @@ class Interpreter {
   Outcome Carry(const ScriptStep& step, const CloseBox& close);
   Outcome Carry(const ScriptStep& step, const TurnToPage& named);
   Outcome Carry(const ScriptStep& step, const OpenLaboratory& open);
+  Outcome Carry(const ScriptStep& step, const Task& task);
+  Outcome Carry(const ScriptStep& step, const Check& check);
+  Outcome Carry(const ScriptStep& step, const Hint& hint);
+  Outcome Carry(const ScriptStep& step, const Done& done);
 
   Outcome HandOn(const Action& input);
   template <class NamedStep>
   Outcome Named(const ScriptStep& step, const NamedStep& named);
 
   std::vector<ScriptStep> steps_;
+  std::vector<std::size_t> number_;  // each step's number as the learner counts it; 0: not counted
   std::size_t next_ = 0;
-  std::size_t countedBefore_ = 0;  // counted steps before the next one
   std::size_t counted_ = 0;
+  static constexpr std::size_t kNoDone = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> doneOf_;    // a task's @done; kNoDone for every other step
+  std::optional<std::size_t> noting_;  // the task whose worked solution Note is in
+  std::optional<std::size_t> task_;    // the open task's place
   std::string title_;
   std::optional<std::uint64_t> seed_;
   Pacing& pacing_;

@@ -13,6 +13,7 @@
 #include "app/script/script_parser.h"
 #include "app/script/step_resolver.h"
 #include "app/script/stream_text_output.h"
+#include "app/script/task_judge.h"
 #include "app/script/transcript_output.h"
 #include "app/script/virtual_time_bound.h"
 #include "lab/lab.h"
@@ -96,6 +97,8 @@ int RunSteps(const RunnerOptions& options, std::vector<ScriptStep> steps, std::o
     ScriptFeeder feeder(std::move(steps), platform, lab.console(), printed);
     feeder.ShowPagesOf(shell.info(), shell.help());
     feeder.ResolveNamesWith(resolver);
+    const TaskJudge judge(shell);
+    feeder.JudgeTasksWith(judge);
     platform.SetInputSource([&feeder, &gate] {
       gate.Open();
       return feeder.Refill();
@@ -119,6 +122,10 @@ int RunSteps(const RunnerOptions& options, std::vector<ScriptStep> steps, std::o
     return code;
   } catch (const OutOfSync& error) {
     // As an out-of-sync playback stops: the line and what did not fit, nothing clicked.
+    printed.flush();
+    err << LineMessage(name, error.line(), error.message()) << '\n';
+    return kExitFailure;
+  } catch (const TaskNotDone& error) {
     printed.flush();
     err << LineMessage(name, error.line(), error.message()) << '\n';
     return kExitFailure;

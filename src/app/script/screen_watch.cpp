@@ -24,6 +24,8 @@ bool ScreenWatch::AtDesktop() const {
   return (editing_ || !shell_.session.machineOn) && !list_ && boxes_ == 0;
 }
 
+bool ScreenWatch::AtPrompt() const { return AtDesktop() && (commandLine_ || !shell_.session.machineOn); }
+
 std::string_view ScreenWatch::Obstacle() const {
   if (list_) return "a selection list is shown";
   if (boxes_ > 0) return "a message box is shown";
@@ -59,9 +61,10 @@ void ScreenWatch::ListClosed() {
 
 bool ScreenWatch::Interrupted() const { return shell_.input().Interrupted(); }
 
-void ScreenWatch::BeforeEditing() {
-  shell_.input().BeforeEditing();
+void ScreenWatch::BeforeEditing(gui::Remember remember) {
+  shell_.input().BeforeEditing(remember);
   editing_ = true;
+  commandLine_ = remember == gui::Remember::Yes;
 }
 
 gui::AfterInput ScreenWatch::Route(gui::InputEnd end) {

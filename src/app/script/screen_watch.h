@@ -38,6 +38,9 @@ class ScreenWatch : public gui::TranscriptSink, public gui::InputRouter {
   // The menus and the desktop answer the next input: the line editor waits
   // (or the PC is off) and no box or list is in front.
   bool AtDesktop() const;
+  // As AtDesktop, and the line editor waits for a command line at the DOS
+  // prompt (not for a program's answer): whatever the user did last is over.
+  bool AtPrompt() const;
   // What stands in the way of the menus and the desktop, for a message.
   std::string_view Obstacle() const;
 
@@ -50,7 +53,7 @@ class ScreenWatch : public gui::TranscriptSink, public gui::InputRouter {
 
   // InputRouter
   bool Interrupted() const override;
-  void BeforeEditing() override;
+  void BeforeEditing(gui::Remember remember) override;
   gui::AfterInput Route(gui::InputEnd end) override;
   gui::AfterInput RouteKey(platform::Keystroke key) override;
 
@@ -62,6 +65,7 @@ class ScreenWatch : public gui::TranscriptSink, public gui::InputRouter {
   std::optional<gui::SelectionList::Lines> list_;
   int boxes_ = 0;
   bool editing_ = false;
+  bool commandLine_ = false;  // the line being edited is the DOS prompt's
 };
 
 }  // namespace quorix::script

@@ -34,4 +34,11 @@ class OutOfSync : public LineFault {
   using LineFault::LineFault;
 };
 
+// A task's worked solution that did not reach every check at its @done:
+// the lesson would ask the learner for something it cannot show done.
+class TaskNotDone : public LineFault {
+ public:
+  TaskNotDone(int line, const std::string& unmet) : LineFault(line, "the task is not done: " + unmet) {}
+};
+
 }  // namespace quorix::script

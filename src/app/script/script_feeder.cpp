@@ -6,6 +6,7 @@
 
 #include "app/script/hand.h"
 #include "app/script/script_error.h"
+#include "app/script/task_judge.h"
 #include "platform/framebuffer.h"
 #include "platform/headless/headless_platform.h"
 
@@ -79,6 +80,13 @@ void ScriptFeeder::Hand(const Action& input) {
 void ScriptFeeder::CloseBox() { Hand(PressKey{{platform::key::kEnter}, 1}); }
 
 void ScriptFeeder::SetClock(const platform::HostDateTime& time) { platform_.SetClock(time); }
+
+Pacing::TaskEnd ScriptFeeder::EndTask(const Task& task, int line) {
+  if (judge_ == nullptr) throw ScriptError(line, "a task needs the whole program");
+  const std::string unmet = judge_->Unmet(task.checks);
+  if (!unmet.empty()) throw TaskNotDone(line, unmet);
+  return TaskEnd::Done;
+}
 
 void ScriptFeeder::OfferLaboratory(platform::LaboratoryFile file) {
   platform_.OfferLaboratory(std::move(file));

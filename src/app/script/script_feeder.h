@@ -23,6 +23,7 @@ class InfoWindowContents;
 namespace quorix::script {
 
 class StepResolver;
+class TaskJudge;
 
 // The scripted run's pacing: the walk of the script with nothing between
 // the steps. Each call queues the input of the next step that has some on
@@ -43,6 +44,8 @@ class ScriptFeeder : private Pacing {
   void ShowPagesOf(const shell::InfoWindowContents& info, const shell::HelpWindowContents& help);
   // Named steps are worked out with this; without it they stop the run.
   void ResolveNamesWith(StepResolver& resolver) { walk_.ResolveNamesWith(&resolver); }
+  // A task's checks are read with this at its @done; without it a task stops the run.
+  void JudgeTasksWith(const TaskJudge& judge) { judge_ = &judge; }
 
   // The platform's input source: false when the script is used up.
   bool Refill();
@@ -65,6 +68,9 @@ class ScriptFeeder : private Pacing {
   void OfferLaboratory(platform::LaboratoryFile file) override;
   void OutOfStep(const OutOfSync& error) override;
   void Begin(std::size_t, std::size_t) override {}
+  // Every task is walked through its worked solution, which must reach its checks.
+  TaskPlay StartTask(const Task&) override { return TaskPlay::Solution; }
+  TaskEnd EndTask(const Task& task, int line) override;
 
   // The transcript's stream as the record's plain text.
   class StreamText final : public platform::TextOutput {
@@ -80,6 +86,7 @@ class ScriptFeeder : private Pacing {
   StreamText text_;
   Record record_;
   Interpreter walk_;
+  const TaskJudge* judge_ = nullptr;
   platform::MouseState pushed_;  // the mouse as the last queued step leaves it
   // The line whose input was queued since the program last asked for more.
   std::optional<int> handedLine_;

@@ -8,6 +8,7 @@
 
 #include "app/script/caption_text.h"
 #include "app/script/clock_text.h"
+#include "app/script/task_lines.h"
 #include "platform/cp437.h"
 #include "platform/platform.h"
 
@@ -468,6 +469,11 @@ constexpr Directive kDirectives[] = {
     {"close", ParseClose},
     {"page", ParsePage},
     {"open", ParseOpen},
+    // A task the learner does, its checks and hints, and the end of its worked solution.
+    {"task", [](const Arguments& a) { return ParseTask(a.rest); }},
+    {"check", [](const Arguments& a) { return ParseCheck(a.rest); }},
+    {"hint", [](const Arguments& a) { return ParseHint(a.rest); }},
+    {"done", [](const Arguments& a) { return ParseDone(a.rest); }},
 };
 
 LineResult ParseDirective(std::string_view body) {
@@ -546,6 +552,10 @@ ParsedScript ParseScript(std::string_view text) {
     }
     if (result.action) script.steps.push_back(ScriptStep{number, std::move(*result.action)});
   }
+  // The lines out of a task's order join the others, each at its place.
+  for (ParseError& error : GatherTasks(script.steps)) script.errors.push_back(std::move(error));
+  std::stable_sort(script.errors.begin(), script.errors.end(),
+                   [](const ParseError& a, const ParseError& b) { return a.line < b.line; });
   return script;
 }
 

@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "app/script/task_condition.h"
+
 namespace quorix::script {
 
 // What one script line asks for. Typed text is in code page 437 already.
@@ -160,9 +162,38 @@ struct OpenLaboratory {
   bool operator==(const OpenLaboratory&) const = default;
 };
 
-using Action = std::variant<TypeText, PressKey, MouseAction, WaitTime, ShowScreen, ShowWindowPage,
-                            SaveScreenshot, SetClock, ChooseMenu, PickLine, HandleFloppy, RightClick, Say,
-                            Ask, Pause, Title, Seed, Why, CloseBox, TurnToPage, OpenLaboratory>;
+// Something the learner does in the laboratory: the caption shows the text
+// and its checks, and the lesson goes on once every check holds. The steps
+// between @task and @done are its worked solution: a scripted run walks
+// them and then requires every check; a lesson in a window leaves the task
+// to the learner and plays them only when asked (F8).
+struct Task {
+  std::string text;
+  std::vector<Condition> checks;
+  std::vector<std::string> hints;  // shown one at a time when the learner asks (F9)
+  bool operator==(const Task&) const = default;
+};
+
+// A @check and a @hint as their lines read; the parser gathers both into
+// the task above them, so that no walk meets them.
+struct Check {
+  Condition condition;
+  bool operator==(const Check&) const = default;
+};
+struct Hint {
+  std::string text;
+  bool operator==(const Hint&) const = default;
+};
+
+// The end of a task's worked solution, where its checks are read.
+struct Done {
+  bool operator==(const Done&) const = default;
+};
+
+using Action =
+    std::variant<TypeText, PressKey, MouseAction, WaitTime, ShowScreen, ShowWindowPage, SaveScreenshot,
+                 SetClock, ChooseMenu, PickLine, HandleFloppy, RightClick, Say, Ask, Pause, Title, Seed, Why,
+                 CloseBox, TurnToPage, OpenLaboratory, Task, Check, Hint, Done>;
 
 struct ScriptStep {
   int line = 0;  // 1-based, for messages
