@@ -1,11 +1,9 @@
 #include "platform/document_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <string>
 #include <system_error>
 
+#include "platform/text_file.h"
 #include "platform/user_dirs.h"
 
 namespace quorix::platform {
@@ -27,11 +25,7 @@ SavedDocument SaveDocumentFile(const KnownFolder& folder, std::string_view name,
   const fs::path path = folder.path / std::string(name);
   std::error_code ignored;
   const bool existed = fs::exists(path, ignored);
-  std::FILE* out = std::fopen(path.c_str(), "wb");
-  if (out == nullptr) return SavedDocument{false, std::strerror(errno)};
-  std::string why;
-  if (std::fwrite(text.data(), 1, text.size(), out) != text.size()) why = std::strerror(errno);
-  if (std::fclose(out) != 0 && why.empty()) why = std::strerror(errno);
+  const std::string why = WriteTextFile(path, text);
   if (why.empty()) return SavedDocument{true, folder.name};
   if (!existed) fs::remove(path, ignored);
   return SavedDocument{false, why};

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/laboratory_name.h"
+#include "platform/text_file.h"
 #include "platform/user_dirs.h"
 
 namespace quorix::platform {
@@ -26,17 +27,9 @@ std::string LaboratoryFolder::Save(std::string_view name, std::string_view text)
   const fs::path target = folder_ / FileName(name);
   fs::path part = target;
   part += ".part";
-  // C streams, as the data files are read: the page then links no stream or locale code.
-  if (std::FILE* out = std::fopen(part.c_str(), "wb")) {
-    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-    const int writeError = errno;
-    if (std::fclose(out) != 0 || !written) {
-      const std::string why = std::strerror(written ? errno : writeError);
-      fs::remove(part, error);
-      return FileName(name) + " cannot be written: " + why;
-    }
-  } else {
-    return FileName(name) + " cannot be written: " + std::strerror(errno);
+  if (const std::string why = WriteTextFile(part, text); !why.empty()) {
+    fs::remove(part, error);
+    return FileName(name) + " cannot be written: " + why;
   }
   fs::rename(part, target, error);
   if (error) {
