@@ -7,7 +7,7 @@ namespace quorix::gui {
 ScrollBack::ScrollBack(int liveRows) : liveRows_(static_cast<std::size_t>(std::max(1, liveRows))) {}
 
 void ScrollBack::RowScrolledAway(std::string_view text) {
-  away_.emplace_back(text);
+  away_.push_back(std::string(text));
   const std::size_t room = kRowsKept > liveRows_ ? kRowsKept - liveRows_ : 0;
   while (away_.size() > room) away_.pop_front();
   // A turned-back view stays on the rows it shows while more scroll away.

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <string>
 #include <string_view>
+#include "base/fifo.h"
 
 namespace quorix::gui {
 
@@ -36,7 +36,7 @@ class ScrollBack {
 
  private:
   std::size_t liveRows_;
-  std::deque<std::string> away_;  // oldest first
+  base::Fifo<std::string> away_;  // oldest first
   int back_ = 0;
 };
 

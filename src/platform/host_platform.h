@@ -1,8 +1,8 @@
 #pragma once
 
-#include <deque>
 #include <optional>
 #include <string_view>
+#include "base/fifo.h"
 
 #include "platform/frame_composer.h"
 #include "platform/platform.h"
@@ -98,7 +98,7 @@ class HostPlatform : public Platform {
   // The program waits for the user: with no tone on, the tune is over.
   void WaitingForTheUser();
 
-  std::deque<int> keys_;
+  base::Fifo<int> keys_;
   bool closed_ = false;
   PointerLatch pointer_;
   CursorShape cursor_;

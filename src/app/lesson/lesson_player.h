@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+#include "base/fifo.h"
 
 #include "app/lesson/paced_input.h"
 #include "app/script/caption_text.h"
@@ -197,7 +197,7 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   Pace pace_;
   std::unique_ptr<Screen> screen_;
 
-  std::deque<PacedStep> queue_;
+  base::Fifo<PacedStep> queue_;
   bool pauseRunning_ = false;
   std::int64_t pauseStart_ = 0, pauseEnd_ = 0;
   platform::MouseState mouse_{380, 215, 0};     // the pointer the program sees; at rest off the console
@@ -221,7 +221,7 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   std::optional<TaskAtWork> task_;
   // The learner's keys while a task is open, read past F8, F9 and F10 and
   // handed to the program in their order.
-  std::deque<int> learnerKeys_;
+  base::Fifo<int> learnerKeys_;
   int tasksGiven_ = 0;
   int tasksByLearner_ = 0;
 

@@ -552,10 +552,12 @@ ParsedScript ParseScript(std::string_view text) {
     }
     if (result.action) script.steps.push_back(ScriptStep{number, std::move(*result.action)});
   }
-  // The lines out of a task's order join the others, each at its place.
-  for (ParseError& error : GatherTasks(script.steps)) script.errors.push_back(std::move(error));
-  std::stable_sort(script.errors.begin(), script.errors.end(),
-                   [](const ParseError& a, const ParseError& b) { return a.line < b.line; });
+  // The lines out of a task's order join the others, each after those of its line.
+  for (ParseError& error : GatherTasks(script.steps)) {
+    const auto at = std::upper_bound(script.errors.begin(), script.errors.end(), error.line,
+                                     [](int line, const ParseError& e) { return line < e.line; });
+    script.errors.insert(at, std::move(error));
+  }
   return script;
 }
 

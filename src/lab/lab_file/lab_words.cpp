@@ -101,7 +101,7 @@ std::string ListWord(const std::vector<std::string_view>& words) {
   return list;
 }
 
-std::string FlagList(std::span<const std::string_view> words, const std::vector<bool>& flags) {
+std::string FlagList(std::span<const std::string_view> words, std::span<const bool> flags) {
   std::vector<std::string_view> set;
   for (std::size_t i = 0; i < words.size() && i < flags.size(); ++i)
     if (flags[i]) set.push_back(words[i]);

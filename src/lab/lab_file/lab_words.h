@@ -54,6 +54,6 @@ std::optional<fsys::SimDateTime> StampOfWord(std::string_view word);
 std::string ListWord(const std::vector<std::string_view>& words);
 std::vector<std::string_view> WordsOfList(std::string_view list);
 // The words whose flag is set (flags[i] for words[i]), as ListWord writes them.
-std::string FlagList(std::span<const std::string_view> words, const std::vector<bool>& flags);
+std::string FlagList(std::span<const std::string_view> words, std::span<const bool> flags);
 
 }  // namespace quorix::labfile

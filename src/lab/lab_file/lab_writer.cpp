@@ -1,5 +1,6 @@
 #include "lab/lab_file/lab_writer.h"
 
+#include <array>
 #include <concepts>
 #include <cstdio>
 #include <utility>
@@ -53,16 +54,17 @@ std::string Joined(const std::string& dir, const std::string& name) {
 }
 
 std::string DiskMarks(const fsys::SimDisk& disk) {
-  return FlagList(kDiskMarks,
-                  {disk.IsSystemDisk(), disk.WriteProtected(), disk.BootInfected(), disk.DirVirusInfected(),
-                   disk.DirVirusSectorHeld(), disk.DirVirusActive(), disk.BootChecksumRecorded(),
-                   disk.BootChangedByVirus(), disk.BootChangedBySys()});
+  const bool marks[] = {disk.IsSystemDisk(),         disk.WriteProtected(),     disk.BootInfected(),
+                        disk.DirVirusInfected(),     disk.DirVirusSectorHeld(), disk.DirVirusActive(),
+                        disk.BootChecksumRecorded(), disk.BootChangedByVirus(), disk.BootChangedBySys()};
+  return FlagList(kDiskMarks, marks);
 }
 
 std::string FileMarks(const fsys::SimFile& file) {
-  return FlagList(kFileMarks,
-                  {file.readOnly, file.hidden, file.Infected(), file.selfChecked, file.selfCheckAlarm,
-                   file.checksumRecorded, file.changedByInfection, file.changedBySigning});
+  const bool marks[] = {file.readOnly,           file.hidden,          file.Infected(),
+                        file.selfChecked,        file.selfCheckAlarm,  file.checksumRecorded,
+                        file.changedByInfection, file.changedBySigning};
+  return FlagList(kFileMarks, marks);
 }
 
 void WriteTree(TextOut& out, const fsys::SimDir& dir, const std::string& path) {
@@ -96,14 +98,14 @@ std::string VirusName(const virus::VirusEntry* entry) {
 }
 
 std::string FeatureList(const virus::VirusEntry& entry) {
-  std::vector<bool> flags;
-  for (std::size_t i = 0; i < FeatureWords().size(); ++i) flags.push_back(entry.features[i]);
+  std::array<bool, virus::kFeatureCount> flags{};
+  for (std::size_t i = 0; i < flags.size(); ++i) flags[i] = entry.features[i];
   return FlagList(FeatureWords(), flags);
 }
 
 std::string DamageList(const virus::VirusEntry& entry) {
-  std::vector<bool> flags;
-  for (std::size_t i = 0; i < DamageWords().size(); ++i) flags.push_back(entry.damages[i]);
+  std::array<bool, virus::kDamageCount> flags{};
+  for (std::size_t i = 0; i < flags.size(); ++i) flags[i] = entry.damages[i];
   return FlagList(DamageWords(), flags);
 }
 
