@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ios>
 #include <limits>
 #include <optional>
 #include <random>
@@ -86,7 +87,7 @@ TEST(ExactDecimal, ReadsTheNearestDouble) {
     const std::optional<double> value = NearestDouble(c.text);
     ASSERT_EQ(value.has_value(), c.value.has_value()) << shown;
     if (value) {
-      EXPECT_EQ(*value, *c.value) << shown;
+      EXPECT_EQ(*value, *c.value) << shown << " read as " << std::hexfloat << *value;
     }
   }
   EXPECT_TRUE(std::signbit(*NearestDouble("-0")));
