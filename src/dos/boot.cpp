@@ -1,10 +1,10 @@
 // Switching the simulated PC on, resetting it and switching it off.
 #include "dos/boot.h"
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "base/aligned_number.h"
 #include "dos/dos.h"
 #include "dos/pc.h"
 #include "fsys/file_system.h"
@@ -65,10 +65,8 @@ class BootPace {
 void ShowMemoryCount(Pc& pc, BootPace& pace) {
   auto& console = pc.console;
   for (int i = 1; i <= kMemorySteps; ++i) {
-    char count[16];
-    std::snprintf(count, sizeof count, "%4d", kMemoryStepKb * i);
     console.SetCursor(3, 3);
-    console.WriteLine(std::string("  Memory size : ") + count);
+    console.WriteLine("  Memory size : " + AlignedNumber(kMemoryStepKb * i, 4));
     pace.Wait(kMemoryStepMs);
   }
 }

@@ -1,8 +1,8 @@
 #include "platform/screenshot.h"
 
-#include <cstdio>
 #include <system_error>
 
+#include "base/aligned_number.h"
 #include "platform/png_writer.h"
 #include "platform/user_dirs.h"
 
@@ -16,10 +16,9 @@ constexpr std::string_view kPicturesKey = "XDG_PICTURES_DIR";
 }  // namespace
 
 std::string ScreenshotName(const HostDateTime& when) {
-  char name[64];
-  std::snprintf(name, sizeof name, "quorix-%04d%02d%02d-%02d%02d%02d.png", when.year, when.month, when.day,
-                when.hour, when.minute, when.second);
-  return name;
+  const auto digits = [](int n, int width) { return AlignedNumber(n, width, '0'); };
+  return "quorix-" + digits(when.year, 4) + digits(when.month, 2) + digits(when.day, 2) + "-" +
+         digits(when.hour, 2) + digits(when.minute, 2) + digits(when.second, 2) + ".png";
 }
 
 PicturesFolderSources ProcessPicturesFolderSources() {

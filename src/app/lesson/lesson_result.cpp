@@ -1,8 +1,9 @@
 #include "app/lesson/lesson_result.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <variant>
+
+#include "base/aligned_number.h"
 
 namespace quorix::lesson {
 namespace {
@@ -22,11 +23,7 @@ std::string LessonName(std::string_view fileName) {
   return name.empty() ? "lesson" : name;
 }
 
-std::string Number(const char* format, int a, int b, int c) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, a, b, c);
-  return text;
-}
+std::string Digits(int n, int width) { return AlignedNumber(n, width, '0'); }
 
 }  // namespace
 
@@ -49,15 +46,15 @@ int LessonResult::Right() const {
 }
 
 std::string LessonResult::FileName(const platform::HostDateTime& when) const {
-  return "quorix-result-" + lesson_ + "-" + Number("%04d%02d%02d", when.year, when.month, when.day) + "-" +
-         Number("%02d%02d", when.hour, when.minute, 0) + ".txt";
+  return "quorix-result-" + lesson_ + "-" + Digits(when.year, 4) + Digits(when.month, 2) +
+         Digits(when.day, 2) + "-" + Digits(when.hour, 2) + Digits(when.minute, 2) + ".txt";
 }
 
 std::string LessonResult::Text(const platform::HostDateTime& when) const {
   std::string text = "QUORIX lesson result\n\n";
   text += "Lesson: " + title_ + " (" + fileName_ + ")\n";
-  text += "Date:   " + Number("%04d-%02d-%02d", when.year, when.month, when.day) + " " +
-          Number("%02d:%02d", when.hour, when.minute, 0) + "\n";
+  text += "Date:   " + Digits(when.year, 4) + "-" + Digits(when.month, 2) + "-" + Digits(when.day, 2) + " " +
+          Digits(when.hour, 2) + ":" + Digits(when.minute, 2) + "\n";
   if (questions_ > 0) {
     text += "\nQuestions\n";
     int n = 0;

@@ -1,10 +1,8 @@
 #include "dos/commands/frame.h"
 
-#include <array>
-#include <charconv>
-#include <cstdio>
 #include <string>
 
+#include "base/aligned_number.h"
 #include "dos/pc.h"
 #include "fsys/file_system.h"
 #include "fsys/messages.h"
@@ -41,30 +39,7 @@ std::optional<fsys::ResolvedArg> ResolveArgument(Pc& pc, const CommandArgs& args
 
 void WriteLine(Pc& pc, std::string_view text) { pc.console.WriteLine(text); }
 
-namespace {
-
-// A number's digits, with fill on the left up to width: printf's "%*lld" for
-// blanks, and its "%0*lld" for zeros when the number is not negative. Every
-// line of a listing has five of them.
-std::string AlignedDigits(long long number, int width, char fill) {
-  std::array<char, 24> digits{};
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
-  const auto length = static_cast<std::size_t>(end - digits.data());
-  std::string text;
-  if (width > 0 && static_cast<std::size_t>(width) > length)
-    text.assign(static_cast<std::size_t>(width) - length, fill);
-  text.append(digits.data(), length);
-  return text;
-}
-
-}  // namespace
-
-std::string TwoDigits(int n) {
-  if (n >= 0) return AlignedDigits(n, 2, '0');
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d", n);
-  return text;
-}
+std::string TwoDigits(int n) { return AlignedNumber(n, 2, '0'); }
 
 std::string ListingDate(const fsys::SimDateTime& stamp) {
   const int year = ((stamp.year % 100) + 100) % 100;
@@ -72,15 +47,10 @@ std::string ListingDate(const fsys::SimDateTime& stamp) {
 }
 
 std::string ListingTime(const fsys::SimDateTime& stamp) {
-  return AlignedDigits(stamp.hour, 2, ' ') + "." + TwoDigits(stamp.minute);
+  return AlignedNumber(stamp.hour, 2) + "." + TwoDigits(stamp.minute);
 }
 
-std::string RightAligned(long long number, int width) {
-  if (width >= 0) return AlignedDigits(number, width, ' ');
-  char text[32];
-  std::snprintf(text, sizeof text, "%*lld", width, number);
-  return text;
-}
+std::string RightAligned(long long number, int width) { return AlignedNumber(number, width); }
 
 std::string PaddedRight(std::string_view text, std::size_t width) {
   std::string padded(text);

@@ -2,12 +2,12 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "dos/pc.h"
+#include "dos/programs/exact_decimal.h"
 #include "dos/programs/number_input.h"
 #include "dos/programs/program_support.h"
 #include "gui/text_window.h"
@@ -60,9 +60,7 @@ double Disturb(Pc& pc, double result) {
 // At least 5 characters with 3 decimals, right-aligned; cut to a text's length.
 std::string FormatResult(double result) {
   if (result == 0) result = 0;  // no "-0.000"
-  char buffer[400];             // the widest double in %5.3f takes 5 + 309 characters
-  std::snprintf(buffer, sizeof buffer, "%5.3f", result);
-  std::string text(buffer);
+  std::string text = FixedThreeDecimals(result);
   if (text.size() > gui::TextWindow::kMaxLineLength) text.resize(gui::TextWindow::kMaxLineLength);
   return text;
 }

@@ -1,63 +1,22 @@
 #include "dos/programs/number_input.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <string>
 #include <system_error>
+
+#include "dos/programs/exact_decimal.h"
 
 namespace quorix::dos::programs {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::size_t SkipDigits(std::string_view text, std::size_t at) {
-  while (at < text.size() && IsDigit(text[at])) ++at;
-  return at;
-}
-
-// Only the shapes a decimal number may take, so that strtod never sees
-// "inf", "nan" or a hexadecimal float.
-bool IsDecimalNumber(std::string_view text) {
-  std::size_t at = 0;
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-  const std::size_t intStart = at;
-  at = SkipDigits(text, at);
-  bool digits = at > intStart;
-  if (at < text.size() && text[at] == '.') {
-    const std::size_t fracStart = ++at;
-    at = SkipDigits(text, at);
-    digits = digits || at > fracStart;
-  }
-  if (!digits) return false;
-  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-    ++at;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-    const std::size_t expStart = at;
-    at = SkipDigits(text, at);
-    if (at == expStart) return false;
-  }
-  return at == text.size();
-}
-
 }  // namespace
 
-std::optional<double> ReadReal(std::string_view text) {
-  if (!IsDecimalNumber(text)) return std::nullopt;
-  // strtod rather than the floating-point from_chars, which Emscripten's
-  // library lacks; the program sets no locale, so the point is '.'. Out of
-  // range, as from_chars says: too large, or a non-zero number that became 0.
-  const std::string digits(text);
-  errno = 0;
-  char* end = nullptr;
-  const double value = std::strtod(digits.c_str(), &end);
-  if (end != digits.c_str() + digits.size()) return std::nullopt;
-  if (std::isinf(value)) return std::nullopt;
-  if (value == 0 && errno == ERANGE) return std::nullopt;
-  return value;
-}
+// Read here rather than with strtod, whose scanner the browser page would
+// carry for this alone (the floating-point from_chars is not in its library).
+std::optional<double> ReadReal(std::string_view text) { return NearestDouble(text); }
 
 int ReadWholeNumber(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);

@@ -2,8 +2,9 @@
 
 #include <array>
 #include <charconv>
-#include <cstdio>
 #include <utility>
+
+#include "base/aligned_number.h"
 
 namespace quorix::labfile {
 namespace {
@@ -64,10 +65,9 @@ std::span<const std::string_view> FeatureWords() { return kFeatures; }
 std::span<const std::string_view> DamageWords() { return kDamages; }
 
 std::string StampWord(const fsys::SimDateTime& stamp) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%d-%02d-%02dT%02d:%02d:%02d", stamp.year, stamp.month, stamp.day,
-                stamp.hour, stamp.minute, stamp.second);
-  return text;
+  const auto two = [](int n) { return AlignedNumber(n, 2, '0'); };
+  return std::to_string(stamp.year) + "-" + two(stamp.month) + "-" + two(stamp.day) + "T" + two(stamp.hour) +
+         ":" + two(stamp.minute) + ":" + two(stamp.second);
 }
 
 std::optional<fsys::SimDateTime> StampOfWord(std::string_view word) {

@@ -2,9 +2,9 @@
 
 #include <array>
 #include <concepts>
-#include <cstdio>
 #include <utility>
 
+#include "base/aligned_number.h"
 #include "fsys/file_system.h"
 #include "lab/lab.h"
 #include "lab/lab_file/lab_line.h"
@@ -112,17 +112,15 @@ std::string DamageList(const virus::VirusEntry& entry) {
 std::string DateWord(fsys::FileSystem& fs) {
   if (!fs.clock.dateSet) return "none";
   const fsys::SimCalendarDate date = fs.SimDate();
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return text;
+  return AlignedNumber(date.year, 4, '0') + "-" + AlignedNumber(date.month, 2, '0') + "-" +
+         AlignedNumber(date.day, 2, '0');
 }
 
 std::string TimeWord(fsys::FileSystem& fs) {
   if (!fs.clock.timeSet) return "none";
   const fsys::SimClockTime time = fs.SimTime();
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", time.hour, time.minute, time.second);
-  return text;
+  return AlignedNumber(time.hour, 2, '0') + ":" + AlignedNumber(time.minute, 2, '0') + ":" +
+         AlignedNumber(time.second, 2, '0');
 }
 
 }  // namespace
