@@ -22,12 +22,18 @@ TEST(LaboratoryPath, TheNameIsTheFilesWithoutQlabElseWithoutItsLastExtension) {
     const char* name;
   };
   const Case cases[] = {
-      {"lessons/class.qlab", "class.qlab", "class"}, {"/tmp/CLASS.QLAB", "CLASS.QLAB", "CLASS"},
-      {"old.txt", "old.txt", "old"},                 {"a/b/x.tar.gz", "x.tar.gz", "x.tar"},
-      {"a/.hidden", ".hidden", ".hidden"},           {"plain", "plain", "plain"},
-      {"a/..", "..", ".."},                          {"a/.", ".", "."},
-      {"dot.", "dot.", "dot"},                       {"lessons/", "", ""},
-      {".qlab", ".qlab", ".qlab"},                   {"a//b.qlab", "b.qlab", "b"},
+      {"lessons/class.qlab", "class.qlab", "class"},
+      {"/tmp/CLASS.QLAB", "CLASS.QLAB", "CLASS"},
+      {"old.txt", "old.txt", "old"},
+      {"a/b/x.tar.gz", "x.tar.gz", "x.tar"},
+      {"a/.hidden", ".hidden", ".hidden"},
+      {"plain", "plain", "plain"},
+      {"a/..", "..", ".."},
+      {"a/.", ".", "."},
+      {"dot.", "dot.", "dot"},
+      {"lessons/", "", ""},
+      {".qlab", ".qlab", ".qlab"},
+      {"a//b.qlab", "b.qlab", "b"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

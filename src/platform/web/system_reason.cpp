@@ -14,9 +14,14 @@ std::string SystemReason(int error) {
     std::string_view words;  // as the C library of the page says them
   };
   static constexpr Reason kReasons[] = {
-      {ENOENT, "No such file or directory"}, {ENOTDIR, "Not a directory"}, {EISDIR, "Is a directory"},
-      {ELOOP, "Symbolic link loop"},         {ENAMETOOLONG, "Filename too long"},
-      {EACCES, "Permission denied"},         {ENOMEM, "Out of memory"},  {EIO, "I/O error"},
+      {ENOENT, "No such file or directory"},
+      {ENOTDIR, "Not a directory"},
+      {EISDIR, "Is a directory"},
+      {ELOOP, "Symbolic link loop"},
+      {ENAMETOOLONG, "Filename too long"},
+      {EACCES, "Permission denied"},
+      {ENOMEM, "Out of memory"},
+      {EIO, "I/O error"},
   };
   for (const Reason& reason : kReasons) {
     if (reason.error == error) return std::string(reason.words);
