@@ -34,7 +34,7 @@ HostDateTime HostNow() {
 
 std::uint64_t HostClockSeed() {
   const std::timespec now = RealTime();
-  return static_cast<std::uint64_t>(now.tv_sec) * 1'000'000 + static_cast<std::uint64_t>(now.tv_nsec / 1000);
+  return static_cast<std::uint64_t>(now.tv_sec) * 1'000'000'000 + static_cast<std::uint64_t>(now.tv_nsec);
 }
 
 }  // namespace quorix::platform
