@@ -30,7 +30,7 @@ Lab::Lab(platform::Platform& host, std::vector<std::string> commandLine,
       graphics(screen),
       mouse(platform),
       toolkit(platform, graphics, mouse),
-      dataFiles_(dataFiles ? std::move(dataFiles) : platform::FindDataFiles()) {
+      dataFiles_(dataFiles ? std::move(dataFiles) : host.OpenDataFiles()) {
   console_ = MakeConsole(toolkit, graphics);
   memory_ = std::make_unique<memory::Memory>(notify_);
   notReady_ = std::make_unique<dos::ConsoleNotReady>(*console_);

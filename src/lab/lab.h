@@ -53,8 +53,9 @@ class LabMemoryWatch;
 // preset contents); the shell opens the screen, boots and shows the prompt.
 class Lab {
  public:
-  // Without data files of its own, the lab finds them as the program does
-  // (platform::DataSearchOrder: QUORIX_DATA, the current folder, the install).
+  // Without data files of its own, the lab reads those of the host
+  // (Platform::OpenDataFiles: on the desktop and headless the data search
+  // order, QUORIX_DATA, the current folder, the install; in the page its memory).
   Lab(platform::Platform& host, std::vector<std::string> commandLine,
       std::unique_ptr<platform::DataFiles> dataFiles = nullptr);
   ~Lab();

@@ -6,9 +6,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iterator>
 #include <system_error>
+
+#include "platform/system_reason.h"
 
 namespace quorix::platform {
 namespace {
@@ -24,7 +25,7 @@ struct CloseFile {
 // through them throws out of the middle of the read.
 DataFile Failed(int error) {
   if (error == ENOENT) return DataFile::Missing();
-  return DataFile::Unreadable(std::strerror(error));
+  return DataFile::Unreadable(SystemReason(error));
 }
 
 // Anything of that name, a folder, a file that cannot be read or a symbolic
@@ -58,7 +59,7 @@ bool Counts(const DataPlace& place) {
 
 }  // namespace
 
-DataFile ReadWholeFile(const fs::path& path) {
+DataFile ReadWholeFile(const std::string& path) {
   errno = 0;
   const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rb"));
   if (!file) return Failed(errno);
@@ -80,7 +81,7 @@ std::string CannotBeRead(std::string_view bareName, std::string_view reason) {
   return std::string(bareName) + " cannot be read: " + std::string(reason);
 }
 
-DataFile DirectoryDataFiles::Read(std::string_view bareName) { return ReadWholeFile(fs::path(bareName)); }
+DataFile DirectoryDataFiles::Read(std::string_view bareName) { return ReadWholeFile(std::string(bareName)); }
 
 DataSearch ProcessDataSearch() {
   DataSearch search;
@@ -153,9 +154,9 @@ std::vector<std::string> SearchedDataFiles::LessonPlacesLooked() const {
 DataFile SearchedDataFiles::Read(std::string_view bareName) {
   const std::optional<fs::path> folder = Find(bareName);
   if (!folder) return DataFile::Missing();
-  DataFile file = ReadWholeFile(*folder / bareName);
+  DataFile file = ReadWholeFile((*folder / bareName).string());
   // Found, yet not there to open: a link to nothing, which is no missing file.
-  if (file.status == DataFile::Status::Missing) return DataFile::Unreadable(std::strerror(ENOENT));
+  if (file.status == DataFile::Status::Missing) return DataFile::Unreadable(SystemReason(ENOENT));
   return file;
 }
 

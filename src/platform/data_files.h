@@ -27,7 +27,7 @@ struct DataFile {
 };
 
 // Any file by its path, the same way; never throws.
-DataFile ReadWholeFile(const std::filesystem::path& path);
+DataFile ReadWholeFile(const std::string& path);
 
 // The words every program uses for a file that is there but cannot be read:
 // "virlist.txt cannot be read: Is a directory".
@@ -45,7 +45,7 @@ class DataFiles {
   virtual std::vector<std::string> PlacesLooked() const { return {}; }
 };
 
-// Reads them from the current directory.
+// Reads them from the current directory (in the page, the root of its memory).
 class DirectoryDataFiles : public DataFiles {
  public:
   DataFile Read(std::string_view bareName) override;

@@ -1,12 +1,14 @@
 #include "platform/laboratory_folder.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <system_error>
 
 #include "platform/laboratory_name.h"
+#include "platform/system_reason.h"
 #include "platform/text_file.h"
 #include "platform/user_dirs.h"
 
@@ -54,7 +56,7 @@ std::vector<std::string> LaboratoryFolder::Names() const {
 
 LaboratoryRead LaboratoryFolder::Read(std::string_view name) const {
   if (const auto problem = LaboratoryNameProblem(name)) return LaboratoryRead{std::nullopt, *problem};
-  return ReadLaboratoryPath(folder_ / FileName(name));
+  return ReadLaboratoryPath((folder_ / FileName(name)).string());
 }
 
 fs::path DocumentsLaboratoryFolder() {
@@ -62,12 +64,13 @@ fs::path DocumentsLaboratoryFolder() {
   return UserFolder(ProcessUserFolderSources(kDocumentsKey.data()), kDocumentsKey) / "QUORIX";
 }
 
-LaboratoryRead ReadLaboratoryPath(const fs::path& path) {
-  const std::string shown = path.filename().string();
-  std::error_code error;
-  if (fs::is_directory(path, error)) return LaboratoryRead{std::nullopt, shown + " is a folder"};
+LaboratoryRead ReadLaboratoryPath(const std::string& path) {
+  const std::string shown(FileNameOf(path));
+  struct stat about {};
+  if (stat(path.c_str(), &about) == 0 && S_ISDIR(about.st_mode))
+    return LaboratoryRead{std::nullopt, shown + " is a folder"};
   std::FILE* in = std::fopen(path.c_str(), "rb");
-  if (in == nullptr) return LaboratoryRead{std::nullopt, shown + " cannot be read: " + std::strerror(errno)};
+  if (in == nullptr) return LaboratoryRead{std::nullopt, shown + " cannot be read: " + SystemReason(errno)};
   std::string text;
   char chunk[4096];
   for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, in)) > 0;) {
@@ -79,9 +82,8 @@ LaboratoryRead ReadLaboratoryPath(const fs::path& path) {
   }
   const bool failed = std::ferror(in) != 0;
   std::fclose(in);
-  if (failed) return LaboratoryRead{std::nullopt, shown + " cannot be read: " + std::strerror(errno)};
-  std::string name = LaboratoryNameOfFile(shown).value_or(path.stem().string());
-  return LaboratoryRead{LaboratoryFile{std::move(name), std::move(text)}, {}};
+  if (failed) return LaboratoryRead{std::nullopt, shown + " cannot be read: " + SystemReason(errno)};
+  return LaboratoryRead{LaboratoryFile{LaboratoryNameOfPath(path), std::move(text)}, {}};
 }
 
 }  // namespace quorix::platform

@@ -33,8 +33,9 @@ class LaboratoryFolder {
 // user-dirs.dirs names, else the home folder.
 std::filesystem::path DocumentsLaboratoryFolder();
 
-// A laboratory file named on a command line, wherever it is; its name is
-// the file's without ".qlab". Larger than kLaboratoryFileMax, it is refused.
-LaboratoryRead ReadLaboratoryPath(const std::filesystem::path& path);
+// A laboratory file named on a command line or by a script, wherever it is;
+// its name is the file's without ".qlab". Larger than kLaboratoryFileMax, it
+// is refused. Plain C file calls, so that the page links no path library.
+LaboratoryRead ReadLaboratoryPath(const std::string& path);
 
 }  // namespace quorix::platform

@@ -32,4 +32,18 @@ std::optional<std::string> LaboratoryNameOfFile(std::string_view fileName) {
   return std::string(fileName.substr(0, fileName.size() - n));
 }
 
+std::string_view FileNameOf(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+std::string LaboratoryNameOfPath(std::string_view path) {
+  const std::string_view file = FileNameOf(path);
+  if (auto name = LaboratoryNameOfFile(file)) return std::move(*name);
+  // A leading dot, "." and ".." begin a name, not an extension.
+  const std::size_t dot = file.rfind('.');
+  if (dot == std::string_view::npos || dot == 0 || file == "..") return std::string(file);
+  return std::string(file.substr(0, dot));
+}
+
 }  // namespace quorix::platform

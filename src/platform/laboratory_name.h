@@ -23,4 +23,12 @@ std::optional<std::string> LaboratoryNameProblem(std::string_view name);
 // NAME for "NAME.qlab" (any case of the extension), else none.
 std::optional<std::string> LaboratoryNameOfFile(std::string_view fileName);
 
+// A path's last part, after its last '/': "x.qlab" for "lessons/x.qlab",
+// nothing for "lessons/". What a message names the file by.
+std::string_view FileNameOf(std::string_view path);
+
+// The name of the laboratory a file holds: NAME for ".../NAME.qlab", else
+// the file's name without its last extension ("old" for "old.txt").
+std::string LaboratoryNameOfPath(std::string_view path);
+
 }  // namespace quorix::platform

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 namespace quorix::platform {
 
+class DataFiles;
 class Framebuffer;
 
 // Key codes as the old keyboard service gave them: an ordinary key is its
@@ -149,6 +151,11 @@ class Platform {
   virtual void Reseed() = 0;
 
   virtual bool CloseRequested() = 0;
+
+  // The program's data files (the virus list, the help and information
+  // texts, the picture), where this backend keeps them: the window finds
+  // them in the data search order, the page in its own memory.
+  virtual std::unique_ptr<DataFiles> OpenDataFiles() = 0;
 
   // --- Laboratories: the only files the program writes besides screenshots
   // and a lesson's result (SaveDocument, below).

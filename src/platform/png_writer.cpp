@@ -6,11 +6,11 @@
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "platform/framebuffer.h"
+#include "platform/system_reason.h"
 
 namespace quorix::platform {
 
@@ -88,10 +88,10 @@ bool SavePng(const Framebuffer& screen, const std::string& path, std::string* er
   }
 
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-  if (!file) return fail(std::strerror(errno));
+  if (!file) return fail(SystemReason(errno));
   if (!WritePng(file.get(), screen, rows, failure)) return fail(failure);
-  if (std::fflush(file.get()) != 0 || std::ferror(file.get())) return fail(std::strerror(errno));
-  if (std::fclose(file.release()) != 0) return fail(std::strerror(errno));
+  if (std::fflush(file.get()) != 0 || std::ferror(file.get())) return fail(SystemReason(errno));
+  if (std::fclose(file.release()) != 0) return fail(SystemReason(errno));
   return true;
 }
 

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/data_files.h"
 
 namespace quorix::platform {
 namespace {
@@ -27,6 +30,7 @@ class FakeHost : public HostPlatform {
   std::vector<std::string> SavedLaboratories() override { return {}; }
   LaboratoryRead ReadLaboratory(std::string_view) override { return {}; }
   SavedDocument SaveDocument(std::string_view, std::string_view) override { return {}; }
+  std::unique_ptr<DataFiles> OpenDataFiles() override { return std::make_unique<InMemoryDataFiles>(); }
 
   // What arrives during the next sleep: keys, or the close.
   std::vector<int> keysDuringSleep;

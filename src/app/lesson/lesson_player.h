@@ -14,6 +14,7 @@
 #include "app/script/interpreter.h"
 #include "app/script/script_step.h"
 #include "app/script/task_judge.h"
+#include "platform/data_files.h"
 #include "platform/framebuffer.h"
 #include "platform/platform.h"
 #include "platform/random.h"
@@ -115,6 +116,7 @@ class LessonPlayer : public platform::Platform, private script::Pacing {
   std::uint32_t Random(std::uint32_t bound) override;
   void Reseed() override;
   bool CloseRequested() override { return inner_.CloseRequested(); }
+  std::unique_ptr<platform::DataFiles> OpenDataFiles() override { return inner_.OpenDataFiles(); }
   void SetTitleHint(std::string_view hint) override { inner_.SetTitleHint(hint); }
   void Describe(std::string_view text) override { inner_.Describe(text); }
   platform::SavedDocument SaveDocument(std::string_view name, std::string_view text) override {

@@ -1,7 +1,5 @@
 #include "app/script/interpreter.h"
 
-#include <filesystem>
-
 #include <utility>
 
 #include "app/script/clock_text.h"
@@ -229,10 +227,7 @@ Interpreter::Outcome Interpreter::Carry(const ScriptStep&, const Title&) {
 Interpreter::Outcome Interpreter::Carry(const ScriptStep&, const OpenLaboratory& open) {
   if (!pacing_.AtUser()) return Outcome::Held;
   Advance();
-  const std::filesystem::path file(open.file);
-  const std::string name =
-      platform::LaboratoryNameOfFile(file.filename().string()).value_or(file.stem().string());
-  pacing_.OfferLaboratory(platform::LaboratoryFile{name, open.text});
+  pacing_.OfferLaboratory(platform::LaboratoryFile{platform::LaboratoryNameOfPath(open.file), open.text});
   // Handed over as input is: the next step waits until the program has opened it.
   return Outcome::Handed;
 }

@@ -1,17 +1,14 @@
 #include "app/script/script_file.h"
 
-#include <filesystem>
-#include <variant>
-
-#include "platform/laboratory_folder.h"
-
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstring>
 #include <memory>
+#include <variant>
 
 #include "platform/data_files.h"
+#include "platform/laboratory_folder.h"
+#include "platform/system_reason.h"
 
 namespace quorix::script {
 namespace {
@@ -32,7 +29,7 @@ ScriptFile ReadScriptStream(std::FILE* in, std::string_view noun, std::string_vi
   // A folder opens on some systems; its read fails, and its stat says why first.
   struct stat about {};
   if (fstat(fileno(in), &about) == 0 && S_ISDIR(about.st_mode)) {
-    return Refused("the " + platform::CannotBeRead(Named(noun, name), std::strerror(EISDIR)));
+    return Refused("the " + platform::CannotBeRead(Named(noun, name), platform::SystemReason(EISDIR)));
   }
   std::string text;
   char block[1 << 14];
@@ -45,7 +42,7 @@ ScriptFile ReadScriptStream(std::FILE* in, std::string_view noun, std::string_vi
     text.append(block, got);
   }
   if (std::ferror(in))
-    return Refused("the " + platform::CannotBeRead(Named(noun, name), std::strerror(errno)));
+    return Refused("the " + platform::CannotBeRead(Named(noun, name), platform::SystemReason(errno)));
   return ScriptFile{std::move(text), {}};
 }
 
@@ -55,19 +52,18 @@ ScriptFile ReadScriptFile(const std::string& path, std::string_view noun) {
   const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rb"));
   if (!file) {
     if (errno == ENOENT) return Refused("cannot open the " + Named(noun, path));
-    return Refused("the " + platform::CannotBeRead(Named(noun, path), std::strerror(errno)));
+    return Refused("the " + platform::CannotBeRead(Named(noun, path), platform::SystemReason(errno)));
   }
   return ReadScriptStream(file.get(), noun, path);
 }
 
 std::optional<std::string> LoadLaboratories(std::vector<ScriptStep>& steps, const std::string& scriptPath) {
-  const std::filesystem::path folder =
-      scriptPath == "-" ? std::filesystem::path() : std::filesystem::path(scriptPath).parent_path();
+  // The script's folder with its '/': nothing for a bare name and for "-".
+  const std::string folder = scriptPath.substr(0, scriptPath.rfind('/') + 1);
   for (ScriptStep& step : steps) {
     auto* open = std::get_if<OpenLaboratory>(&step.action);
     if (open == nullptr) continue;
-    const std::filesystem::path written(open->file);
-    const std::filesystem::path file = written.is_absolute() ? written : folder / written;
+    const std::string file = open->file.starts_with('/') ? open->file : folder + open->file;
     platform::LaboratoryRead read = platform::ReadLaboratoryPath(file);
     if (!read.file) return "line " + std::to_string(step.line) + ": the laboratory " + read.error;
     open->text = std::move(read.file->text);

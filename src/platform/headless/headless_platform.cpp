@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/data_files.h"
 #include "platform/headless/scripted_input.h"
 #include "platform/headless/virtual_clock.h"
 #include "platform/laboratory_folder.h"
@@ -246,6 +247,8 @@ void HeadlessPlatform::Reseed() {
 }
 
 bool HeadlessPlatform::CloseRequested() { return state_->input.Closed(); }
+
+std::unique_ptr<DataFiles> HeadlessPlatform::OpenDataFiles() { return FindDataFiles(); }
 
 void HeadlessPlatform::OfferLaboratory(LaboratoryFile file) { state_->offered = std::move(file); }
 

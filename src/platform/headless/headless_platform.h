@@ -117,6 +117,8 @@ class HeadlessPlatform : public Platform {
   std::uint32_t Random(std::uint32_t bound) override;
   void Reseed() override;
   bool CloseRequested() override;
+  // As the programs find them (DataSearchOrder); a test that needs others hands its own to the lab.
+  std::unique_ptr<DataFiles> OpenDataFiles() override;
   std::string SaveLaboratory(std::string_view name, std::string_view text) override;
   std::vector<std::string> SavedLaboratories() override;
   LaboratoryRead ReadLaboratory(std::string_view name) override;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/cp437.h"
+#include "platform/data_files.h"
 #include "platform/document_file.h"
 #include "platform/frame_composer.h"
 #include "platform/framebuffer.h"
@@ -375,6 +376,8 @@ std::vector<std::string> SdlPlatform::SavedLaboratories() {
 LaboratoryRead SdlPlatform::ReadLaboratory(std::string_view name) {
   return LaboratoryFolder(DocumentsLaboratoryFolder()).Read(name);
 }
+
+std::unique_ptr<DataFiles> SdlPlatform::OpenDataFiles() { return FindDataFiles(); }
 
 SavedDocument SdlPlatform::SaveDocument(std::string_view name, std::string_view text) {
   return SaveDocumentFile(DocumentsFolder(), name, text);

@@ -36,6 +36,8 @@ class SdlPlatform : public HostPlatform {
   // called (quorix --describe): a terminal's screen reader follows the window.
   void Describe(std::string_view text) override;
   SavedDocument SaveDocument(std::string_view name, std::string_view text) override;
+  // Found in the data search order (DataSearchOrder).
+  std::unique_ptr<DataFiles> OpenDataFiles() override;
 
   // For a lesson played in the window: the pointer drawn where the lesson's
   // hand moves it (until the host pointer moves again).

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data_files.h"
 #include "platform/frame_composer.h"
 #include "platform/framebuffer.h"
 #include "platform/host_clock.h"
@@ -365,6 +366,8 @@ std::optional<LaboratoryFile> WebPlatform::TakeOfferedLaboratory() {
 bool WebPlatform::LaboratoryOffered() const {
   return quorix_laboratory_size(static_cast<int>(PageLaboratory::Dropped)) >= 0;
 }
+
+std::unique_ptr<DataFiles> WebPlatform::OpenDataFiles() { return std::make_unique<DirectoryDataFiles>(); }
 
 SavedDocument WebPlatform::SaveDocument(std::string_view name, std::string_view text) {
   quorix_download_text(std::string(name).c_str(), text.data(), static_cast<int>(text.size()));

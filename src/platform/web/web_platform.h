@@ -46,6 +46,9 @@ class WebPlatform : public HostPlatform {
   std::optional<LaboratoryFile> TakeOfferedLaboratory() override;
   bool LaboratoryOffered() const override;
   SavedDocument SaveDocument(std::string_view name, std::string_view text) override;
+  // By bare name from the current folder, the root of the page's memory,
+  // where the build packs them.
+  std::unique_ptr<DataFiles> OpenDataFiles() override;
 
  private:
   struct State;  // with the page's event callbacks
