@@ -40,6 +40,11 @@ OWN_LESSON = """@title My own lesson
 @say That was all.
 """
 BROKEN_LESSON = "@title Broken\n@say fine\n@nosuch step\n"
+# One that parses but loses its way: the bar has no such menu.
+ASTRAY_LESSON = """@title A lesson that loses its way
+@say The hand looks for a menu the bar does not have.
+@menu Nosuch Item
+"""
 
 passed, failed = 0, 0
 
@@ -136,8 +141,10 @@ def teacher_site(site):
     shutil.copytree(site, copy, dirs_exist_ok=True)
     open(os.path.join(copy, "lessons", "mine.qs"), "w").write(OWN_LESSON)
     open(os.path.join(copy, "lessons", "broken.qs"), "w").write(BROKEN_LESSON)
+    open(os.path.join(copy, "lessons", "astray.qs"), "w").write(ASTRAY_LESSON)
     with open(os.path.join(copy, "lessons", "index.txt"), "a") as index:
-        index.write("mine.qs   My own lesson\nbroken.qs   A lesson that does not parse\n")
+        index.write("mine.qs   My own lesson\nbroken.qs   A lesson that does not parse\n"
+                    "astray.qs   A lesson that loses its way\n")
     return copy
 
 
@@ -200,7 +207,7 @@ async def lessons_of_the_teacher(browser, site, downloads):
         await at_prompt(page)
         links = await page.evaluate(
             "[...document.querySelectorAll('#lesson-links a')].map(a => [a.getAttribute('href'), a.textContent])")
-        added = ["My own lesson", "A lesson that does not parse"]
+        added = ["My own lesson", "A lesson that does not parse", "A lesson that loses its way"]
         check(links is not None and [title for _, title in links] == shipped_titles() + added and
               ["?lesson=mine", "My own lesson"] in links,
               "the page lists the lessons of lessons/index.txt, the teacher's too", links)
@@ -224,6 +231,15 @@ async def lessons_of_the_teacher(browser, site, downloads):
             shown = await qb.wait_for(lambda: page.evaluate(
                 "document.title.startsWith('QUORIX lesson: My own lesson (step')"), 30)
             check(shown, "%s plays the teacher's lesson" % address, await title(page))
+
+        # A step that cannot be carried out stops the lesson, not the page.
+        await page.send("Page.navigate", url=url + "?lesson=astray")
+        footer = await play_lesson(page, [], timeout=60)
+        stopped = await qb.wait_for(lambda: page.evaluate(
+            "document.title === 'QUORIX lesson: A lesson that loses its way (stopped: the laboratory is yours)'"), 10)
+        lines = await at_prompt(page)
+        check(footer in (LAST, LAST_OR_SAVE) and stopped and lines is not None,
+              "a lesson out of step says so at its end and the laboratory goes on", await title(page))
 
         # "Open a lesson..." in the running laboratory, the file from the disk.
         await page.send("Page.navigate", url=url)

@@ -95,11 +95,9 @@ Interpreter::Outcome Interpreter::Carry(const ScriptStep& step, const WaitTime&)
 template <class NamedStep>
 Interpreter::Outcome Interpreter::Named(const ScriptStep& step, const NamedStep& named) {
   if (resolver_ == nullptr) throw ScriptError(step.line, "named steps need the whole program");
-  Resolved resolved;
-  try {
-    resolved = resolver_->Resolve(named, step.line);
-  } catch (const OutOfSync& error) {
-    pacing_.OutOfStep(error);
+  const Resolved resolved = resolver_->Resolve(named, step.line);
+  if (const std::optional<std::string> why = resolver_->TakeOutOfStep()) {
+    pacing_.OutOfStep(OutOfSync(step.line, *why));
     return Outcome::CarriedOut;
   }
   if (resolved.done) Advance();

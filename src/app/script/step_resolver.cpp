@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/script/screen_watch.h"
-#include "app/script/script_error.h"
 #include "gui/labelled_sprite.h"
 #include "gui/menu_bar.h"
 #include "gui/paged_text_window.h"
@@ -84,20 +84,24 @@ std::string ListedLines(const gui::SelectionList::Lines& lines) {
 
 bool StepResolver::BoxWaits() const { return watch_.BoxShown(); }
 
-void StepResolver::RequireDesktop(int line, const char* what) const {
-  if (!watch_.AtDesktop()) {
-    throw OutOfSync(line, std::string(what) + ": " + std::string(watch_.Obstacle()));
-  }
+Resolved StepResolver::OutOfStep(std::string why) {
+  outOfStep_ = std::move(why);
+  return {};
 }
 
-Resolved StepResolver::Resolve(const ChooseMenu& menu, int line) {
+std::optional<std::string> StepResolver::DesktopObstacle(const char* what) const {
+  if (watch_.AtDesktop()) return std::nullopt;
+  return std::string(what) + ": " + std::string(watch_.Obstacle());
+}
+
+Resolved StepResolver::Resolve(const ChooseMenu& menu, int /*line*/) {
   const std::string title = Normalised(platform::Utf8ToCp437(menu.title));
   const auto titles = shell::kMenuTitles;
   const auto found =
       std::find_if(titles.begin(), titles.end(), [&](std::string_view t) { return Normalised(t) == title; });
   if (found == titles.end()) {
-    throw OutOfSync(
-        line, "no menu \"" + menu.title + "\" on the menu bar (QUORIX, State, Virus, Settings, Info, Help)");
+    return OutOfStep("no menu \"" + menu.title +
+                     "\" on the menu bar (QUORIX, State, Virus, Settings, Info, Help)");
   }
   const int number = static_cast<int>(found - titles.begin()) + 1;
   const std::string item = Normalised(platform::Utf8ToCp437(menu.item));
@@ -110,19 +114,16 @@ Resolved StepResolver::Resolve(const ChooseMenu& menu, int line) {
     if (text == item && chosen == nullptr) chosen = &entry;
   }
   if (chosen == nullptr) {
-    throw OutOfSync(line,
-                    "no item \"" + menu.item + "\" in the menu " + std::string(*found) + " (" + items + ")");
+    return OutOfStep("no item \"" + menu.item + "\" in the menu " + std::string(*found) + " (" + items + ")");
   }
-  RequireDesktop(line, "the menu bar cannot be reached");
+  if (auto why = DesktopObstacle("the menu bar cannot be reached")) return OutOfStep(std::move(*why));
   const gui::MenuBar& bar = shell_.menuBar();
   return Resolved{{Drag(Centre(bar.TitleRect(number)), Centre(bar.ItemRect(number, chosen->number)))}, true};
 }
 
 Resolved StepResolver::Resolve(const PickLine& pick, int line) {
   const auto& shown = watch_.ShownList();
-  if (!shown) {
-    throw OutOfSync(line, "no selection list is shown to pick " + Shown(pick.text) + " from");
-  }
+  if (!shown) return OutOfStep("no selection list is shown to pick " + Shown(pick.text) + " from");
   if (pickLine_ != line) {
     pickLine_ = line;
     pickBackward_ = false;
@@ -146,10 +147,10 @@ Resolved StepResolver::Resolve(const PickLine& pick, int line) {
   pickBackward_ = true;
   if (isMore(1)) return Resolved{{Click(Centre(list.LineRect(1)))}, false};
   pickLine_ = 0;
-  throw OutOfSync(line, "no line " + Shown(pick.text) + " in the list, which shows: " + ListedLines(*shown));
+  return OutOfStep("no line " + Shown(pick.text) + " in the list, which shows: " + ListedLines(*shown));
 }
 
-Resolved StepResolver::Resolve(const HandleFloppy& floppy, int line) {
+Resolved StepResolver::Resolve(const HandleFloppy& floppy, int /*line*/) {
   using Kind = HandleFloppy::Kind;
   const shell::Desktop& desktop = shell_.desktop();
   const int inserted = desktop.InsertedFloppy();
@@ -157,46 +158,45 @@ Resolved StepResolver::Resolve(const HandleFloppy& floppy, int line) {
                      : floppy.kind == Kind::Eject   ? "the floppy cannot be ejected"
                      : floppy.kind == Kind::Protect ? "the floppy's write protection cannot be switched"
                                                     : "the virus cannot be planted";
-  RequireDesktop(line, what);
-  const auto icon = [&](int number) {
-    const gui::LabelledSprite* sprite = desktop.Floppy(number);
-    if (sprite == nullptr) throw OutOfSync(line, std::string(what) + ": the desktop shows no floppies");
-    return sprite;
-  };
+  if (auto why = DesktopObstacle(what)) return OutOfStep(std::move(*why));
+  const auto noFloppies = [&] { return OutOfStep(std::string(what) + ": the desktop shows no floppies"); };
   switch (floppy.kind) {
     case Kind::Insert: {
       if (inserted != 0) {
-        throw OutOfSync(line, "floppy " + std::to_string(floppy.floppy) + " cannot be inserted: floppy " +
-                                  std::to_string(inserted) + " is in drive A: (@eject it first)");
+        return OutOfStep("floppy " + std::to_string(floppy.floppy) + " cannot be inserted: floppy " +
+                         std::to_string(inserted) + " is in drive A: (@eject it first)");
       }
-      const gui::LabelledSprite* disk = icon(floppy.floppy);
+      const gui::LabelledSprite* disk = desktop.Floppy(floppy.floppy);
+      if (disk == nullptr) return noFloppies();
       const gui::HotRect& box = shell::layout::kComputerBox;
       return Resolved{{Drag({disk->X(), disk->Y()}, {box.x, box.y})}, true};
     }
     case Kind::Eject: {
-      if (inserted == 0) throw OutOfSync(line, "nothing to eject: drive A: is empty");
-      const gui::LabelledSprite* disk = icon(inserted);
+      if (inserted == 0) return OutOfStep("nothing to eject: drive A: is empty");
+      const gui::LabelledSprite* disk = desktop.Floppy(inserted);
+      if (disk == nullptr) return noFloppies();
       return Resolved{{Drag({disk->X(), disk->Y()}, shell::layout::FloppyHome(inserted))}, true};
     }
     case Kind::Protect: {
       // Inside the few pixels at the upper right that switch the protection.
-      const gui::LabelledSprite* disk = icon(floppy.floppy);
+      const gui::LabelledSprite* disk = desktop.Floppy(floppy.floppy);
+      if (disk == nullptr) return noFloppies();
       return Resolved{{Click({disk->X() + disk->W() / 2 - 2, disk->Y() - disk->H() / 2 + 2})}, true};
     }
     case Kind::Plant: {
       const gui::LabelledSprite* picture = desktop.VirusPicture();
-      if (picture == nullptr)
-        throw OutOfSync(line, std::string(what) + ": the desktop shows no virus picture");
-      const gui::LabelledSprite* disk = icon(floppy.floppy);
+      if (picture == nullptr) return OutOfStep(std::string(what) + ": the desktop shows no virus picture");
+      const gui::LabelledSprite* disk = desktop.Floppy(floppy.floppy);
+      if (disk == nullptr) return noFloppies();
       return Resolved{{Drag({picture->X(), picture->Y()}, {disk->X(), disk->Y()})}, true};
     }
   }
   return {};
 }
 
-Resolved StepResolver::Resolve(const RightClick& click, int line) {
+Resolved StepResolver::Resolve(const RightClick& click, int /*line*/) {
   using Place = RightClick::Place;
-  RequireDesktop(line, "no help for a right click now");
+  if (auto why = DesktopObstacle("no help for a right click now")) return OutOfStep(std::move(*why));
   const shell::Desktop& desktop = shell_.desktop();
   gui::Point at = kEmptyDesktop;
   if (click.place == Place::Virus && desktop.VirusPicture() != nullptr) {
@@ -206,24 +206,25 @@ Resolved StepResolver::Resolve(const RightClick& click, int line) {
   } else if (click.place == Place::Computer) {
     at = {shell::layout::kComputerBox.x, shell::layout::kComputerBox.y};
   } else if (click.place != Place::Desktop) {
-    throw OutOfSync(line, "the desktop does not show that place yet");
+    return OutOfStep("the desktop does not show that place yet");
   }
   return Resolved{{Click(at, 2)}, true};
 }
 
 // The window's D or U button, once for each page between the one it shows and the one asked for.
-Resolved StepResolver::Resolve(const TurnToPage& turn, int line) {
+Resolved StepResolver::Resolve(const TurnToPage& turn, int /*line*/) {
   const bool info = turn.window == ShowWindowPage::Window::Info;
   const char* name = info ? "the Info window" : "the Help window";
-  RequireDesktop(
-      line, info ? "the Info window's page cannot be turned" : "the Help window's page cannot be turned");
+  if (auto why = DesktopObstacle(info ? "the Info window's page cannot be turned"
+                                      : "the Help window's page cannot be turned"))
+    return OutOfStep(std::move(*why));
   const gui::PagedTextWindow& window = info ? shell_.info().Window() : shell_.help().Window();
   const int shown = info ? shell_.info().ShownNumber() : shell_.help().ShownNumber();
   const int count = info ? shell_.info().PageCount() : shell_.help().PageCount();
-  if (!window.Visible() || shown == 0) throw OutOfSync(line, std::string(name) + " is not shown");
+  if (!window.Visible() || shown == 0) return OutOfStep(std::string(name) + " is not shown");
   if (turn.page > count) {
-    throw OutOfSync(line, std::string(name) + " has no page " + std::to_string(turn.page) + ": it has " +
-                              std::to_string(count));
+    return OutOfStep(std::string(name) + " has no page " + std::to_string(turn.page) + ": it has " +
+                     std::to_string(count));
   }
   const gui::HotRect& button = turn.page > shown ? window.DownButton() : window.UpButton();
   Resolved resolved{{}, true};

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/script/script_step.h"
@@ -26,7 +29,8 @@ class StepResolver {
  public:
   StepResolver(shell::Shell& shell, const ScreenWatch& watch) : shell_(shell), watch_(watch) {}
 
-  // Each throws OutOfSync, naming the line, when the step cannot be carried out now.
+  // When a step cannot be carried out now, each returns nothing to do and
+  // TakeOutOfStep then says what stands in its way.
   Resolved Resolve(const ChooseMenu& menu, int line);
   Resolved Resolve(const PickLine& pick, int line);
   Resolved Resolve(const HandleFloppy& floppy, int line);
@@ -34,15 +38,21 @@ class StepResolver {
   Resolved Resolve(const TurnToPage& turn, int line);
   // A message or trace box waits to be closed.
   bool BoxWaits() const;
+  // Once, after a Resolve that could not carry its step out. Kept, not
+  // thrown: the page runs without catching exceptions.
+  std::optional<std::string> TakeOutOfStep() { return std::exchange(outOfStep_, std::nullopt); }
 
  private:
-  void RequireDesktop(int line, const char* what) const;
+  // What keeps the desktop from the hand (a box, a list, a menu), after what.
+  std::optional<std::string> DesktopObstacle(const char* what) const;
+  Resolved OutOfStep(std::string why);
 
   shell::Shell& shell_;
   const ScreenWatch& watch_;
   // A @pick turning pages goes forward first, then back.
   int pickLine_ = 0;
   bool pickBackward_ = false;
+  std::optional<std::string> outOfStep_;
 };
 
 }  // namespace quorix::script
