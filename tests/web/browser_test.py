@@ -75,7 +75,15 @@ async def wait_prompt(page, timeout):
     return await qb.wait_for(ready, timeout, 0.1)
 
 
+# The page's program comes down on every first visit, often over a school's
+# shared line: it stays within 170 KB gzip, whatever is added.
+WASM_GZIP_BUDGET = 170 * 1024
+
+
 async def run(site):
+    wasm, wasm_gzip = qb.file_sizes(site)["quorix.wasm"]
+    check(wasm_gzip <= WASM_GZIP_BUDGET,
+          "quorix.wasm is %d bytes, %d gzip: within its budget of %d gzip" % (wasm, wasm_gzip, WASM_GZIP_BUDGET))
     server, url = qb.serve(site)
     browser = qb.Browser()
     page = None
