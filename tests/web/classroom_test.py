@@ -40,6 +40,12 @@ OWN_LESSON = """@title My own lesson
 @say That was all.
 """
 BROKEN_LESSON = "@title Broken\n@say fine\n@nosuch step\n"
+# One that starts from a laboratory beside it, and one whose laboratory is not there.
+WITH_LAB_LESSON = """@title A lesson with its laboratory
+@open labs/stoned_class.qlab
+@say The laboratory of the lesson is open.
+"""
+LAB_GONE_LESSON = "@title Its laboratory is gone\n@open labs/gone.qlab\n@say never\n"
 # One that parses but loses its way: the bar has no such menu.
 ASTRAY_LESSON = """@title A lesson that loses its way
 @say The hand looks for a menu the bar does not have.
@@ -142,9 +148,15 @@ def teacher_site(site):
     open(os.path.join(copy, "lessons", "mine.qs"), "w").write(OWN_LESSON)
     open(os.path.join(copy, "lessons", "broken.qs"), "w").write(BROKEN_LESSON)
     open(os.path.join(copy, "lessons", "astray.qs"), "w").write(ASTRAY_LESSON)
+    open(os.path.join(copy, "lessons", "withlab.qs"), "w").write(WITH_LAB_LESSON)
+    open(os.path.join(copy, "lessons", "labgone.qs"), "w").write(LAB_GONE_LESSON)
+    os.makedirs(os.path.join(copy, "lessons", "labs"))
+    shutil.copy(os.path.join(qb.SOURCE, "tests", "scripts", "laboratories", "stoned_class.qlab"),
+                os.path.join(copy, "lessons", "labs"))
     with open(os.path.join(copy, "lessons", "index.txt"), "a") as index:
         index.write("mine.qs   My own lesson\nbroken.qs   A lesson that does not parse\n"
-                    "astray.qs   A lesson that loses its way\n")
+                    "astray.qs   A lesson that loses its way\n"
+                    "withlab.qs   A lesson with its laboratory\nlabgone.qs   Its laboratory is gone\n")
     return copy
 
 
@@ -207,7 +219,8 @@ async def lessons_of_the_teacher(browser, site, downloads):
         await at_prompt(page)
         links = await page.evaluate(
             "[...document.querySelectorAll('#lesson-links a')].map(a => [a.getAttribute('href'), a.textContent])")
-        added = ["My own lesson", "A lesson that does not parse", "A lesson that loses its way"]
+        added = ["My own lesson", "A lesson that does not parse", "A lesson that loses its way",
+                 "A lesson with its laboratory", "Its laboratory is gone"]
         check(links is not None and [title for _, title in links] == shipped_titles() + added and
               ["?lesson=mine", "My own lesson"] in links,
               "the page lists the lessons of lessons/index.txt, the teacher's too", links)
@@ -219,7 +232,8 @@ async def lessons_of_the_teacher(browser, site, downloads):
                 ("?lesson=javascript:alert(1)", "only from this page's own web site", "a script address"),
                 ("?lesson=lessons/index.txt", "a lesson is a .qs file", "a file that is no lesson"),
                 ("?lesson=lessons/gone.qs", "cannot be read (404", "a lesson that is not there"),
-                ("?lesson=broken", "broken.qs:3: unknown directive", "a lesson that does not parse")]:
+                ("?lesson=broken", "broken.qs:3: unknown directive", "a lesson that does not parse"),
+                ("?lesson=labgone", "labgone.qs line 2: the laboratory", "a laboratory the lesson opens is not there")]:
             await page.send("Page.navigate", url=url + address)
             said = await qb.wait_for(lambda: notice(page), 10)
             lines = await at_prompt(page)
@@ -231,6 +245,14 @@ async def lessons_of_the_teacher(browser, site, downloads):
             shown = await qb.wait_for(lambda: page.evaluate(
                 "document.title.startsWith('QUORIX lesson: My own lesson (step')"), 30)
             check(shown, "%s plays the teacher's lesson" % address, await title(page))
+
+        # The laboratory a lesson opens comes from beside it, as on the desktop.
+        for address in ("?lesson=withlab", "?lesson=lessons/withlab.qs"):
+            await page.send("Page.navigate", url=url + address)
+            shown = await qb.wait_for(lambda: page.evaluate(
+                "document.title.startsWith('QUORIX lesson: A lesson with its laboratory (step')"), 30)
+            check(shown and await notice(page) in (None, ""),
+                  "%s opens the laboratory beside the lesson and plays it" % address, await title(page))
 
         # A step that cannot be carried out stops the lesson, not the page.
         await page.send("Page.navigate", url=url + "?lesson=astray")

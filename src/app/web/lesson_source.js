@@ -75,6 +75,39 @@ Module['quorixLessons'] = (function () {
     return 2;
   }
 
+  // The laboratories a lesson opens (@open NAME.qlab, relative to the
+  // lesson), fetched from beside it on this page's own site into the same
+  // place beside /lesson.qs, where the program reads them as the desktop
+  // reads them beside the lesson. One that cannot be fetched stays away:
+  // the program then says which line of the lesson wants it.
+  function fetchLaboratories(bytes, base) {
+    var fetches = [];
+    new TextDecoder().decode(bytes).split(/\r\n|\r|\n/).forEach(function (line) {
+      var m = /^\uFEFF?@open (.*)$/.exec(line);
+      var file = m ? m[1].trim() : '';
+      if (!/\.qlab$/i.test(file)) return;
+      var url;
+      try {
+        url = new URL(file, base);
+      } catch (e) {
+        return;
+      }
+      if (url.origin !== location.origin) return;
+      var path = file.startsWith('/') ? file : '/' + file;
+      fetches.push(fetchBytes(url.href).then(function (lab) {
+        var folder = path.replace(/\/[^\/]*$/, '');
+        if (folder) FS.mkdirTree(folder);
+        FS.writeFile(path, lab);
+      }, function () {}));
+    });
+    return Promise.all(fetches);
+  }
+
+  // A lesson fetched from base: with its laboratories, in /lesson.qs.
+  function putFetched(name, bytes, base) {
+    return fetchLaboratories(bytes, base).then(function () { return put(name, bytes); });
+  }
+
   var kWithout = ' The laboratory starts without a lesson.';
 
   // The lesson the address names, in /lesson.qs (2), or none (1) and why on the page.
@@ -88,7 +121,9 @@ Module['quorixLessons'] = (function () {
           notice('This page has no lesson "' + wanted + '" in its list (lessons/index.txt).' + kWithout);
           return 1;
         }
-        return lessonFile(file).then(function (bytes) { return put(file, bytes); }, function (error) {
+        return lessonFile(file).then(function (bytes) {
+          return putFetched(file, bytes, new URL('lessons/' + file, location.href).href);
+        }, function (error) {
           notice('The lesson ' + file + ' is listed but cannot be read (' + error.message + ').' + kWithout);
           return 1;
         });
@@ -109,7 +144,7 @@ Module['quorixLessons'] = (function () {
       return Promise.resolve(1);
     }
     var name = decodeURIComponent(url.pathname.replace(/^.*\//, ''));
-    return fetchBytes(url.href).then(function (bytes) { return put(name, bytes); }, function (error) {
+    return fetchBytes(url.href).then(function (bytes) { return putFetched(name, bytes, url.href); }, function (error) {
       notice('The lesson ' + url.href + ' cannot be read (' + error.message + ').' + kWithout);
       return 1;
     });
